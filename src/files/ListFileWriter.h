@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include "model/StationBook.h"
+
+inline const QString UpdateEndMarker = QStringLiteral("[qlt update end]");
+
+struct ListWriteResult {
+    bool ok = true;
+    QString failedPath;  // the working copy that could not be written
+    QString reason;      // why, in words for a message box
+};
+
+// Regenerates both working copies (UTF-8, no mark, end marker) from the lists.
+// Each file is replaced atomically: on failure the previous file stays whole.
+ListWriteResult WriteListFiles(const StationBook& book);

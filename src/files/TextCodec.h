@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// Module mTextUTF: whole text files in one of six encodings, with byte-order marks.
+// Codes: -1 detect from the mark, 0 the locale's code page, 1 UTF-8, 2 UTF-16LE,
+// 3 UTF-16BE, 4 UTF-32LE, 5 UTF-32BE.
+enum TextEncoding : int32_t {
+    DetectEncoding = -1,
+    CodePageEncoding = 0,
+    Utf8Encoding = 1,
+    Utf16LEEncoding = 2,
+    Utf16BEEncoding = 3,
+    Utf32LEEncoding = 4,
+    Utf32BEEncoding = 5,
+};
+
+// A mark as a little-endian 32-bit value and its length in bytes.
+struct EncodingMarkValue {
+    uint32_t value = 0;
+    int length = 0;
+};
+
+struct DetectedEncoding {
+    int32_t code = CodePageEncoding;
+    int markLength = 0;
+};
+
+// leadBytes: the first four bytes of a file as a little-endian value, zero-filled.
+DetectedEncoding DetectTextEncoding(uint32_t leadBytes);
+EncodingMarkValue EncodingMark(int32_t code);
+
+// Byte-level forms; the path forms below open the file and call these.
+QString DecodeText(const QByteArray& bytes, int32_t& code);
+
+// The whole file's text, or the empty text on any failure. code is in-out: -1
+// becomes the detected code.
+QString ReadTextFile(const QString& path, int32_t& code);
+
+// True when the text was written. code is in-out (-1 with append on becomes the
+// file's detected code, or defaultCode for an empty or new file).
+bool WriteTextFile(const QString& path, const QString& text, bool append, int32_t& code,
+                   int32_t defaultCode, bool writeMark);

@@ -1,0 +1,81 @@
+#include "model/StationList.h"
+
+#include "model/ListColumns.h"
+
+StationList::StationList(ListKind kind, QObject* parent)
+    : QAbstractTableModel(parent), m_kind(kind), m_columnCount(ColumnCount(kind)) {}
+
+void StationList::setText(int row, int column, const QString& text) {
+    m_rows[row].setCell(column, text);
+    const QModelIndex changed = index(row, column);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
+}
+
+void StationList::append(StationRecord record) {
+    const int row = count();
+    beginInsertRows({}, row, row);
+    m_rows.append(std::move(record));
+    endInsertRows();
+}
+
+void StationList::appendRecords(QVector<StationRecord> records) {
+    if (records.isEmpty()) return;
+    const int first = count();
+    beginInsertRows({}, first, first + static_cast<int>(records.size()) - 1);
+    if (m_rows.isEmpty())
+        m_rows = std::move(records);
+    else
+        m_rows.append(std::move(records));
+    endInsertRows();
+}
+
+void StationList::removeRowAt(int row) {
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+}
+
+void StationList::removeAll() {
+    if (m_rows.isEmpty()) return;
+    beginRemoveRows({}, 0, count() - 1);
+    m_rows.clear();
+    endRemoveRows();
+}
+
+void StationList::overwriteTexts(const QVector<StationRecord>& records) {
+    Q_ASSERT(records.size() == m_rows.size());
+    if (records.size() != m_rows.size() || m_rows.isEmpty()) return;
+    m_rows = records;
+    emit dataChanged(index(0, 0), index(count() - 1, m_columnCount - 1), {Qt::DisplayRole});
+}
+
+int StationList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+int StationList::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columnCount;
+}
+
+QVariant StationList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count() || index.column() >= m_columnCount)
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_rows.at(index.row()).cell(index.column());
+    return {};
+}
+
+QVariant StationList::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const ColumnSpec& column = ListColumns(m_kind).at(section);
+    if (role == Qt::DisplayRole) return column.caption;
+    if (role == ColumnKeyRole) return column.key;
+    return {};
+}
+
+Qt::ItemFlags StationList::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    // Cells are edited through the window's own editor box, never by the view.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QVector>
+
+#include "model/ListKind.h"
+#include "model/StationRecord.h"
+
+// The operations that add rows (add dialog, favourites, schedule sync) stop at
+// this many; reading the list files does not.
+inline constexpr int MaxListRecords = 256;
+
+// One of the four lists, and the only holder of its rows. Views show it as it
+// is; every command reads and changes rows through it. Rows and columns are
+// 0-based here.
+class StationList : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // headerData(section, Qt::Horizontal, ColumnKeyRole) gives the column's key.
+    static constexpr int ColumnKeyRole = Qt::UserRole + 1;
+
+    explicit StationList(ListKind kind, QObject* parent = nullptr);
+
+    ListKind kind() const { return m_kind; }
+    int count() const { return static_cast<int>(m_rows.size()); }
+    const StationRecord& record(int row) const { return m_rows.at(row); }
+    const QVector<StationRecord>& records() const { return m_rows; }
+    const QString& text(int row, int column) const { return m_rows.at(row).cell(column); }
+
+    void setText(int row, int column, const QString& text);
+    void append(StationRecord record);
+    void appendRecords(QVector<StationRecord> records);
+    void removeRowAt(int row);
+    void removeAll();
+    // Overwrites the texts of every row in place (same number of rows). Rows are
+    // neither removed nor inserted, so whatever a view keeps per row position,
+    // such as the selection, stays where it was.
+    void overwriteTexts(const QVector<StationRecord>& records);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    ListKind m_kind;
+    int m_columnCount;
+    QVector<StationRecord> m_rows;
+};

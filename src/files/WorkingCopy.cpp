@@ -22,5 +22,7 @@ bool ConvertWorkingCopyToUtf16(const QString& path) {
     QByteArray utf16;
     EncodeText(text, Utf16LEEncoding, true, utf16);
     ResetFileAttributes(path);
-    return ReplaceFileContents(path, utf16).ok;
+    // Either form of the copy loads the same lists, so a crash at any point is
+    // harmless and the rename need not wait for the disk.
+    return ReplaceFileContentsUnsynced(path, utf16).ok;
 }

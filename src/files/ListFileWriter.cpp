@@ -29,7 +29,15 @@ public:
     }
     void text(QStringView text) {
         room(m_encoder.requiredSpace(text.size()));
-        char* end = m_encoder.appendToBuffer(m_bytes.data() + m_used, text);
+        char* out = m_bytes.data() + m_used;
+        // Most values are ASCII, which is its own UTF-8.
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= 0x80) break;
+            out[i] = char(c);
+        }
+        char* end = i == text.size() ? out + i : m_encoder.appendToBuffer(out + i, text.sliced(i));
         m_used = end - m_bytes.constData();
     }
     void header(int n, std::string_view suffix) {

@@ -36,6 +36,16 @@ QString thousandth(QStringView digits) {
     return text;
 }
 
+// IsFmSystem without the general search: no character outside ASCII folds to
+// "f" or "m", so comparing ASCII letters finds the same.
+bool namesFm(const QString& system) {
+    for (qsizetype i = 0; i + 1 < system.size(); ++i) {
+        const char16_t a = system[i].unicode(), b = system[i + 1].unicode();
+        if ((a == u'f' || a == u'F') && (b == u'm' || b == u'M')) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QString StoredFmToRecord(const QString& stored) {
@@ -46,7 +56,7 @@ QString StoredFmToRecord(const QString& stored) {
 QString StoredFavouriteToRecord(const QString& stored, const QString& system) {
     const QStringView digits = plainDigits(stored);
     if (digits.isEmpty()) return FavouriteFileToRecord(stored, system);
-    return IsFmSystem(system) ? thousandth(digits) + MhzSuffix : digits.toString() + KhzSuffix;
+    return namesFm(system) ? thousandth(digits) + MhzSuffix : digits.toString() + KhzSuffix;
 }
 
 QString RecordFmToStored(const QString& shown) {
@@ -73,5 +83,5 @@ QString RecordFmToStored(const QString& shown) {
 
 QString RecordFavouriteToStored(const QString& shown, const QString& system) {
     const QString number = shown.left(std::max<qsizetype>(0, shown.size() - UnitSuffixLength));
-    return IsFmSystem(system) ? RecordFmToStored(number) : number;
+    return namesFm(system) ? RecordFmToStored(number) : number;
 }

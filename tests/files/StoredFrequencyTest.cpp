@@ -38,7 +38,8 @@ TEST(StoredFrequency, SameResultsAsTheGeneralConversions) {
         stored << QString::number(random.generate64() % 1000000000000000ull);
     for (const QString& s : stored) {
         ASSERT_EQ(StoredFmToRecord(s), FmFileToRecord(s)) << s.toStdString();
-        for (const char* system : {"FM", "fm", "AM", "DRM", ""})
+        for (const char* system :
+             {"FM", "fm", "AM", "DRM", "", "f", "xFmx", "F M", "\xEF\xBC\xA6M", "\xC5\xBFM"})
             ASSERT_EQ(StoredFavouriteToRecord(s, system), FavouriteFileToRecord(s, system))
                 << s.toStdString() << " " << system;
     }

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QHash>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -10,18 +11,19 @@
 
 namespace {
 
-// Each row's key is computed once and the indexes are sorted by it, so a sort
-// costs n keys and O(n log n) comparisons whatever the keys are (a column of
-// equal keys included).
+// Each key is computed once per sort and the row order comes from sorting the
+// keys, so a sort costs O(n log n) whatever the keys are (a column of equal keys
+// included); the order of rows with equal keys is not defined.
 std::vector<int> orderByNumber(const StationList& list, int column) {
     const int n = list.count();
-    std::vector<double> keys(static_cast<size_t>(n));
-    for (int row = 0; row < n; ++row) keys[static_cast<size_t>(row)] = NumericValue(list.text(row, column));
-    std::vector<int> order(static_cast<size_t>(n));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
-        return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)];
-    });
+    std::vector<std::pair<double, int>> keyed(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row)
+        keyed[static_cast<size_t>(row)] = {NumericValue(list.text(row, column)), row};
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> order;
+    order.reserve(keyed.size());
+    for (const auto& [value, row] : keyed) order.push_back(row);
     return order;
 }
 
@@ -31,18 +33,46 @@ std::vector<int> orderByText(const StationList& list, int column, const QLocale&
     // The C locale's keys are the plain code units, letter case included; fold
     // the case first so that "abc" and "ABC" still compare equal there.
     const bool foldCase = locale.language() == QLocale::C;
+
+    // Collation keys are dear, and columns such as the band repeat a few texts:
+    // each distinct text gets its key once. Looking texts up only pays off when
+    // they repeat, so a column that shows mostly distinct texts early stops it.
+    constexpr int probeRows = 256;
     const int n = list.count();
+    QHash<QString, int> distinctOf;
+    bool dedupe = true;
     std::vector<QCollatorSortKey> keys;
     keys.reserve(static_cast<size_t>(n));
+    std::vector<int> keyOfRow(static_cast<size_t>(n));
     for (int row = 0; row < n; ++row) {
         const QString& text = list.text(row, column);
+        if (row == probeRows && static_cast<int>(keys.size()) > probeRows / 2) dedupe = false;
+        if (dedupe) {
+            if (const auto it = distinctOf.constFind(text); it != distinctOf.constEnd()) {
+                keyOfRow[size_t(row)] = it.value();
+                continue;
+            }
+            distinctOf.insert(text, static_cast<int>(keys.size()));
+        }
+        keyOfRow[size_t(row)] = static_cast<int>(keys.size());
         keys.push_back(collator.sortKey(foldCase ? text.toCaseFolded() : text));
     }
+
+    // Sort the distinct keys, then place the rows by their key's place in one
+    // counting pass.
+    const size_t d = keys.size();
+    std::vector<int> byKey(d);
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::sort(byKey.begin(), byKey.end(),
+              [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::vector<int> place(d);
+    for (size_t i = 0; i < d; ++i) place[size_t(byKey[i])] = static_cast<int>(i);
+    std::vector<int> start(d + 1, 0);
+    for (int key : keyOfRow) ++start[size_t(place[size_t(key)]) + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
     std::vector<int> order(static_cast<size_t>(n));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
-        return keys[static_cast<size_t>(a)].compare(keys[static_cast<size_t>(b)]) < 0;
-    });
+    for (int row = 0; row < n; ++row)
+        order[size_t(start[size_t(place[size_t(keyOfRow[size_t(row)])])]++)] = row;
     return order;
 }
 
@@ -72,19 +102,11 @@ void SortListByColumn(StationList& list, int column, int columnCount, int direct
                       SortComparison comparison, const QLocale& locale) {
     const int n = list.count();
     if (n == 0 || column < 0 || column >= columnCount || columnCount > MaxColumnCount) return;
-    const std::vector<int> order = comparison == SortComparison::Numeric
-                                       ? orderByNumber(list, column)
-                                       : orderByText(list, column, locale);
-    QVector<StationRecord> sorted;
-    sorted.reserve(n);
-    for (int k = 0; k < n; ++k) {
-        const int from = order[static_cast<size_t>(direction == 1 ? n - 1 - k : k)];
-        const StationRecord& source = list.record(from);
-        StationRecord row = list.record(k);
-        for (int c = 0; c < columnCount; ++c) row.setCell(c, source.cell(c));
-        sorted.append(std::move(row));
-    }
-    list.overwriteTexts(sorted);
+    std::vector<int> order = comparison == SortComparison::Numeric
+                                 ? orderByNumber(list, column)
+                                 : orderByText(list, column, locale);
+    if (direction == 1) std::reverse(order.begin(), order.end());
+    list.reorderTexts(order);
 }
 
 void SortByColumnClick(StationList& list, SortDirection& directions, int section,

@@ -1,7 +1,8 @@
-#include <QAbstractItemModelTester>
-#include <QItemSelectionModel>
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
+#include <QCollator>
+#include <QItemSelectionModel>
 #include <algorithm>
 
 #include "model/StationList.h"
@@ -22,7 +23,9 @@ QStringList column(const StationList& list, int c) {
 
 // Sorting may only reorder whole rows.
 void expectSameRows(QVector<StationRecord> before, QVector<StationRecord> after) {
-    const auto less = [](const StationRecord& a, const StationRecord& b) { return a.cells < b.cells; };
+    const auto less = [](const StationRecord& a, const StationRecord& b) {
+        return a.cells < b.cells;
+    };
     std::sort(before.begin(), before.end(), less);
     std::sort(after.begin(), after.end(), less);
     EXPECT_EQ(before, after);
@@ -31,7 +34,8 @@ void expectSameRows(QVector<StationRecord> before, QVector<StationRecord> after)
 int section(ListKind kind, const char* key) {
     StationList list(kind);
     for (int i = 0; i < list.columnCount(); ++i)
-        if (list.headerData(i, Qt::Horizontal, StationList::ColumnKeyRole).toString() == key) return i;
+        if (list.headerData(i, Qt::Horizontal, StationList::ColumnKeyRole).toString() == key)
+            return i;
     return -1;
 }
 
@@ -62,7 +66,7 @@ TEST(ColumnSort, SortKeysPerListAndColumn) {
         EXPECT_EQ(key->comparison, k.comparison) << k.key;
     }
     const std::pair<ListKind, const char*> unknown[] = {
-        {ListKind::DRM, "prog"}, {ListKind::DRM, "BAND"}, {ListKind::AM, "TIME"},
+        {ListKind::DRM, "prog"}, {ListKind::DRM, "BAND"},       {ListKind::AM, "TIME"},
         {ListKind::FM, "SYST"},  {ListKind::Favourite, "BAND"}, {ListKind::AM, ""}};
     for (const auto& [kind, key] : unknown) EXPECT_FALSE(LookUpSortKey(kind, key)) << key;
 }
@@ -70,8 +74,8 @@ TEST(ColumnSort, SortKeysPerListAndColumn) {
 TEST(ColumnSort, FirstClickSortsDescendingThenAscendingWithTextsUnchanged) {
     StationList fm(ListKind::FM);
     QAbstractItemModelTester tester(&fm, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const QVector<StationRecord> rows = {{"B", "98.50", "VHF"}, {"A", "87.5", "VHF"},
-                                         {"C", "108.0", "VHF"}, {"D", "100", "VHF"}};
+    const QVector<StationRecord> rows = {
+        {"B", "98.50", "VHF"}, {"A", "87.5", "VHF"}, {"C", "108.0", "VHF"}, {"D", "100", "VHF"}};
     fill(fm, rows);
     SortDirection directions;
     const int freq = section(ListKind::FM, "FREQ");
@@ -94,13 +98,16 @@ TEST(ColumnSort, NumericFrequencyOnStationListsTextOnFavourites) {
         QVector<StationRecord> rows;
         QStringList ascending;
     } cases[] = {
-        {"AM by value", ListKind::AM,
+        {"AM by value",
+         ListKind::AM,
          {{"a", "1000", "MW"}, {"b", "999", "MW"}, {"c", "9999", "SW"}, {"d", "153", "LW"}},
          {"153", "999", "1000", "9999"}},
-        {"DRM by value, no number counts 0", ListKind::DRM,
+        {"DRM by value, no number counts 0",
+         ListKind::DRM,
          {{"a", "6095", "t", "x"}, {"b", "none", "t", "x"}, {"c", "1e3", "t", "x"}},
          {"none", "1e3", "6095"}},
-        {"favourites as text", ListKind::Favourite,
+        {"favourites as text",
+         ListKind::Favourite,
          {{"a", "98.5  MHz", "FM"}, {"b", "1296  kHz", "AM"}, {"c", "5875  kHz", "DRM"}},
          {"1296  kHz", "5875  kHz", "98.5  MHz"}},
     };
@@ -170,7 +177,9 @@ TEST(ColumnSort, TextIgnoresLetterCaseInEveryLocale) {
     for (const char* localeName : {"C", "en_US", "de_DE", "zh_CN"}) {
         const QLocale locale(localeName);
         StationList am(ListKind::AM);
-        fill(am, {{"charlie", "1", "MW"}, {"Delta", "2", "MW"}, {"bravo", "3", "MW"},
+        fill(am, {{"charlie", "1", "MW"},
+                  {"Delta", "2", "MW"},
+                  {"bravo", "3", "MW"},
                   {"Alpha", "4", "MW"}});
         SortListByColumn(am, Col::PROG, 3, 0, SortComparison::Text, locale);
         EXPECT_EQ(column(am, Col::PROG), QStringList({"Alpha", "bravo", "charlie", "Delta"}))
@@ -193,14 +202,16 @@ TEST(ColumnSort, ChineseNamesFollowTheLocaleNotCodeUnits) {
               {QString::fromUtf8("北京"), "2", "VHF"},
               {QString::fromUtf8("广州"), "3", "VHF"}});
     SortListByColumn(fm, Col::PROG, 3, 0, SortComparison::Text, QLocale("zh_CN"));
-    EXPECT_EQ(column(fm, Col::PROG), QStringList({QString::fromUtf8("北京"), QString::fromUtf8("广州"),
-                                                  QString::fromUtf8("上海")}));
+    EXPECT_EQ(column(fm, Col::PROG),
+              QStringList({QString::fromUtf8("北京"), QString::fromUtf8("广州"),
+                           QString::fromUtf8("上海")}));
 }
 
 TEST(ColumnSort, SelectionStaysAtItsRowPosition) {
     StationList am(ListKind::AM);
-    fill(am, {{"e", "5", "MW"}, {"d", "4", "MW"}, {"c", "3", "MW"}, {"b", "2", "MW"},
-              {"a", "1", "MW"}});
+    fill(
+        am,
+        {{"e", "5", "MW"}, {"d", "4", "MW"}, {"c", "3", "MW"}, {"b", "2", "MW"}, {"a", "1", "MW"}});
     QItemSelectionModel selection(&am);
     selection.select(am.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     selection.select(am.index(4, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -227,6 +238,41 @@ TEST(ColumnSort, ManyEqualKeysKeepEveryRow) {
     expectSameRows(rows, fm.records());
     EXPECT_TRUE(std::is_sorted(fm.records().begin(), fm.records().end(),
                                [](const StationRecord& a, const StationRecord& b) {
-                                   return a.cell(Col::FREQ).toDouble() < b.cell(Col::FREQ).toDouble();
+                                   return a.cell(Col::FREQ).toDouble() <
+                                          b.cell(Col::FREQ).toDouble();
                                }));
+}
+
+TEST(ColumnSort, LargeListsFollowTheCollatorWithRepeatedOrDistinctTexts) {
+    // Repeated texts share keys; mostly distinct ones get a key per row. Both
+    // must give the collator's own order, descending included.
+    const QStringList pool = {"mw", "MW", "Sw", "LW", "sw", "VHF", "vhf", "Mw"};
+    QVector<StationRecord> repeated, distinct;
+    for (int i = 0; i < 700; ++i) {
+        repeated.append(StationRecord(pool[(i * 7) % pool.size()], "1", "MW"));
+        distinct.append(StationRecord(
+            QStringLiteral("%1name%2").arg(QChar(i % 2 ? u'a' : u'A')).arg((i * 389) % 700), "1",
+            "MW"));
+    }
+    distinct[650] = distinct[3];  // a repeat after the lookups stopped
+    for (const char* localeName : {"C", "en_US"}) {
+        QCollator collator{QLocale(localeName)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        for (const auto* rows : {&repeated, &distinct}) {
+            for (int direction : {0, 1}) {
+                StationList am(ListKind::AM);
+                fill(am, *rows);
+                SortListByColumn(am, Col::PROG, 3, direction, SortComparison::Text,
+                                 QLocale(localeName));
+                expectSameRows(*rows, am.records());
+                for (int r = 1; r < am.count(); ++r) {
+                    const int c =
+                        collator.compare(am.text(r - 1, Col::PROG), am.text(r, Col::PROG));
+                    ASSERT_TRUE(direction == 0 ? c <= 0 : c >= 0)
+                        << localeName << " row " << r << " " << am.text(r - 1, 0).toStdString()
+                        << " / " << am.text(r, 0).toStdString();
+                }
+            }
+        }
+    }
 }

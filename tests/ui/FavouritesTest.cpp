@@ -58,9 +58,11 @@ TEST(Favourites, AmAndFmRowsKeepOnlyProgrammeFrequencyAndSystem) {
         StationRecord row;
         StationRecord favourite;
     } cases[] = {
-        {ListKind::FM, StationRecord("Radio 1", "98.5", "VHF"), StationRecord("Radio 1", "98.5  MHz", "FM")},
+        {ListKind::FM, StationRecord("Radio 1", "98.5", "VHF"),
+         StationRecord("Radio 1", "98.5  MHz", "FM")},
         {ListKind::FM, StationRecord("", "98.50", "VHF"), StationRecord("", "98.50  MHz", "FM")},
-        {ListKind::AM, StationRecord("Medium", "1296", "MW"), StationRecord("Medium", "1296  kHz", "AM")},
+        {ListKind::AM, StationRecord("Medium", "1296", "MW"),
+         StationRecord("Medium", "1296  kHz", "AM")},
     };
     for (const auto& c : cases) {
         StationBook book;

@@ -1,6 +1,7 @@
 #include "receiver/ReceiverBackup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -10,6 +11,16 @@ const QString NameFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 bool isBackupName(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^\\d{8}-\\d{6}-\\d{3}$"));
     return pattern.match(name).hasMatch();
+}
+
+bool holdsExactly(const QString& folder, const QVector<ReceiverBackup::File>& files) {
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (names.size() != files.size()) return false;
+    for (const ReceiverBackup::File& file : files) {
+        QFile kept(QDir(folder).filePath(file.name));
+        if (!kept.open(QIODevice::ReadOnly) || kept.readAll() != file.bytes) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -36,6 +47,9 @@ std::optional<TransferFailure> ReceiverBackup::store(const QString& programFolde
 
     // Names must keep rising even when the clock goes back or two saves fall in
     // one millisecond, or pruning would remove the newest.
+    if (!existing.isEmpty() && holdsExactly(QDir(parent).filePath(existing.last()), files))
+        return std::nullopt;  // a failed save again: nothing new to keep
+
     QDateTime stamp = nowUtc.toUTC();
     if (!existing.isEmpty()) {
         const QString& name = existing.last();

@@ -24,8 +24,10 @@ public:
     explicit ReceiverBackup(FileStore& files) : m_files(files) {}
 
     // Writes one backup folder holding the given files and removes the oldest
-    // folders beyond KeptBackups. Returns the failure when a file could not be
-    // written; older backups are then left alone.
+    // folders beyond KeptBackups; nothing is written when the newest backup
+    // holds the same files already (a save that failed before). Returns the
+    // failure when a file could not be written; older backups are then left
+    // alone.
     std::optional<TransferFailure> store(const QString& programFolder,
                                          const QVector<File>& files, const QDateTime& nowUtc);
 

@@ -4,10 +4,9 @@
 
 QString FindReceiverDisk(const VolumeSource& source) {
     QVector<MountedVolume> volumes = source.volumes();
-    std::stable_sort(volumes.begin(), volumes.end(),
-                     [](const MountedVolume& a, const MountedVolume& b) {
-                         return a.rootPath < b.rootPath;
-                     });
+    std::stable_sort(
+        volumes.begin(), volumes.end(),
+        [](const MountedVolume& a, const MountedVolume& b) { return a.rootPath < b.rootPath; });
     for (const MountedVolume& volume : volumes) {
         if (!volume.ready || !volume.valid || volume.rootPath.isEmpty()) continue;
         // Compared as a double, as the capacity was once computed from clusters.

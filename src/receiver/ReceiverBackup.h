@@ -28,8 +28,8 @@ public:
     // holds the same files already (a save that failed before). Returns the
     // failure when a file could not be written; older backups are then left
     // alone.
-    std::optional<TransferFailure> store(const QString& programFolder,
-                                         const QVector<File>& files, const QDateTime& nowUtc);
+    std::optional<TransferFailure> store(const QString& programFolder, const QVector<File>& files,
+                                         const QDateTime& nowUtc);
 
     static QString backupsFolder(const QString& programFolder);
     // The backup folder names, oldest first.

@@ -148,10 +148,20 @@ void ReceiverLink::SendToReceiver(StationBook& book, ListWindow&) {
 std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& book) {
     const ListFileContext& context = book.context();
     Outgoing files[] = {
-        {context.ListFilePath, m_receiverRoot + ListTempName, m_receiverRoot + ListFileName,
-         ListFileName, {}, {}, false},
-        {context.UserFilePath, m_receiverRoot + UserTempName, m_receiverRoot + UserFileName,
-         UserFileName, {}, {}, false},
+        {context.ListFilePath,
+         m_receiverRoot + ListTempName,
+         m_receiverRoot + ListFileName,
+         ListFileName,
+         {},
+         {},
+         false},
+        {context.UserFilePath,
+         m_receiverRoot + UserTempName,
+         m_receiverRoot + UserFileName,
+         UserFileName,
+         {},
+         {},
+         false},
     };
     TempFiles temps(m_files);
     QString reason;

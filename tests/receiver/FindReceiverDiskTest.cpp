@@ -1,8 +1,7 @@
-#include "receiver/FindReceiverDisk.h"
-
 #include <gtest/gtest.h>
 
 #include "FakeVolumeSource.h"
+#include "receiver/FindReceiverDisk.h"
 
 namespace {
 
@@ -31,31 +30,30 @@ INSTANTIATE_TEST_SUITE_P(
         DiscoveryCase{"NoneOfTheCapacity",
                       {{"/", 64'000'000'000, true, true}, {"/boot", 500'000'000, true, true}},
                       ReceiverNotFound},
-        DiscoveryCase{"ReceiverBesideAStick",
-                      {{"/media/stick", 8'000'000'000, true, true},
-                       {"/media/rx", Receiver, true, true}},
-                      "/media/rx/"},
+        DiscoveryCase{
+            "ReceiverBesideAStick",
+            {{"/media/stick", 8'000'000'000, true, true}, {"/media/rx", Receiver, true, true}},
+            "/media/rx/"},
         // Listed out of order: the root path order decides, not the listing.
         DiscoveryCase{"TwoOfTheCapacityFirstPathWins",
                       {{"/media/j", Receiver, true, true}, {"/media/g", Receiver, true, true}},
                       "/media/g/"},
         DiscoveryCase{"FixedDiskOfTheCapacityIsTaken", {{"/", Receiver, true, true}}, "/"},
-        DiscoveryCase{"OneMebibyteIsNotTaken", {{"/media/mib", 1048576, true, true}},
-                      ReceiverNotFound},
-        DiscoveryCase{"OneByteOverIsNotTaken", {{"/media/a", Receiver + 1, true, true}},
-                      ReceiverNotFound},
-        DiscoveryCase{"OneByteUnderIsNotTaken", {{"/media/a", Receiver - 1, true, true}},
-                      ReceiverNotFound},
+        DiscoveryCase{
+            "OneMebibyteIsNotTaken", {{"/media/mib", 1048576, true, true}}, ReceiverNotFound},
+        DiscoveryCase{
+            "OneByteOverIsNotTaken", {{"/media/a", Receiver + 1, true, true}}, ReceiverNotFound},
+        DiscoveryCase{
+            "OneByteUnderIsNotTaken", {{"/media/a", Receiver - 1, true, true}}, ReceiverNotFound},
         DiscoveryCase{"UnreadyVolumeSkipped",
                       {{"/media/a", Receiver, false, true}, {"/media/b", Receiver, true, true}},
                       "/media/b/"},
         DiscoveryCase{"InvalidVolumeSkipped",
                       {{"/media/a", Receiver, true, false}, {"/media/b", Receiver, true, true}},
                       "/media/b/"},
-        DiscoveryCase{"OnlyUnreadyVolume", {{"/media/a", Receiver, false, true}},
-                      ReceiverNotFound},
-        DiscoveryCase{"TrailingSlashNotDoubled", {{"/media/rx/", Receiver, true, true}},
-                      "/media/rx/"}),
+        DiscoveryCase{"OnlyUnreadyVolume", {{"/media/a", Receiver, false, true}}, ReceiverNotFound},
+        DiscoveryCase{
+            "TrailingSlashNotDoubled", {{"/media/rx/", Receiver, true, true}}, "/media/rx/"}),
     [](const ::testing::TestParamInfo<DiscoveryCase>& info) { return info.param.name; });
 
 TEST(ReceiverAbsent, RecognisesTheNotFoundTextInAnyCase) {

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -5,7 +6,6 @@
 #include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "model/StationBook.h"
 #include "receiver/FindReceiverDisk.h"
@@ -52,8 +52,8 @@ public:
         if (!image.open(QIODevice::WriteOnly) || !image.resize(999 * 1024))
             return "cannot create " + m_image;
         image.close();
-        const Run made = run("mkfs.ext2", {"-q", "-F", "-b", "1024", "-N", "16", "-m", "0",
-                                           m_image, "999"});
+        const Run made =
+            run("mkfs.ext2", {"-q", "-F", "-b", "1024", "-N", "16", "-m", "0", m_image, "999"});
         if (made.code != 0) return "mkfs.ext2 failed: " + made.output;
         if (!QDir().mkpath(m_mountPoint)) return "cannot create " + m_mountPoint;
         const Run mounted = run("mount", {"-o", "loop,minixdf", m_image, m_mountPoint});

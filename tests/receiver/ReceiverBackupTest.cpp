@@ -1,8 +1,7 @@
-#include "receiver/ReceiverBackup.h"
-
 #include <QFile>
 
 #include "ReceiverFixture.h"
+#include "receiver/ReceiverBackup.h"
 #include "support/TestFiles.h"
 
 namespace {

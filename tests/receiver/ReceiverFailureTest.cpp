@@ -71,13 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReadOnly",
                   [](FaultTarget& t) {
                       t.files.failOn(FileOp::Write, ReceiverLink::ListTempName,
-                               "Read-only file system");
+                                     "Read-only file system");
                   },
                   "/rx/List\\.ini", "Read-only file system"},
         FaultCase{"TooLittleFreeSpace",
-                  [](FaultTarget& t) {
-                      t.volumes.available[t.receiverRoot] = 200;
-                  },
+                  [](FaultTarget& t) { t.volumes.available[t.receiverRoot] = 200; },
                   "/rx/List\\.ini", "Not enough free space on the receiver"},
         FaultCase{"RoomForTheFirstFileOnly",
                   [](FaultTarget& t) {
@@ -90,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FillsUpDuringTheSecondFile",
                   [](FaultTarget& t) {
                       t.files.failOn(FileOp::Write, ReceiverLink::UserTempName,
-                               "No space left on device");
+                                     "No space left on device");
                   },
                   "/rx/User\\.ini", "No space left on device"},
         FaultCase{"ReadsBackDifferently",

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QMap>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "FakeVolumeSource.h"
 #include "FaultyFileStore.h"

@@ -18,8 +18,11 @@ protected:
     void SetUp() override {
         ReceiverFixture::SetUp();
         startWith({{"Old DRM", "7000", "00:00-01:00", "World"}},
-                  {{"AM 1", "603", "MW"}, {"AM 2", "999", "MW"}, {"AM 3", "1710", "SW"},
-                   {"AM 4", "153", "LW"}, {"AM 5", "6000", "SW"}},
+                  {{"AM 1", "603", "MW"},
+                   {"AM 2", "999", "MW"},
+                   {"AM 3", "1710", "SW"},
+                   {"AM 4", "153", "LW"},
+                   {"AM 5", "6000", "SW"}},
                   {}, {{"Old fav", "603  kHz", "AM"}, {"Old fav 2", "7000  kHz", "DRM"}});
         window.page = static_cast<int>(ListKind::AM);
     }
@@ -33,7 +36,8 @@ TEST_F(ReceiverLoad, ReplacesEveryListWithTheReceiversFilesAndShowsTheNewTotal) 
 
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(link.receiverRoot(), receiverRoot());
-    EXPECT_EQ(allRecords(), (QVector<Records>{ReceiverDrm(), {}, ReceiverFm(), ReceiverFavourites()}));
+    EXPECT_EQ(allRecords(),
+              (QVector<Records>{ReceiverDrm(), {}, ReceiverFm(), ReceiverFavourites()}));
     EXPECT_EQ(book.context().VersionMajor, "2");
     EXPECT_EQ(book.context().LastType, "FM");
     EXPECT_EQ(book.context().LastStation, "88500");
@@ -46,8 +50,7 @@ TEST_F(ReceiverLoad, ReplacesEveryListWithTheReceiversFilesAndShowsTheNewTotal) 
     EXPECT_EQ(copies.keys(), (QStringList{"List.ini", "User.ini"}));
     for (const QByteArray& bytes : copies) EXPECT_TRUE(bytes.startsWith("\xFF\xFE"));
     // The receiver's files are only read.
-    EXPECT_EQ(ReadBytes(onReceiver("List.ini")),
-              ReadBytes(TestDataPath("receiver/List.ini")));
+    EXPECT_EQ(ReadBytes(onReceiver("List.ini")), ReadBytes(TestDataPath("receiver/List.ini")));
 }
 
 TEST_F(ReceiverLoad, AcceptsAUtf8MarkOnTheReceiversListFile) {
@@ -58,7 +61,8 @@ TEST_F(ReceiverLoad, AcceptsAUtf8MarkOnTheReceiversListFile) {
     link.ReloadFromReceiver(book, window);
 
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(allRecords(), (QVector<Records>{ReceiverDrm(), {}, ReceiverFm(), ReceiverFavourites()}));
+    EXPECT_EQ(allRecords(),
+              (QVector<Records>{ReceiverDrm(), {}, ReceiverFm(), ReceiverFavourites()}));
 }
 
 TEST_F(ReceiverLoad, WithoutReceiverShowsTheDiskMessageAndChangesNothing) {
@@ -120,8 +124,7 @@ TEST_F(ReceiverLoad, UserFileWithoutLastKeepsTheWindowsValuesAndTheNextSaveWrite
 
     link.ReloadFromReceiver(book, window);
     ASSERT_EQ(messages.count(), 0);
-    EXPECT_EQ(book.list(ListKind::Favourite).records(),
-              (Records{{"Radio A", "3995  kHz", "DRM"}}));
+    EXPECT_EQ(book.list(ListKind::Favourite).records(), (Records{{"Radio A", "3995  kHz", "DRM"}}));
     EXPECT_EQ(context.VersionMajor, "3");
     EXPECT_EQ(context.LastType, "AM");
     EXPECT_EQ(context.LastStation, "603");
@@ -130,8 +133,9 @@ TEST_F(ReceiverLoad, UserFileWithoutLastKeepsTheWindowsValuesAndTheNextSaveWrite
     link.SendToReceiver(book, window);
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     const QByteArray user = ReadBytes(onReceiver("User.ini"));
-    EXPECT_TRUE(user.contains("[Version]\r\nmajor=3\r\n[LAST]\r\nTYPE=AM\r\nStation=603\r\n"
-                              "name=Medium\r\n"))
+    EXPECT_TRUE(
+        user.contains("[Version]\r\nmajor=3\r\n[LAST]\r\nTYPE=AM\r\nStation=603\r\n"
+                      "name=Medium\r\n"))
         << user.toStdString();
 }
 
@@ -179,7 +183,8 @@ TEST_F(ReceiverSave, ThenLoadGivesBackTheSameLists) {
          {QString::fromUtf8("中国之声"), "15440", "18:00-20:00", "China"}},
         {{"Medium", "603", "MW"}, {"Long", "153", "LW"}},
         {{"FM One", "88.5", "VHF"}, {"FM Two", "100", "VHF"}},
-        {{"FM One", "88.5  MHz", "FM"}, {"Medium", "603  kHz", "AM"},
+        {{"FM One", "88.5  MHz", "FM"},
+         {"Medium", "603  kHz", "AM"},
          {"Radio A", "3995  kHz", "DRM"}}};
     startWith(lists[0], lists[1], lists[2], lists[3]);
 

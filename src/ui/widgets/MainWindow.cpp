@@ -339,7 +339,9 @@ void MainWindow::commandDelete() {}
 void MainWindow::commandAddNew() {}
 void MainWindow::commandAddToFavourites() {}
 void MainWindow::commandSyncInternet() {}
-void MainWindow::commandLoadFromReceiver() { SystemReceiverLink().ReloadFromReceiver(m_book, *this); }
+void MainWindow::commandLoadFromReceiver() {
+    SystemReceiverLink().ReloadFromReceiver(m_book, *this);
+}
 void MainWindow::commandSaveToReceiver() { SystemReceiverLink().SendToReceiver(m_book, *this); }
 void MainWindow::commandDeleteAll() {}
 void MainWindow::beginEdit(ListKind) {}

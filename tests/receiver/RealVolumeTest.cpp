@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -72,6 +74,23 @@ private:
     bool m_mounted = false;
 };
 
+// Two volumes of the receiver's size mounted at once would each be found by
+// the other's search, so every test that mounts one holds this lock.
+class VolumeLock {
+public:
+    VolumeLock() : m_fd(::open("/tmp/tunebook-receiver-volume.lock", O_RDWR | O_CREAT, 0666)) {
+        if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
+    }
+    ~VolumeLock() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    VolumeLock(const VolumeLock&) = delete;
+    VolumeLock& operator=(const VolumeLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 QMap<QString, QByteArray> filesIn(const QString& folder) {
     QMap<QString, QByteArray> result;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
@@ -81,6 +100,7 @@ QMap<QString, QByteArray> filesIn(const QString& folder) {
 
 TEST(RealReceiverVolume, FoundLoadedSavedAndRefusedWhenReadOnlyOrFull) {
     if (::geteuid() != 0) GTEST_SKIP() << "mounting a loop device needs root";
+    const VolumeLock lock;
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
     ReceiverImage image(temp.path());

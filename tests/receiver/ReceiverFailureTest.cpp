@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "/rx/List\\.ini", "Read-only file system"},
         FaultCase{"TooLittleFreeSpace",
-                  [](FaultTarget& t) { t.volumes.available[t.receiverRoot] = 200; },
+                  [](FaultTarget& t) { t.volumes.available[t.receiverRoot] = 50; },
                   "/rx/List\\.ini", "Not enough free space on the receiver"},
         FaultCase{"RoomForTheFirstFileOnly",
                   [](FaultTarget& t) {

@@ -20,7 +20,10 @@
 
 #include "model/StationBook.h"
 #include "receiver/ReceiverLink.h"
+#include "ui/ColumnSort.h"
 #include "ui/CurrentList.h"
+#include "ui/DeleteRows.h"
+#include "ui/Favourites.h"
 #include "ui/ListTotal.h"
 #include "ui/MenuState.h"
 #include "ui/MessageBox.h"
@@ -335,16 +338,18 @@ void MainWindow::focusInEvent(QFocusEvent* event) {
 }
 
 void MainWindow::commandEdit() {}
-void MainWindow::commandDelete() {}
+void MainWindow::commandDelete() { DeleteCommand(m_book, *this); }
 void MainWindow::commandAddNew() {}
-void MainWindow::commandAddToFavourites() {}
+void MainWindow::commandAddToFavourites() { AddSelectionToFavourites(m_book, *this); }
 void MainWindow::commandSyncInternet() {}
 void MainWindow::commandLoadFromReceiver() {
     SystemReceiverLink().ReloadFromReceiver(m_book, *this);
 }
 void MainWindow::commandSaveToReceiver() { SystemReceiverLink().SendToReceiver(m_book, *this); }
-void MainWindow::commandDeleteAll() {}
+void MainWindow::commandDeleteAll() { DeleteAllRows(m_book, *this); }
 void MainWindow::beginEdit(ListKind) {}
-void MainWindow::deleteSelectedRows(ListKind) {}
-void MainWindow::sortByHeader(ListKind, int) {}
+void MainWindow::deleteSelectedRows(ListKind kind) { DeleteSelectedRows(m_book, *this, kind); }
+void MainWindow::sortByHeader(ListKind kind, int column) {
+    SortByColumnClick(m_book.list(kind), m_sortDirection, column);
+}
 void MainWindow::commitEdit(const QString&) {}

@@ -8,6 +8,7 @@
 #include "model/ListKind.h"
 #include "ui/KeyMap.h"
 #include "ui/ListWindow.h"
+#include "ui/SortDirection.h"
 
 class QAction;
 class QLabel;
@@ -119,4 +120,5 @@ private:
     qint16 m_pointerX = 0;
     int m_editorLimit = 32767;
     bool m_editing = false;  // between ShowEditor and the end of that edit
+    SortDirection m_sortDirection;
 };

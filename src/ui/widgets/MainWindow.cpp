@@ -23,6 +23,8 @@
 #include "ui/ListTotal.h"
 #include "ui/MenuState.h"
 #include "ui/MessageBox.h"
+#include "ui/widgets/AddDialog.h"
+#include "ui/widgets/CellEditorPlacement.h"
 #include "ui/widgets/StationListView.h"
 
 namespace {
@@ -333,15 +335,25 @@ void MainWindow::focusInEvent(QFocusEvent* event) {
     showListTotal();
 }
 
-void MainWindow::commandEdit() {}
+void MainWindow::commandEdit() {
+    const int page = currentPage();
+    if (IsListKind(page)) beginEdit(static_cast<ListKind>(page));
+}
+
 void MainWindow::commandDelete() {}
-void MainWindow::commandAddNew() {}
+void MainWindow::commandAddNew() { OpenAddDialog(m_book, *this, this); }
 void MainWindow::commandAddToFavourites() {}
 void MainWindow::commandSyncInternet() {}
 void MainWindow::commandLoadFromReceiver() {}
 void MainWindow::commandSaveToReceiver() {}
 void MainWindow::commandDeleteAll() {}
-void MainWindow::beginEdit(ListKind) {}
+void MainWindow::beginEdit(ListKind kind) {
+    m_editValues.PointerX = m_pointerX;
+    CellEditorPlacement placement(*this, m_editValues);
+    BeginEdit(kind, m_book, *this, placement, m_editValues);
+    setEditColumn(m_editValues.EditColumn);
+}
+
 void MainWindow::deleteSelectedRows(ListKind) {}
 void MainWindow::sortByHeader(ListKind, int) {}
-void MainWindow::commitEdit(const QString&) {}
+void MainWindow::commitEdit(const QString& text) { CommitEdit(text, m_book, *this, m_editValues); }

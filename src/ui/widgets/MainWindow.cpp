@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "model/StationBook.h"
+#include "receiver/ReceiverLink.h"
 #include "ui/CurrentList.h"
 #include "ui/ListTotal.h"
 #include "ui/MenuState.h"
@@ -338,8 +339,10 @@ void MainWindow::commandDelete() {}
 void MainWindow::commandAddNew() {}
 void MainWindow::commandAddToFavourites() {}
 void MainWindow::commandSyncInternet() {}
-void MainWindow::commandLoadFromReceiver() {}
-void MainWindow::commandSaveToReceiver() {}
+void MainWindow::commandLoadFromReceiver() {
+    SystemReceiverLink().ReloadFromReceiver(m_book, *this);
+}
+void MainWindow::commandSaveToReceiver() { SystemReceiverLink().SendToReceiver(m_book, *this); }
 void MainWindow::commandDeleteAll() {}
 void MainWindow::beginEdit(ListKind) {}
 void MainWindow::deleteSelectedRows(ListKind) {}

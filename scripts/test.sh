@@ -1,8 +1,87 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test.
+# Installs what is missing, builds with warnings as errors under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and runs every test once under them. Then
+# builds the fuzz targets with clang, replays their corpora and fuzzes each for
+# a while. Any sanitizer report fails the run.
+#
+#   BUILD_DIR       sanitized build (default build-sanitize/; build/ stays the plain one)
+#   FUZZ_BUILD_DIR  fuzz build (default build-fuzz/)
+#   FUZZ_SECONDS    fuzzing time per target, 0 to skip fuzzing (default 60)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$here/build-sanitize}
+fuzz_build=${FUZZ_BUILD_DIR:-$here/build-fuzz}
+fuzz_seconds=${FUZZ_SECONDS:-60}
+jobs=$(nproc)
+start=$(date +%s)
+
 "$here/scripts/install-deps.sh"
-"$here/scripts/build.sh"
-cd "${BUILD_DIR:-$here/build}"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+
+# Reports go to files as well as failing the process, so that one from a child
+# process whose output a test does not show still fails the run.
+reports=$build/sanitizer-reports
+rm -rf "$reports" && mkdir -p "$reports"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:log_path=$reports/asan"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+
+
+check_reports() {
+  if compgen -G "$reports/*" >/dev/null; then
+    echo "Sanitizer reports:" >&2
+    for f in "$reports"/*; do echo "== $f" >&2; cat "$f" >&2; done
+    exit 1
+  fi
+}
+
+echo "== Sanitized build in $build"
+BUILD_DIR=$build "$here/scripts/build.sh" -DTUNEBOOK_SANITIZE=ON
+status=0
+(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600) || status=$?
+check_reports
+[ "$status" -eq 0 ] || exit "$status"
+echo "== Tests passed under the sanitizers after $(($(date +%s) - start)) s"
+
+echo "== Fuzz build in $fuzz_build"
+cmake -S "$here" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DTUNEBOOK_FUZZ=ON >/dev/null
+cmake --build "$fuzz_build" -j "$jobs"
+(cd "$fuzz_build" && ctest --output-on-failure -j "$jobs")
+check_reports
+
+if [ "$fuzz_seconds" -gt 0 ]; then
+  # libFuzzer writes its own reports; it needs them on standard error.
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  runs=$fuzz_build/fuzz-runs
+  rm -rf "$runs" && mkdir -p "$runs"
+  targets=()
+  for exe in "$fuzz_build"/fuzz/fuzz_*; do
+    [ -x "$exe" ] && [ -f "$exe" ] && targets+=("$exe")
+  done
+  echo "== Fuzzing ${#targets[@]} targets for $fuzz_seconds s each, in parallel"
+  pids=()
+  for exe in "${targets[@]}"; do
+    name=$(basename "$exe")
+    # New inputs go to a scratch corpus; the seeds in the tree stay as they are.
+    mkdir -p "$runs/$name/corpus"
+    (cd "$runs/$name" && exec "$exe" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 \
+      -timeout=10 -print_final_stats=1 -artifact_prefix="$runs/$name/" \
+      "$runs/$name/corpus" "$here/tests/fuzz/corpus/$name" >"$runs/$name/log" 2>&1) &
+    pids+=($!)
+  done
+  failed=0
+  for i in "${!pids[@]}"; do
+    name=$(basename "${targets[$i]}")
+    if wait "${pids[$i]}"; then rc=0; else rc=$?; fi
+    runs_done=$(sed -n 's/^stat::number_of_executed_units: *//p' "$runs/$name/log")
+    speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$runs/$name/log")
+    echo "$name: ${runs_done:-?} executions, ${speed:-?} exec/s, exit $rc"
+    if [ "$rc" -ne 0 ]; then
+      failed=1
+      tail -n 60 "$runs/$name/log" >&2
+      echo "Inputs that failed are in $runs/$name/ (crash-*, timeout-*, oom-*)" >&2
+    fi
+  done
+  [ "$failed" -eq 0 ] || exit 1
+fi
+echo "== All done in $(($(date +%s) - start)) s"

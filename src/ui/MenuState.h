@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+// Enabled states of the popup menu items that depend on the page on view.
+// Load From Receiver and Save To Receiver are not here: they are always enabled.
+struct MenuState {
+    bool edit = false;
+    bool del = false;
+    bool addTo = false;
+    bool syncInternet = false;
+    bool addNew = false;
+    bool deleteAll = false;
+
+    friend bool operator==(const MenuState&, const MenuState&) = default;
+};
+
+// No state for a page outside 0..3: the menu is then left as it is and not opened.
+std::optional<MenuState> CommandMenuState(int page, int rowCount, bool hasSelection);

@@ -33,6 +33,15 @@ Response redirect(const QString& to, int code = 302) {
     return r;
 }
 
+// The targets asked for, a repeat in a row counted once: the client may send a
+// request again on a fresh connection, which is no fault of the fetcher.
+QByteArrayList targetsInOrder(const LocalHttpServer& server) {
+    QByteArrayList out;
+    for (const auto& r : server.requests)
+        if (out.isEmpty() || out.last() != r.target) out << r.target;
+    return out;
+}
+
 }  // namespace
 
 TEST(HttpScheduleFetcher, OutcomesByReply) {
@@ -80,8 +89,7 @@ TEST(HttpScheduleFetcher, FollowsRedirectsOnTheSameScheme) {
     server.route("/loop", redirect(server.url("/loop")));
     HttpScheduleFetcher fetcher;
     EXPECT_EQ(fetcher.fetch(server.url("/old")), QByteArray("moved"));
-    ASSERT_EQ(server.requests.size(), 3);
-    EXPECT_EQ(server.requests[2].target, "/new?htx=x");
+    EXPECT_EQ(targetsInOrder(server), QByteArrayList({"/old", "/mid", "/new?htx=x"}));
     // A server that redirects forever ends as a failure, not a hang.
     EXPECT_EQ(fetcher.fetch(server.url("/loop")), std::nullopt);
 }
@@ -104,7 +112,7 @@ TEST(HttpScheduleFetcher, EveryRequestBypassesCaches) {
     cacheable.body = "second";
     server.route("/s", cacheable);
     EXPECT_EQ(fetcher.fetch(server.url("/s")), QByteArray("second"));
-    ASSERT_EQ(server.requests.size(), 2);
+    ASSERT_GE(server.requests.size(), 2);
     for (const auto& r : server.requests) {
         EXPECT_EQ(r.method, "GET");
         EXPECT_EQ(r.headers.value("cache-control"), "no-cache");

@@ -12,7 +12,7 @@ class QTcpSocket;
 
 // A small HTTP/1.1 server on 127.0.0.1 for the download tests. Each request is
 // answered from a table of targets (path and query as sent); anything else gets
-// 404. Every answer closes its connection.
+// 404. Connections stay open between requests unless the body has no length.
 class LocalHttpServer : public QObject {
     Q_OBJECT
 public:

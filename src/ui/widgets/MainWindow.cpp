@@ -19,10 +19,13 @@
 #include <limits>
 
 #include "model/StationBook.h"
+#include "sync/SyncFromInternet.h"
+#include "sync/network/HttpScheduleFetcher.h"
 #include "ui/CurrentList.h"
 #include "ui/ListTotal.h"
 #include "ui/MenuState.h"
 #include "ui/MessageBox.h"
+#include "ui/widgets/DownloadProgressDialog.h"
 #include "ui/widgets/StationListView.h"
 
 namespace {
@@ -337,7 +340,11 @@ void MainWindow::commandEdit() {}
 void MainWindow::commandDelete() {}
 void MainWindow::commandAddNew() {}
 void MainWindow::commandAddToFavourites() {}
-void MainWindow::commandSyncInternet() {}
+void MainWindow::commandSyncInternet() {
+    HttpScheduleFetcher fetcher;
+    DownloadProgressDialog progress(fetcher, this);
+    SyncFromInternet(m_book, *this, fetcher);
+}
 void MainWindow::commandLoadFromReceiver() {}
 void MainWindow::commandSaveToReceiver() {}
 void MainWindow::commandDeleteAll() {}

@@ -9,3 +9,8 @@
 QString ReadProfileKey(const QString& file, const QString& section, const QString& key);
 bool WriteProfileKey(const QString& file, const QString& section, const QString& key,
                      const QString& value);
+
+// The whole text of a profile file as the two operations above see it (the
+// UTF-16LE mark skipped; another mark honoured; no mark read as UTF-8). Empty
+// when the file is missing or unreadable.
+QString ReadProfileFileText(const QString& file);

@@ -33,7 +33,12 @@ DetectedEncoding DetectTextEncoding(uint32_t leadBytes);
 EncodingMarkValue EncodingMark(int32_t code);
 
 // Byte-level forms; the path forms below open the file and call these.
+// DecodeText: the text of a whole file's bytes, by the rules of ReadTextFile.
 QString DecodeText(const QByteArray& bytes, int32_t& code);
+// EncodeText: the bytes WriteTextFile puts into a new file (code 0 to 5), the mark
+// first when writeMark is set. False for a bad code, UTF-32, or a text that
+// converts to no bytes under codes 0 and 1.
+bool EncodeText(const QString& text, int32_t code, bool writeMark, QByteArray& out);
 
 // The whole file's text, or the empty text on any failure. code is in-out: -1
 // becomes the detected code.

@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "model/StationBook.h"
+#include "receiver/ReceiverLink.h"
 #include "sync/SyncFromInternet.h"
 #include "sync/network/HttpScheduleFetcher.h"
 #include "ui/CurrentList.h"
@@ -345,8 +346,10 @@ void MainWindow::commandSyncInternet() {
     DownloadProgressDialog progress(fetcher, this);
     SyncFromInternet(m_book, *this, fetcher);
 }
-void MainWindow::commandLoadFromReceiver() {}
-void MainWindow::commandSaveToReceiver() {}
+void MainWindow::commandLoadFromReceiver() {
+    SystemReceiverLink().ReloadFromReceiver(m_book, *this);
+}
+void MainWindow::commandSaveToReceiver() { SystemReceiverLink().SendToReceiver(m_book, *this); }
 void MainWindow::commandDeleteAll() {}
 void MainWindow::beginEdit(ListKind) {}
 void MainWindow::deleteSelectedRows(ListKind) {}

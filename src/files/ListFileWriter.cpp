@@ -1,0 +1,140 @@
+#include "files/ListFileWriter.h"
+
+#include <QStringEncoder>
+
+#include "files/AtomicFile.h"
+#include "model/UnitConversions.h"
+#include "receiver/ResetFileAttributes.h"
+
+namespace {
+
+// Counts are 16-bit in the receiver's format: a list longer than that is cut to
+// its first 32767 records, so the count and the sections written agree.
+constexpr int MaxFileRecords = 32767;
+
+// The UTF-8 bytes of a freshly seeded file rebuilt key by key: a single-space
+// first line, each key added to the end of its section and each section to the
+// end of the file, every line closed by CR LF. Written directly in one pass.
+class Utf8Composer {
+public:
+    explicit Utf8Composer(qsizetype expected) { m_bytes.reserve(expected); }
+
+    void ascii(const char* text) { m_bytes.append(text); }
+    void text(QStringView text) {
+        const qsizetype at = m_bytes.size();
+        m_bytes.resize(at + m_encoder.requiredSpace(text.size()));
+        char* end = m_encoder.appendToBuffer(m_bytes.data() + at, text);
+        m_bytes.resize(end - m_bytes.constData());
+    }
+    void header(int n, const char* suffix) {
+        m_bytes.append('[').append(QByteArray::number(n)).append(suffix).append("]\r\n");
+    }
+    void key(const char* name, QStringView value) {
+        ascii(name);
+        m_bytes.append('=');
+        text(value);
+        ascii("\r\n");
+    }
+    void count(const char* name, int n) {
+        ascii(name);
+        m_bytes.append('=').append(QByteArray::number(n)).append("\r\n");
+    }
+    QByteArray finish() {
+        ascii("\r\n");
+        text(UpdateEndMarker);
+        ascii("\r\n");
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    // Stateless: each value converts on its own, as it would inside the whole text,
+    // since values are separated by ASCII.
+    QStringEncoder m_encoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+};
+
+int writtenCount(const StationList& list) { return std::min(list.count(), MaxFileRecords); }
+
+qsizetype expectedSize(const StationList& list) { return qsizetype(list.count()) * 160 + 64; }
+
+const QString UserDef = QStringLiteral("0");
+
+QByteArray composeListFile(const StationBook& book) {
+    const StationList& drm = book.list(ListKind::DRM);
+    const StationList& am = book.list(ListKind::AM);
+    const StationList& fm = book.list(ListKind::FM);
+    Utf8Composer out(expectedSize(drm) + expectedSize(am) + expectedSize(fm));
+    out.ascii(" \r\n[Total]\r\n");
+    out.count("drmnumber", writtenCount(drm));
+    out.count("amnumber", writtenCount(am));
+    out.count("fmnumber", writtenCount(fm));
+    for (int i = 0; i < writtenCount(drm); ++i) {
+        const StationRecord& r = drm.record(i);
+        out.header(i, "DRMSchedule");
+        out.key("Frequency", r.cell(Col::FREQ));
+        out.key("Programme", r.cell(Col::PROG));
+        out.key("StartStopTimeUTC", r.cell(Col::TIME));
+        out.key("Target", r.cell(Col::TARG));
+        out.key("UserDef", UserDef);
+    }
+    for (int i = 0; i < writtenCount(am); ++i) {
+        const StationRecord& r = am.record(i);
+        out.header(i, "AMSchedule");
+        out.key("Frequency", r.cell(Col::FREQ));
+        out.key("Programme", r.cell(Col::PROG));
+        out.key("UserDef", UserDef);
+    }
+    for (int i = 0; i < writtenCount(fm); ++i) {
+        const StationRecord& r = fm.record(i);
+        out.header(i, "FMSchedule");
+        out.key("Frequency", FmRecordToFile(r.cell(Col::FREQ)));
+        out.key("Programme", r.cell(Col::PROG));
+        out.key("UserDef", UserDef);
+    }
+    return out.finish();
+}
+
+QByteArray composeUserFile(const StationBook& book) {
+    const ListFileContext& context = book.context();
+    const StationList& fav = book.list(ListKind::Favourite);
+    Utf8Composer out(expectedSize(fav) + 256);
+    out.ascii(" \r\n[Version]\r\n");
+    out.key("major", context.VersionMajor);
+    out.ascii("[LAST]\r\n");
+    out.key("TYPE", context.LastType);
+    out.key("Station", context.LastStation);
+    out.key("name", context.LastName);
+    out.key("Index", context.LastIndex);
+    out.ascii("[Total]\r\n");
+    out.count("favnumber", writtenCount(fav));
+    for (int i = 0; i < writtenCount(fav); ++i) {
+        const StationRecord& r = fav.record(i);
+        out.header(i, "FAVSchedule");
+        out.key("Programme", r.cell(Col::PROG));
+        out.key("Frequency", FavouriteRecordToFile(r.cell(Col::FREQ), r.cell(Col::SYST)));
+        out.key("TYPE", r.cell(Col::SYST));
+        out.key("UserDef", UserDef);
+    }
+    return out.finish();
+}
+
+bool replaceWorkingCopy(const QString& path, const QByteArray& bytes, ListWriteResult& result) {
+    // A working copy left read-only is rewritten all the same.
+    ResetFileAttributes(path);
+    const FileWriteOutcome outcome = ReplaceFileContents(path, bytes);
+    if (!outcome.ok && result.ok) result = {false, path, outcome.reason};
+    return outcome.ok;
+}
+
+}  // namespace
+
+QByteArray ComposeListFile(const StationBook& book) { return composeListFile(book); }
+QByteArray ComposeUserFile(const StationBook& book) { return composeUserFile(book); }
+
+ListWriteResult WriteListFiles(const StationBook& book) {
+    ListWriteResult result;
+    // User.ini is still written when List.ini fails: each file saved is one less lost.
+    replaceWorkingCopy(book.context().ListFilePath, composeListFile(book), result);
+    replaceWorkingCopy(book.context().UserFilePath, composeUserFile(book), result);
+    return result;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <QVector>
+
+// The profile (INI-style) rules over one text, indexed once: sections and keys
+// are found without rescanning, so reading every key of a file is linear.
+//
+// Lines end with CR LF or a lone LF. A line whose first character other than a
+// space or tab is "[" is a section header; its name runs to the next "]" or,
+// when the line has none, to the end of the line, without surrounding spaces
+// and tabs (so the lines below it never fall into the section above). Inside a
+// section, a line holding "=" is a key line. Lines before the first header,
+// keys included, belong to no section and are never found; any other line is
+// ignored. Names match without regard to case; the first occurrence counts.
+class ProfileText {
+public:
+    explicit ProfileText(QString text = {});
+
+    const QString& text() const { return m_text; }
+
+    // The index of the first section of that name, or -1.
+    int findSection(QStringView name) const;
+    // The key's value: trimmed of spaces and tabs, a pair of matching quotes (" or ')
+    // removed, at most MaxValueLength characters. Empty when anything is missing.
+    QString value(int section, QStringView key) const;
+    QString value(QStringView section, QStringView key) const;
+
+    // Replaces the value of an existing key, inserts the key after the section's
+    // last line, or appends the section with the key at the end of the text (a
+    // CR LF first when the last line has none). Every line written ends with CR LF.
+    void setValue(QStringView section, QStringView key, QStringView value);
+
+    static constexpr int MaxValueLength = 254;
+
+private:
+    struct Key {
+        qsizetype nameBegin, nameEnd;
+        qsizetype valueBegin, valueEnd;  // raw, up to the line's end without its line end
+        qsizetype lineEnd;               // after the line end, if any
+    };
+    struct Section {
+        qsizetype end;  // after the section's last line
+        int firstKey;
+        int keyCount;
+    };
+
+    void index();
+    int findKey(int section, QStringView key) const;
+
+    QString m_text;
+    QVector<Section> m_sections;
+    QVector<Key> m_keys;
+    QHash<QString, int> m_sectionByName;  // case-folded name -> first section
+};

@@ -1,0 +1,173 @@
+#include "files/TextCodec.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QtEndian>
+
+namespace {
+
+// Files this size or larger are refused whole.
+constexpr qint64 MaxTextFileSize = qint64(2) * 1024 * 1024 * 1024;
+
+bool isReadCode(int32_t code) { return code >= DetectEncoding && code <= Utf32BEEncoding; }
+bool isWriteCode(int32_t code) { return code >= CodePageEncoding && code <= Utf32BEEncoding; }
+
+uint32_t leadBytesOf(const char* data, qsizetype size) {
+    uint32_t lead = 0;
+    for (qsizetype i = 0; i < 4 && i < size; ++i) lead |= uint32_t(uchar(data[i])) << (8 * i);
+    return lead;
+}
+
+QStringConverter::Encoding narrowEncoding(int32_t code) {
+    // Code 0 is the locale's code page (CodecCodePage is never set).
+    return code == CodePageEncoding ? QStringConverter::System : QStringConverter::Utf8;
+}
+
+// UTF-16 content: m code units from 2m bytes, an odd final byte dropped.
+QString utf16Text(const char* data, qsizetype size, bool bigEndian) {
+    const qsizetype units = size / 2;
+    QString text(units, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    if (bigEndian)
+        qFromBigEndian<char16_t>(data, units, out);
+    else
+        qFromLittleEndian<char16_t>(data, units, out);
+    return text;
+}
+
+void appendUtf16(QByteArray& out, const QString& text, bool bigEndian) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 2);
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    if (bigEndian)
+        qToBigEndian<char16_t>(units, text.size(), out.data() + start);
+    else
+        qToLittleEndian<char16_t>(units, text.size(), out.data() + start);
+}
+
+void appendMark(QByteArray& out, EncodingMarkValue mark) {
+    for (int i = 0; i < mark.length; ++i) out.append(char((mark.value >> (8 * i)) & 0xFF));
+}
+
+// Converts to the code page or UTF-8 in one call: no null, no mark of its own.
+bool appendNarrow(QByteArray& out, const QString& text, int32_t code) {
+    QStringEncoder encoder(narrowEncoding(code));
+    const QByteArray bytes = encoder.encode(text);
+    if (bytes.isEmpty()) return false;
+    out.append(bytes);
+    return true;
+}
+
+}  // namespace
+
+DetectedEncoding DetectTextEncoding(uint32_t leadBytes) {
+    if (leadBytes == 0x0000FEFFu) return {Utf32LEEncoding, 4};
+    if (leadBytes == 0xFFFE0000u) return {Utf32BEEncoding, 4};
+    if ((leadBytes & 0xFFFFu) == 0xFEFFu) return {Utf16LEEncoding, 2};
+    if ((leadBytes & 0xFFFFu) == 0xFFFEu) return {Utf16BEEncoding, 2};
+    if ((leadBytes & 0xFFFFFFu) == 0xBFBBEFu) return {Utf8Encoding, 3};
+    return {CodePageEncoding, 0};
+}
+
+EncodingMarkValue EncodingMark(int32_t code) {
+    switch (code) {
+        case Utf8Encoding:
+            return {0xBFBBEFu, 3};
+        case Utf16LEEncoding:
+            return {0xFEFFu, 2};
+        case Utf16BEEncoding:
+            return {0xFFFEu, 2};
+        case Utf32LEEncoding:
+            return {0x0000FEFFu, 4};
+        case Utf32BEEncoding:
+            return {0xFFFE0000u, 4};
+        default:
+            return {};
+    }
+}
+
+QString DecodeText(const QByteArray& bytes, int32_t& code) {
+    if (!isReadCode(code)) return {};
+    const DetectedEncoding detected =
+        DetectTextEncoding(leadBytesOf(bytes.constData(), bytes.size()));
+    int markLength = detected.markLength;
+    if (code == DetectEncoding)
+        code = detected.code;
+    else if (code != detected.code)
+        markLength = 0;  // a mark of another encoding is content
+    const char* content = bytes.constData() + markLength;
+    const qsizetype size = std::max<qsizetype>(0, bytes.size() - markLength);
+
+    switch (code) {
+        case CodePageEncoding:
+        case Utf8Encoding: {
+            if (size == 0) return {};
+            // Invalid sequences become replacement characters; a second mark is content.
+            QStringDecoder decoder(narrowEncoding(code), QStringConverter::Flag::ConvertInitialBom |
+                                                             QStringConverter::Flag::Stateless);
+            return decoder.decode(QByteArrayView(content, size));
+        }
+        case Utf16LEEncoding:
+            return utf16Text(content, size, false);
+        case Utf16BEEncoding:
+            return utf16Text(content, size, true);
+        default:
+            return {};  // UTF-32 is recognised, not decoded
+    }
+}
+
+bool EncodeText(const QString& text, int32_t code, bool writeMark, QByteArray& out) {
+    out.clear();
+    if (!isWriteCode(code)) return false;
+    if (writeMark) appendMark(out, EncodingMark(code));
+    if (text.isEmpty()) return true;
+    switch (code) {
+        case CodePageEncoding:
+        case Utf8Encoding:
+            return appendNarrow(out, text, code);
+        case Utf16LEEncoding:
+            appendUtf16(out, text, false);
+            return true;
+        case Utf16BEEncoding:
+            appendUtf16(out, text, true);
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString ReadTextFile(const QString& path, int32_t& code) {
+    if (!isReadCode(code)) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (file.size() >= MaxTextFileSize) return {};
+    const QByteArray bytes = file.readAll();
+    return DecodeText(bytes, code);
+}
+
+bool WriteTextFile(const QString& path, const QString& text, bool append, int32_t& code,
+                   int32_t defaultCode, bool writeMark) {
+    if (!(isWriteCode(code) || (code == DetectEncoding && append))) return false;
+    QFile file(path);
+    const QIODevice::OpenMode mode =
+        append ? QIODevice::ReadWrite : (QIODevice::ReadWrite | QIODevice::Truncate);
+    if (!file.open(mode)) return false;
+
+    if (file.size() == 0) {
+        append = false;
+        if (code == DetectEncoding) code = defaultCode;
+    }
+    if (code == DetectEncoding) {
+        // Appending to a file in its own encoding; its mark is not written again.
+        const QByteArray lead = file.read(4);
+        code = DetectTextEncoding(leadBytesOf(lead.constData(), lead.size())).code;
+    }
+    if (!isWriteCode(code)) return false;  // a defaultCode outside 0..5
+
+    QByteArray bytes;
+    const bool converted = EncodeText(text, code, writeMark && !append, bytes);
+    if (append ? !file.seek(file.size()) : !file.seek(0)) return false;
+    if (!bytes.isEmpty() && file.write(bytes) != bytes.size()) return false;
+    return converted;
+}

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "FileFixtures.h"
+#include "files/ListLoaders.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+QString q(const char16_t* s) { return QString::fromUtf16(s); }
+
+class LoadersTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_book.setProgramFolder(m_dir.path()); }
+    void writeList(const QString& text) { WriteUtf16File(m_book.context().ListFilePath, text); }
+    void writeUser(const QString& text) { WriteUtf16File(m_book.context().UserFilePath, text); }
+    const StationList& list(ListKind kind) const { return m_book.list(kind); }
+
+    QTemporaryDir m_dir;
+    StationBook m_book;
+};
+
+QString amList(const QString& count, int sections) {
+    QString text = " \r\n[Total]\r\namnumber=" + count + "\r\n";
+    for (int n = 0; n < sections; ++n)
+        text += QString("[%1AMSchedule]\r\nFrequency=%2\r\nProgramme=P%1\r\nUserDef=0\r\n")
+                    .arg(n)
+                    .arg(600 + n);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(LoadersTest, DrmSectionsCountFromZeroAndStopAtTheCount) {
+    writeList(
+        " \r\n[Total]\r\ndrmnumber=2\r\n"
+        "[0DRMSchedule]\r\nFrequency=3995\r\nProgramme=Radio A\r\nStartStopTimeUTC=06:00-07:00\r\n"
+        "Target=Europe\r\nUserDef=0\r\n"
+        "[1DRMSchedule]\r\nFrequency=0522\r\nProgramme=Radio B\r\nStartStopTimeUTC=07:00-08:00\r\n"
+        "Target=Asia\r\nUserDef=0\r\n"
+        "[2DRMSchedule]\r\nFrequency=9999\r\nProgramme=Not read\r\n"
+        "\r\n[qlt update end]\r\n");
+    LoadDRMList(m_book, true);
+    ASSERT_EQ(list(ListKind::DRM).count(), 2);
+    EXPECT_EQ(list(ListKind::DRM).record(0),
+              StationRecord("Radio A", "3995", "06:00-07:00", "Europe"));
+    EXPECT_EQ(list(ListKind::DRM).record(1),
+              StationRecord("Radio B", "0522", "07:00-08:00", "Asia"));
+    EXPECT_EQ(list(ListKind::AM).count(), 0);
+}
+
+TEST_F(LoadersTest, NamesMatchWithoutRegardToCase) {
+    writeList(
+        "[TOTAL]\r\nDRMNUMBER=1\r\nAmNumber=1\r\n[0drmschedule]\r\nPROGRAMME=X\r\nfrequency="
+        "6000\r\n"
+        "starTstoptimeutc=01:00-02:00\r\ntarget=Y\r\n[0amschedule]\r\nprogramme=Z\r\nFREQUENCY="
+        "603\r\n");
+    LoadAllLists(m_book, true);
+    ASSERT_EQ(list(ListKind::DRM).count(), 1);
+    EXPECT_EQ(list(ListKind::DRM).record(0), StationRecord("X", "6000", "01:00-02:00", "Y"));
+    ASSERT_EQ(list(ListKind::AM).count(), 1);
+    EXPECT_EQ(list(ListKind::AM).record(0), StationRecord("Z", "603", "MW"));
+}
+
+TEST_F(LoadersTest, CountsRoundHalfToEvenAndAreBounded) {
+    const struct {
+        const char* count;
+        int rows;
+    } cases[] = {
+        {"2.5", 2},
+        {"3.5", 4},
+        {"1.5", 2},
+        {"0.5", 0},
+        {"0", 0},
+        {"-3", 0},
+        {"abc", 0},
+        {"", 0},
+        {"  3 rows", 3},
+        {"\"2\"", 2},
+        {"2.49", 2},
+        {"4", 4},
+        {"32767", 32767},
+        {"32768", 32767},
+        {"40000", 32767},
+        {"1e300", 32767},
+        {"1e999999", 32767},
+        {"-1e999999", 0},
+        {"-40000", 0},
+    };
+    for (const auto& c : cases) {
+        StationBook book(m_dir.path());
+        WriteUtf16File(book.context().ListFilePath, amList(c.count, 4));
+        LoadAMList(book, true);
+        EXPECT_EQ(book.list(ListKind::AM).count(), c.rows) << c.count;
+    }
+}
+
+TEST_F(LoadersTest, ACountBeyondTheSectionsGivesEmptyRows) {
+    // A second Total section is not read.
+    writeList(amList("3", 1).replace("[Total]\r\n", "[Total]\r\nfmnumber=2\r\ndrmnumber=1\r\n") +
+              "[total]\r\nfmnumber=9\r\n");
+    LoadAllLists(m_book, true);
+    ASSERT_EQ(list(ListKind::AM).count(), 3);
+    EXPECT_EQ(list(ListKind::AM).record(0), StationRecord("P0", "600", "MW"));
+    EXPECT_EQ(list(ListKind::AM).record(2), StationRecord("", "", "LW"));
+    ASSERT_EQ(list(ListKind::FM).count(), 2);
+    EXPECT_EQ(list(ListKind::FM).record(1), StationRecord("", "0", "VHF"));
+    ASSERT_EQ(list(ListKind::DRM).count(), 1);
+    EXPECT_EQ(list(ListKind::DRM).record(0), StationRecord());
+}
+
+TEST_F(LoadersTest, ValuesAreTrimmedUnquotedAndCut) {
+    const QString long300 = QString(150, u'\u4E2D') + QString(150, u'a');
+    writeList(
+        " \r\n[Total]\r\ndrmnumber=3\r\n"
+        "[0DRMSchedule]\r\nProgramme=  Radio A  \r\nFrequency=\t3995\t\r\n"
+        "[1DRMSchedule]\r\nProgramme=\"  Radio B \"\r\nTarget='x'\r\n"
+        "[2DRMSchedule]\r\nProgramme=" +
+        long300 + "\r\nTarget = a=b \r\n");
+    LoadDRMList(m_book, true);
+    ASSERT_EQ(list(ListKind::DRM).count(), 3);
+    EXPECT_EQ(list(ListKind::DRM).record(0), StationRecord("Radio A", "3995", "", ""));
+    EXPECT_EQ(list(ListKind::DRM).record(1), StationRecord("  Radio B ", "", "", "x"));
+    EXPECT_EQ(list(ListKind::DRM).text(2, Col::PROG), long300.left(254));
+    EXPECT_EQ(list(ListKind::DRM).text(2, Col::TARG), "a=b");
+}
+
+TEST_F(LoadersTest, AmBandsFollowTheFrequency) {
+    const struct {
+        const char* frequency;
+        const char* band;
+    } cases[] = {
+        {"150", "LW"}, {"288", "LW"},  {"288.5", ""},  {"400", ""},    {"521.9", ""},
+        {"522", "MW"}, {"0522", "MW"}, {"1709", "MW"}, {"1710", "SW"}, {"30000", "SW"},
+        {"", "LW"},    {"abc", "LW"},  {"-5", "LW"},
+    };
+    QString text = " \r\n[Total]\r\namnumber=" + QString::number(std::size(cases)) + "\r\n";
+    for (size_t n = 0; n < std::size(cases); ++n)
+        text += QString("[%1AMSchedule]\r\nFrequency=%2\r\n").arg(n).arg(cases[n].frequency);
+    writeList(text);
+    LoadAMList(m_book, true);
+    ASSERT_EQ(list(ListKind::AM).count(), int(std::size(cases)));
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        EXPECT_EQ(list(ListKind::AM).text(int(n), Col::FREQ), cases[n].frequency);
+        EXPECT_EQ(list(ListKind::AM).text(int(n), Col::BAND), cases[n].band) << cases[n].frequency;
+    }
+}
+
+TEST_F(LoadersTest, FmAndFavouriteFrequenciesAreConverted) {
+    writeList(
+        " \r\n[Total]\r\nfmnumber=3\r\n[0FMSchedule]\r\nFrequency=88500\r\nProgramme=FM One\r\n"
+        "[1FMSchedule]\r\nFrequency=100000\r\n[2FMSchedule]\r\nFrequency=87650\r\n");
+    writeUser(
+        " \r\n[Total]\r\nfavnumber=5\r\n"
+        "[0FAVSchedule]\r\nProgramme=F\r\nFrequency=98500\r\nTYPE=FM\r\n"
+        "[1FAVSchedule]\r\nProgramme=A\r\nFrequency=0603\r\nTYPE=AM\r\n"
+        "[2FAVSchedule]\r\nFrequency=100000\r\nTYPE=fm\r\n"
+        "[3FAVSchedule]\r\nFrequency=3995\r\nTYPE=DRM\r\n"
+        "[4FAVSchedule]\r\nFrequency=88500\r\n");
+    LoadAllLists(m_book, true);
+    const StationList& fm = list(ListKind::FM);
+    ASSERT_EQ(fm.count(), 3);
+    EXPECT_EQ(fm.record(0), StationRecord("FM One", "88.5", "VHF"));
+    EXPECT_EQ(fm.record(1), StationRecord("", "100", "VHF"));
+    EXPECT_EQ(fm.record(2), StationRecord("", "87.65", "VHF"));
+    const StationList& fav = list(ListKind::Favourite);
+    ASSERT_EQ(fav.count(), 5);
+    EXPECT_EQ(fav.record(0), StationRecord("F", "98.5  MHz", "FM"));
+    EXPECT_EQ(fav.record(1), StationRecord("A", "603  kHz", "AM"));
+    EXPECT_EQ(fav.record(2), StationRecord("", "100  MHz", "fm"));
+    EXPECT_EQ(fav.record(3), StationRecord("", "3995  kHz", "DRM"));
+    EXPECT_EQ(fav.record(4), StationRecord("", "88500  kHz", ""));
+}
+
+TEST_F(LoadersTest, FavouritesCarryTheContextValues) {
+    const ListFileContext defaults;
+    const struct {
+        QString user;
+        QString major, type, station, name;
+    } cases[] = {
+        {"[Version]\r\nmajor=3\r\n[LAST]\r\nTYPE=FM\r\nStation=98500\r\nname=\u4E2D\r\nIndex=7\r\n",
+         "3", "FM", "98500", q(u"\u4E2D")},
+        {"[Version]\r\nmajor=2\r\n", "2", defaults.LastType, defaults.LastStation,
+         defaults.LastName},
+        {"[LAST]\r\nTYPE=AM\r\nname=\r\nStation=  \r\n", defaults.VersionMajor, "AM",
+         defaults.LastStation, defaults.LastName},
+    };
+    for (const auto& c : cases) {
+        StationBook book(m_dir.path());
+        WriteUtf16File(book.context().UserFilePath, c.user);
+        LoadFavouriteList(book, true);
+        EXPECT_EQ(book.context().VersionMajor, c.major) << c.user.toStdString();
+        EXPECT_EQ(book.context().LastType, c.type) << c.user.toStdString();
+        EXPECT_EQ(book.context().LastStation, c.station) << c.user.toStdString();
+        EXPECT_EQ(book.context().LastName, c.name) << c.user.toStdString();
+        EXPECT_EQ(book.context().LastIndex, "1");  // written, never read
+    }
+}
+
+TEST_F(LoadersTest, MissingFilesLeaveListsAndContextAlone) {
+    m_book.list(ListKind::AM).append(StationRecord("kept", "603", "MW"));
+    m_book.context().LastName = "mine";
+    LoadAllLists(m_book, true);
+    EXPECT_EQ(list(ListKind::AM).count(), 1);
+    EXPECT_EQ(list(ListKind::DRM).count(), 0);
+    EXPECT_EQ(m_book.context().LastName, "mine");
+}
+
+TEST_F(LoadersTest, EachLoaderReadsOnlyItsOwnList) {
+    writeList(amList("2", 2).replace("[Total]\r\n", "[Total]\r\ndrmnumber=1\r\nfmnumber=1\r\n"));
+    writeUser("[Total]\r\nfavnumber=1\r\n[0FAVSchedule]\r\nProgramme=F\r\n");
+    LoadFMList(m_book, true);
+    EXPECT_EQ(list(ListKind::FM).count(), 1);
+    EXPECT_EQ(list(ListKind::DRM).count(), 0);
+    EXPECT_EQ(list(ListKind::AM).count(), 0);
+    EXPECT_EQ(list(ListKind::Favourite).count(), 0);
+
+    StationBook separately(m_dir.path()), together(m_dir.path());
+    LoadDRMList(separately, true);
+    LoadAMList(separately, true);
+    LoadFMList(separately, true);
+    LoadFavouriteList(separately, true);
+    LoadAllLists(together, true);
+    for (ListKind kind : AllListKinds) {
+        EXPECT_EQ(together.list(kind).records(), separately.list(kind).records());
+        EXPECT_EQ(together.list(kind).count(), kind == ListKind::AM ? 2 : 1);
+    }
+}

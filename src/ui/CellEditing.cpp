@@ -1,7 +1,6 @@
 #include "ui/CellEditing.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "model/ListColumns.h"
 #include "model/NumberText.h"
@@ -36,25 +35,6 @@ void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x,
     }
     edit.EditColumn = -1;
     edit.EditColumnWidth = -1;
-}
-
-qint16 PointerPosition(double x) {
-    const double rounded = RoundHalfEven(x);
-    if (rounded <= std::numeric_limits<qint16>::min()) return std::numeric_limits<qint16>::min();
-    if (rounded >= std::numeric_limits<qint16>::max()) return std::numeric_limits<qint16>::max();
-    return static_cast<qint16>(rounded);
-}
-
-int EditorLimit(int editColumn, int page) {
-    switch (editColumn) {
-        case 1:
-        case 4:
-            return 10;
-        case 2:
-            return page == static_cast<int>(ListKind::FM) ? 6 : 5;
-        default:
-            return -1;
-    }
 }
 
 QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {

@@ -35,14 +35,6 @@ QVector<double> StandardColumnWidths(ListKind kind, double listWidth);
 void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x,
                   EditValues& edit);
 
-// A pointer position as PointerX keeps it: rounded, halves to even, held
-// within 16 bits.
-qint16 PointerPosition(double x);
-
-// The editor's character limit for a column on a page, or -1 to leave it as it
-// was (column 3 is never edited).
-int EditorLimit(int editColumn, int page);
-
 // The text the editor starts with: the cell's text, except that a favourite's
 // frequency loses its five-character unit suffix ("  kHz", "  MHz").
 QString EditorText(ListKind kind, const StationRecord& record, int editColumn);

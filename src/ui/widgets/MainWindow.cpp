@@ -26,6 +26,8 @@
 #include "ui/ListTotal.h"
 #include "ui/MenuState.h"
 #include "ui/MessageBox.h"
+#include "ui/widgets/AddDialog.h"
+#include "ui/widgets/CellEditorPlacement.h"
 #include "ui/widgets/DownloadProgressDialog.h"
 #include "ui/widgets/StationListView.h"
 
@@ -337,9 +339,13 @@ void MainWindow::focusInEvent(QFocusEvent* event) {
     showListTotal();
 }
 
-void MainWindow::commandEdit() {}
+void MainWindow::commandEdit() {
+    const int page = currentPage();
+    if (IsListKind(page)) beginEdit(static_cast<ListKind>(page));
+}
+
 void MainWindow::commandDelete() {}
-void MainWindow::commandAddNew() {}
+void MainWindow::commandAddNew() { OpenAddDialog(m_book, *this, this); }
 void MainWindow::commandAddToFavourites() {}
 void MainWindow::commandSyncInternet() {
     HttpScheduleFetcher fetcher;
@@ -351,7 +357,13 @@ void MainWindow::commandLoadFromReceiver() {
 }
 void MainWindow::commandSaveToReceiver() { SystemReceiverLink().SendToReceiver(m_book, *this); }
 void MainWindow::commandDeleteAll() {}
-void MainWindow::beginEdit(ListKind) {}
+void MainWindow::beginEdit(ListKind kind) {
+    m_editValues.PointerX = m_pointerX;
+    CellEditorPlacement placement(*this, m_editValues);
+    BeginEdit(kind, m_book, *this, placement, m_editValues);
+    setEditColumn(m_editValues.EditColumn);
+}
+
 void MainWindow::deleteSelectedRows(ListKind) {}
 void MainWindow::sortByHeader(ListKind, int) {}
-void MainWindow::commitEdit(const QString&) {}
+void MainWindow::commitEdit(const QString& text) { CommitEdit(text, m_book, *this, m_editValues); }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "model/ListKind.h"
+#include "ui/EditValues.h"
 #include "ui/KeyMap.h"
 #include "ui/ListWindow.h"
 
@@ -119,4 +120,5 @@ private:
     qint16 m_pointerX = 0;
     int m_editorLimit = 32767;
     bool m_editing = false;  // between ShowEditor and the end of that edit
+    EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
 };

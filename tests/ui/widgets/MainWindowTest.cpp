@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QFocusEvent>
+#include <QLocale>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -419,4 +422,31 @@ TEST_F(MainWindowTest, SelectedAndCurrentRows) {
     book.list(ListKind::AM).removeAll();
     EXPECT_EQ(window.currentRow(ListKind::AM), -1);
     EXPECT_TRUE(window.selectedRows(ListKind::AM).isEmpty());
+}
+
+TEST_F(MainWindowTest, DateAndTimePanelsFollowTheClock) {
+    QLabel* date = window.statusBar()->findChild<QLabel*>(QStringLiteral("datePanel"));
+    QLabel* time = window.statusBar()->findChild<QLabel*>(QStringLiteral("timePanel"));
+    ASSERT_NE(date, nullptr);
+    ASSERT_NE(time, nullptr);
+    date->clear();
+    time->clear();
+    // The panels refresh themselves within a second or so.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !time->text().isEmpty(); }, 3000));
+    const QLocale locale;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QStringList dates = {locale.toString(now.date(), QLocale::ShortFormat),
+                               locale.toString(now.addSecs(-5).date(), QLocale::ShortFormat)};
+    const QStringList times = {locale.toString(now.time(), QLocale::ShortFormat),
+                               locale.toString(now.addSecs(-5).time(), QLocale::ShortFormat)};
+    EXPECT_TRUE(dates.contains(date->text())) << date->text().toStdString();
+    EXPECT_TRUE(times.contains(time->text())) << time->text().toStdString();
+}
+
+TEST_F(MainWindowTest, WindowGainingFocusShowsTheTotal) {
+    window.tabs()->setCurrentIndex(3);
+    window.showHint(QStringLiteral("hint"));
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&window, &in);
+    EXPECT_EQ(window.statusText(), QStringLiteral("Total Number Of Favourite List: 3"));
 }

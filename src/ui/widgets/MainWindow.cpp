@@ -22,7 +22,10 @@
 #include "receiver/ReceiverLink.h"
 #include "sync/SyncFromInternet.h"
 #include "sync/network/HttpScheduleFetcher.h"
+#include "ui/ColumnSort.h"
 #include "ui/CurrentList.h"
+#include "ui/DeleteRows.h"
+#include "ui/Favourites.h"
 #include "ui/ListTotal.h"
 #include "ui/MenuState.h"
 #include "ui/MessageBox.h"
@@ -344,9 +347,9 @@ void MainWindow::commandEdit() {
     if (IsListKind(page)) beginEdit(static_cast<ListKind>(page));
 }
 
-void MainWindow::commandDelete() {}
+void MainWindow::commandDelete() { DeleteCommand(m_book, *this); }
 void MainWindow::commandAddNew() { OpenAddDialog(m_book, *this, this); }
-void MainWindow::commandAddToFavourites() {}
+void MainWindow::commandAddToFavourites() { AddSelectionToFavourites(m_book, *this); }
 void MainWindow::commandSyncInternet() {
     HttpScheduleFetcher fetcher;
     DownloadProgressDialog progress(fetcher, this);
@@ -356,7 +359,7 @@ void MainWindow::commandLoadFromReceiver() {
     SystemReceiverLink().ReloadFromReceiver(m_book, *this);
 }
 void MainWindow::commandSaveToReceiver() { SystemReceiverLink().SendToReceiver(m_book, *this); }
-void MainWindow::commandDeleteAll() {}
+void MainWindow::commandDeleteAll() { DeleteAllRows(m_book, *this); }
 void MainWindow::beginEdit(ListKind kind) {
     m_editValues.PointerX = m_pointerX;
     CellEditorPlacement placement(*this, m_editValues);
@@ -364,6 +367,8 @@ void MainWindow::beginEdit(ListKind kind) {
     setEditColumn(m_editValues.EditColumn);
 }
 
-void MainWindow::deleteSelectedRows(ListKind) {}
-void MainWindow::sortByHeader(ListKind, int) {}
+void MainWindow::deleteSelectedRows(ListKind kind) { DeleteSelectedRows(m_book, *this, kind); }
+void MainWindow::sortByHeader(ListKind kind, int column) {
+    SortByColumnClick(m_book.list(kind), m_sortDirection, column);
+}
 void MainWindow::commitEdit(const QString& text) { CommitEdit(text, m_book, *this, m_editValues); }

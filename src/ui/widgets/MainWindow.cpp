@@ -20,7 +20,10 @@
 
 #include "model/StationBook.h"
 #include "receiver/ReceiverLink.h"
+#include "ui/ColumnSort.h"
 #include "ui/CurrentList.h"
+#include "ui/DeleteRows.h"
+#include "ui/Favourites.h"
 #include "ui/ListTotal.h"
 #include "ui/MenuState.h"
 #include "ui/MessageBox.h"
@@ -341,15 +344,15 @@ void MainWindow::commandEdit() {
     if (IsListKind(page)) beginEdit(static_cast<ListKind>(page));
 }
 
-void MainWindow::commandDelete() {}
+void MainWindow::commandDelete() { DeleteCommand(m_book, *this); }
 void MainWindow::commandAddNew() { OpenAddDialog(m_book, *this, this); }
-void MainWindow::commandAddToFavourites() {}
+void MainWindow::commandAddToFavourites() { AddSelectionToFavourites(m_book, *this); }
 void MainWindow::commandSyncInternet() {}
 void MainWindow::commandLoadFromReceiver() {
     SystemReceiverLink().ReloadFromReceiver(m_book, *this);
 }
 void MainWindow::commandSaveToReceiver() { SystemReceiverLink().SendToReceiver(m_book, *this); }
-void MainWindow::commandDeleteAll() {}
+void MainWindow::commandDeleteAll() { DeleteAllRows(m_book, *this); }
 void MainWindow::beginEdit(ListKind kind) {
     m_editValues.PointerX = m_pointerX;
     CellEditorPlacement placement(*this, m_editValues);
@@ -357,6 +360,8 @@ void MainWindow::beginEdit(ListKind kind) {
     setEditColumn(m_editValues.EditColumn);
 }
 
-void MainWindow::deleteSelectedRows(ListKind) {}
-void MainWindow::sortByHeader(ListKind, int) {}
+void MainWindow::deleteSelectedRows(ListKind kind) { DeleteSelectedRows(m_book, *this, kind); }
+void MainWindow::sortByHeader(ListKind kind, int column) {
+    SortByColumnClick(m_book.list(kind), m_sortDirection, column);
+}
 void MainWindow::commitEdit(const QString& text) { CommitEdit(text, m_book, *this, m_editValues); }

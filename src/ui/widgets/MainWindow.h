@@ -9,6 +9,7 @@
 #include "ui/EditValues.h"
 #include "ui/KeyMap.h"
 #include "ui/ListWindow.h"
+#include "ui/SortDirection.h"
 
 class QAction;
 class QLabel;
@@ -121,4 +122,5 @@ private:
     int m_editorLimit = 32767;
     bool m_editing = false;  // between ShowEditor and the end of that edit
     EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
+    SortDirection m_sortDirection;
 };

@@ -14,8 +14,7 @@ QVector<double> StandardColumnWidths(ListKind kind, double listWidth) {
     return widths;
 }
 
-void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x,
-                  EditValues& edit) {
+void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x, EditValues& edit) {
     const int columns = std::min(static_cast<int>(columnWidths.size()), ColumnCount(kind));
     if (x < 0) {
         edit.EditColumn = -1;
@@ -44,8 +43,8 @@ QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {
     return text;
 }
 
-void BeginEdit(ListKind kind, const StationBook& book, ListWindow& window,
-               CellEditorHost& host, EditValues& edit) {
+void BeginEdit(ListKind kind, const StationBook& book, ListWindow& window, CellEditorHost& host,
+               EditValues& edit) {
     const QVector<int> selected = window.selectedRows(kind);
     if (selected.isEmpty()) return;
     host.resetColumnWidths();

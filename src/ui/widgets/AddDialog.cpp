@@ -60,9 +60,9 @@ AddDialog::AddDialog(StationBook& book, ListWindow& window, QWidget* mainWindow)
 
     txtLabel = textBox(this, "txtLabel", 10);
     txtFreq = textBox(this, "txtFreq", 5);
-    LaFreq = new QLabel(list == static_cast<int>(ListKind::FM) ? QStringLiteral("MHz")
-                                                               : QStringLiteral("kHz"),
-                        this);
+    LaFreq = new QLabel(
+        list == static_cast<int>(ListKind::FM) ? QStringLiteral("MHz") : QStringLiteral("kHz"),
+        this);
     LaFreq->setObjectName(QStringLiteral("LaFreq"));
     txtTarget = textBox(this, "txtTarget", 10);
     txtTarget->setText(QStringLiteral("Local"));
@@ -101,8 +101,8 @@ AddDialog::AddDialog(StationBook& book, ListWindow& window, QWidget* mainWindow)
 }
 
 void AddDialog::SaveNewRecord() {
-    const NewRecordFields fields{txtLabel->text(),       txtFreq->text(),
-                                 txtTarget->text(),      sHourComb->currentText(),
+    const NewRecordFields fields{txtLabel->text(),        txtFreq->text(),
+                                 txtTarget->text(),       sHourComb->currentText(),
                                  sMinComb->currentText(), eHourComb->currentText(),
                                  eMinComb->currentText()};
     switch (::SaveNewRecord(m_book, CurrentList(), fields)) {

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include "ui/CurrentList.h"
 #include "ui/widgets/AddDialog.h"
 #include "ui/widgets/MainWindow.h"
+#include "ui/widgets/QtMessageResponder.h"
 
 namespace {
 
@@ -255,6 +257,11 @@ TEST_F(CellEditTest, AddNewOpensTheDialogOverADisabledWindow) {
     EXPECT_FALSE(window.isEnabled());
     EXPECT_TRUE(dialog->isEnabled());
     EXPECT_EQ(dialog->windowTitle(), QString("Add List--[AM List]"));
+    // The dialog's boxes belong to the disabled window yet must take the answer.
+    const auto box = QtMessageResponder(&window).makeBox({"Add List", "x", MessageButtons::Ok});
+    box->show();
+    EXPECT_TRUE(box->isEnabled());
+    box->close();
     QTest::keyClicks(dialog->txtLabel, "New");
     QTest::keyClicks(dialog->txtFreq, "1710");
     QTest::mouseClick(dialog->saveCmd, Qt::LeftButton);

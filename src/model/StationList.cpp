@@ -49,6 +49,33 @@ void StationList::overwriteTexts(const QVector<StationRecord>& records) {
     emit dataChanged(index(0, 0), index(count() - 1, m_columnCount - 1), {Qt::DisplayRole});
 }
 
+void StationList::reorderTexts(const std::vector<int>& order) {
+    const int n = count();
+    if (static_cast<int>(order.size()) != n || n == 0) return;
+    std::vector<bool> taken(order.size(), false);
+    for (int from : order) {
+        if (from < 0 || from >= n || taken[static_cast<size_t>(from)]) return;
+        taken[static_cast<size_t>(from)] = true;
+    }
+    // Follow each cycle of the permutation, moving records into place without a
+    // second array.
+    StationRecord* rows = m_rows.data();
+    std::vector<bool> placed(order.size(), false);
+    for (int start = 0; start < n; ++start) {
+        if (placed[static_cast<size_t>(start)]) continue;
+        StationRecord first = std::move(rows[start]);
+        int to = start;
+        for (int from = order[static_cast<size_t>(to)]; from != start;
+             to = from, from = order[static_cast<size_t>(to)]) {
+            rows[to] = std::move(rows[from]);
+            placed[static_cast<size_t>(to)] = true;
+        }
+        rows[to] = std::move(first);
+        placed[static_cast<size_t>(to)] = true;
+    }
+    emit dataChanged(index(0, 0), index(n - 1, m_columnCount - 1), {Qt::DisplayRole});
+}
+
 int StationList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }

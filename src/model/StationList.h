@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QVector>
+#include <vector>
 
 #include "model/ListKind.h"
 #include "model/StationRecord.h"
@@ -36,6 +37,9 @@ public:
     // neither removed nor inserted, so whatever a view keeps per row position,
     // such as the selection, stays where it was.
     void overwriteTexts(const QVector<StationRecord>& records);
+    // Row k takes the texts row order[k] held (order is a permutation of the
+    // rows), moved rather than copied; like overwriteTexts, rows stay in place.
+    void reorderTexts(const std::vector<int>& order);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -62,9 +62,9 @@ SaveOutcome SaveNewRecord(StationBook& book, int currentList, const NewRecordFie
         case 1:
             if (!CheckAMFrequency(f.frequency)) return SaveOutcome::Refused;
             book.list(ListKind::AM)
-                .append(StationRecord(f.programme, f.frequency,
-                                      AMBand(FrequencyValue(f.frequency),
-                                             BandContext::SavedFromDialog)));
+                .append(StationRecord(
+                    f.programme, f.frequency,
+                    AMBand(FrequencyValue(f.frequency), BandContext::SavedFromDialog)));
             return SaveOutcome::Added;
         case 2:
             if (!CheckFMFrequency(f.frequency)) return SaveOutcome::Refused;

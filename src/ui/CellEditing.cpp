@@ -1,7 +1,6 @@
 #include "ui/CellEditing.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "model/ListColumns.h"
 #include "model/NumberText.h"
@@ -15,8 +14,7 @@ QVector<double> StandardColumnWidths(ListKind kind, double listWidth) {
     return widths;
 }
 
-void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x,
-                  EditValues& edit) {
+void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x, EditValues& edit) {
     const int columns = std::min(static_cast<int>(columnWidths.size()), ColumnCount(kind));
     if (x < 0) {
         edit.EditColumn = -1;
@@ -38,25 +36,6 @@ void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x,
     edit.EditColumnWidth = -1;
 }
 
-qint16 PointerPosition(double x) {
-    const double rounded = RoundHalfEven(x);
-    if (rounded <= std::numeric_limits<qint16>::min()) return std::numeric_limits<qint16>::min();
-    if (rounded >= std::numeric_limits<qint16>::max()) return std::numeric_limits<qint16>::max();
-    return static_cast<qint16>(rounded);
-}
-
-int EditorLimit(int editColumn, int page) {
-    switch (editColumn) {
-        case 1:
-        case 4:
-            return 10;
-        case 2:
-            return page == static_cast<int>(ListKind::FM) ? 6 : 5;
-        default:
-            return -1;
-    }
-}
-
 QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {
     if (editColumn < 1 || editColumn > MaxColumnCount) return {};
     QString text = record.cell(editColumn - 1);
@@ -64,8 +43,8 @@ QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {
     return text;
 }
 
-void BeginEdit(ListKind kind, const StationBook& book, ListWindow& window,
-               CellEditorHost& host, EditValues& edit) {
+void BeginEdit(ListKind kind, const StationBook& book, ListWindow& window, CellEditorHost& host,
+               EditValues& edit) {
     const QVector<int> selected = window.selectedRows(kind);
     if (selected.isEmpty()) return;
     host.resetColumnWidths();

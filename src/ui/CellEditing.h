@@ -32,16 +32,7 @@ QVector<double> StandardColumnWidths(ListKind kind, double listWidth);
 // even) before the next width is added; a column covers its left edge and stops
 // before its right one. Left of the first or right of the last column gives -1
 // (EditColumnLeft keeps its value).
-void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x,
-                  EditValues& edit);
-
-// A pointer position as PointerX keeps it: rounded, halves to even, held
-// within 16 bits.
-qint16 PointerPosition(double x);
-
-// The editor's character limit for a column on a page, or -1 to leave it as it
-// was (column 3 is never edited).
-int EditorLimit(int editColumn, int page);
+void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x, EditValues& edit);
 
 // The text the editor starts with: the cell's text, except that a favourite's
 // frequency loses its five-character unit suffix ("  kHz", "  MHz").
@@ -50,10 +41,9 @@ QString EditorText(ListKind kind, const StationRecord& record, int editColumn);
 // Starts an edit on the list's current row in the column under PointerX. Stops
 // silently without a selected row (widths untouched), and after resetting the
 // widths when the current row is not selected or the column is 3 or none.
-void BeginEdit(ListKind kind, const StationBook& book, ListWindow& window,
-               CellEditorHost& host, EditValues& edit);
+void BeginEdit(ListKind kind, const StationBook& book, ListWindow& window, CellEditorHost& host,
+               EditValues& edit);
 
 // Hands the editor's text to the rule set of the page on view, then gives that
 // page's list the focus. Other pages do nothing.
-void CommitEdit(const QString& text, StationBook& book, ListWindow& window,
-                const EditValues& edit);
+void CommitEdit(const QString& text, StationBook& book, ListWindow& window, const EditValues& edit);

@@ -38,8 +38,8 @@ RuleFault frequencyFault(QStringView text, FrequencyRule rule) {
 
 // The shape every rule set shares: common checks, then programme or frequency;
 // otherColumns says whether the DRM list's further columns take any value.
-void commitEdit(StationList& list, const EditValues& edit, const QString& text,
-                FrequencyRule rule, const QString& suffix, bool otherColumns) {
+void commitEdit(StationList& list, const EditValues& edit, const QString& text, FrequencyRule rule,
+                const QString& suffix, bool otherColumns) {
     const int row = editedRow(list, edit);
     if (row < 0) return;
     if (!accepted(CommonFault(text))) return;

@@ -90,23 +90,7 @@ TEST(CellEditing, StandardWidths) {
     EXPECT_EQ(StandardColumnWidths(ListKind::Favourite, 620), (QVector<double>{200, 200, 200}));
 }
 
-TEST(CellEditing, PointerPositionRoundsHalfToEven) {
-    const struct {
-        double x;
-        int kept;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {3.49, 3}, {-0.5, 0}, {-1.5, -2}, {40000, 32767}, {-40000, -32768}};
-    for (const auto& c : cases) EXPECT_EQ(PointerPosition(c.x), c.kept) << c.x;
-}
-
-TEST(CellEditing, EditorLimitsAndTexts) {
-    EXPECT_EQ(EditorLimit(1, 0), 10);
-    EXPECT_EQ(EditorLimit(2, 0), 5);
-    EXPECT_EQ(EditorLimit(2, 1), 5);
-    EXPECT_EQ(EditorLimit(2, 2), 6);
-    EXPECT_EQ(EditorLimit(2, 3), 5);
-    EXPECT_EQ(EditorLimit(4, 0), 10);
-    EXPECT_EQ(EditorLimit(3, 0), -1);
-
+TEST(CellEditing, EditorTexts) {
     const StationRecord fav{"Fav A", "810  kHz", "AM"};
     EXPECT_EQ(EditorText(ListKind::Favourite, fav, 2), QString("810"));
     EXPECT_EQ(EditorText(ListKind::Favourite, fav, 1), QString("Fav A"));

@@ -19,10 +19,19 @@
 #include <limits>
 
 #include "model/StationBook.h"
+#include "receiver/ReceiverLink.h"
+#include "sync/SyncFromInternet.h"
+#include "sync/network/HttpScheduleFetcher.h"
+#include "ui/ColumnSort.h"
 #include "ui/CurrentList.h"
+#include "ui/DeleteRows.h"
+#include "ui/Favourites.h"
 #include "ui/ListTotal.h"
 #include "ui/MenuState.h"
 #include "ui/MessageBox.h"
+#include "ui/widgets/AddDialog.h"
+#include "ui/widgets/CellEditorPlacement.h"
+#include "ui/widgets/DownloadProgressDialog.h"
 #include "ui/widgets/StationListView.h"
 
 namespace {
@@ -333,15 +342,33 @@ void MainWindow::focusInEvent(QFocusEvent* event) {
     showListTotal();
 }
 
-void MainWindow::commandEdit() {}
-void MainWindow::commandDelete() {}
-void MainWindow::commandAddNew() {}
-void MainWindow::commandAddToFavourites() {}
-void MainWindow::commandSyncInternet() {}
-void MainWindow::commandLoadFromReceiver() {}
-void MainWindow::commandSaveToReceiver() {}
-void MainWindow::commandDeleteAll() {}
-void MainWindow::beginEdit(ListKind) {}
-void MainWindow::deleteSelectedRows(ListKind) {}
-void MainWindow::sortByHeader(ListKind, int) {}
-void MainWindow::commitEdit(const QString&) {}
+void MainWindow::commandEdit() {
+    const int page = currentPage();
+    if (IsListKind(page)) beginEdit(static_cast<ListKind>(page));
+}
+
+void MainWindow::commandDelete() { DeleteCommand(m_book, *this); }
+void MainWindow::commandAddNew() { OpenAddDialog(m_book, *this, this); }
+void MainWindow::commandAddToFavourites() { AddSelectionToFavourites(m_book, *this); }
+void MainWindow::commandSyncInternet() {
+    HttpScheduleFetcher fetcher;
+    DownloadProgressDialog progress(fetcher, this);
+    SyncFromInternet(m_book, *this, fetcher);
+}
+void MainWindow::commandLoadFromReceiver() {
+    SystemReceiverLink().ReloadFromReceiver(m_book, *this);
+}
+void MainWindow::commandSaveToReceiver() { SystemReceiverLink().SendToReceiver(m_book, *this); }
+void MainWindow::commandDeleteAll() { DeleteAllRows(m_book, *this); }
+void MainWindow::beginEdit(ListKind kind) {
+    m_editValues.PointerX = m_pointerX;
+    CellEditorPlacement placement(*this, m_editValues);
+    BeginEdit(kind, m_book, *this, placement, m_editValues);
+    setEditColumn(m_editValues.EditColumn);
+}
+
+void MainWindow::deleteSelectedRows(ListKind kind) { DeleteSelectedRows(m_book, *this, kind); }
+void MainWindow::sortByHeader(ListKind kind, int column) {
+    SortByColumnClick(m_book.list(kind), m_sortDirection, column);
+}
+void MainWindow::commitEdit(const QString& text) { CommitEdit(text, m_book, *this, m_editValues); }

@@ -6,8 +6,10 @@
 #include <array>
 
 #include "model/ListKind.h"
+#include "ui/EditValues.h"
 #include "ui/KeyMap.h"
 #include "ui/ListWindow.h"
+#include "ui/SortDirection.h"
 
 class QAction;
 class QLabel;
@@ -119,4 +121,6 @@ private:
     qint16 m_pointerX = 0;
     int m_editorLimit = 32767;
     bool m_editing = false;  // between ShowEditor and the end of that edit
+    EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
+    SortDirection m_sortDirection;
 };

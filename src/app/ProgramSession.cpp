@@ -1,0 +1,37 @@
+#include "app/ProgramSession.h"
+
+#include "app/WorkingCopies.h"
+#include "ui/CurrentList.h"
+#include "ui/MessageBox.h"
+#include "ui/widgets/MainWindow.h"
+
+ProgramSession::ProgramSession(const QString& programFolder, QObject* parent) : QObject(parent) {
+    // The book starts with the list-file context's defaults; the paths follow.
+    m_book.setProgramFolder(programFolder);
+}
+
+ProgramSession::~ProgramSession() = default;
+
+bool ProgramSession::start() {
+    if (!m_instance.acquire(m_book.programFolder())) return false;
+    m_window = std::make_unique<MainWindow>(m_book);
+    connect(m_window.get(), &MainWindow::closing, this, &ProgramSession::finish);
+    PrepareWorkingCopies(m_book);
+    LoadWorkingCopies(m_book);
+    m_window->showListTotal();
+    StoreCurrentList(m_window->currentPage());
+    return true;
+}
+
+ListWriteResult ProgramSession::saveWorkingCopies() {
+    const ListWriteResult result = SaveWorkingCopies(m_book);
+    if (!result.ok) ShowMessage(ProgramTitle, SaveFailureText(result));
+    return result;
+}
+
+void ProgramSession::finish() {
+    if (m_finished || !m_window) return;
+    m_finished = true;
+    saveWorkingCopies();
+    m_instance.release();
+}

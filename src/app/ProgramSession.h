@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "app/SingleInstance.h"
+#include "files/ListFileWriter.h"
+#include "model/StationBook.h"
+
+class MainWindow;
+
+// One run of the program over one program folder: start-up before the window
+// is shown, the working copies rewritten whenever the program ends.
+class ProgramSession : public QObject {
+    Q_OBJECT
+public:
+    explicit ProgramSession(const QString& programFolder, QObject* parent = nullptr);
+    ~ProgramSession() override;
+
+    // The start-up sequence. False when another instance runs in the folder:
+    // nothing was touched and there is no window.
+    bool start();
+
+    StationBook& book() { return m_book; }
+    MainWindow* window() { return m_window.get(); }
+
+    // Rewrites both working copies from the lists and makes User.ini writable;
+    // a failure is shown in a message box naming the file. The program goes on.
+    ListWriteResult saveWorkingCopies();
+
+    // The shutdown sequence, once per run whatever ends it (the window's close,
+    // a signal, the end of the desktop session, the application quitting).
+    void finish();
+    bool finished() const { return m_finished; }
+
+private:
+    StationBook m_book;
+    SingleInstance m_instance;
+    std::unique_ptr<MainWindow> m_window;
+    bool m_finished = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "receiver/VolumeSource.h"
+
+// Module mFindDiskDriver: the receiver shows itself as a disk of exactly this
+// capacity (999 KiB); nothing else identifies it.
+inline constexpr qint64 ReceiverDiskSize = 1022976;
+
+// Returned when no volume has the receiver's capacity (spelled so).
+inline const QString ReceiverNotFound = QStringLiteral("Unkonwn Driver");
+
+// The root of the first ready, valid volume of the receiver's capacity in the
+// order of the root paths, ending with "/" so that a file name can be appended
+// directly; ReceiverNotFound otherwise. Never fails and shows nothing.
+QString FindReceiverDisk(const VolumeSource& source);
+
+// How callers tell the not-found result (letter case ignored).
+bool IsReceiverAbsent(const QString& receiverRoot);

@@ -1,0 +1,125 @@
+#include "receiver/LocalFileStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+// Closes the descriptor on every path out of a function.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    // Closes now so that a failing close (delayed write errors) is seen.
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+}  // namespace
+
+bool LocalFileStore::exists(const QString& path) const { return QFileInfo::exists(path); }
+
+bool LocalFileStore::read(const QString& path, QByteArray& bytes, QString& reason) {
+    bytes.clear();
+    Descriptor fd(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        reason = errnoText(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        reason = errnoText(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = QStringLiteral("It is not a file");
+        return false;
+    }
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            reason = errnoText(errno);
+            bytes.clear();
+            return false;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<qsizetype>(got));
+    }
+    return true;
+}
+
+bool LocalFileStore::writeDurably(const QString& path, const QByteArray& bytes, QString& reason) {
+    Descriptor fd(
+        ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        reason = errnoText(errno);
+        return false;
+    }
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t put = ::write(fd.get(), data, static_cast<size_t>(left));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            reason = errnoText(errno);
+            return false;
+        }
+        data += put;
+        left -= put;
+    }
+    if (::fsync(fd.get()) != 0 || !fd.close()) {
+        reason = errnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+bool LocalFileStore::replace(const QString& from, const QString& to, QString& reason) {
+    if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0) {
+        reason = errnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+bool LocalFileStore::syncFolder(const QString& folder, QString& reason) {
+    Descriptor fd(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        reason = errnoText(errno);
+        return false;
+    }
+    // Some file systems cannot sync a folder; their renames are as durable as
+    // they get, which is no reason to fail a transfer.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        reason = errnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+bool LocalFileStore::remove(const QString& path) {
+    return ::unlink(nativePath(path).constData()) == 0 || errno == ENOENT;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "receiver/FileStore.h"
+
+// FileStore over the operating system's files (POSIX calls, so that every
+// write can be flushed with fsync and every failure keeps its errno text).
+class LocalFileStore : public FileStore {
+public:
+    bool exists(const QString& path) const override;
+    bool read(const QString& path, QByteArray& bytes, QString& reason) override;
+    bool writeDurably(const QString& path, const QByteArray& bytes, QString& reason) override;
+    bool replace(const QString& from, const QString& to, QString& reason) override;
+    bool syncFolder(const QString& folder, QString& reason) override;
+    bool remove(const QString& path) override;
+};

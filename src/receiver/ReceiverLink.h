@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "model/StationBook.h"
+#include "receiver/FileStore.h"
+#include "receiver/TransferFailure.h"
+#include "receiver/VolumeSource.h"
+#include "ui/ListWindow.h"
+
+// The two commands that touch the receiver, and ReceiverRoot, the result of
+// the last search for its disk. Every run searches anew. The lists, the
+// working copies and the receiver's files are replaced only once everything
+// they are replaced by has been copied and checked; a failure is reported by
+// a box naming the file and the reason and leaves the old files whole.
+class ReceiverLink {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // Temporary names on the receiver's FAT disk, 8.3 so that no long-name
+    // entries are needed.
+    static inline const QString ListTempName = QStringLiteral("TBLIST.TMP");
+    static inline const QString UserTempName = QStringLiteral("TBUSER.TMP");
+    // Suffix of the copies taken beside the working copies during a load.
+    static inline const QString LoadTempSuffix = QStringLiteral(".load");
+
+    ReceiverLink(VolumeSource& volumes, FileStore& files, Clock clock = {});
+
+    const QString& receiverRoot() const { return m_receiverRoot; }
+
+    // Load From Receiver: the receiver's List.ini and User.ini become the
+    // working copies and all four lists are reloaded from them.
+    void ReloadFromReceiver(StationBook& book, ListWindow& window);
+    // Save To Receiver: the working copies are regenerated from the lists and
+    // copied onto the receiver, its previous files kept under backups/.
+    void SendToReceiver(StationBook& book, ListWindow& window);
+
+private:
+    bool findReceiver();
+    std::optional<TransferFailure> copyToReceiver(const StationBook& book);
+
+    VolumeSource& m_volumes;
+    FileStore& m_files;
+    Clock m_clock;
+    QString m_receiverRoot;
+};
+
+// The real link: mounted volumes and local files. Lives as long as the program.
+ReceiverLink& SystemReceiverLink();

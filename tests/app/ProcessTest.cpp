@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+
+#include "app/SingleInstance.h"
+#include "support/TestFiles.h"
+
+// The real executable, copied into a folder of its own (its program folder),
+// on the offscreen platform.
+namespace {
+
+class ProcessTest : public testing::Test {
+protected:
+    void SetUp() override {
+        exe = QDir(folder.path()).filePath(QStringLiteral("tunebook"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TUNEBOOK_EXECUTABLE), exe));
+        QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
+    }
+
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+    void launch(QProcess& process) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.setProgram(exe);
+        process.start();
+        ASSERT_TRUE(process.waitForStarted(10000));
+    }
+
+    // Running and past start-up: it holds the lock and has converted its copies.
+    static bool waitUntil(const std::function<bool()>& ready) {
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired()) {
+            if (ready()) return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+    bool startedUp(const QProcess& process) const {
+        const QByteArray lock = ReadBytes(path(SingleInstance::lockFileName()));
+        return lock.startsWith(QByteArray::number(process.processId()) + '\n') &&
+               ReadBytes(path(QStringLiteral("User.ini"))).startsWith("\xFF\xFE");
+    }
+
+    static void terminate(QProcess& process) {
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished(20000));
+    }
+
+    QTemporaryDir folder;
+    QString exe;
+};
+
+const QByteArray EmptyListFile(
+    " \r\n[Total]\r\ndrmnumber=0\r\namnumber=0\r\nfmnumber=0\r\n"
+    "\r\n[qlt update end]\r\n");
+
+}  // namespace
+
+TEST_F(ProcessTest, SecondInstanceEndsAtOnceAndSigtermSavesTheFirst) {
+    QProcess first;
+    launch(first);
+    ASSERT_TRUE(waitUntil([&] { return startedUp(first); }));
+    const QByteArray list = ReadBytes(path(QStringLiteral("List.ini")));
+    const QByteArray lock = ReadBytes(path(SingleInstance::lockFileName()));
+
+    QProcess second;
+    launch(second);
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(ReadBytes(path(QStringLiteral("List.ini"))), list);
+    EXPECT_EQ(ReadBytes(path(SingleInstance::lockFileName())), lock);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    terminate(first);
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ReadBytes(path(QStringLiteral("List.ini"))), EmptyListFile);
+    EXPECT_FALSE(QFile::exists(path(SingleInstance::lockFileName())));
+}
+
+TEST_F(ProcessTest, LockOfAKilledRunDoesNotBlockTheNextStart) {
+    QProcess killed;
+    launch(killed);
+    ASSERT_TRUE(waitUntil([&] { return startedUp(killed); }));
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(20000));
+    ASSERT_TRUE(QFile::exists(path(SingleInstance::lockFileName())));
+
+    QProcess next;
+    launch(next);
+    ASSERT_TRUE(waitUntil([&] { return startedUp(next); }));
+    terminate(next);
+    EXPECT_EQ(ReadBytes(path(QStringLiteral("List.ini"))), EmptyListFile);
+}

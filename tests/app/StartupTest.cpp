@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "app/ProgramSession.h"
+#include "app/SingleInstance.h"
+#include "support/MessageRecorder.h"
+#include "support/TestFiles.h"
+#include "ui/CurrentList.h"
+#include "ui/widgets/MainWindow.h"
+
+namespace {
+
+const QByteArray Utf16Seed("\xFF\xFE\x20\x00", 4);
+
+const QByteArray EmptyListFile(
+    " \r\n[Total]\r\ndrmnumber=0\r\namnumber=0\r\nfmnumber=0\r\n"
+    "\r\n[qlt update end]\r\n");
+const QByteArray EmptyUserFile(
+    " \r\n[Version]\r\nmajor=1\r\n[LAST]\r\nTYPE=DRM\r\nStation=21000\r\n"
+    "name=QUELT TEST\r\nIndex=1\r\n[Total]\r\nfavnumber=0\r\n"
+    "\r\n[qlt update end]\r\n");
+
+class StartupTest : public testing::Test {
+protected:
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    QString listFile() const { return path(QStringLiteral("List.ini")); }
+    QString userFile() const { return path(QStringLiteral("User.ini")); }
+
+    static int totalRows(StationBook& book) {
+        int rows = 0;
+        for (ListKind kind : AllListKinds) rows += book.list(kind).count();
+        return rows;
+    }
+
+    QTemporaryDir folder;
+    MessageRecorder messages;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, FirstRunCreatesSeedsThenWritesEmptyListsAtClose) {
+    {
+        ProgramSession session(folder.path());
+        ASSERT_TRUE(session.start());
+        EXPECT_EQ(ReadBytes(listFile()), Utf16Seed);
+        EXPECT_EQ(ReadBytes(userFile()), Utf16Seed);
+        EXPECT_EQ(totalRows(session.book()), 0);
+        const ListFileContext& context = session.book().context();
+        EXPECT_EQ(context.VersionMajor, QStringLiteral("1"));
+        EXPECT_EQ(context.LastType, QStringLiteral("DRM"));
+        EXPECT_EQ(context.LastStation, QStringLiteral("21000"));
+        EXPECT_EQ(context.LastName, QStringLiteral("QUELT TEST"));
+        EXPECT_EQ(context.LastIndex, QStringLiteral("1"));
+        EXPECT_EQ(session.window()->statusText(), QStringLiteral("Total Number Of DRM List: 0"));
+        EXPECT_EQ(CurrentList(), 0);
+        session.window()->close();  // the close runs the shutdown
+        EXPECT_TRUE(session.finished());
+    }
+    EXPECT_EQ(ReadBytes(listFile()), EmptyListFile);
+    EXPECT_EQ(ReadBytes(userFile()), EmptyUserFile);
+
+    ProgramSession next(folder.path());
+    ASSERT_TRUE(next.start());
+    EXPECT_EQ(totalRows(next.book()), 0);
+    EXPECT_EQ(ReadBytes(listFile()).left(2), QByteArray("\xFF\xFE"));
+    next.finish();
+    EXPECT_EQ(ReadBytes(listFile()), EmptyListFile);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(StartupTest, StartAndCloseGivesTheWritersBytes) {
+    for (const char* name : {"List.ini", "User.ini"})
+        ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("startup/%1").arg(name)),
+                                path(QString::fromLatin1(name))));
+    ProgramSession session(folder.path());
+    ASSERT_TRUE(session.start());
+    StationBook& book = session.book();
+    EXPECT_EQ(book.list(ListKind::DRM).count(), 2);  // a count of 2.5
+    EXPECT_EQ(book.list(ListKind::AM).count(), 4);   // 3.5
+    EXPECT_EQ(book.list(ListKind::FM).count(), 1);
+    EXPECT_EQ(book.list(ListKind::Favourite).count(), 3);
+    EXPECT_EQ(book.list(ListKind::DRM).text(1, Col::PROG), QStringLiteral("中国国际广播"));
+    EXPECT_EQ(book.list(ListKind::Favourite).text(1, Col::FREQ), QStringLiteral("603  kHz"));
+    EXPECT_EQ(book.context().LastName, QStringLiteral("My Station"));
+    session.finish();
+    EXPECT_EQ(ReadBytes(listFile()), ReadBytes(TestDataPath("startup/List.expected.ini")));
+    EXPECT_EQ(ReadBytes(userFile()), ReadBytes(TestDataPath("startup/User.expected.ini")));
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(StartupTest, ReadOnlyWorkingCopyIsMadeWritableAndConverted) {
+    WriteBytes(listFile(), " \r\n[Total]\r\ndrmnumber=1\r\n[0DRMSchedule]\r\nProgramme=RO\r\n");
+    QFile::setPermissions(listFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ProgramSession session(folder.path());
+    ASSERT_TRUE(session.start());
+    EXPECT_TRUE(QFile::permissions(listFile()) & QFile::WriteOwner);
+    EXPECT_EQ(ReadBytes(listFile()).left(4), QByteArray("\xFF\xFE\x20\x00", 4));
+    ASSERT_EQ(session.book().list(ListKind::DRM).count(), 1);
+    EXPECT_EQ(session.book().list(ListKind::DRM).text(0, Col::PROG), QStringLiteral("RO"));
+}
+
+TEST_F(StartupTest, LastWithoutNameKeepsTheDefaultAndWritesIt) {
+    WriteBytes(userFile(), "[LAST]\r\nTYPE=AM\r\nStation=603\r\nIndex=4\r\n");
+    ProgramSession session(folder.path());
+    ASSERT_TRUE(session.start());
+    EXPECT_EQ(session.book().context().LastName, QStringLiteral("QUELT TEST"));
+    EXPECT_EQ(session.book().context().LastType, QStringLiteral("AM"));
+    session.finish();
+    const QByteArray written = ReadBytes(userFile());
+    EXPECT_TRUE(
+        written.contains("[LAST]\r\nTYPE=AM\r\nStation=603\r\nname=QUELT TEST\r\nIndex=1\r\n"))
+        << written.toStdString();
+}
+
+TEST_F(StartupTest, SecondInstanceEndsAtOnceTouchingNothing) {
+    ProgramSession first(folder.path());
+    ASSERT_TRUE(first.start());
+    const QByteArray list = ReadBytes(listFile());
+    const QByteArray user = ReadBytes(userFile());
+    const QDateTime listTime = QFileInfo(listFile()).lastModified();
+    {
+        ProgramSession second(folder.path());
+        EXPECT_FALSE(second.start());
+        EXPECT_EQ(second.window(), nullptr);
+        second.finish();
+    }
+    EXPECT_EQ(ReadBytes(listFile()), list);
+    EXPECT_EQ(ReadBytes(userFile()), user);
+    EXPECT_EQ(QFileInfo(listFile()).lastModified(), listTime);
+    // The first instance still holds the folder.
+    first.finish();
+    EXPECT_EQ(ReadBytes(listFile()), EmptyListFile);
+    ProgramSession third(folder.path());
+    EXPECT_TRUE(third.start());
+}
+
+TEST_F(StartupTest, ShutdownRunsOnceAndReportsAFailedWrite) {
+    ProgramSession session(folder.path());
+    ASSERT_TRUE(session.start());
+    // A folder in place of List.ini: it can be neither removed nor replaced.
+    QFile::remove(listFile());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("List.ini/blocker")));
+    session.finish();
+    session.finish();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.lastTitle(), QStringLiteral("Tunebook_Veltro-60"));
+    EXPECT_TRUE(messages.lastText().contains(listFile())) << messages.lastText().toStdString();
+}
+
+TEST_F(StartupTest, FolderWithoutRoomForFilesStartsWithEmptyLists) {
+    // Below a plain file nothing can be created, not even by root.
+    WriteBytes(path(QStringLiteral("plain")), "x");
+    const QString unusable = path(QStringLiteral("plain/folder"));
+    ProgramSession session(unusable);
+    EXPECT_TRUE(session.start());
+    EXPECT_FALSE(QFile::exists(QDir(unusable).filePath(QStringLiteral("List.ini"))));
+    EXPECT_EQ(totalRows(session.book()), 0);
+    EXPECT_EQ(messages.count(), 0);  // start-up shows no box of its own
+}

@@ -20,6 +20,8 @@
 
 #include "model/StationBook.h"
 #include "receiver/ReceiverLink.h"
+#include "sync/SyncFromInternet.h"
+#include "sync/network/HttpScheduleFetcher.h"
 #include "ui/ColumnSort.h"
 #include "ui/CurrentList.h"
 #include "ui/DeleteRows.h"
@@ -29,6 +31,7 @@
 #include "ui/MessageBox.h"
 #include "ui/widgets/AddDialog.h"
 #include "ui/widgets/CellEditorPlacement.h"
+#include "ui/widgets/DownloadProgressDialog.h"
 #include "ui/widgets/StationListView.h"
 
 namespace {
@@ -347,7 +350,11 @@ void MainWindow::commandEdit() {
 void MainWindow::commandDelete() { DeleteCommand(m_book, *this); }
 void MainWindow::commandAddNew() { OpenAddDialog(m_book, *this, this); }
 void MainWindow::commandAddToFavourites() { AddSelectionToFavourites(m_book, *this); }
-void MainWindow::commandSyncInternet() {}
+void MainWindow::commandSyncInternet() {
+    HttpScheduleFetcher fetcher;
+    DownloadProgressDialog progress(fetcher, this);
+    SyncFromInternet(m_book, *this, fetcher);
+}
 void MainWindow::commandLoadFromReceiver() {
     SystemReceiverLink().ReloadFromReceiver(m_book, *this);
 }

@@ -297,11 +297,7 @@ void MainWindow::ShowCommandMenu() {
 }
 
 void MainWindow::handleListKey(ListKind kind, int keyCode, int mask) {
-    // The selection is looked at only by the keys that need one.
-    const bool needsSelection = mask == KeyMask::Ctrl &&
-                                (keyCode == 'E' || keyCode == 'D' || keyCode == 'A');
-    const bool hasSelection = needsSelection && !selectedRows(kind).isEmpty();
-    runListCommand(kind, KeyCommand(kind, keyCode, mask, hasSelection));
+    runListCommand(kind, KeyCommand(kind, keyCode, mask, !selectedRows(kind).isEmpty()));
 }
 
 void MainWindow::runListCommand(ListKind kind, ListCommand command) {

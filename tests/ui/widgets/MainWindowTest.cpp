@@ -459,3 +459,17 @@ TEST_F(MainWindowTest, WindowGainingFocusShowsTheTotal) {
     QApplication::sendEvent(&window, &in);
     EXPECT_EQ(window.statusText(), QStringLiteral("Total Number Of Favourite List: 3"));
 }
+
+TEST_F(MainWindowTest, FocusTakenForAWhileDoesNotEndTheEdit) {
+    window.setEditColumn(1);
+    window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(window.editor(), &out);
+        EXPECT_TRUE(window.editorShown()) << reason;
+    }
+    EXPECT_TRUE(window.commits.isEmpty());
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(window.editor(), &out);
+    EXPECT_EQ(window.commits, QStringList{QStringLiteral("typed")});
+}

@@ -8,19 +8,28 @@ namespace {
 
 const QString ScheduleHeader = QStringLiteral("[DRMSchedule]");
 
-QString keyOf(int position) {
+QLatin1StringView keyOf(int position) {
     switch (position) {
         case 0:
-            return QStringLiteral("StartStopTimeUTC=");
+            return QLatin1StringView("StartStopTimeUTC=");
         case 2:
-            return QStringLiteral("Frequency=");
+            return QLatin1StringView("Frequency=");
         case 3:
-            return QStringLiteral("Target=");
+            return QLatin1StringView("Target=");
         case 5:
-            return QStringLiteral("Programme=");
+            return QLatin1StringView("Programme=");
         default:
             return {};
     }
+}
+
+// ParseScheduleLine on a view into the text, so the parse copies fields only.
+QStringView fieldOf(QStringView line, int position) {
+    if (line.endsWith(u'\r') || line.endsWith(u'\n')) line.chop(1);
+    const QLatin1StringView key = keyOf(position);
+    if (key.isEmpty()) return line;
+    if (!line.startsWith(key)) return {};
+    return line.mid(key.size());
 }
 
 bool allDigits(QStringView text) {
@@ -47,13 +56,7 @@ QString clockText(QStringView part, int maxHour) {
 
 }  // namespace
 
-QString ParseScheduleLine(QString line, int position) {
-    if (line.endsWith(u'\r') || line.endsWith(u'\n')) line.chop(1);
-    const QString key = keyOf(position);
-    if (key.isEmpty()) return line;
-    if (!line.startsWith(key)) return {};
-    return line.mid(key.size());
-}
+QString ParseScheduleLine(QString line, int position) { return fieldOf(line, position).toString(); }
 
 bool AcceptScheduleRecord(const ScheduleRecord& record, StationList& drm) {
     const QString& time = record.lines[0];
@@ -78,20 +81,20 @@ int RebuildFromSchedule(const QString& text, StationList& drm) {
     ScheduleRecord record;
     int position = 0;
     int appended = 0;
+    const QStringView all(text);
     qsizetype lineStart = 0;
     // Lines end at a line feed; whatever follows the last one is not a line.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\n') continue;
-        const QString line = text.mid(lineStart, i - lineStart);
-        lineStart = i + 1;
+    for (qsizetype end; (end = all.indexOf(u'\n', lineStart)) >= 0;) {
+        const QStringView line = all.mid(lineStart, end - lineStart);
+        lineStart = end + 1;
         if (line.isEmpty()) continue;
-        QString field = ParseScheduleLine(line, position);
+        const QStringView field = fieldOf(line, position);
         if (field.isEmpty()) {
             record = {};
             position = 0;
             continue;
         }
-        record.lines[static_cast<size_t>(position)] = std::move(field);
+        record.lines[static_cast<size_t>(position)] = field.toString();
         if (++position < ScheduleRecord::LineCount) continue;
         if (AcceptScheduleRecord(record, drm) && ++appended >= MaxListRecords) break;
         record = {};

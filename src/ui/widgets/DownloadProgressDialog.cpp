@@ -1,12 +1,12 @@
 #include "ui/widgets/DownloadProgressDialog.h"
 
 #include "sync/network/HttpScheduleFetcher.h"
-#include "ui/MessageBox.h"
 
 DownloadProgressDialog::DownloadProgressDialog(HttpScheduleFetcher& fetcher, QWidget* parent)
     : QProgressDialog(parent) {
     setObjectName(QStringLiteral("downloadProgress"));
-    setWindowTitle(ProgramTitle);
+    // Not the program title, which the message boxes carry.
+    setWindowTitle(tr("Sync From Internet"));
     setWindowModality(Qt::ApplicationModal);
     // The size is unknown until the end: a busy bar and a byte count.
     setRange(0, 0);

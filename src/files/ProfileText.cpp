@@ -45,8 +45,8 @@ bool sameName(QStringView a, QStringView b) {
 
 ProfileText::ProfileText(QString text) : m_text(std::move(text)) { index(); }
 
-void ProfileText::addSection(int32_t nameBegin, int32_t nameEnd, int32_t lineEnd) {
-    m_sections.append({nameBegin, nameEnd, lineEnd, int32_t(m_keys.size()), 0, false});
+void ProfileText::addSection(int32_t nameBegin, int32_t nameEnd, int32_t lineEnd, uint32_t hash) {
+    m_sections.append({nameBegin, nameEnd, lineEnd, int32_t(m_keys.size()), 0, hash, false});
 }
 
 void ProfileText::index() {
@@ -69,7 +69,8 @@ void ProfileText::index() {
             while (ne < contentEnd && data[ne] != u']') ++ne;
             while (nb < ne && isBlank(data[nb])) ++nb;
             while (ne > nb && isBlank(data[ne - 1])) --ne;
-            addSection(int32_t(nb), int32_t(ne), int32_t(lineEnd));
+            addSection(int32_t(nb), int32_t(ne), int32_t(lineEnd),
+                       nameHash(all.sliced(nb, ne - nb)));
         } else if (!m_sections.isEmpty()) {
             Section& section = m_sections.last();
             section.end = int32_t(lineEnd);
@@ -95,14 +96,15 @@ void ProfileText::buildSectionTable() {
     const uint32_t mask = uint32_t(tableSize - 1);
     for (int32_t s = 0; s < m_sections.size(); ++s) {
         const QStringView name = slice(m_sections[s].nameBegin, m_sections[s].nameEnd);
-        for (uint32_t i = nameHash(name) & mask;; i = (i + 1) & mask) {
+        for (uint32_t i = m_sections[s].hash & mask;; i = (i + 1) & mask) {
             const int32_t there = m_table[i];
             if (there < 0) {
                 m_table[i] = s;
                 m_sections[s].firstOfName = true;
                 break;
             }
-            if (sameName(slice(m_sections[there].nameBegin, m_sections[there].nameEnd), name))
+            if (m_sections[there].hash == m_sections[s].hash &&
+                sameName(slice(m_sections[there].nameBegin, m_sections[there].nameEnd), name))
                 break;  // the first occurrence counts
         }
     }
@@ -111,10 +113,13 @@ void ProfileText::buildSectionTable() {
 int ProfileText::findSection(QStringView name) const {
     name = trimmed(name);
     const uint32_t mask = uint32_t(m_table.size() - 1);
-    for (uint32_t i = nameHash(name) & mask;; i = (i + 1) & mask) {
+    const uint32_t hash = nameHash(name);
+    for (uint32_t i = hash & mask;; i = (i + 1) & mask) {
         const int32_t s = m_table[i];
         if (s < 0) return -1;
-        if (sameName(slice(m_sections[s].nameBegin, m_sections[s].nameEnd), name)) return s;
+        if (m_sections[s].hash == hash &&
+            sameName(slice(m_sections[s].nameBegin, m_sections[s].nameEnd), name))
+            return s;
     }
 }
 

@@ -51,7 +51,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 
-QT_QPA_PLATFORM=xcb "$work/program/tunebook" &
+# No bus to talk to: Qt's D-Bus thread otherwise leaves a libdbus buffer behind
+# that the leak checker of a sanitized build reports at exit.
+DBUS_SESSION_BUS_ADDRESS=disabled: DBUS_SYSTEM_BUS_ADDRESS=disabled: \
+    QT_QPA_PLATFORM=xcb "$work/program/tunebook" &
 app_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tunebook_Veltro-60$' | head -n1)
 [ -n "$window" ] || { echo "no main window"; exit 1; }

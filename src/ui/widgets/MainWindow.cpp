@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDateTime>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QValidator>
@@ -81,6 +83,9 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
         connectList(view);
     }
     setCentralWidget(m_tabs);
+    // A click on a tab takes the focus, so an edit under way commits before
+    // the page changes.
+    m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
 
     // A child of the window itself, so ShowEditor's coordinates are the window's.
@@ -261,7 +266,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
-            finishEdit();
+            // Switching to another program, or the box's own context menu, takes
+            // the focus only for a while; the edit goes on when it comes back.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                finishEdit();
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -297,11 +306,7 @@ void MainWindow::ShowCommandMenu() {
 }
 
 void MainWindow::handleListKey(ListKind kind, int keyCode, int mask) {
-    // The selection is looked at only by the keys that need one.
-    const bool needsSelection = mask == KeyMask::Ctrl &&
-                                (keyCode == 'E' || keyCode == 'D' || keyCode == 'A');
-    const bool hasSelection = needsSelection && !selectedRows(kind).isEmpty();
-    runListCommand(kind, KeyCommand(kind, keyCode, mask, hasSelection));
+    runListCommand(kind, KeyCommand(kind, keyCode, mask, !selectedRows(kind).isEmpty()));
 }
 
 void MainWindow::runListCommand(ListKind kind, ListCommand command) {

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QValidator>
@@ -82,6 +83,9 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
         connectList(view);
     }
     setCentralWidget(m_tabs);
+    // A click on a tab takes the focus, so an edit under way commits before
+    // the page changes.
+    m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
 
     // A child of the window itself, so ShowEditor's coordinates are the window's.

@@ -473,3 +473,32 @@ TEST_F(MainWindowTest, FocusTakenForAWhileDoesNotEndTheEdit) {
     QApplication::sendEvent(window.editor(), &out);
     EXPECT_EQ(window.commits, QStringList{QStringLiteral("typed")});
 }
+
+TEST_F(MainWindowTest, TabClickCommitsTheEditBeforeThePageChanges) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setEditColumn(1);
+    window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
+    ASSERT_TRUE(window.editor()->hasFocus());
+    QTabBar* bar = window.tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    EXPECT_EQ(window.commits, QStringList{QStringLiteral("typed")});
+    EXPECT_FALSE(window.editorShown());
+    EXPECT_EQ(window.currentPage(), 2);
+    EXPECT_EQ(window.statusText(), QStringLiteral("Total Number Of FM List: 3"));
+}
+
+TEST_F(MainWindowTest, RowClickCommitsTheEditThenHints) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setEditColumn(1);
+    window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
+    ASSERT_TRUE(window.editor()->hasFocus());
+    QTest::mouseClick(viewport(ListKind::DRM), Qt::LeftButton, {}, rowPoint(ListKind::DRM, 2));
+    EXPECT_EQ(window.commits, QStringList{QStringLiteral("typed")});
+    EXPECT_FALSE(window.editorShown());
+    EXPECT_EQ(window.statusText(), QStringLiteral("Press 'Delete' Key To Delete "));
+    EXPECT_EQ(window.selectedRows(ListKind::DRM), QVector<int>{2});
+}

@@ -87,6 +87,23 @@ void sortPrecomputedKeys(benchmark::State& state, Names names, int column) {
     }
 }
 
+// The same floor with the keys made inside the timed loop.
+void keysThenSort(benchmark::State& state, Names names, int column) {
+    const QVector<StationRecord> rows = makeRows(names);
+    QCollator collator(localeFor(names));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<int> order(Rows);
+    for (auto _ : state) {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(Rows);
+        for (const StationRecord& row : rows) keys.push_back(collator.sortKey(row.cell(column)));
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(),
+                  [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+
 // What the list sort spends on collation keys alone, to tell it from the sort.
 void collationKeysOnly(benchmark::State& state, Names names, int column) {
     const QVector<StationRecord> rows = makeRows(names);
@@ -119,11 +136,14 @@ BENCHMARK_CAPTURE(sortList, ProgLatin, Names::Latin, Col::PROG, SortComparison::
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sortPrecomputedKeys, ProgLatin, Names::Latin, Col::PROG)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keysThenSort, ProgLatin, Names::Latin, Col::PROG)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(collationKeysOnly, ProgLatin, Names::Latin, Col::PROG)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sortList, ProgChinese, Names::Chinese, Col::PROG, SortComparison::Text)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sortPrecomputedKeys, ProgChinese, Names::Chinese, Col::PROG)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keysThenSort, ProgChinese, Names::Chinese, Col::PROG)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(collationKeysOnly, ProgChinese, Names::Chinese, Col::PROG)
     ->Unit(benchmark::kMillisecond);
@@ -137,4 +157,6 @@ BENCHMARK(sortPrecomputedNumbers)
 BENCHMARK_CAPTURE(sortList, BandEqualKeys, Names::Latin, Col::BAND, SortComparison::Text)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sortPrecomputedKeys, BandEqualKeys, Names::Latin, Col::BAND)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keysThenSort, BandEqualKeys, Names::Latin, Col::BAND)
     ->Unit(benchmark::kMillisecond);

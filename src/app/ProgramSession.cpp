@@ -5,8 +5,7 @@
 #include "ui/MessageBox.h"
 #include "ui/widgets/MainWindow.h"
 
-ProgramSession::ProgramSession(const QString& programFolder, QObject* parent)
-    : QObject(parent) {
+ProgramSession::ProgramSession(const QString& programFolder, QObject* parent) : QObject(parent) {
     // The book starts with the list-file context's defaults; the paths follow.
     m_book.setProgramFolder(programFolder);
 }

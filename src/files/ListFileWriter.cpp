@@ -1,9 +1,12 @@
 #include "files/ListFileWriter.h"
 
 #include <QStringEncoder>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "files/AtomicFile.h"
-#include "model/UnitConversions.h"
+#include "files/StoredFrequency.h"
 #include "receiver/ResetFileAttributes.h"
 
 namespace {
@@ -17,37 +20,65 @@ constexpr int MaxFileRecords = 32767;
 // end of the file, every line closed by CR LF. Written directly in one pass.
 class Utf8Composer {
 public:
-    explicit Utf8Composer(qsizetype expected) { m_bytes.reserve(expected); }
+    explicit Utf8Composer(qsizetype expected) { m_bytes.resize(expected); }
 
-    void ascii(const char* text) { m_bytes.append(text); }
+    void ascii(std::string_view text) {
+        room(qsizetype(text.size()));
+        std::memcpy(m_bytes.data() + m_used, text.data(), text.size());
+        m_used += qsizetype(text.size());
+    }
     void text(QStringView text) {
-        const qsizetype at = m_bytes.size();
-        m_bytes.resize(at + m_encoder.requiredSpace(text.size()));
-        char* end = m_encoder.appendToBuffer(m_bytes.data() + at, text);
-        m_bytes.resize(end - m_bytes.constData());
+        room(m_encoder.requiredSpace(text.size()));
+        char* out = m_bytes.data() + m_used;
+        // Most values are ASCII, which is its own UTF-8.
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= 0x80) break;
+            out[i] = char(c);
+        }
+        char* end = i == text.size() ? out + i : m_encoder.appendToBuffer(out + i, text.sliced(i));
+        m_used = end - m_bytes.constData();
     }
-    void header(int n, const char* suffix) {
-        m_bytes.append('[').append(QByteArray::number(n)).append(suffix).append("]\r\n");
+    void header(int n, std::string_view suffix) {
+        ascii("[");
+        number(n);
+        ascii(suffix);
+        ascii("]\r\n");
     }
-    void key(const char* name, QStringView value) {
+    void key(std::string_view name, QStringView value) {
         ascii(name);
-        m_bytes.append('=');
+        ascii("=");
         text(value);
         ascii("\r\n");
     }
-    void count(const char* name, int n) {
+    void count(std::string_view name, int n) {
         ascii(name);
-        m_bytes.append('=').append(QByteArray::number(n)).append("\r\n");
+        ascii("=");
+        number(n);
+        ascii("\r\n");
     }
     QByteArray finish() {
         ascii("\r\n");
         text(UpdateEndMarker);
         ascii("\r\n");
+        m_bytes.truncate(m_used);
         return std::move(m_bytes);
     }
 
 private:
-    QByteArray m_bytes;
+    void room(qsizetype more) {
+        if (m_used + more > m_bytes.size())
+            m_bytes.resize(std::max(m_bytes.size() * 2, m_used + more));
+    }
+    void number(int n) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        ascii(std::string_view(digits, size_t(end - digits)));
+    }
+
+    QByteArray m_bytes;  // sized ahead; m_used of it is filled
+    qsizetype m_used = 0;
     // Stateless: each value converts on its own, as it would inside the whole text,
     // since values are separated by ASCII.
     QStringEncoder m_encoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
@@ -87,7 +118,7 @@ QByteArray composeListFile(const StationBook& book) {
     for (int i = 0; i < writtenCount(fm); ++i) {
         const StationRecord& r = fm.record(i);
         out.header(i, "FMSchedule");
-        out.key("Frequency", FmRecordToFile(r.cell(Col::FREQ)));
+        out.key("Frequency", RecordFmToStored(r.cell(Col::FREQ)));
         out.key("Programme", r.cell(Col::PROG));
         out.key("UserDef", UserDef);
     }
@@ -111,7 +142,7 @@ QByteArray composeUserFile(const StationBook& book) {
         const StationRecord& r = fav.record(i);
         out.header(i, "FAVSchedule");
         out.key("Programme", r.cell(Col::PROG));
-        out.key("Frequency", FavouriteRecordToFile(r.cell(Col::FREQ), r.cell(Col::SYST)));
+        out.key("Frequency", RecordFavouriteToStored(r.cell(Col::FREQ), r.cell(Col::SYST)));
         out.key("TYPE", r.cell(Col::SYST));
         out.key("UserDef", UserDef);
     }

@@ -2,8 +2,8 @@
 
 #include "files/ProfileFile.h"
 #include "files/ProfileText.h"
+#include "files/StoredFrequency.h"
 #include "model/NumberText.h"
-#include "model/UnitConversions.h"
 
 namespace {
 
@@ -54,11 +54,11 @@ StationRecord readRecord(const ProfileText& profile, ListKind kind, int section)
             return {prog, std::move(freq), std::move(band)};
         }
         case ListKind::FM:
-            return {prog, FmFileToRecord(profile.value(section, u"Frequency")),
+            return {prog, StoredFmToRecord(profile.value(section, u"Frequency")),
                     QStringLiteral("VHF")};
         case ListKind::Favourite: {
             QString system = profile.value(section, u"TYPE");
-            QString freq = FavouriteFileToRecord(profile.value(section, u"Frequency"), system);
+            QString freq = StoredFavouriteToRecord(profile.value(section, u"Frequency"), system);
             return {prog, std::move(freq), std::move(system)};
         }
     }
@@ -71,9 +71,22 @@ void loadList(const ProfileText& profile, StationList& list) {
     if (count < 1) return;
     QVector<StationRecord> records;
     records.reserve(count);
+    // The section names n followed by the suffix, spelled in one reused buffer.
+    char16_t name[16 + 16];
+    int section = -1;
+    const qsizetype suffixLength = format.suffix.size();
     for (int n = 0; n < count; ++n) {
-        const int section = profile.findSection(QString::number(n) + format.suffix);
-        records.append(readRecord(profile, list.kind(), section));
+        char16_t digits[16];
+        int length = 0;
+        for (int v = n; length == 0 || v > 0; v /= 10) digits[length++] = char16_t(u'0' + v % 10);
+        for (int i = 0; i < length; ++i) name[i] = digits[length - 1 - i];
+        std::copy_n(reinterpret_cast<const char16_t*>(format.suffix.constData()), suffixLength,
+                    name + length);
+        // Files written by this program hold the sections in order.
+        const int found =
+            profile.findSection(QStringView(name, length + suffixLength), section + 1);
+        if (found >= 0) section = found;
+        records.append(readRecord(profile, list.kind(), found));
     }
     list.appendRecords(std::move(records));
 }

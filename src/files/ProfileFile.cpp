@@ -1,6 +1,7 @@
 #include "files/ProfileFile.h"
 
 #include <QFile>
+#include <QSysInfo>
 #include <QtEndian>
 
 #include "files/AtomicFile.h"
@@ -26,17 +27,22 @@ LoadedProfile loadProfile(const QString& path) {
         return loaded;
     }
     if (!file.open(QIODevice::ReadOnly)) return loaded;
-    const QByteArray bytes = file.readAll();
     loaded.readable = true;
-    if (bytes.isEmpty()) return loaded;
-    if (bytes.startsWith("\xFF\xFE")) {
+    if (file.size() == 0) return loaded;
+    if (file.peek(2) == QByteArrayView("\xFF\xFE", 2)) {
         // Also FF FE 00 00: here that is a text starting with a null character.
-        const qsizetype units = (bytes.size() - 2) / 2;
+        // Read straight into the text, the working copies being large.
+        file.skip(2);
+        const qsizetype units = qsizetype((file.size() - 2) / 2);
         loaded.text.resize(units);
-        qFromLittleEndian<char16_t>(bytes.constData() + 2, units,
-                                    reinterpret_cast<char16_t*>(loaded.text.data()));
+        char16_t* data = reinterpret_cast<char16_t*>(loaded.text.data());
+        const qint64 got = file.read(reinterpret_cast<char*>(data), qint64(units) * 2);
+        loaded.text.truncate(qsizetype(std::max<qint64>(0, got) / 2));
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)
+            qFromLittleEndian<char16_t>(data, loaded.text.size(), data);
         return loaded;
     }
+    const QByteArray bytes = file.readAll();
     loaded.code = DetectEncoding;
     loaded.text = DecodeText(bytes, loaded.code);
     loaded.hasMark = loaded.code != CodePageEncoding;

@@ -1,5 +1,7 @@
 #include "files/ProfileText.h"
 
+#include <limits>
+
 namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -13,75 +15,130 @@ QStringView trimmed(QStringView s) {
 
 const QString LineEnd = QStringLiteral("\r\n");
 
+char16_t asciiFolded(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+
+// Equal names hash alike: ASCII letters fold here, other characters by their
+// case folding, and whatever folds outside ASCII counts the same.
+uint32_t nameHash(QStringView name) {
+    uint32_t h = 2166136261u;
+    for (QChar qc : name) {
+        char16_t c = qc.unicode();
+        c = c < 128 ? asciiFolded(c) : qc.toCaseFolded().unicode();
+        if (c >= 128) c = 0xFFFF;
+        h = (h ^ c) * 16777619u;
+    }
+    return h;
+}
+
+bool sameName(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return a.compare(b, Qt::CaseInsensitive) == 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y) continue;
+        if (x >= 128 || y >= 128) return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (asciiFolded(x) != asciiFolded(y)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ProfileText::ProfileText(QString text) : m_text(std::move(text)) { index(); }
 
+void ProfileText::addSection(int32_t nameBegin, int32_t nameEnd, int32_t lineEnd) {
+    m_sections.append({nameBegin, nameEnd, lineEnd, int32_t(m_keys.size()), 0, false});
+}
+
 void ProfileText::index() {
     m_sections.clear();
     m_keys.clear();
-    m_sectionByName.clear();
     const QStringView all(m_text);
-    const qsizetype size = all.size();
+    const qsizetype size = std::min<qsizetype>(all.size(), std::numeric_limits<int32_t>::max());
+    const char16_t* const data = reinterpret_cast<const char16_t*>(all.data());
     qsizetype pos = 0;
-    int current = -1;
     while (pos < size) {
-        const qsizetype lf = all.indexOf(u'\n', pos);
+        qsizetype lf = all.first(size).indexOf(u'\n', pos);
         const qsizetype lineEnd = lf < 0 ? size : lf + 1;
         qsizetype contentEnd = lf < 0 ? size : lf;
-        if (lf >= 0 && contentEnd > pos && all[contentEnd - 1] == u'\r') --contentEnd;
-        const QStringView line = all.sliced(pos, contentEnd - pos);
+        if (lf >= 0 && contentEnd > pos && data[contentEnd - 1] == u'\r') --contentEnd;
 
-        qsizetype first = 0;
-        while (first < line.size() && isBlank(line[first])) ++first;
-        if (first < line.size() && line[first] == u'[') {
-            QStringView name = line.sliced(first + 1);
-            const qsizetype close = name.indexOf(u']');
-            if (close >= 0) name.truncate(close);
-            const QString folded = trimmed(name).toString().toCaseFolded();
-            current = int(m_sections.size());
-            m_sections.append({lineEnd, int(m_keys.size()), 0});
-            if (!m_sectionByName.contains(folded)) m_sectionByName.insert(folded, current);
-        } else if (current >= 0) {
-            Section& section = m_sections[current];
-            section.end = lineEnd;
-            const qsizetype eq = line.indexOf(u'=');
-            if (eq >= 0) {
-                QStringView name = line.first(eq);
-                qsizetype nb = 0, ne = name.size();
-                while (nb < ne && isBlank(name[nb])) ++nb;
-                while (ne > nb && isBlank(name[ne - 1])) --ne;
-                m_keys.append({pos + nb, pos + ne, pos + eq + 1, contentEnd, lineEnd});
+        qsizetype first = pos;
+        while (first < contentEnd && (data[first] == u' ' || data[first] == u'\t')) ++first;
+        if (first < contentEnd && data[first] == u'[') {
+            qsizetype nb = first + 1, ne = nb;
+            while (ne < contentEnd && data[ne] != u']') ++ne;
+            while (nb < ne && isBlank(data[nb])) ++nb;
+            while (ne > nb && isBlank(data[ne - 1])) --ne;
+            addSection(int32_t(nb), int32_t(ne), int32_t(lineEnd));
+        } else if (!m_sections.isEmpty()) {
+            Section& section = m_sections.last();
+            section.end = int32_t(lineEnd);
+            qsizetype eq = first;
+            while (eq < contentEnd && data[eq] != u'=') ++eq;
+            if (eq < contentEnd) {
+                qsizetype ne = eq;
+                while (ne > first && isBlank(data[ne - 1])) --ne;
+                m_keys.append({int32_t(first), int32_t(ne), int32_t(eq + 1), int32_t(contentEnd),
+                               int32_t(lineEnd)});
                 ++section.keyCount;
             }
         }
         pos = lineEnd;
     }
+    buildSectionTable();
+}
+
+void ProfileText::buildSectionTable() {
+    qsizetype tableSize = 16;
+    while (tableSize < m_sections.size() * 2) tableSize *= 2;
+    m_table.fill(-1, tableSize);
+    const uint32_t mask = uint32_t(tableSize - 1);
+    for (int32_t s = 0; s < m_sections.size(); ++s) {
+        const QStringView name = slice(m_sections[s].nameBegin, m_sections[s].nameEnd);
+        for (uint32_t i = nameHash(name) & mask;; i = (i + 1) & mask) {
+            const int32_t there = m_table[i];
+            if (there < 0) {
+                m_table[i] = s;
+                m_sections[s].firstOfName = true;
+                break;
+            }
+            if (sameName(slice(m_sections[there].nameBegin, m_sections[there].nameEnd), name))
+                break;  // the first occurrence counts
+        }
+    }
 }
 
 int ProfileText::findSection(QStringView name) const {
-    return m_sectionByName.value(trimmed(name).toString().toCaseFolded(), -1);
+    name = trimmed(name);
+    const uint32_t mask = uint32_t(m_table.size() - 1);
+    for (uint32_t i = nameHash(name) & mask;; i = (i + 1) & mask) {
+        const int32_t s = m_table[i];
+        if (s < 0) return -1;
+        if (sameName(slice(m_sections[s].nameBegin, m_sections[s].nameEnd), name)) return s;
+    }
+}
+
+int ProfileText::findSection(QStringView name, int hint) const {
+    if (hint >= 0 && hint < m_sections.size()) {
+        const Section& s = m_sections[hint];
+        if (s.firstOfName && sameName(slice(s.nameBegin, s.nameEnd), trimmed(name))) return hint;
+    }
+    return findSection(name);
 }
 
 int ProfileText::findKey(int section, QStringView key) const {
     if (section < 0 || section >= m_sections.size()) return -1;
     const Section& s = m_sections[section];
     const QStringView wanted = trimmed(key);
-    const QStringView all(m_text);
-    for (int i = s.firstKey; i < s.firstKey + s.keyCount; ++i) {
-        const Key& k = m_keys[i];
-        if (all.sliced(k.nameBegin, k.nameEnd - k.nameBegin).compare(wanted, Qt::CaseInsensitive) ==
-            0)
-            return i;
-    }
+    for (int i = s.firstKey; i < s.firstKey + s.keyCount; ++i)
+        if (sameName(slice(m_keys[i].nameBegin, m_keys[i].nameEnd), wanted)) return i;
     return -1;
 }
 
 QString ProfileText::value(int section, QStringView key) const {
     const int i = findKey(section, key);
     if (i < 0) return {};
-    const Key& k = m_keys[i];
-    QStringView v = trimmed(QStringView(m_text).sliced(k.valueBegin, k.valueEnd - k.valueBegin));
+    QStringView v = trimmed(slice(m_keys[i].valueBegin, m_keys[i].valueEnd));
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
         v = v.sliced(1, v.size() - 2);
     return v.left(MaxValueLength).toString();
@@ -99,10 +156,8 @@ void ProfileText::setValue(QStringView section, QStringView key, QStringView val
         m_text.replace(line.valueBegin, line.lineEnd - line.valueBegin, value.toString() + LineEnd);
     } else {
         QString lines;
-        qsizetype at = m_text.size();
-        if (s >= 0) at = m_sections[s].end;
-        const bool needsLineEnd = at > 0 && m_text.at(at - 1) != u'\n';
-        if (needsLineEnd) lines += LineEnd;
+        const qsizetype at = s >= 0 ? qsizetype(m_sections[s].end) : m_text.size();
+        if (at > 0 && m_text.at(at - 1) != u'\n') lines += LineEnd;
         if (s < 0) lines += u'[' + section.toString() + u']' + LineEnd;
         lines += key.toString() + u'=' + value.toString() + LineEnd;
         m_text.insert(at, lines);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <QVector>
+#include <cstdint>
 
 // The profile (INI-style) rules over one text, indexed once: sections and keys
 // are found without rescanning, so reading every key of a file is linear.
@@ -15,14 +15,18 @@
 // section, a line holding "=" is a key line. Lines before the first header,
 // keys included, belong to no section and are never found; any other line is
 // ignored. Names match without regard to case; the first occurrence counts.
+// Texts of 2^31 characters or more are indexed up to that point only.
 class ProfileText {
 public:
     explicit ProfileText(QString text = {});
 
     const QString& text() const { return m_text; }
 
-    // The index of the first section of that name, or -1.
+    // The index of the first section of that name, or -1. With a hint (a likely
+    // index, such as the one after the last found) the hash is skipped when the
+    // hint is right.
     int findSection(QStringView name) const;
+    int findSection(QStringView name, int hint) const;
     // The key's value: trimmed of spaces and tabs, a pair of matching quotes (" or ')
     // removed, at most MaxValueLength characters. Empty when anything is missing.
     QString value(int section, QStringView key) const;
@@ -36,22 +40,31 @@ public:
     static constexpr int MaxValueLength = 254;
 
 private:
+    // Offsets into m_text; 32 bits keep the index small beside the text.
     struct Key {
-        qsizetype nameBegin, nameEnd;
-        qsizetype valueBegin, valueEnd;  // raw, up to the line's end without its line end
-        qsizetype lineEnd;               // after the line end, if any
+        int32_t nameBegin, nameEnd;
+        int32_t valueBegin, valueEnd;  // raw, up to the line's end without its line end
+        int32_t lineEnd;               // after the line end, if any
     };
     struct Section {
-        qsizetype end;  // after the section's last line
-        int firstKey;
-        int keyCount;
+        int32_t nameBegin, nameEnd;
+        int32_t end;  // after the section's last line
+        int32_t firstKey;
+        int32_t keyCount;
+        bool firstOfName;  // no earlier section has the same name
     };
 
     void index();
+    void addSection(int32_t nameBegin, int32_t nameEnd, int32_t lineEnd);
+    void buildSectionTable();
+    QStringView slice(int32_t begin, int32_t end) const {
+        return QStringView(m_text).sliced(begin, end - begin);
+    }
     int findKey(int section, QStringView key) const;
 
     QString m_text;
     QVector<Section> m_sections;
     QVector<Key> m_keys;
-    QHash<QString, int> m_sectionByName;  // case-folded name -> first section
+    // Open addressing over the first section of each name (-1 empty).
+    QVector<int32_t> m_table;
 };

@@ -58,8 +58,9 @@ protected:
     QString exe;
 };
 
-const QByteArray EmptyListFile(" \r\n[Total]\r\ndrmnumber=0\r\namnumber=0\r\nfmnumber=0\r\n"
-                               "\r\n[qlt update end]\r\n");
+const QByteArray EmptyListFile(
+    " \r\n[Total]\r\ndrmnumber=0\r\namnumber=0\r\nfmnumber=0\r\n"
+    "\r\n[qlt update end]\r\n");
 
 }  // namespace
 

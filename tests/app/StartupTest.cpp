@@ -16,11 +16,13 @@ namespace {
 
 const QByteArray Utf16Seed("\xFF\xFE\x20\x00", 4);
 
-const QByteArray EmptyListFile(" \r\n[Total]\r\ndrmnumber=0\r\namnumber=0\r\nfmnumber=0\r\n"
-                               "\r\n[qlt update end]\r\n");
-const QByteArray EmptyUserFile(" \r\n[Version]\r\nmajor=1\r\n[LAST]\r\nTYPE=DRM\r\nStation=21000\r\n"
-                               "name=QUELT TEST\r\nIndex=1\r\n[Total]\r\nfavnumber=0\r\n"
-                               "\r\n[qlt update end]\r\n");
+const QByteArray EmptyListFile(
+    " \r\n[Total]\r\ndrmnumber=0\r\namnumber=0\r\nfmnumber=0\r\n"
+    "\r\n[qlt update end]\r\n");
+const QByteArray EmptyUserFile(
+    " \r\n[Version]\r\nmajor=1\r\n[LAST]\r\nTYPE=DRM\r\nStation=21000\r\n"
+    "name=QUELT TEST\r\nIndex=1\r\n[Total]\r\nfavnumber=0\r\n"
+    "\r\n[qlt update end]\r\n");
 
 class StartupTest : public testing::Test {
 protected:
@@ -77,8 +79,8 @@ TEST_F(StartupTest, StartAndCloseGivesTheWritersBytes) {
     ProgramSession session(folder.path());
     ASSERT_TRUE(session.start());
     StationBook& book = session.book();
-    EXPECT_EQ(book.list(ListKind::DRM).count(), 2);    // a count of 2.5
-    EXPECT_EQ(book.list(ListKind::AM).count(), 4);     // 3.5
+    EXPECT_EQ(book.list(ListKind::DRM).count(), 2);  // a count of 2.5
+    EXPECT_EQ(book.list(ListKind::AM).count(), 4);   // 3.5
     EXPECT_EQ(book.list(ListKind::FM).count(), 1);
     EXPECT_EQ(book.list(ListKind::Favourite).count(), 3);
     EXPECT_EQ(book.list(ListKind::DRM).text(1, Col::PROG), QStringLiteral("中国国际广播"));
@@ -109,7 +111,8 @@ TEST_F(StartupTest, LastWithoutNameKeepsTheDefaultAndWritesIt) {
     EXPECT_EQ(session.book().context().LastType, QStringLiteral("AM"));
     session.finish();
     const QByteArray written = ReadBytes(userFile());
-    EXPECT_TRUE(written.contains("[LAST]\r\nTYPE=AM\r\nStation=603\r\nname=QUELT TEST\r\nIndex=1\r\n"))
+    EXPECT_TRUE(
+        written.contains("[LAST]\r\nTYPE=AM\r\nStation=603\r\nname=QUELT TEST\r\nIndex=1\r\n"))
         << written.toStdString();
 }
 

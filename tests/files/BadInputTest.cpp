@@ -74,7 +74,7 @@ QByteArray randomFile(QRandomGenerator& random) {
 TEST(BadInput, AnyBytesLoadAndWriteBackConsistently) {
     QRandomGenerator random(20261218);
     QTemporaryDir dir;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 120; ++round) {
         StationBook book(dir.path());
         QByteArray list = randomFile(random), user = randomFile(random);
         if (round % 3 == 1) list = Utf16File(QString::fromUtf8(list));

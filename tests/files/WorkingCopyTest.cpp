@@ -42,10 +42,13 @@ TEST(WorkingCopy, AReadOnlyCopyIsConverted) {
     QTemporaryDir dir;
     const QString path = dir.filePath("User.ini");
     WriteBytes(path, "AB");
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther));
     EXPECT_TRUE(ConvertWorkingCopyToUtf16(path));
     EXPECT_EQ(Shown(ReadBytes(path)), Shown(Hex("FF FE 41 00 42 00")));
-    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
+    const QFileDevice::Permissions after = QFile::permissions(path);
+    EXPECT_TRUE(after & QFileDevice::WriteOwner);
+    EXPECT_TRUE(after & QFileDevice::ReadOther);  // the other bits stay as they were
+    EXPECT_FALSE(after & QFileDevice::WriteOther);
 }
 
 TEST(WorkingCopy, AFailedConversionLeavesTheUtf8CopyWhole) {

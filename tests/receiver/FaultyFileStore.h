@@ -17,8 +17,10 @@ public:
     using Fault = std::function<std::optional<QString>(FileOp op, const QString& path)>;
 
     Fault fault;
-    // Applied to the bytes of every write; lets a test corrupt what lands.
+    // Applied to the bytes of every write or read; lets a test corrupt what
+    // lands on the disk or what comes back from it.
     std::function<QByteArray(const QString& path, const QByteArray& bytes)> onWrite;
+    std::function<QByteArray(const QString& path, const QByteArray& bytes)> onRead;
 
     // Fails the nth call (1-based) of op on a path ending in suffix.
     void failOn(FileOp op, const QString& suffix, const QString& reason, int nth = 1) {
@@ -33,7 +35,9 @@ public:
     bool exists(const QString& path) const override { return m_real.exists(path); }
     bool read(const QString& path, QByteArray& bytes, QString& reason) override {
         if (failed(FileOp::Read, path, reason)) return false;
-        return m_real.read(path, bytes, reason);
+        if (!m_real.read(path, bytes, reason)) return false;
+        if (onRead) bytes = onRead(path, bytes);
+        return true;
     }
     bool writeDurably(const QString& path, const QByteArray& bytes, QString& reason) override {
         if (failed(FileOp::Write, path, reason)) return false;

@@ -41,9 +41,11 @@ class ReceiverImage {
 public:
     explicit ReceiverImage(const QString& folder)
         : m_image(folder + "/rx.img"), m_mountPoint(folder + "/rx") {}
-    ~ReceiverImage() {
+    ~ReceiverImage() { unmount(); }
+    void unmount() {
         if (!m_mounted) return;
         if (run("umount", {m_mountPoint}).code != 0) run("umount", {"-l", m_mountPoint});
+        m_mounted = false;
     }
     ReceiverImage(const ReceiverImage&) = delete;
     ReceiverImage& operator=(const ReceiverImage&) = delete;
@@ -98,7 +100,7 @@ QMap<QString, QByteArray> filesIn(const QString& folder) {
     return result;
 }
 
-TEST(RealReceiverVolume, FoundLoadedSavedAndRefusedWhenReadOnlyOrFull) {
+TEST(RealReceiverVolume, FoundLoadedSavedAndRefusedWhenReadOnlyFullOrGone) {
     if (::geteuid() != 0) GTEST_SKIP() << "mounting a loop device needs root";
     const VolumeLock lock;
     QTemporaryDir temp;
@@ -166,6 +168,14 @@ TEST(RealReceiverVolume, FoundLoadedSavedAndRefusedWhenReadOnlyOrFull) {
     EXPECT_TRUE(messages.lastText().startsWith("Can't copy file: " + image.root()))
         << messages.lastText().toStdString();
     EXPECT_EQ(filesIn(image.root()), saved);
+
+    // Unplugged: the next search no longer finds it.
+    image.unmount();
+    messages.clear();
+    link.SendToReceiver(book, window);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.lastText(), "Can't find disk,please connect DRM receiver to PC");
+    EXPECT_EQ(link.receiverRoot(), ReceiverNotFound);
 }
 
 }  // namespace

@@ -100,6 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
                       };
                   },
                   "/rx/User\\.ini", "The file read back from the receiver differs"},
+        // The first read of the receiver's List.ini is for the backup.
+        FaultCase{"RenamedFileReadsBackDifferently",
+                  [](FaultTarget& t) {
+                      auto reads = std::make_shared<int>(0);
+                      t.files.onRead = [reads](const QString& path, const QByteArray& bytes) {
+                          if (!path.endsWith("/rx/List.ini") || ++*reads != 2) return bytes;
+                          return bytes.left(bytes.size() / 2);
+                      };
+                  },
+                  "/rx/List\\.ini", "The file read back from the receiver differs"},
         FaultCase{"RemovedBetweenTheTwoRenames",
                   [](FaultTarget& t) {
                       t.files.failOn(FileOp::Replace, "/rx/User.ini", "No such device");

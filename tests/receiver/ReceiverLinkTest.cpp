@@ -139,6 +139,20 @@ TEST_F(ReceiverLoad, UserFileWithoutLastKeepsTheWindowsValuesAndTheNextSaveWrite
         << user.toStdString();
 }
 
+// The receiver's files are in the writer's own layout, so loading them and
+// saving at once must hand the receiver exactly its own bytes back.
+TEST_F(ReceiverLoad, ThenSaveGivesTheReceiverItsOwnBytesBack) {
+    putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
+    putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
+
+    link.ReloadFromReceiver(book, window);
+    link.SendToReceiver(book, window);
+
+    ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(ReadBytes(onReceiver("List.ini")), ReadBytes(TestDataPath("receiver/List.ini")));
+    EXPECT_EQ(ReadBytes(onReceiver("User.ini")), ReadBytes(TestDataPath("receiver/User.ini")));
+}
+
 class ReceiverSave : public ReceiverFixture {};
 
 TEST_F(ReceiverSave, WithoutReceiverStillRewritesTheWorkingCopiesThenShowsTheDiskMessage) {

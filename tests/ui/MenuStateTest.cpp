@@ -29,8 +29,8 @@ const MenuCase menuCases[] = {
 
 TEST(MenuState, EnabledItemsByPageRowsAndSelection) {
     for (const MenuCase& c : menuCases) {
-        SCOPED_TRACE(testing::Message() << "page " << c.page << " rows " << c.rows << " selection "
-                                        << c.selection);
+        SCOPED_TRACE(testing::Message()
+                     << "page " << c.page << " rows " << c.rows << " selection " << c.selection);
         const auto state = CommandMenuState(c.page, c.rows, c.selection);
         ASSERT_TRUE(state.has_value());
         EXPECT_EQ(state->edit, c.expected.edit);

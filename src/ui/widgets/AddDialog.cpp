@@ -150,6 +150,9 @@ AddDialog* OpenAddDialog(StationBook& book, ListWindow& window, QWidget* mainWin
     // A child window follows its owner's state; the dialog itself stays usable.
     dialog->setEnabled(true);
     dialog->show();
+    // The owner is disabled, so the dialog must hold the keyboard from the start.
+    dialog->raise();
+    dialog->activateWindow();
     dialog->txtLabel->setFocus();
     return dialog;
 }

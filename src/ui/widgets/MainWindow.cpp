@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDateTime>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QValidator>
@@ -20,6 +22,8 @@
 
 #include "model/StationBook.h"
 #include "receiver/ReceiverLink.h"
+#include "sync/SyncFromInternet.h"
+#include "sync/network/HttpScheduleFetcher.h"
 #include "ui/ColumnSort.h"
 #include "ui/CurrentList.h"
 #include "ui/DeleteRows.h"
@@ -29,6 +33,7 @@
 #include "ui/MessageBox.h"
 #include "ui/widgets/AddDialog.h"
 #include "ui/widgets/CellEditorPlacement.h"
+#include "ui/widgets/DownloadProgressDialog.h"
 #include "ui/widgets/StationListView.h"
 
 namespace {
@@ -78,6 +83,9 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
         connectList(view);
     }
     setCentralWidget(m_tabs);
+    // A click on a tab takes the focus, so an edit under way commits before
+    // the page changes.
+    m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
 
     // A child of the window itself, so ShowEditor's coordinates are the window's.
@@ -258,7 +266,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
-            finishEdit();
+            // Switching to another program, or the box's own context menu, takes
+            // the focus only for a while; the edit goes on when it comes back.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                finishEdit();
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -294,11 +306,7 @@ void MainWindow::ShowCommandMenu() {
 }
 
 void MainWindow::handleListKey(ListKind kind, int keyCode, int mask) {
-    // The selection is looked at only by the keys that need one.
-    const bool needsSelection = mask == KeyMask::Ctrl &&
-                                (keyCode == 'E' || keyCode == 'D' || keyCode == 'A');
-    const bool hasSelection = needsSelection && !selectedRows(kind).isEmpty();
-    runListCommand(kind, KeyCommand(kind, keyCode, mask, hasSelection));
+    runListCommand(kind, KeyCommand(kind, keyCode, mask, !selectedRows(kind).isEmpty()));
 }
 
 void MainWindow::runListCommand(ListKind kind, ListCommand command) {
@@ -347,7 +355,11 @@ void MainWindow::commandEdit() {
 void MainWindow::commandDelete() { DeleteCommand(m_book, *this); }
 void MainWindow::commandAddNew() { OpenAddDialog(m_book, *this, this); }
 void MainWindow::commandAddToFavourites() { AddSelectionToFavourites(m_book, *this); }
-void MainWindow::commandSyncInternet() {}
+void MainWindow::commandSyncInternet() {
+    HttpScheduleFetcher fetcher;
+    DownloadProgressDialog progress(fetcher, this);
+    SyncFromInternet(m_book, *this, fetcher);
+}
 void MainWindow::commandLoadFromReceiver() {
     SystemReceiverLink().ReloadFromReceiver(m_book, *this);
 }

@@ -27,7 +27,8 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
 
 MessageAnswer QtMessageResponder::answerOf(const QMessageBox& box) {
     const auto* clicked = box.clickedButton();
-    return clicked && box.buttonRole(const_cast<QAbstractButton*>(clicked)) == QMessageBox::AcceptRole
+    return clicked &&
+                   box.buttonRole(const_cast<QAbstractButton*>(clicked)) == QMessageBox::AcceptRole
                ? MessageAnswer::Ok
                : MessageAnswer::Cancel;
 }

@@ -53,7 +53,6 @@ void StationListView::applyColumnWidths() {
 
 int StationListView::keyCodeOf(int qtKey) {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;  // Qt's letter keys are ASCII
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
     switch (qtKey) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -42,6 +42,7 @@ TEST(MainWindowScreenshot, RendersSampleListsToPng) {
     const QRect selected = view->visualRect(drm.index(1, 0));
     const QPoint offset = view->viewport()->mapTo(&window, QPoint(0, 0));
     const QPoint inSelected = offset + QPoint(selected.left() + 2, selected.center().y());
-    const QPoint inPlain = offset + QPoint(selected.left() + 2, selected.center().y() + 2 * selected.height());
+    const QPoint inPlain =
+        offset + QPoint(selected.left() + 2, selected.center().y() + 2 * selected.height());
     EXPECT_NE(written.pixel(inSelected), written.pixel(inPlain));
 }

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFocusEvent>
-#include <QLocale>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -36,7 +36,9 @@ protected:
     }
     QWidget* viewport(ListKind kind) { return window.listView(kind)->viewport(); }
     QPoint rowPoint(ListKind kind, int row) {
-        return window.listView(kind)->visualRect(window.listView(kind)->model()->index(row, 0)).center();
+        return window.listView(kind)
+            ->visualRect(window.listView(kind)->model()->index(row, 0))
+            .center();
     }
 
     StationBook book;
@@ -133,8 +135,8 @@ TEST_F(MainWindowTest, MenuItemsCaptionsAndShortcuts) {
 }
 
 TEST_F(MainWindowTest, MenuActionsRunTheirCommands) {
-    const char* const order[] = {"Edit", "Delete", "AddNew", "AddTo", "SyncInternet",
-                                 "LoadFromReceiver", "SaveToReceiver", "DeleteAll"};
+    const char* const order[] = {"Edit",         "Delete",           "AddNew",         "AddTo",
+                                 "SyncInternet", "LoadFromReceiver", "SaveToReceiver", "DeleteAll"};
     const auto actions = window.commandMenu()->actions();
     for (QAction* action : actions) action->trigger();
     ASSERT_EQ(window.calls.size(), 8);
@@ -163,8 +165,8 @@ TEST_F(MainWindowTest, MenuEnabledStatesFollowPageRowsAndSelection) {
     };
     const char* const names[] = {"Edt", "Del", "AddNew", "AddTo", "SyncInternet", "DeleteAll"};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "page " << c.page << " empty " << c.empty
-                                        << " selected " << c.selected.size());
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " empty " << c.empty << " selected "
+                                        << c.selected.size());
         StationBook local;
         FillSampleLists(local);
         RecordingWindow w(local);
@@ -173,7 +175,8 @@ TEST_F(MainWindowTest, MenuEnabledStatesFollowPageRowsAndSelection) {
         w.tabs()->setCurrentIndex(c.page);
         for (int row : c.selected)
             w.listView(kind)->selectionModel()->select(
-                local.list(kind).index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                local.list(kind).index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
         ASSERT_TRUE(w.updateCommandMenu());
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(w.menuAction(QString::fromLatin1(names[i]))->isEnabled(), c.enabled[i])
@@ -235,8 +238,8 @@ TEST_F(MainWindowTest, EditorLimitByColumnAndPage) {
         int column;
         int limit;
     };
-    const Case cases[] = {{0, 1, 10}, {0, 2, 5}, {1, 2, 5}, {2, 2, 6}, {3, 2, 5},
-                          {2, 1, 10}, {0, 4, 10}};
+    const Case cases[] = {{0, 1, 10}, {0, 2, 5},  {1, 2, 5}, {2, 2, 6},
+                          {3, 2, 5},  {2, 1, 10}, {0, 4, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " column " << c.column);
         window.tabs()->setCurrentIndex(c.page);
@@ -354,8 +357,10 @@ TEST_F(MainWindowTest, PointerMovesOverAnyListSetPointerX) {
         ListKind list;
         double x;
         int expected;
-    } moves[] = {{ListKind::AM, 120.0, 120}, {ListKind::Favourite, 2.5, 2},
-                 {ListKind::DRM, 3.5, 4},    {ListKind::FM, -0.5, 0},
+    } moves[] = {{ListKind::AM, 120.0, 120},
+                 {ListKind::Favourite, 2.5, 2},
+                 {ListKind::DRM, 3.5, 4},
+                 {ListKind::FM, -0.5, 0},
                  {ListKind::FM, 40000.0, 32767}};
     for (const auto& move : moves) {
         QMouseEvent event(QEvent::MouseMove, QPointF(move.x, 5), QPointF(move.x, 5), Qt::NoButton,
@@ -375,7 +380,8 @@ TEST_F(MainWindowTest, KeysOnAListReachTheirCommands) {
     };
     const Case cases[] = {
         {ListKind::DRM, Qt::Key_Delete, Qt::ShiftModifier, false, "DeleteRows0"},
-        {ListKind::AM, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier, true, "DeleteRows1"},
+        {ListKind::AM, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier, true,
+         "DeleteRows1"},
         {ListKind::FM, Qt::Key_Delete, Qt::ControlModifier, true, ""},
         {ListKind::Favourite, Qt::Key_Return, Qt::NoModifier, false, "BeginEdit3"},
         {ListKind::DRM, Qt::Key_Enter, Qt::KeypadModifier, false, "BeginEdit0"},
@@ -396,8 +402,10 @@ TEST_F(MainWindowTest, KeysOnAListReachTheirCommands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "list " << static_cast<int>(c.list) << " key " << c.key);
         window.calls.clear();
-        if (c.selection) select(c.list, {1});
-        else window.listView(c.list)->clearSelection();
+        if (c.selection)
+            select(c.list, {1});
+        else
+            window.listView(c.list)->clearSelection();
         QTest::keyClick(window.listView(c.list), c.key, c.modifiers);
         EXPECT_EQ(window.calls.join(','), QString::fromLatin1(c.call));
     }
@@ -408,7 +416,8 @@ TEST_F(MainWindowTest, CtrlAIsNotSelectAll) {
     QTest::keyClick(window.listView(ListKind::Favourite), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(window.selectedRows(ListKind::Favourite), QVector<int>{0});
     // Navigation keys stay the list's own.
-    window.listView(ListKind::Favourite)->setCurrentIndex(book.list(ListKind::Favourite).index(0, 0));
+    window.listView(ListKind::Favourite)
+        ->setCurrentIndex(book.list(ListKind::Favourite).index(0, 0));
     QTest::keyClick(window.listView(ListKind::Favourite), Qt::Key_Down);
     EXPECT_EQ(window.currentRow(ListKind::Favourite), 1);
 }
@@ -449,4 +458,47 @@ TEST_F(MainWindowTest, WindowGainingFocusShowsTheTotal) {
     QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(&window, &in);
     EXPECT_EQ(window.statusText(), QStringLiteral("Total Number Of Favourite List: 3"));
+}
+
+TEST_F(MainWindowTest, FocusTakenForAWhileDoesNotEndTheEdit) {
+    window.setEditColumn(1);
+    window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(window.editor(), &out);
+        EXPECT_TRUE(window.editorShown()) << reason;
+    }
+    EXPECT_TRUE(window.commits.isEmpty());
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(window.editor(), &out);
+    EXPECT_EQ(window.commits, QStringList{QStringLiteral("typed")});
+}
+
+TEST_F(MainWindowTest, TabClickCommitsTheEditBeforeThePageChanges) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setEditColumn(1);
+    window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
+    ASSERT_TRUE(window.editor()->hasFocus());
+    QTabBar* bar = window.tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    EXPECT_EQ(window.commits, QStringList{QStringLiteral("typed")});
+    EXPECT_FALSE(window.editorShown());
+    EXPECT_EQ(window.currentPage(), 2);
+    EXPECT_EQ(window.statusText(), QStringLiteral("Total Number Of FM List: 3"));
+}
+
+TEST_F(MainWindowTest, RowClickCommitsTheEditThenHints) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setEditColumn(1);
+    window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
+    ASSERT_TRUE(window.editor()->hasFocus());
+    QTest::mouseClick(viewport(ListKind::DRM), Qt::LeftButton, {}, rowPoint(ListKind::DRM, 2));
+    EXPECT_EQ(window.commits, QStringList{QStringLiteral("typed")});
+    EXPECT_FALSE(window.editorShown());
+    EXPECT_EQ(window.statusText(), QStringLiteral("Press 'Delete' Key To Delete "));
+    EXPECT_EQ(window.selectedRows(ListKind::DRM), QVector<int>{2});
 }

@@ -39,8 +39,8 @@ TEST(QtMessageResponder, BoxesAreModalWithoutIconAndEnglishButtons) {
         QStringList expected;
     } cases[] = {{MessageButtons::Ok, {"Ok"}}, {MessageButtons::OkCancel, {"Cancel", "Ok"}}};
     for (const auto& c : cases) {
-        const auto box = responder.makeBox({QStringLiteral("Delete all List"),
-                                            QStringLiteral("Sure?"), c.buttons});
+        const auto box = responder.makeBox(
+            {QStringLiteral("Delete all List"), QStringLiteral("Sure?"), c.buttons});
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Delete all List"));
         EXPECT_EQ(box->text(), QStringLiteral("Sure?"));
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
@@ -52,7 +52,8 @@ TEST(QtMessageResponder, BoxesAreModalWithoutIconAndEnglishButtons) {
 
 TEST(QtMessageResponder, AnswerIsOkOnlyForTheOkButton) {
     const QtMessageResponder responder;
-    const MessageRequest question{QStringLiteral("t"), QStringLiteral("q"), MessageButtons::OkCancel};
+    const MessageRequest question{QStringLiteral("t"), QStringLiteral("q"),
+                                  MessageButtons::OkCancel};
     auto box = responder.makeBox(question);
     box->button(QMessageBox::Ok)->click();
     EXPECT_EQ(QtMessageResponder::answerOf(*box), MessageAnswer::Ok);

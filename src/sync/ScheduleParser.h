@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+class ListWindow;
+class StationBook;
+class StationList;
+
+// The lines of one schedule entry, positions 0 to 8; only 0 (time), 2 (frequency),
+// 3 (target) and 5 (programme) carry fields.
+struct ScheduleRecord {
+    static constexpr int LineCount = 9;
+    std::array<QString, LineCount> lines;
+};
+
+// The field text of one schedule line at a position, or the empty text when the
+// line does not fit that position (wrong key, nothing after the key, an empty
+// filler line). One trailing carriage return or line feed is ignored.
+QString ParseScheduleLine(QString line, int position);
+
+// Appends the record to the DRM list when its fields pass the checks; returns
+// whether it appended. Refusals are silent.
+bool AcceptScheduleRecord(const ScheduleRecord& record, StationList& drm);
+
+// Rebuilds the DRM list from the records of a schedule text and returns how many
+// it appended (at most MaxListRecords). The list is emptied first.
+int RebuildFromSchedule(const QString& text, StationList& drm);
+
+// Checks that the text is a schedule, rebuilds the DRM list from it, shows the
+// outcome in one message box and then the list total. A text that is not a
+// schedule leaves the DRM list as it was.
+void ApplySchedule(const QString& text, StationBook& book, ListWindow& window);

@@ -1,6 +1,6 @@
-// A child process for the kill test: writes the working copies (and saves them
-// to a folder standing in for the receiver) over and over, alternating between
-// two versions of the lists, until it is killed.
+// A child process for the kill test: writes the working copies (and, given a
+// folder standing in for the receiver, saves them to it with Save To Receiver)
+// over and over, alternating between two versions of the lists, until killed.
 //
 //   ListWriterChild once <A|B> <program folder> [<receiver folder>]
 //   ListWriterChild loop <program folder> [<receiver folder>]
@@ -9,9 +9,16 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "files/ListFileWriter.h"
 #include "model/StationBook.h"
+#include "receiver/LocalFileStore.h"
+#include "receiver/ReceiverLink.h"
+#include "receiver/VolumeSource.h"
+#include "ui/ListWindow.h"
+#include "ui/MessageBox.h"
 
 namespace {
 
@@ -39,29 +46,73 @@ void fill(StationBook& book, bool second) {
     book.context().LastName = tag + QStringLiteral(" last");
 }
 
-bool writeVersion(StationBook& book, bool second) {
-    fill(book, second);
-    const ListWriteResult result = WriteListFiles(book);
-    if (!result.ok) {
-        std::fprintf(stderr, "WriteListFiles failed: %s\n", qPrintable(result.reason));
-        return false;
+// The receiver is a plain folder presented as a volume of its capacity.
+class FolderVolume : public VolumeSource {
+public:
+    explicit FolderVolume(QString root) : m_root(std::move(root)) {}
+    QVector<MountedVolume> volumes() const override { return {{m_root, 1022976, true, true}}; }
+    qint64 bytesAvailable(const QString&) const override { return 900000; }
+
+private:
+    QString m_root;
+};
+
+class NoWindow : public ListWindow {
+public:
+    int currentPage() const override { return 0; }
+    void showListTotal() override {}
+    void showHint(const QString&) override {}
+    QVector<int> selectedRows(ListKind) const override { return {}; }
+    int currentRow(ListKind) const override { return -1; }
+    void focusList(ListKind) override {}
+};
+
+// Writes one version: the working copies alone, or through Save To Receiver
+// when there is a receiver.
+class Writer {
+public:
+    Writer(const QString& folder, const QString& receiver) : m_book(folder) {
+        if (receiver.isEmpty()) return;
+        m_volume = std::make_unique<FolderVolume>(receiver);
+        m_link = std::make_unique<ReceiverLink>(*m_volume, m_files);
     }
-    return true;
-}
+
+    bool write(bool second) {
+        fill(m_book, second);
+        if (m_link) {
+            NoWindow window;
+            m_link->SendToReceiver(m_book, window);  // a failure shows a box, which ends us
+            return true;
+        }
+        const ListWriteResult result = WriteListFiles(m_book);
+        if (!result.ok) std::fprintf(stderr, "WriteListFiles failed: %s\n", qPrintable(result.reason));
+        return result.ok;
+    }
+
+private:
+    StationBook m_book;
+    LocalFileStore m_files;
+    std::unique_ptr<FolderVolume> m_volume;
+    std::unique_ptr<ReceiverLink> m_link;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    SetMessageResponder([](const MessageRequest& request) -> MessageAnswer {
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.text));
+        std::exit(3);
+    });
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QStringLiteral("once")) {
-        StationBook book(args[3]);
-        return writeVersion(book, args[2] == QStringLiteral("B")) ? 0 : 1;
+        Writer writer(args[3], args.value(4));
+        return writer.write(args[2] == QStringLiteral("B")) ? 0 : 1;
     }
     if (args.size() >= 3 && args[1] == QStringLiteral("loop")) {
-        StationBook book(args[2]);
+        Writer writer(args[2], args.value(3));
         for (long cycle = 1;; ++cycle) {
-            if (!writeVersion(book, cycle % 2 == 0)) return 1;
+            if (!writer.write(cycle % 2 == 0)) return 1;
             std::printf("cycle %ld\n", cycle);
             std::fflush(stdout);
         }

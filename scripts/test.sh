@@ -23,7 +23,7 @@ reports=$build/sanitizer-reports
 rm -rf "$reports" && mkdir -p "$reports"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:log_path=$reports/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
-export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan-system.supp:print_suppressions=0"
 
 
 check_reports() {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -160,4 +161,15 @@ TEST_F(StartupTest, FolderWithoutRoomForFilesStartsWithEmptyLists) {
     EXPECT_FALSE(QFile::exists(QDir(unusable).filePath(QStringLiteral("List.ini"))));
     EXPECT_EQ(totalRows(session.book()), 0);
     EXPECT_EQ(messages.count(), 0);  // start-up shows no box of its own
+}
+
+TEST_F(StartupTest, CopyLeftInUtf16ByAKilledRunStillLoads) {
+    const QString text =
+        QStringLiteral(" \r\n[Total]\r\ndrmnumber=1\r\n[0DRMSchedule]\r\nProgramme=广播\r\n");
+    QStringEncoder toUtf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    WriteBytes(listFile(), toUtf16(text));
+    ProgramSession session(folder.path());
+    ASSERT_TRUE(session.start());
+    ASSERT_EQ(session.book().list(ListKind::DRM).count(), 1);
+    EXPECT_EQ(session.book().list(ListKind::DRM).text(0, Col::PROG), QStringLiteral("广播"));
 }

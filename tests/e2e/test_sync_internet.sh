@@ -86,7 +86,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || skip "Xvfb did not start: $(cat "$work/xvfb.err")"
 export DISPLAY=:$(head -n1 "$work/display")
 
-QT_QPA_PLATFORM=xcb LC_ALL=C "$work/program/tunebook" >"$work/program.log" 2>&1 &
+# No bus to talk to: Qt's D-Bus thread otherwise leaves a libdbus buffer behind
+# that the leak checker of a sanitized build reports at exit.
+DBUS_SESSION_BUS_ADDRESS=disabled: DBUS_SYSTEM_BUS_ADDRESS=disabled: \
+    QT_QPA_PLATFORM=xcb LC_ALL=C "$work/program/tunebook" >"$work/program.log" 2>&1 &
 program_pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tunebook_Veltro-60$' | head -n1)
 [ -n "$wid" ] || fail "the window did not appear"

@@ -1,0 +1,130 @@
+# Shared steps of the end-to-end scripts: a private Xvfb, the real program
+# copied into a temp folder, the window manager's close request, and a
+# loop-mounted volume of the receiver's size. Source it, then call e2e_init.
+# Not a test itself (the test glob only picks up test_*.sh).
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*"
+    [ -n "${work:-}" ] && [ -s "$work/program.log" ] && cat "$work/program.log"
+    exit 1
+}
+
+# Skips unless every named tool is on the PATH.
+e2e_need() {
+    local tool
+    for tool in "$@"; do command -v "$tool" >/dev/null || skip "$tool is missing"; done
+}
+
+work=
+program_pid=
+xvfb_pid=
+rx=
+rx_mounted=
+e2e_cleanup() {
+    if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+    if [ -n "$rx_mounted" ]; then umount "$rx" 2>/dev/null || umount -l "$rx" 2>/dev/null; fi
+    [ -n "$work" ] && rm -rf "$work"
+    return 0
+}
+
+# Makes $work (with $work/program for the executable) and cleans it up on exit.
+e2e_init() {
+    work=$(mktemp -d "/tmp/tunebook-e2e-$1.XXXXXX")
+    mkdir -p "$work/program"
+    trap e2e_cleanup EXIT
+}
+
+# xdotool cannot send WM_DELETE_WINDOW (windowclose destroys the window), so a
+# small Xlib client does, as a window manager would for the close button.
+e2e_build_wmdelete() {
+    [ -f /usr/include/X11/Xlib.h ] || skip "no Xlib headers"
+    e2e_need cc
+    cat >"$work/wmdelete.c" <<'C'
+#include <X11/Xlib.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+    if (argc != 2) return 2;
+    Display* display = XOpenDisplay(NULL);
+    if (!display) return 3;
+    XEvent event = {0};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = (Window)strtoul(argv[1], NULL, 0);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+    return 0;
+}
+C
+    cc -o "$work/wmdelete" "$work/wmdelete.c" -lX11 || skip "cannot build the Xlib helper"
+}
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+e2e_start_xvfb() {
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.err" &
+    xvfb_pid=$!
+    local _
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || skip "Xvfb did not start: $(cat "$work/xvfb.err")"
+    DISPLAY=:$(head -n1 "$work/display")
+    export DISPLAY
+}
+
+# Starts $work/program/tunebook (a copy of $1) and sets $window to its main window.
+e2e_start_program() {
+    cp "$1" "$work/program/tunebook"
+    # No bus to talk to: Qt's D-Bus thread otherwise leaves a libdbus buffer
+    # behind that the leak checker of a sanitized build reports at exit.
+    DBUS_SESSION_BUS_ADDRESS=disabled: DBUS_SYSTEM_BUS_ADDRESS=disabled: \
+        QT_QPA_PLATFORM=xcb "$work/program/tunebook" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tunebook_Veltro-60$' | head -n1)
+    [ -n "$window" ] || fail "the main window did not appear"
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    sleep 0.5
+}
+
+# Closes the main window as the close button does and waits for a clean exit.
+e2e_close_program() {
+    "$work/wmdelete" "$window"
+    local _ status
+    for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program did not end on WM_DELETE_WINDOW"
+    wait "$program_pid" && status=0 || status=$?
+    program_pid=
+    [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
+# Waits up to 20 s for a condition given as a command.
+wait_for() {
+    local _
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Mounts an empty volume of the receiver's size at $rx. Only one such volume at
+# a time (the lock the receiver scripts share), or each search finds the other's.
+e2e_mount_receiver() {
+    [ "$(id -u)" = 0 ] || skip "mounting a loop device needs root"
+    e2e_need mkfs.ext2 flock mount umount truncate
+    [ -e /dev/loop-control ] || ls /dev/loop[0-9]* >/dev/null 2>&1 || skip "no loop device"
+    exec 9>/tmp/tunebook-receiver-volume.lock
+    flock 9
+    truncate -s $((999 * 1024)) "$work/rx.img"
+    mkfs.ext2 -q -F -b 1024 -N 16 -m 0 "$work/rx.img" 999 || skip "mkfs.ext2 failed"
+    rx=$work/rx
+    mkdir -p "$rx"
+    mount -o loop,minixdf "$work/rx.img" "$rx" 2>"$work/mount.err" ||
+        skip "loop mount failed: $(cat "$work/mount.err")"
+    rx_mounted=1
+}

@@ -25,10 +25,12 @@ xvfb_pid=
 rx=
 rx_mounted=
 e2e_cleanup() {
-    if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
-    if [ -n "$rx_mounted" ]; then umount "$rx" 2>/dev/null || umount -l "$rx" 2>/dev/null; fi
-    [ -n "$work" ] && rm -rf "$work"
+    # Every step guarded: callers may run under set -e, and a failed kill must
+    # not leave the volume mounted.
+    if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    if [ -n "$rx_mounted" ]; then umount "$rx" 2>/dev/null || umount -l "$rx" 2>/dev/null || true; fi
+    if [ -n "$work" ]; then rm -rf "$work" || true; fi
     return 0
 }
 
@@ -77,7 +79,8 @@ e2e_start_xvfb() {
     export DISPLAY
 }
 
-# Starts $work/program/tunebook (a copy of $1) and sets $window to its main window.
+# Starts $work/program/tunebook (a copy of $1) and sets $window to its main
+# window. Variables set in front of the call reach the program's environment.
 e2e_start_program() {
     cp "$1" "$work/program/tunebook"
     # No bus to talk to: Qt's D-Bus thread otherwise leaves a libdbus buffer
@@ -85,9 +88,9 @@ e2e_start_program() {
     DBUS_SESSION_BUS_ADDRESS=disabled: DBUS_SYSTEM_BUS_ADDRESS=disabled: \
         QT_QPA_PLATFORM=xcb "$work/program/tunebook" >"$work/program.log" 2>&1 &
     program_pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tunebook_Veltro-60$' | head -n1)
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tunebook_Veltro-60$' | head -n1) || true
     [ -n "$window" ] || fail "the main window did not appear"
-    xdotool windowfocus --sync "$window" 2>/dev/null
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
     sleep 0.5
 }
 

@@ -131,3 +131,33 @@ e2e_mount_receiver() {
         skip "loop mount failed: $(cat "$work/mount.err")"
     rx_mounted=1
 }
+
+# Builds $work/pixels: "pixels WINDOW X Y W H" prints the colours of that
+# rectangle of the window, one per line, so two cells can be compared for what
+# the screen shows without a screenshot tool.
+e2e_build_pixels() {
+    [ -f /usr/include/X11/Xlib.h ] || skip "no Xlib headers"
+    e2e_need cc
+    cat >"$work/pixels.c" <<'C'
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <stdio.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+    if (argc != 6) return 2;
+    Display* display = XOpenDisplay(NULL);
+    if (!display) return 3;
+    Window window = (Window)strtoul(argv[1], NULL, 0);
+    int x = atoi(argv[2]), y = atoi(argv[3]);
+    unsigned w = (unsigned)atoi(argv[4]), h = (unsigned)atoi(argv[5]);
+    XImage* image = XGetImage(display, window, x, y, w, h, AllPlanes, ZPixmap);
+    if (!image) return 4;
+    for (unsigned j = 0; j < h; ++j)
+        for (unsigned i = 0; i < w; ++i) printf("%06lx\n", XGetPixel(image, (int)i, (int)j) & 0xffffff);
+    XDestroyImage(image);
+    XCloseDisplay(display);
+    return 0;
+}
+C
+    cc -o "$work/pixels" "$work/pixels.c" -lX11 || skip "cannot build the Xlib helper"
+}

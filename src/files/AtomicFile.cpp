@@ -39,7 +39,10 @@ FileWriteOutcome ReplaceFileContents(const QString& path, const QByteArray& byte
     return {true, {}};
 }
 
-FileWriteOutcome ReplaceFileContentsUnsynced(const QString& path, const QByteArray& bytes) {
+FileWriteOutcome ReplaceFileContentsUnsynced(const QString& linkOrPath, const QByteArray& bytes) {
+    // Like QSaveFile, replace what a symbolic link points to, not the link.
+    const QFileInfo given(linkOrPath);
+    const QString path = given.isSymLink() ? given.symLinkTarget() : linkOrPath;
     const QFileInfo target(path);
     QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                         QStringLiteral(".XXXXXX"));

@@ -30,8 +30,10 @@ uint32_t nameHash(QStringView name) {
     return h;
 }
 
+// Case folding maps each character to one of the same length in UTF-16, so
+// names of different lengths never match.
 bool sameName(QStringView a, QStringView b) {
-    if (a.size() != b.size()) return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (a.size() != b.size()) return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
         const char16_t x = a[i].unicode(), y = b[i].unicode();
         if (x == y) continue;
@@ -45,8 +47,8 @@ bool sameName(QStringView a, QStringView b) {
 
 ProfileText::ProfileText(QString text) : m_text(std::move(text)) { index(); }
 
-void ProfileText::addSection(int32_t nameBegin, int32_t nameEnd, int32_t lineEnd) {
-    m_sections.append({nameBegin, nameEnd, lineEnd, int32_t(m_keys.size()), 0, false});
+void ProfileText::addSection(int32_t nameBegin, int32_t nameEnd, int32_t lineEnd, uint32_t hash) {
+    m_sections.append({nameBegin, nameEnd, lineEnd, int32_t(m_keys.size()), 0, hash, false});
 }
 
 void ProfileText::index() {
@@ -55,12 +57,22 @@ void ProfileText::index() {
     const QStringView all(m_text);
     const qsizetype size = std::min<qsizetype>(all.size(), std::numeric_limits<int32_t>::max());
     const char16_t* const data = reinterpret_cast<const char16_t*>(all.data());
+    // Every key is a line of its own: room for as many as there are lines, so the
+    // index never moves while it grows.
+    m_keys.reserve(all.first(size).count(u'\n') + 1);
     qsizetype pos = 0;
     while (pos < size) {
-        qsizetype lf = all.first(size).indexOf(u'\n', pos);
-        const qsizetype lineEnd = lf < 0 ? size : lf + 1;
-        qsizetype contentEnd = lf < 0 ? size : lf;
-        if (lf >= 0 && contentEnd > pos && data[contentEnd - 1] == u'\r') --contentEnd;
+        // One pass over the line finds its end and its first "=".
+        qsizetype lf = pos, firstEq = -1;
+        while (lf < size && data[lf] != u'\n') {
+            if (data[lf] == u'=' && firstEq < 0) firstEq = lf;
+            ++lf;
+        }
+        const bool ended = lf < size;
+        const qsizetype lineEnd = ended ? lf + 1 : size;
+        qsizetype contentEnd = lf;
+        if (ended && contentEnd > pos && data[contentEnd - 1] == u'\r') --contentEnd;
+        if (firstEq >= contentEnd) firstEq = -1;
 
         qsizetype first = pos;
         while (first < contentEnd && (data[first] == u' ' || data[first] == u'\t')) ++first;
@@ -69,13 +81,13 @@ void ProfileText::index() {
             while (ne < contentEnd && data[ne] != u']') ++ne;
             while (nb < ne && isBlank(data[nb])) ++nb;
             while (ne > nb && isBlank(data[ne - 1])) --ne;
-            addSection(int32_t(nb), int32_t(ne), int32_t(lineEnd));
+            addSection(int32_t(nb), int32_t(ne), int32_t(lineEnd),
+                       nameHash(all.sliced(nb, ne - nb)));
         } else if (!m_sections.isEmpty()) {
-            Section& section = m_sections.last();
+            Section& section = m_sections.data()[m_sections.size() - 1];
             section.end = int32_t(lineEnd);
-            qsizetype eq = first;
-            while (eq < contentEnd && data[eq] != u'=') ++eq;
-            if (eq < contentEnd) {
+            const qsizetype eq = firstEq;
+            if (eq >= 0) {
                 qsizetype ne = eq;
                 while (ne > first && isBlank(data[ne - 1])) --ne;
                 m_keys.append({int32_t(first), int32_t(ne), int32_t(eq + 1), int32_t(contentEnd),
@@ -95,14 +107,15 @@ void ProfileText::buildSectionTable() {
     const uint32_t mask = uint32_t(tableSize - 1);
     for (int32_t s = 0; s < m_sections.size(); ++s) {
         const QStringView name = slice(m_sections[s].nameBegin, m_sections[s].nameEnd);
-        for (uint32_t i = nameHash(name) & mask;; i = (i + 1) & mask) {
+        for (uint32_t i = m_sections[s].hash & mask;; i = (i + 1) & mask) {
             const int32_t there = m_table[i];
             if (there < 0) {
                 m_table[i] = s;
                 m_sections[s].firstOfName = true;
                 break;
             }
-            if (sameName(slice(m_sections[there].nameBegin, m_sections[there].nameEnd), name))
+            if (m_sections[there].hash == m_sections[s].hash &&
+                sameName(slice(m_sections[there].nameBegin, m_sections[there].nameEnd), name))
                 break;  // the first occurrence counts
         }
     }
@@ -111,10 +124,13 @@ void ProfileText::buildSectionTable() {
 int ProfileText::findSection(QStringView name) const {
     name = trimmed(name);
     const uint32_t mask = uint32_t(m_table.size() - 1);
-    for (uint32_t i = nameHash(name) & mask;; i = (i + 1) & mask) {
+    const uint32_t hash = nameHash(name);
+    for (uint32_t i = hash & mask;; i = (i + 1) & mask) {
         const int32_t s = m_table[i];
         if (s < 0) return -1;
-        if (sameName(slice(m_sections[s].nameBegin, m_sections[s].nameEnd), name)) return s;
+        if (m_sections[s].hash == hash &&
+            sameName(slice(m_sections[s].nameBegin, m_sections[s].nameEnd), name))
+            return s;
     }
 }
 

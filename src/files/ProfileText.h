@@ -51,11 +51,12 @@ private:
         int32_t end;  // after the section's last line
         int32_t firstKey;
         int32_t keyCount;
+        uint32_t hash;     // of the name, for the section table
         bool firstOfName;  // no earlier section has the same name
     };
 
     void index();
-    void addSection(int32_t nameBegin, int32_t nameEnd, int32_t lineEnd);
+    void addSection(int32_t nameBegin, int32_t nameEnd, int32_t lineEnd, uint32_t hash);
     void buildSectionTable();
     QStringView slice(int32_t begin, int32_t end) const {
         return QStringView(m_text).sliced(begin, end - begin);

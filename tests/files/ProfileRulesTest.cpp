@@ -57,6 +57,7 @@ TEST(ProfileRules, ReadsKeysByTheRules) {
         {" \r\n[A]\r\nk=v\r\n\r\n[qlt update end]\r\n", "A", "k", "v"},
         {q(u"[\u4E2D\u6587]\r\n\u540D=\u503C\r\n"), q(u"\u4E2D\u6587"), q(u"\u540D"), q(u"\u503C")},
         {q(u"[\u00C9T\u00C9]\r\nK=v\r\n"), q(u"\u00E9t\u00E9"), "k", "v"},
+        {q(u"[\u212Aey]\r\nv=1\r\n"), "KEY", "V", "1"},  // the Kelvin sign folds to k
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProfileText(c.text).value(c.section, c.key), c.expected)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "FileFixtures.h"
@@ -61,4 +62,14 @@ TEST(WorkingCopy, AFailedConversionLeavesTheUtf8CopyWhole) {
     EXPECT_FALSE(converted);
     EXPECT_EQ(ReadBytes(path), " \r\n[Total]\r\ndrmnumber=0\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(WorkingCopy, ALinkedCopyIsConvertedWhereItLies) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real.ini"), link = dir.filePath("List.ini");
+    WriteBytes(real, "A");
+    ASSERT_TRUE(QFile::link(real, link));
+    EXPECT_TRUE(ConvertWorkingCopyToUtf16(link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Shown(ReadBytes(real)), Shown(Hex("FF FE 41 00")));
 }

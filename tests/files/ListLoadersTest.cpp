@@ -227,3 +227,15 @@ TEST_F(LoadersTest, EachLoaderReadsOnlyItsOwnList) {
         EXPECT_EQ(together.list(kind).count(), kind == ListKind::AM ? 2 : 1);
     }
 }
+
+TEST_F(LoadersTest, SectionsInAnyOrderAndTheFirstOfTwoCounts) {
+    writeList(
+        "[Total]\r\namnumber=3\r\n"
+        "[1AMSchedule]\r\nProgramme=X\r\n[0AMSchedule]\r\nProgramme=Y\r\n"
+        "[1amschedule]\r\nProgramme=Z\r\n[2AMSchedule]\r\nProgramme=W\r\n");
+    LoadAMList(m_book, true);
+    ASSERT_EQ(list(ListKind::AM).count(), 3);
+    EXPECT_EQ(list(ListKind::AM).text(0, Col::PROG), "Y");
+    EXPECT_EQ(list(ListKind::AM).text(1, Col::PROG), "X");
+    EXPECT_EQ(list(ListKind::AM).text(2, Col::PROG), "W");
+}

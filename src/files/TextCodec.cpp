@@ -52,7 +52,9 @@ void appendMark(QByteArray& out, EncodingMarkValue mark) {
 
 // Converts to the code page or UTF-8 in one call: no null, no mark of its own.
 bool appendNarrow(QByteArray& out, const QString& text, int32_t code) {
-    QStringEncoder encoder(narrowEncoding(code));
+    // Stateless: a high surrogate at the very end becomes a replacement
+    // character instead of being held back for a low one that never comes.
+    QStringEncoder encoder(narrowEncoding(code), QStringConverter::Flag::Stateless);
     const QByteArray bytes = encoder.encode(text);
     if (bytes.isEmpty()) return false;
     out.append(bytes);

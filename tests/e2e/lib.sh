@@ -25,10 +25,12 @@ xvfb_pid=
 rx=
 rx_mounted=
 e2e_cleanup() {
-    if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
-    if [ -n "$rx_mounted" ]; then umount "$rx" 2>/dev/null || umount -l "$rx" 2>/dev/null; fi
-    [ -n "$work" ] && rm -rf "$work"
+    # Every step guarded: callers may run under set -e, and a failed kill must
+    # not leave the volume mounted.
+    if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    if [ -n "$rx_mounted" ]; then umount "$rx" 2>/dev/null || umount -l "$rx" 2>/dev/null || true; fi
+    if [ -n "$work" ]; then rm -rf "$work" || true; fi
     return 0
 }
 
@@ -77,7 +79,8 @@ e2e_start_xvfb() {
     export DISPLAY
 }
 
-# Starts $work/program/tunebook (a copy of $1) and sets $window to its main window.
+# Starts $work/program/tunebook (a copy of $1) and sets $window to its main
+# window. Variables set in front of the call reach the program's environment.
 e2e_start_program() {
     cp "$1" "$work/program/tunebook"
     # No bus to talk to: Qt's D-Bus thread otherwise leaves a libdbus buffer
@@ -85,9 +88,9 @@ e2e_start_program() {
     DBUS_SESSION_BUS_ADDRESS=disabled: DBUS_SYSTEM_BUS_ADDRESS=disabled: \
         QT_QPA_PLATFORM=xcb "$work/program/tunebook" >"$work/program.log" 2>&1 &
     program_pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tunebook_Veltro-60$' | head -n1)
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tunebook_Veltro-60$' | head -n1) || true
     [ -n "$window" ] || fail "the main window did not appear"
-    xdotool windowfocus --sync "$window" 2>/dev/null
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
     sleep 0.5
 }
 
@@ -127,4 +130,34 @@ e2e_mount_receiver() {
     mount -o loop,minixdf "$work/rx.img" "$rx" 2>"$work/mount.err" ||
         skip "loop mount failed: $(cat "$work/mount.err")"
     rx_mounted=1
+}
+
+# Builds $work/pixels: "pixels WINDOW X Y W H" prints the colours of that
+# rectangle of the window, one per line, so two cells can be compared for what
+# the screen shows without a screenshot tool.
+e2e_build_pixels() {
+    [ -f /usr/include/X11/Xlib.h ] || skip "no Xlib headers"
+    e2e_need cc
+    cat >"$work/pixels.c" <<'C'
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <stdio.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+    if (argc != 6) return 2;
+    Display* display = XOpenDisplay(NULL);
+    if (!display) return 3;
+    Window window = (Window)strtoul(argv[1], NULL, 0);
+    int x = atoi(argv[2]), y = atoi(argv[3]);
+    unsigned w = (unsigned)atoi(argv[4]), h = (unsigned)atoi(argv[5]);
+    XImage* image = XGetImage(display, window, x, y, w, h, AllPlanes, ZPixmap);
+    if (!image) return 4;
+    for (unsigned j = 0; j < h; ++j)
+        for (unsigned i = 0; i < w; ++i) printf("%06lx\n", XGetPixel(image, (int)i, (int)j) & 0xffffff);
+    XDestroyImage(image);
+    XCloseDisplay(display);
+    return 0;
+}
+C
+    cc -o "$work/pixels" "$work/pixels.c" -lX11 || skip "cannot build the Xlib helper"
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A listener's session with the real program and real keys and clicks: Load
 # From Receiver (Ctrl+L), a new frequency typed over an AM row's cell
-# (double-click, type, Enter), Save To Receiver (Ctrl+S), close. The receiver's
-# files and the working copies must then hold exactly that one change.
+# (double-click, type, Enter), Save To Receiver (Ctrl+S), close. The row's band
+# must follow on screen, and the receiver's files and the working copies must
+# then hold exactly that one change.
 # $1 = tunebook executable, $2 = tests/data. Exit 77 = skipped.
 set -u
 exe=$1
@@ -13,6 +14,7 @@ e2e_need Xvfb xdotool cmp
 e2e_init typical
 e2e_mount_receiver
 e2e_build_wmdelete
+e2e_build_pixels
 
 cp "$data/typical/List.ini" "$data/typical/User.ini" "$rx/"
 # Other lists in the working copies, so the loaded ones can only come from the receiver.
@@ -28,6 +30,8 @@ e2e_start_program "$exe"
 # Places in the 820-wide window: tabs at y 13, first row at 54, rows 20 high;
 # the AM list's Frequency column runs from x 265 to 528.
 am_tab_x=110 am_freq_x=400 row2_y=74 empty_y=300
+# The inside of a Band cell (x 528 to 791), in the rows' own coordinates.
+band_cell() { "$work/pixels" "$window" 532 $((54 + 20 * ($1 - 1) - 7)) 60 14; }
 # The Ctrl keys are the lists' own: a click on the list's empty part gives it
 # the keyboard without selecting a row.
 press_on_list() {
@@ -45,11 +49,19 @@ wait_for loaded || fail "Ctrl+L did not bring the receiver's lists into the work
 
 xdotool mousemove --window "$window" $am_tab_x 13 click 1
 sleep 0.3
+# Row 1 selected, so rows 2 (MW) and 3 (SW) are drawn alike but for their text.
+xdotool mousemove --window "$window" 60 54 click 1
+sleep 0.3
+[ "$(band_cell 2)" != "$(band_cell 3)" ] || fail "the Band cells of MW and SW rows look the same"
 xdotool mousemove --window "$window" $am_freq_x $row2_y sleep 0.2 click --repeat 2 --delay 80 1
 sleep 0.3
 xdotool key ctrl+a type --delay 20 7325
 xdotool key Return
 sleep 0.3
+# The band follows the new frequency: row 2 now reads SW like row 3.
+xdotool mousemove --window "$window" 60 54 click 1
+sleep 0.3
+[ "$(band_cell 2)" = "$(band_cell 3)" ] || fail "the edited row's band is not SW"
 
 # Editing touches only the window's lists; the receiver waits for the save.
 cmp -s "$rx/List.ini" "$data/typical/List.ini" || fail "the edit reached the receiver before Ctrl+S"

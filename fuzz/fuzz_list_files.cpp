@@ -1,0 +1,181 @@
+// Any bytes as the two working copies, through start-up's conversion and the
+// loaders, then written and loaded again: what was written must load as the
+// lists that were written.
+//
+// Input: the bytes of List.ini, then optionally the separator line below and
+// the bytes of User.ini. Without the separator there is no User.ini at all.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "files/ListFileWriter.h"
+#include "files/ListLoaders.h"
+#include "files/WorkingCopy.h"
+#include "model/StationBook.h"
+#include "model/UnitConversions.h"
+
+namespace {
+
+// Atomic replacement syncs to disk; in memory that costs nothing, and the
+// fuzzer runs hundreds of times faster.
+QString scratchTemplate() {
+    const QString memory = QStringLiteral("/dev/shm");
+    return QFileInfo(memory).isWritable() ? memory + QStringLiteral("/tunebook-fuzz-XXXXXX")
+                                          : QDir::tempPath() + QStringLiteral("/tunebook-fuzz-XXXXXX");
+}
+
+const QByteArray Separator = QByteArrayLiteral("\n=====User.ini=====\n");
+
+[[noreturn]] void fail(const QString& what) {
+    std::fprintf(stderr, "fuzz_list_files: %s\n", what.toUtf8().constData());
+    std::abort();
+}
+
+const QString& folder() {
+    static QTemporaryDir dir(scratchTemplate());
+    static const QString path = dir.path();
+    return path;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("cannot prepare ") + path);
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read ") + path);
+    return file.readAll();
+}
+
+void loadAsAtStartUp(StationBook& book) {
+    const ListFileContext& context = book.context();
+    for (const QString& path : {context.ListFilePath, context.UserFilePath})
+        if (QFile::exists(path) && !ConvertWorkingCopyToUtf16(path))
+            fail(QStringLiteral("conversion refused ") + path);
+    LoadAllLists(book, true);
+}
+
+// What a loaded value becomes once written and read again: the file is UTF-8,
+// and the profile rules trim spaces and tabs and then take one pair of matching
+// quotes off every value read (so " x " in quotes loads as x only the second
+// time). Everything else must come back exactly.
+QString reread(const QString& loaded) {
+    // A U+FEFF at the start of a value is content, not a mark.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString utf8 = decoder.decode(loaded.toUtf8());
+    QStringView text = utf8;
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t')) text = text.sliced(1);
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t')) text.chop(1);
+    if (text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front())
+        text = text.sliced(1, text.size() - 2);
+    return text.toString();
+}
+
+QString rereadContext(const QString& loaded, const QString& firstValue) {
+    const QString text = reread(loaded);
+    return text.isEmpty() ? firstValue : text;
+}
+
+// where names the cell; it is only spelled out when the check fails.
+template <typename Where>
+void expectSame(const Where& where, const QString& expected, const QString& actual) {
+    if (expected == actual) return;
+    fail(where() + QStringLiteral(": expected \"") + expected + QStringLiteral("\", loaded \"") +
+         actual + u'"');
+}
+
+void checkWrittenFile(const QString& path) {
+    const QByteArray bytes = readBytes(path);
+    if (!bytes.startsWith(" \r\n")) fail(path + QStringLiteral(" does not start with the seed line"));
+    if (!bytes.endsWith("\r\n\r\n[qlt update end]\r\n"))
+        fail(path + QStringLiteral(" does not end with the end marker"));
+}
+
+void compareLists(const StationBook& written, const StationBook& loaded) {
+    for (const ListKind kind : AllListKinds) {
+        const StationList& before = written.list(kind);
+        const StationList& after = loaded.list(kind);
+        const QString name = QStringLiteral("list %1").arg(static_cast<int>(kind));
+        if (before.count() != after.count())
+            fail(name + QStringLiteral(": %1 rows written, %2 loaded").arg(before.count()).arg(after.count()));
+        for (int row = 0; row < before.count(); ++row) {
+            const StationRecord& was = before.record(row);
+            const StationRecord& is = after.record(row);
+            const auto cell = [&](const char* column) {
+                return [&name, row, column] {
+                    return name + QStringLiteral(" row %1 ").arg(row) + QLatin1String(column);
+                };
+            };
+            expectSame(cell("PROG"), reread(was.cell(Col::PROG)), is.cell(Col::PROG));
+            switch (kind) {
+            case ListKind::DRM:
+                expectSame(cell("FREQ"), reread(was.cell(Col::FREQ)), is.cell(Col::FREQ));
+                expectSame(cell("TIME"), reread(was.cell(Col::TIME)), is.cell(Col::TIME));
+                expectSame(cell("TARG"), reread(was.cell(Col::TARG)), is.cell(Col::TARG));
+                break;
+            case ListKind::AM:
+                expectSame(cell("FREQ"), reread(was.cell(Col::FREQ)), is.cell(Col::FREQ));
+                if (is.cell(Col::FREQ) == was.cell(Col::FREQ))
+                    expectSame(cell("BAND"), was.cell(Col::BAND), is.cell(Col::BAND));
+                break;
+            case ListKind::FM:
+                // The file holds whole kilohertz.
+                expectSame(cell("FREQ"), FmFileToRecord(FmRecordToFile(was.cell(Col::FREQ))),
+                           is.cell(Col::FREQ));
+                expectSame(cell("BAND"), QStringLiteral("VHF"), is.cell(Col::BAND));
+                break;
+            case ListKind::Favourite: {
+                const QString system = reread(was.cell(Col::SYST));
+                expectSame(cell("SYST"), system, is.cell(Col::SYST));
+                const QString stored =
+                    reread(FavouriteRecordToFile(was.cell(Col::FREQ), was.cell(Col::SYST)));
+                expectSame(cell("FREQ"), FavouriteFileToRecord(stored, system), is.cell(Col::FREQ));
+                break;
+            }
+            }
+        }
+    }
+    const ListFileContext first;
+    const ListFileContext& was = written.context();
+    const ListFileContext& is = loaded.context();
+    const auto named = [](const char* value) { return [value] { return QString::fromLatin1(value); }; };
+    expectSame(named("VersionMajor"), rereadContext(was.VersionMajor, first.VersionMajor), is.VersionMajor);
+    expectSame(named("LastType"), rereadContext(was.LastType, first.LastType), is.LastType);
+    expectSame(named("LastStation"), rereadContext(was.LastStation, first.LastStation), is.LastStation);
+    expectSame(named("LastName"), rereadContext(was.LastName, first.LastName), is.LastName);
+    expectSame(named("LastIndex"), first.LastIndex, is.LastIndex);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const qsizetype split = input.indexOf(Separator);
+
+    StationBook book(folder());
+    const QString listPath = book.context().ListFilePath;
+    const QString userPath = book.context().UserFilePath;
+    QFile::remove(userPath);
+    writeBytes(listPath, split < 0 ? input : input.left(split));
+    if (split >= 0) writeBytes(userPath, input.mid(split + Separator.size()));
+
+    loadAsAtStartUp(book);
+    const ListWriteResult result = WriteListFiles(book);
+    if (!result.ok) fail(QStringLiteral("writing failed: ") + result.failedPath + u' ' + result.reason);
+    checkWrittenFile(listPath);
+    checkWrittenFile(userPath);
+
+    StationBook again(folder());
+    loadAsAtStartUp(again);
+    compareLists(book, again);
+    return 0;
+}

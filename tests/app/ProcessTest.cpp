@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestText.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -58,9 +60,6 @@ protected:
     QString exe;
 };
 
-const QByteArray EmptyListFile(
-    " \r\n[Total]\r\ndrmnumber=0\r\namnumber=0\r\nfmnumber=0\r\n"
-    "\r\n[qlt update end]\r\n");
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
@@ -17,9 +19,6 @@ namespace {
 
 const QByteArray Utf16Seed("\xFF\xFE\x20\x00", 4);
 
-const QByteArray EmptyListFile(
-    " \r\n[Total]\r\ndrmnumber=0\r\namnumber=0\r\nfmnumber=0\r\n"
-    "\r\n[qlt update end]\r\n");
 const QByteArray EmptyUserFile(
     " \r\n[Version]\r\nmajor=1\r\n[LAST]\r\nTYPE=DRM\r\nStation=21000\r\n"
     "name=QUELT TEST\r\nIndex=1\r\n[Total]\r\nfavnumber=0\r\n"

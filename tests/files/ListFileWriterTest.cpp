@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/TestText.h"
 #include <unistd.h>
 
 #include <QDir>
@@ -17,7 +19,6 @@
 
 namespace {
 
-QString q(const char16_t* s) { return QString::fromUtf16(s); }
 
 QByteArray Lines(std::initializer_list<const char*> lines) {
     QByteArray bytes;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestText.h"
+
 #include <QTemporaryDir>
 
 #include "FileFixtures.h"
@@ -8,7 +10,6 @@
 
 namespace {
 
-QString q(const char16_t* s) { return QString::fromUtf16(s); }
 
 class LoadersTest : public ::testing::Test {
 protected:

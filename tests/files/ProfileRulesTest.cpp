@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestText.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -9,7 +11,6 @@
 #include "support/TestFiles.h"
 
 namespace {
-QString q(const char16_t* s) { return QString::fromUtf16(s); }
 }  // namespace
 
 TEST(ProfileRules, ReadsKeysByTheRules) {

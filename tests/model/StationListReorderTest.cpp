@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestText.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
@@ -7,11 +9,6 @@
 
 namespace {
 
-QStringList progs(const StationList& list) {
-    QStringList out;
-    for (const auto& r : list.records()) out << r.cell(Col::PROG);
-    return out;
-}
 
 void fill(StationList& list) {
     list.removeAll();
@@ -39,7 +36,7 @@ TEST(StationListReorder, MovesWholeRecordsByThePermutation) {
         QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
         QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
         list.reorderTexts(c.order);
-        EXPECT_EQ(progs(list), c.expected);
+        EXPECT_EQ(Progs(list), c.expected);
         for (const auto& r : list.records()) {
             EXPECT_EQ(r.cell(Col::FREQ), r.cell(Col::PROG));
             EXPECT_EQ(r.cell(Col::TARG), "t" + r.cell(Col::PROG));
@@ -57,7 +54,7 @@ TEST(StationListReorder, IgnoresAnOrderThatIsNoPermutation) {
         fill(list);
         QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
         list.reorderTexts(order);
-        EXPECT_EQ(progs(list), QStringList({"a", "b", "c", "d", "e"}));
+        EXPECT_EQ(Progs(list), QStringList({"a", "b", "c", "d", "e"}));
         EXPECT_EQ(changed.count(), 0);
     }
 }

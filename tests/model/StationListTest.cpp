@@ -2,6 +2,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "support/TestText.h"
+
 #include "model/ListColumns.h"
 #include "model/StationList.h"
 
@@ -9,11 +11,6 @@ namespace {
 
 StationRecord row(const char* prog) { return StationRecord(prog, "100", "LW"); }
 
-QStringList progs(const StationList& list) {
-    QStringList out;
-    for (const auto& r : list.records()) out << r.cell(Col::PROG);
-    return out;
-}
 
 }  // namespace
 
@@ -48,7 +45,7 @@ TEST(StationList, RowOperationsKeepOrderUnderModelTester) {
     for (const char* name : {"1", "2", "3", "4", "5", "6"}) list.append(row(name));
     list.removeRowAt(4);
     list.removeRowAt(1);
-    EXPECT_EQ(progs(list), QStringList({"1", "3", "4", "6"}));
+    EXPECT_EQ(Progs(list), QStringList({"1", "3", "4", "6"}));
     list.setText(0, Col::BAND, "MW");
     EXPECT_EQ(list.data(list.index(0, Col::BAND)).toString(), "MW");
     EXPECT_EQ(list.text(2, Col::PROG), "4");
@@ -66,7 +63,7 @@ TEST(StationList, OverwriteTextsChangesDataWithoutMovingRows) {
     QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
     QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
     list.overwriteTexts({row("c"), row("b"), row("a")});
-    EXPECT_EQ(progs(list), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(Progs(list), QStringList({"c", "b", "a"}));
     EXPECT_EQ(removed.count(), 0);
     EXPECT_EQ(changed.count(), 1);
 }

@@ -3,6 +3,7 @@
 #include "files/ProfileFile.h"
 #include "files/ProfileText.h"
 #include "files/StoredFrequency.h"
+#include "model/AmBand.h"
 #include "model/NumberText.h"
 
 namespace {
@@ -26,14 +27,6 @@ const ListFormat& formatOf(ListKind kind) {
     return formats[static_cast<int>(kind)];
 }
 
-QString amBand(const QString& frequency) {
-    const double khz = NumericValue(frequency);
-    if (khz <= 288) return QStringLiteral("LW");
-    if (khz < 522) return {};
-    if (khz < 1710) return QStringLiteral("MW");
-    return QStringLiteral("SW");
-}
-
 int recordCount(const ProfileText& profile, const QString& countKey) {
     const double count = RoundHalfEven(NumericValue(profile.value(u"Total", countKey)));
     if (!(count >= 1)) return 0;  // also NaN
@@ -50,7 +43,7 @@ StationRecord readRecord(const ProfileText& profile, ListKind kind, int section)
         }
         case ListKind::AM: {
             QString freq = profile.value(section, u"Frequency");
-            QString band = amBand(freq);
+            QString band = AMBand(NumericValue(freq), BandContext::ReadFromFile);
             return {prog, std::move(freq), std::move(band)};
         }
         case ListKind::FM:

@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -83,7 +84,15 @@ QString NumberText(double x) {
             break;
         }
     }
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    // The decimal exponent as the shortest form spells it; log10 misjudges it
+    // near powers of ten (999999999999.999 would round up to 1e12).
+    char scientific[64];
+    const auto end = std::to_chars(scientific, scientific + sizeof scientific, x,
+                                   std::chars_format::scientific, precision - 1)
+                         .ptr;
+    int magnitude = 0;
+    const char* e = std::find(scientific, end, 'e');
+    if (e != end) std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, magnitude);
     const int decimals = std::max(0, precision - 1 - magnitude);
     QString text = QString::number(x, 'f', decimals);
     if (text.contains(u'.')) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/AmBand.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -42,10 +44,4 @@ double FrequencyValue(QStringView text);
 // The message for a fault (empty for None), without any field label.
 QString FaultMessage(RuleFault fault, RuleFrontEnd frontEnd);
 
-// Where an AM band is decided; the three differ at their edges (1710 kHz is MW
-// when edited in place, SW when read from the file or added in the dialog).
-enum class BandContext { ReadFromFile, SavedFromDialog, EditedInPlace };
 
-// "LW", "MW", "SW", or the empty text when the value has no band in that
-// context.
-QString AMBand(double kilohertz, BandContext context);

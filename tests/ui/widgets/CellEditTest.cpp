@@ -277,3 +277,19 @@ TEST_F(CellEditTest, AddNewOpensTheDialogOverADisabledWindow) {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.lastText(), QString("Max number of each list is 256!"));
 }
+
+TEST_F(CellEditTest, HeaderClickCommitsTheEditBeforeSorting) {
+    doubleClickCell(ListKind::DRM, 0, 0);
+    ASSERT_TRUE(window.editorShown());
+    retype("Zulu");
+    // The press hands the focus to the list, which commits the edit first.
+    QHeaderView* header = view(ListKind::DRM)->horizontalHeader();
+    const QPoint programme(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, programme);
+    EXPECT_FALSE(window.editorShown());
+    // The typed name went to the record it was typed over, which the descending
+    // sort then put first; no other record took it.
+    const StationList& drm = book.list(ListKind::DRM);
+    EXPECT_EQ(drm.record(0), StationRecord("Zulu", "3995", "06:00-07:00", "Europe"));
+    EXPECT_EQ(drm.record(1), StationRecord("Radio B", "5990", "08:00-09:00", "Asia"));
+}

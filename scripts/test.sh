@@ -35,17 +35,34 @@ check_reports() {
 }
 
 echo "== Sanitized build in $build"
-BUILD_DIR=$build "$here/scripts/build.sh" -DTUNEBOOK_SANITIZE=ON
+# -O1 is the usual level for the sanitizers and builds a third faster than -O2;
+# -g1 keeps file and line in their reports.
+BUILD_DIR=$build "$here/scripts/build.sh" -DTUNEBOOK_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+
+# The fuzz build (clang, the core and the targets only) runs beside the tests,
+# which spend much of their time waiting on child processes and sockets.
+mkdir -p "$fuzz_build"
+(
+  cmake -S "$here" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DTUNEBOOK_FUZZ=ON >/dev/null &&
+    cmake --build "$fuzz_build" -j "$jobs"
+) >"$fuzz_build/build.log" 2>&1 &
+fuzz_build_pid=$!
+
 status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600) || status=$?
+fuzz_status=0
+wait "$fuzz_build_pid" || fuzz_status=$?
 check_reports
 [ "$status" -eq 0 ] || exit "$status"
 echo "== Tests passed under the sanitizers after $(($(date +%s) - start)) s"
 
 echo "== Fuzz build in $fuzz_build"
-cmake -S "$here" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DTUNEBOOK_FUZZ=ON >/dev/null
-cmake --build "$fuzz_build" -j "$jobs"
+if [ "$fuzz_status" -ne 0 ]; then
+  cat "$fuzz_build/build.log" >&2
+  exit "$fuzz_status"
+fi
 (cd "$fuzz_build" && ctest --output-on-failure -j "$jobs")
 check_reports
 

@@ -40,6 +40,15 @@ protected:
             ->visualRect(window.listView(kind)->model()->index(row, 0))
             .center();
     }
+    // Clicks move the focus only in an active window; the editor holds "typed".
+    void startEditingInActiveWindow() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.setEditColumn(1);
+        window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
+        ASSERT_TRUE(window.editor()->hasFocus());
+    }
 
     StationBook book;
     RecordingWindow window;
@@ -475,12 +484,7 @@ TEST_F(MainWindowTest, FocusTakenForAWhileDoesNotEndTheEdit) {
 }
 
 TEST_F(MainWindowTest, TabClickCommitsTheEditBeforeThePageChanges) {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.setEditColumn(1);
-    window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
-    ASSERT_TRUE(window.editor()->hasFocus());
+    ASSERT_NO_FATAL_FAILURE(startEditingInActiveWindow());
     QTabBar* bar = window.tabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
     EXPECT_EQ(window.commits, QStringList{QStringLiteral("typed")});
@@ -490,12 +494,7 @@ TEST_F(MainWindowTest, TabClickCommitsTheEditBeforeThePageChanges) {
 }
 
 TEST_F(MainWindowTest, RowClickCommitsTheEditThenHints) {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.setEditColumn(1);
-    window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
-    ASSERT_TRUE(window.editor()->hasFocus());
+    ASSERT_NO_FATAL_FAILURE(startEditingInActiveWindow());
     QTest::mouseClick(viewport(ListKind::DRM), Qt::LeftButton, {}, rowPoint(ListKind::DRM, 2));
     EXPECT_EQ(window.commits, QStringList{QStringLiteral("typed")});
     EXPECT_FALSE(window.editorShown());

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "model/StationList.h"
-#include "sync/AnsiCodePage.h"
-#include "sync/ScheduleParser.h"
+#include "schedule/AnsiCodePage.h"
+#include "schedule/ScheduleParser.h"
 
 namespace {
 

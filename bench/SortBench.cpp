@@ -12,7 +12,7 @@
 
 #include "model/NumberText.h"
 #include "model/StationList.h"
-#include "ui/ColumnSort.h"
+#include "commands/ColumnSort.h"
 
 namespace {
 

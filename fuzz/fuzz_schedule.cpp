@@ -13,9 +13,9 @@
 
 #include "model/StationBook.h"
 #include "support/FakeListWindow.h"
-#include "sync/AnsiCodePage.h"
-#include "sync/ScheduleParser.h"
-#include "ui/MessageBox.h"
+#include "schedule/AnsiCodePage.h"
+#include "schedule/ScheduleParser.h"
+#include "commands/MessageBox.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "app/ProgramFolder.h"
 #include "app/ProgramSession.h"
 #include "app/SignalWatcher.h"
-#include "ui/widgets/MainWindow.h"
-#include "ui/widgets/QtMessageResponder.h"
+#include "widgets/MainWindow.h"
+#include "widgets/QtMessageResponder.h"
 
 int RunProgram(QApplication& app) {
     QCoreApplication::setApplicationName(QStringLiteral("tunebook"));

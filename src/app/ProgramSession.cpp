@@ -1,9 +1,9 @@
 #include "app/ProgramSession.h"
 
 #include "app/WorkingCopies.h"
-#include "ui/CurrentList.h"
-#include "ui/MessageBox.h"
-#include "ui/widgets/MainWindow.h"
+#include "commands/CurrentList.h"
+#include "commands/MessageBox.h"
+#include "widgets/MainWindow.h"
 
 ProgramSession::ProgramSession(const QString& programFolder, QObject* parent) : QObject(parent) {
     // The book starts with the list-file context's defaults; the paths follow.

@@ -6,7 +6,7 @@
 #include "files/TextCodec.h"
 #include "files/WorkingCopy.h"
 #include "model/StationBook.h"
-#include "receiver/ResetFileAttributes.h"
+#include "files/ResetFileAttributes.h"
 
 void PrepareWorkingCopies(const StationBook& book) {
     const QString paths[] = {book.context().ListFilePath, book.context().UserFilePath};

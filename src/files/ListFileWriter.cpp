@@ -7,7 +7,7 @@
 
 #include "files/AtomicFile.h"
 #include "files/StoredFrequency.h"
-#include "receiver/ResetFileAttributes.h"
+#include "files/ResetFileAttributes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QtEndian>
 
 #include "files/AtomicFile.h"
-#include "receiver/ResetFileAttributes.h"
+#include "files/ResetFileAttributes.h"
 
 bool ConvertWorkingCopyToUtf16(const QString& path) {
     QFile file(path);

@@ -9,9 +9,9 @@
 #include "receiver/FindReceiverDisk.h"
 #include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverBackup.h"
-#include "receiver/ResetFileAttributes.h"
+#include "files/ResetFileAttributes.h"
 #include "receiver/StorageVolumeSource.h"
-#include "ui/MessageBox.h"
+#include "commands/MessageBox.h"
 
 namespace {
 

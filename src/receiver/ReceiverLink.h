@@ -9,7 +9,7 @@
 #include "receiver/FileStore.h"
 #include "receiver/TransferFailure.h"
 #include "receiver/VolumeSource.h"
-#include "ui/ListWindow.h"
+#include "commands/ListWindow.h"
 
 // The two commands that touch the receiver, and ReceiverRoot, the result of
 // the last search for its disk. Every run searches anew. The lists, the

@@ -12,8 +12,8 @@
 #include "app/SingleInstance.h"
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"
-#include "ui/CurrentList.h"
-#include "ui/widgets/MainWindow.h"
+#include "commands/CurrentList.h"
+#include "widgets/MainWindow.h"
 
 namespace {
 

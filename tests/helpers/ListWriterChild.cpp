@@ -17,8 +17,8 @@
 #include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverLink.h"
 #include "receiver/VolumeSource.h"
-#include "ui/ListWindow.h"
-#include "ui/MessageBox.h"
+#include "commands/ListWindow.h"
+#include "commands/MessageBox.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "model/StationBook.h"
-#include "ui/ListWindow.h"
+#include "commands/ListWindow.h"
 
 // A window without widgets: a page index, selections set by the test, and the
 // status-bar texts and focus requests recorded.

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QVector>
 
-#include "ui/MessageBox.h"
+#include "commands/MessageBox.h"
 
 // Installs itself as the message responder for its lifetime: records every box
 // and answers from a queue of answers (Ok once the queue is empty).

@@ -1,0 +1,120 @@
+#include "commands/ColumnSort.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QHash>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "model/NumberText.h"
+
+namespace {
+
+// Each key is computed once per sort and the row order comes from sorting the
+// keys, so a sort costs O(n log n) whatever the keys are (a column of equal keys
+// included); the order of rows with equal keys is not defined.
+std::vector<int> orderByNumber(const StationList& list, int column) {
+    const int n = list.count();
+    std::vector<std::pair<double, int>> keyed(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row)
+        keyed[static_cast<size_t>(row)] = {NumericValue(list.text(row, column)), row};
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> order;
+    order.reserve(keyed.size());
+    for (const auto& [value, row] : keyed) order.push_back(row);
+    return order;
+}
+
+std::vector<int> orderByText(const StationList& list, int column, const QLocale& locale) {
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // The C locale's keys are the plain code units, letter case included; fold
+    // the case first so that "abc" and "ABC" still compare equal there.
+    const bool foldCase = locale.language() == QLocale::C;
+
+    // Collation keys are dear, and columns such as the band repeat a few texts:
+    // each distinct text gets its key once. Looking texts up only pays off when
+    // they repeat, so a column that shows mostly distinct texts early stops it.
+    constexpr int probeRows = 256;
+    const int n = list.count();
+    QHash<QString, int> distinctOf;
+    bool dedupe = true;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<size_t>(n));
+    std::vector<int> keyOfRow(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row) {
+        const QString& text = list.text(row, column);
+        if (row == probeRows && static_cast<int>(keys.size()) > probeRows / 2) dedupe = false;
+        if (dedupe) {
+            if (const auto it = distinctOf.constFind(text); it != distinctOf.constEnd()) {
+                keyOfRow[size_t(row)] = it.value();
+                continue;
+            }
+            distinctOf.insert(text, static_cast<int>(keys.size()));
+        }
+        keyOfRow[size_t(row)] = static_cast<int>(keys.size());
+        keys.push_back(collator.sortKey(foldCase ? text.toCaseFolded() : text));
+    }
+
+    // Sort the distinct keys, then place the rows by their key's place in one
+    // counting pass.
+    const size_t d = keys.size();
+    std::vector<int> byKey(d);
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::sort(byKey.begin(), byKey.end(),
+              [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::vector<int> place(d);
+    for (size_t i = 0; i < d; ++i) place[size_t(byKey[i])] = static_cast<int>(i);
+    std::vector<int> start(d + 1, 0);
+    for (int key : keyOfRow) ++start[size_t(place[size_t(key)]) + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row)
+        order[size_t(start[size_t(place[size_t(keyOfRow[size_t(row)])])]++)] = row;
+    return order;
+}
+
+}  // namespace
+
+std::optional<ColumnSortKey> LookUpSortKey(ListKind kind, const QString& columnKey) {
+    const int columns = kind == ListKind::DRM ? 4 : 3;
+    const bool numericFrequency = kind != ListKind::Favourite;
+    const auto key = [&](int column, SortComparison comparison) {
+        return std::optional<ColumnSortKey>(ColumnSortKey{column, columns, comparison});
+    };
+    if (columnKey == u"PROG") return key(Col::PROG, SortComparison::Text);
+    if (columnKey == u"FREQ")
+        return key(Col::FREQ, numericFrequency ? SortComparison::Numeric : SortComparison::Text);
+    if (kind == ListKind::DRM) {
+        if (columnKey == u"TIME") return key(Col::TIME, SortComparison::Text);
+        if (columnKey == u"TARG") return key(Col::TARG, SortComparison::Text);
+    } else if (kind == ListKind::Favourite) {
+        if (columnKey == u"SYST") return key(Col::SYST, SortComparison::Text);
+    } else if (columnKey == u"BAND") {
+        return key(Col::BAND, SortComparison::Text);
+    }
+    return std::nullopt;
+}
+
+void SortListByColumn(StationList& list, int column, int columnCount, int direction,
+                      SortComparison comparison, const QLocale& locale) {
+    const int n = list.count();
+    if (n == 0 || column < 0 || column >= columnCount || columnCount > MaxColumnCount) return;
+    std::vector<int> order = comparison == SortComparison::Numeric
+                                 ? orderByNumber(list, column)
+                                 : orderByText(list, column, locale);
+    if (direction == 1) std::reverse(order.begin(), order.end());
+    list.reorderTexts(order);
+}
+
+void SortByColumnClick(StationList& list, SortDirection& directions, int section,
+                       const QLocale& locale) {
+    const int direction = directions.flip(list.kind());
+    const QString columnKey =
+        list.headerData(section, Qt::Horizontal, StationList::ColumnKeyRole).toString();
+    const std::optional<ColumnSortKey> key = LookUpSortKey(list.kind(), columnKey);
+    if (!key) return;
+    SortListByColumn(list, key->column, key->columnCount, direction, key->comparison, locale);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+#include "model/StationList.h"
+#include "commands/SortDirection.h"
+
+enum class SortComparison { Numeric, Text };
+
+// What a column header of a list sorts by.
+struct ColumnSortKey {
+    int column;
+    int columnCount;
+    SortComparison comparison;
+};
+
+// Looks a column key up for a list (keys match exactly, case included). The
+// frequency of DRM, AM and FM sorts by value; everything else, the favourites'
+// frequency too, as text.
+std::optional<ColumnSortKey> LookUpSortKey(ListKind kind, const QString& columnKey);
+
+// Sorts the list by the column and writes the rows back ascending (direction 0)
+// or descending (1). Text ignores letter case and follows the locale's
+// collation; numeric compares NumericValue. Rows of equal keys come in no
+// defined order. Only texts are overwritten, so row-position state such as the
+// selection stays where it was.
+void SortListByColumn(StationList& list, int column, int columnCount, int direction,
+                      SortComparison comparison, const QLocale& locale = QLocale());
+
+// A click on header section `section` of the list: flips the list's direction
+// first (also when the list is empty or the column has no key), then sorts.
+void SortByColumnClick(StationList& list, SortDirection& directions, int section,
+                       const QLocale& locale = QLocale());

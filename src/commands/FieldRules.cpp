@@ -1,0 +1,69 @@
+#include "commands/FieldRules.h"
+
+#include "model/NumberText.h"
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool inRange(double v, double low, double high) { return v >= low && v <= high; }
+
+}  // namespace
+
+RuleFault CommonFault(QStringView text) {
+    if (text.isEmpty()) return RuleFault::Empty;
+    for (QChar c : text)
+        if (c != u' ') return RuleFault::None;
+    return RuleFault::AllSpace;
+}
+
+RuleFault KilohertzFault(QStringView text, KilohertzRange range) {
+    for (QChar c : text)
+        if (!isDigit(c)) return RuleFault::NotDigit;
+    const double v = FrequencyValue(text);
+    if (range == KilohertzRange::DRM)
+        return inRange(v, 150, 30000) ? RuleFault::None : RuleFault::DRMRange;
+    return inRange(v, 150, 288) || inRange(v, 522, 30000) ? RuleFault::None : RuleFault::AMRange;
+}
+
+RuleFault MegahertzFault(QStringView text) {
+    if (text.count(u'.') > 1) return RuleFault::NotDigit;
+    for (QChar c : text)
+        if (!isDigit(c) && c != u'.') return RuleFault::NotDigit;
+    return inRange(FrequencyValue(text), 87, 108) ? RuleFault::None : RuleFault::FMRange;
+}
+
+RuleFault KilohertzEntryFault(QStringView text, KilohertzRange range) {
+    const RuleFault common = CommonFault(text);
+    return common != RuleFault::None ? common : KilohertzFault(text, range);
+}
+
+RuleFault MegahertzEntryFault(QStringView text) {
+    const RuleFault common = CommonFault(text);
+    return common != RuleFault::None ? common : MegahertzFault(text);
+}
+
+double FrequencyValue(QStringView text) { return NumericValue(text); }
+
+QString FaultMessage(RuleFault fault, RuleFrontEnd frontEnd) {
+    switch (fault) {
+        case RuleFault::None:
+            return {};
+        case RuleFault::Empty:
+            return QStringLiteral("Input can't be empty");
+        case RuleFault::AllSpace:
+            return QStringLiteral("Input can't be all space");
+        case RuleFault::NotDigit:
+            return frontEnd == RuleFrontEnd::Editor ? QStringLiteral("Please input (0-9)")
+                                                    : QStringLiteral("Please input zero to nine");
+        case RuleFault::DRMRange:
+            return QStringLiteral("Out of range: (150--30000) kHz");
+        case RuleFault::AMRange:
+            return QStringLiteral(
+                "Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!");
+        case RuleFault::FMRange:
+            return QStringLiteral("Out of range: (87.0-108.0) MHz!");
+    }
+    return {};
+}
+

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+
+#include "schedule/ScheduleFetcher.h"
+
+class QNetworkReply;
+
+// Downloads a schedule over HTTP, blocking the caller in a local event loop
+// while the transfer runs so a progress dialog can still paint. Every request
+// bypasses caches; redirects are followed only to the same or a safer scheme.
+// A transfer fails when nothing arrives for the idle time-out, when the body
+// grows past the size limit, on any network error or non-2xx status, and when
+// cancel() is called.
+class HttpScheduleFetcher : public QObject, public ScheduleFetcher {
+    Q_OBJECT
+public:
+    static constexpr int DefaultIdleTimeoutMs = 30'000;
+    static constexpr qint64 DefaultMaxBytes = 4 * 1024 * 1024;
+
+    explicit HttpScheduleFetcher(QObject* parent = nullptr);
+
+    void setIdleTimeout(int milliseconds) { m_idleTimeoutMs = milliseconds; }
+    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
+
+    std::optional<QByteArray> fetch(const QString& url) override;
+
+    // The request sent for an address.
+    static QNetworkRequest scheduleRequest(const QUrl& url);
+
+public slots:
+    // Ends a running transfer as a failure; does nothing otherwise.
+    void cancel();
+
+signals:
+    void transferStarted(const QString& url);
+    void bytesReceived(qint64 total);
+    void transferEnded();
+
+private:
+    QNetworkAccessManager m_manager;
+    QPointer<QNetworkReply> m_reply;
+    int m_idleTimeoutMs = DefaultIdleTimeoutMs;
+    qint64 m_maxBytes = DefaultMaxBytes;
+    bool m_failed = false;
+};

@@ -1,0 +1,158 @@
+#include "widgets/AddDialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "commands/AddRecordRules.h"
+#include "commands/CurrentList.h"
+
+namespace {
+
+QLineEdit* textBox(QWidget* parent, const char* name, int limit) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(limit);
+    return box;
+}
+
+QComboBox* timeBox(QWidget* parent, const char* name, int last, bool filled) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    if (filled)
+        for (int i = 0; i <= last; ++i) box->addItem(QString::number(i));
+    box->setCurrentIndex(-1);
+    box->setEnabled(filled);
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(QLatin1String(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    // Enter is handled by the boxes themselves; no button is pressed by it.
+    b->setAutoDefault(false);
+    return b;
+}
+
+QWidget* timeRow(QWidget* parent, QComboBox* hour, QComboBox* minute) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(hour);
+    layout->addWidget(new QLabel(QStringLiteral("--"), row));
+    layout->addWidget(minute);
+    return row;
+}
+
+}  // namespace
+
+AddDialog::AddDialog(StationBook& book, ListWindow& window, QWidget* mainWindow)
+    : QDialog(mainWindow), m_book(book), m_window(window), m_mainWindow(mainWindow) {
+    setObjectName(QStringLiteral("addForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const int list = CurrentList();
+    const bool drm = list == static_cast<int>(ListKind::DRM);
+    setWindowTitle(AddDialogCaption(list));
+
+    txtLabel = textBox(this, "txtLabel", 10);
+    txtFreq = textBox(this, "txtFreq", 5);
+    LaFreq = new QLabel(
+        list == static_cast<int>(ListKind::FM) ? QStringLiteral("MHz") : QStringLiteral("kHz"),
+        this);
+    LaFreq->setObjectName(QStringLiteral("LaFreq"));
+    txtTarget = textBox(this, "txtTarget", 10);
+    txtTarget->setText(QStringLiteral("Local"));
+    txtTarget->setEnabled(drm);
+    sHourComb = timeBox(this, "sHourComb", 23, drm);
+    sMinComb = timeBox(this, "sMinComb", 59, drm);
+    eHourComb = timeBox(this, "eHourComb", 23, drm);
+    eMinComb = timeBox(this, "eMinComb", 59, drm);
+    saveCmd = button(this, "saveCmd", "Save");
+    cancelCmd = button(this, "cancelCmd", "Cancel");
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Programme:"), this), 0, 0);
+    grid->addWidget(txtLabel, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Frequency:"), this), 0, 2);
+    grid->addWidget(txtFreq, 0, 3);
+    grid->addWidget(LaFreq, 0, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Target:"), this), 0, 5);
+    grid->addWidget(txtTarget, 0, 6);
+    grid->addWidget(new QLabel(QStringLiteral("Start Time(UTC):"), this), 1, 0);
+    grid->addWidget(timeRow(this, sHourComb, sMinComb), 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("StopTime(UTC):"), this), 1, 3);
+    grid->addWidget(timeRow(this, eHourComb, eMinComb), 1, 4, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(saveCmd);
+    buttons->addWidget(cancelCmd);
+    grid->addLayout(buttons, 2, 0, 1, 7);
+
+    for (QWidget* box : std::initializer_list<QWidget*>{txtLabel, txtFreq, txtTarget, sHourComb,
+                                                        sMinComb, eHourComb, eMinComb})
+        box->installEventFilter(this);
+    connect(saveCmd, &QPushButton::clicked, this, &AddDialog::SaveNewRecord);
+    connect(cancelCmd, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::finished, this, &AddDialog::whenClosed);
+}
+
+void AddDialog::SaveNewRecord() {
+    const NewRecordFields fields{txtLabel->text(),        txtFreq->text(),
+                                 txtTarget->text(),       sHourComb->currentText(),
+                                 sMinComb->currentText(), eHourComb->currentText(),
+                                 eMinComb->currentText()};
+    switch (::SaveNewRecord(m_book, CurrentList(), fields)) {
+        case SaveOutcome::ProgrammeRefused:
+            txtLabel->setFocus();
+            return;
+        case SaveOutcome::Refused:
+            return;
+        case SaveOutcome::Added:
+        case SaveOutcome::NothingToAdd:
+            accept();
+            return;
+    }
+}
+
+bool AddDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            SaveNewRecord();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AddDialog::keyPressEvent(QKeyEvent* event) {
+    // Only Cancel and the close box close the dialog; Escape is not a third way.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void AddDialog::whenClosed() {
+    if (m_mainWindow) m_mainWindow->setEnabled(true);
+    m_window.showListTotal();
+}
+
+AddDialog* OpenAddDialog(StationBook& book, ListWindow& window, QWidget* mainWindow) {
+    if (!MayOpenAddDialog(window, book)) return nullptr;
+    auto* dialog = new AddDialog(book, window, mainWindow);
+    if (mainWindow) mainWindow->setEnabled(false);
+    // A child window follows its owner's state; the dialog itself stays usable.
+    dialog->setEnabled(true);
+    dialog->show();
+    // The owner is disabled, so the dialog must hold the keyboard from the start.
+    dialog->raise();
+    dialog->activateWindow();
+    dialog->txtLabel->setFocus();
+    return dialog;
+}

@@ -1,0 +1,29 @@
+#include "widgets/CellEditorPlacement.h"
+
+#include <QHeaderView>
+
+#include "widgets/MainWindow.h"
+#include "widgets/StationListView.h"
+
+void CellEditorPlacement::resetColumnWidths() {
+    for (ListKind kind : AllListKinds)
+        static_cast<StationListView*>(m_window.listView(kind))->applyColumnWidths();
+}
+
+QVector<double> CellEditorPlacement::columnWidths(ListKind kind) const {
+    const QHeaderView* header = m_window.listView(kind)->horizontalHeader();
+    QVector<double> widths;
+    for (int c = 0; c < header->count(); ++c) widths.append(header->sectionSize(c));
+    return widths;
+}
+
+void CellEditorPlacement::showEditor(ListKind kind, int row, const QString& text) {
+    QTableView* view = m_window.listView(kind);
+    const QModelIndex cell = view->model()->index(row, m_edit.EditColumn - 1);
+    view->scrollTo(cell);
+    // The view knows where its cell is; the editor covers exactly that.
+    const QRect rect = view->visualRect(cell);
+    const QPoint topLeft = view->viewport()->mapTo(&m_window, rect.topLeft());
+    m_window.setEditColumn(m_edit.EditColumn);
+    m_window.ShowEditor(topLeft.y(), topLeft.x(), rect.height(), rect.width(), text);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QVector>
+#include <array>
+
+#include "model/ListKind.h"
+#include "commands/EditValues.h"
+#include "commands/KeyMap.h"
+#include "commands/ListWindow.h"
+#include "commands/SortDirection.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QValidator;
+class StationBook;
+class StationListView;
+
+// The program's window: the four lists on four pages, the status bar, the
+// popup menu of commands and the cell editor box.
+class MainWindow : public QMainWindow, public ListWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(StationBook& book, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    StationBook& book() { return m_book; }
+    QTableView* listView(ListKind kind);
+    QTabWidget* tabs() { return m_tabs; }
+    QLineEdit* editor() { return m_editor; }
+    QMenu* commandMenu() { return m_menu; }
+    // A menu item by its name (Edt, Del, AddNew, AddTo, SyncInternet,
+    // LoadFromReceiver, SaveToReceiver, DeleteAll), or null.
+    QAction* menuAction(const QString& name) const;
+    QString statusText() const;
+
+    // ListWindow
+    int currentPage() const override;
+    void showListTotal() override;
+    void showHint(const QString& text) override;
+    QVector<int> selectedRows(ListKind kind) const override;
+    int currentRow(ListKind kind) const override;
+    void focusList(ListKind kind) override;
+
+    // Places the editor box (window coordinates), limits its length by
+    // EditColumn and page, fills it with text and gives it the focus.
+    void ShowEditor(double top, double left, double height, double width, const QString& text);
+    // Hides the editor and collapses it at the window's origin; writes nothing.
+    void HideEditor();
+    bool editorShown() const;
+    // Characters the editor takes from typing; text set by ShowEditor is never cut.
+    int editorLimit() const { return m_editorLimit; }
+
+    // The column being edited: 1..4, or -1 for none.
+    int editColumn() const { return m_editColumn; }
+    void setEditColumn(int column);
+    // The pointer's last x over any list, rounded half to even.
+    int pointerX() const { return m_pointerX; }
+    void setPointerX(double x);
+
+    // Sets the enabled states of the menu items for the page on view; false
+    // (and nothing changed) for a page outside 0..3.
+    bool updateCommandMenu();
+    // updateCommandMenu, then pops the menu up at the pointer.
+    void ShowCommandMenu();
+
+    // What a key typed on a list runs; the lists call it with their key events.
+    void handleListKey(ListKind kind, int keyCode, int mask);
+    void runListCommand(ListKind kind, ListCommand command);
+
+signals:
+    // The user (or the desktop) closes the window; the handler saves the lists.
+    void closing();
+
+public slots:
+    // Virtual so a test can stand in for a command and watch the dispatch.
+    virtual void commandEdit();
+    virtual void commandDelete();
+    virtual void commandAddNew();
+    virtual void commandAddToFavourites();
+    virtual void commandSyncInternet();
+    virtual void commandLoadFromReceiver();
+    virtual void commandSaveToReceiver();
+    virtual void commandDeleteAll();
+    virtual void beginEdit(ListKind kind);
+    virtual void deleteSelectedRows(ListKind kind);
+    virtual void sortByHeader(ListKind kind, int column);
+    virtual void commitEdit(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildStatusBar();
+    void connectList(StationListView* view);
+    void onPageChanged(int page);
+    void finishEdit();
+    void showClock();
+
+    StationBook& m_book;
+    QTabWidget* m_tabs = nullptr;
+    std::array<StationListView*, ListKindCount> m_views{};
+    QLineEdit* m_editor = nullptr;
+    QMenu* m_menu = nullptr;
+    QLabel* m_textPanel = nullptr;
+    QLabel* m_datePanel = nullptr;
+    QLabel* m_timePanel = nullptr;
+    QTimer* m_clock = nullptr;
+    QValidator* m_typingLimit = nullptr;
+
+    qint16 m_editColumn = -1;
+    qint16 m_pointerX = 0;
+    int m_editorLimit = 32767;
+    bool m_editing = false;  // between ShowEditor and the end of that edit
+    EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
+    SortDirection m_sortDirection;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "commands/MessageBox.h"
+
+class QMessageBox;
+
+// The one place the program's message boxes become real Qt boxes: modal, no
+// icon, the request's title, "Ok" or "Ok" and "Cancel". Every push button's
+// caption also goes through TranslateButtonCaption, so a Qt translated into
+// Chinese still shows English.
+class QtMessageResponder {
+public:
+    explicit QtMessageResponder(QWidget* owner = nullptr) : m_owner(owner) {}
+
+    // Builds the box for a request without showing it.
+    std::unique_ptr<QMessageBox> makeBox(const MessageRequest& request) const;
+    // The answer of a box the user closed.
+    static MessageAnswer answerOf(const QMessageBox& box);
+
+    MessageAnswer operator()(const MessageRequest& request) const;
+
+    // Makes this responder the program's; returns the one it replaces.
+    static MessageResponder install(QWidget* owner);
+
+private:
+    QPointer<QWidget> m_owner;
+};

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "RuleTestPrinting.h"
+#include "support/FakeListWindow.h"
+#include "support/MessageRecorder.h"
+#include "commands/AddRecordRules.h"
+
+namespace {
+
+NewRecordFields validDRM() {
+    return {"Radio A", "3995", "Local", "6", "5", "7", "0"};
+}
+
+void fillTo(StationList& list, int rows) {
+    for (int i = 0; i < rows; ++i) list.append({"P", "810", "MW"});
+}
+
+}  // namespace
+
+// Each case spoils one more field than the fields before it are fixed: the
+// first failing step is the only one reported and nothing is added.
+TEST(AddRecordRules, RefusalsInTheirOrder) {
+    const struct {
+        int list;
+        NewRecordFields fields;
+        SaveOutcome outcome;
+        const char* message;
+    } cases[] = {
+        {0, {"", "x", "", "", "", "", ""}, SaveOutcome::ProgrammeRefused,
+         "Programme: Input can't be empty"},
+        {0, {"  ", "x", "", "", "", "", ""}, SaveOutcome::ProgrammeRefused,
+         "Programme: Input can't be all space"},
+        {1, {"", "x", "", "", "", "", ""}, SaveOutcome::ProgrammeRefused,
+         "Programme: Input can't be empty"},
+        {0, {"P", "x", "", "", "", "", ""}, SaveOutcome::Refused,
+         "Frequency: Please input zero to nine"},
+        {0, {"P", "100", "", "", "", "", ""}, SaveOutcome::Refused,
+         "Frequency: Out of range: (150--30000) kHz"},
+        {0, {"P", "3995", " ", "", "", "", ""}, SaveOutcome::Refused,
+         "Target: Input can't be all space"},
+        {0, {"P", "3995", "Local", "", "5", "", ""}, SaveOutcome::Refused,
+         "Start Time(UTC): Input can't be empty"},
+        {0, {"P", "3995", "Local", "6", "", "7", "0"}, SaveOutcome::Refused,
+         "Start Time(UTC): Input can't be empty"},
+        {0, {"P", "3995", "Local", "6", "5", "7", ""}, SaveOutcome::Refused,
+         "Stop Time(UTC): Input can't be empty"},
+        {0, {"P", "3995", "Local", "23", "0", "23", "0"}, SaveOutcome::Refused,
+         "Start Time Must Smaller Than Stop Time"},
+        {0, {"P", "3995", "Local", "8", "0", "7", "59"}, SaveOutcome::Refused,
+         "Start Time Must Smaller Than Stop Time"},
+        {1, {"P", "300", "", "", "", "", ""}, SaveOutcome::Refused,
+         "Frequency: Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!"},
+        {2, {"P", "108.01", "", "", "", "", ""}, SaveOutcome::Refused,
+         "Frequency: Out of range: (87.0-108.0) MHz!"},
+        {2, {"P", "", "", "", "", "", ""}, SaveOutcome::Refused, "Frequency: Input can't be empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        StationBook book;
+        MessageRecorder boxes;
+        EXPECT_EQ(SaveNewRecord(book, c.list, c.fields), c.outcome);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.lastText(), QString(c.message));
+        EXPECT_EQ(boxes.lastTitle(), QString("Add List"));
+        for (ListKind kind : AllListKinds) EXPECT_EQ(book.list(kind).count(), 0);
+    }
+}
+
+TEST(AddRecordRules, SavedRecordsAreAppendedLast) {
+    const struct {
+        int list;
+        NewRecordFields fields;
+        StationRecord expected;
+    } cases[] = {
+        {0, validDRM(), {"Radio A", "3995", "06:05-07:00", "Local"}},
+        {0, {"R", "0150", "Asia", "0", "0", "23", "59"}, {"R", "0150", "00:00-23:59", "Asia"}},
+        {0, {"R", "150", "T", "10", "30", "10", "31"}, {"R", "150", "10:30-10:31", "T"}},
+        {1, {"AM", "1710", "ignored", "1", "2", "3", "4"}, {"AM", "1710", "SW"}},
+        {1, {"AM", "30000", "", "", "", "", ""}, {"AM", "30000", "SW"}},
+        {1, {"AM", "0150", "", "", "", "", ""}, {"AM", "0150", "LW"}},
+        {1, {"AM", "1709", "", "", "", "", ""}, {"AM", "1709", "MW"}},
+        {2, {"FM", "87.50", "", "", "", "", ""}, {"FM", "87.50", "VHF"}},
+        {2, {"A.B.C", "108.", "", "", "", "", ""}, {"A.B.C", "108.", "VHF"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.cell(0).toStdString() + " " + c.expected.cell(1).toStdString());
+        StationBook book;
+        StationList& list = book.list(c.list);
+        list.append({"First", "1", "2", "3"});
+        MessageRecorder boxes;
+        EXPECT_EQ(SaveNewRecord(book, c.list, c.fields), SaveOutcome::Added);
+        EXPECT_EQ(boxes.count(), 0);
+        ASSERT_EQ(list.count(), 2);
+        EXPECT_EQ(list.record(0), StationRecord("First", "1", "2", "3"));
+        EXPECT_EQ(list.record(1), c.expected);
+    }
+}
+
+TEST(AddRecordRules, OtherPagesAddNothing) {
+    StationBook book;
+    MessageRecorder boxes;
+    for (int page : {3, -1, 4}) EXPECT_EQ(SaveNewRecord(book, page, validDRM()), SaveOutcome::NothingToAdd);
+    for (ListKind kind : AllListKinds) EXPECT_EQ(book.list(kind).count(), 0);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST(AddRecordRules, TimePartsPadding) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"6", "06"}, {"0", "00"}, {"23", "23"}, {"", ""}, {"123", "123"}, {"x", "0x"}};
+    for (const auto& c : cases) EXPECT_EQ(PaddedTimePart(c.in), QString(c.out)) << c.in;
+}
+
+TEST(AddRecordRules, OpeningNeedsRoomAndAStationPage) {
+    const struct {
+        int page;
+        int rows;
+        bool opens;
+    } cases[] = {
+        {0, 0, true},    {1, 255, true},  {1, 256, false}, {2, 255, true},
+        {2, 300, false}, {0, 256, false}, {3, 0, false},   {5, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " rows " << c.rows);
+        StationBook book;
+        if (IsListKind(c.page)) fillTo(book.list(c.page), c.rows);
+        FakeListWindow window(book);
+        window.page = c.page;
+        MessageRecorder boxes;
+        EXPECT_EQ(MayOpenAddDialog(window, book), c.opens);
+        if (IsListKind(c.page)) {
+            ASSERT_FALSE(window.statusTexts.isEmpty());
+            EXPECT_TRUE(window.statusTexts.first().endsWith(QString::number(c.rows)));
+        }
+        if (c.opens) {
+            EXPECT_EQ(boxes.count(), 0);
+        } else {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.lastText(), QString("Max number of each list is 256!"));
+            EXPECT_EQ(boxes.lastTitle(), ProgramTitle);
+        }
+    }
+}
+
+TEST(AddRecordRules, Captions) {
+    EXPECT_EQ(AddDialogCaption(0), QString("Add List--[DRM List]"));
+    EXPECT_EQ(AddDialogCaption(1), QString("Add List--[AM List]"));
+    EXPECT_EQ(AddDialogCaption(2), QString("Add List--[FM List]"));
+    EXPECT_EQ(AddDialogCaption(3), QString("Add List"));
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "commands/KeyMap.h"
+
+namespace {
+
+constexpr int None = 0, Shift = KeyMask::Shift, Ctrl = KeyMask::Ctrl, Alt = KeyMask::Alt;
+constexpr int Del = KeyCode::Delete, Enter = KeyCode::Enter;
+constexpr ListKind DRM = ListKind::DRM, AM = ListKind::AM, FM = ListKind::FM,
+                   Fav = ListKind::Favourite;
+
+struct KeyCase {
+    ListKind list;
+    int key;
+    int mask;
+    bool selection;
+    ListCommand expected;
+};
+
+using C = ListCommand;
+
+const KeyCase keyCases[] = {
+    // Delete and Enter act with any mask but Ctrl alone, selection or not.
+    {DRM, Del, None, false, C::DeleteSelectedRows},
+    {AM, Del, Shift, true, C::DeleteSelectedRows},
+    {FM, Del, Alt, false, C::DeleteSelectedRows},
+    {Fav, Del, Ctrl | Shift, true, C::DeleteSelectedRows},
+    {DRM, Del, Ctrl | Alt | Shift, false, C::DeleteSelectedRows},
+    {DRM, Del, Ctrl, true, C::None},
+    {Fav, Enter, None, false, C::BeginEdit},
+    {AM, Enter, Ctrl | Shift, true, C::BeginEdit},
+    {FM, Enter, Alt, true, C::BeginEdit},
+    {DRM, Enter, Ctrl, true, C::None},
+    // Letters without Ctrl alone do nothing.
+    {DRM, 'E', None, true, C::None},
+    {DRM, 'E', Ctrl | Shift, true, C::None},
+    {AM, 'S', Ctrl | Alt, false, C::None},
+    {DRM, 'N', Shift, false, C::None},
+    {DRM, 'I', Alt, false, C::None},
+    // Commands that need no selection.
+    {DRM, 'N', Ctrl, false, C::AddNew},
+    {AM, 'N', Ctrl, true, C::AddNew},
+    {FM, 'N', Ctrl, false, C::AddNew},
+    {Fav, 'N', Ctrl, true, C::None},
+    {DRM, 'L', Ctrl, false, C::LoadFromReceiver},
+    {Fav, 'L', Ctrl, false, C::LoadFromReceiver},
+    {DRM, 'I', Ctrl, false, C::SyncInternet},
+    {AM, 'I', Ctrl, true, C::None},
+    {FM, 'I', Ctrl, true, C::None},
+    {Fav, 'I', Ctrl, true, C::None},
+    {DRM, 'S', Ctrl, false, C::SaveToReceiver},
+    {FM, 'S', Ctrl, true, C::SaveToReceiver},
+    {Fav, 'S', Ctrl, false, C::SaveToReceiver},
+    // Commands that act on the selection.
+    {DRM, 'E', Ctrl, true, C::BeginEdit},
+    {Fav, 'E', Ctrl, true, C::BeginEdit},
+    {AM, 'E', Ctrl, false, C::None},
+    {FM, 'D', Ctrl, true, C::DeleteSelectedRows},
+    {Fav, 'D', Ctrl, true, C::DeleteSelectedRows},
+    {DRM, 'D', Ctrl, false, C::None},
+    {AM, 'A', Ctrl, true, C::AddToFavourites},
+    {DRM, 'A', Ctrl, true, C::AddToFavourites},
+    {Fav, 'A', Ctrl, true, C::None},
+    {FM, 'A', Ctrl, false, C::None},
+    // Other Ctrl keys.
+    {DRM, 'X', Ctrl, true, C::None},
+    {Fav, 'Q', Ctrl, false, C::None},
+    {AM, 0, Ctrl, true, C::None},
+};
+
+}  // namespace
+
+TEST(KeyMap, EveryListKeyMaskAndSelection) {
+    for (const KeyCase& c : keyCases) {
+        SCOPED_TRACE(testing::Message() << "list " << static_cast<int>(c.list) << " key " << c.key
+                                        << " mask " << c.mask << " selection " << c.selection);
+        EXPECT_EQ(KeyCommand(c.list, c.key, c.mask, c.selection), c.expected);
+    }
+}
+
+TEST(KeyMap, LetterCommandsIgnoreSelectionExceptEditDeleteAdd) {
+    // Ctrl+N/L/I/S give the same answer with and without a selection on every
+    // list; Ctrl+E/D/A never act without one.
+    for (ListKind list : AllListKinds) {
+        for (int key : {'N', 'L', 'I', 'S'})
+            EXPECT_EQ(KeyCommand(list, key, Ctrl, false), KeyCommand(list, key, Ctrl, true));
+        for (int key : {'E', 'D', 'A'}) EXPECT_EQ(KeyCommand(list, key, Ctrl, false), C::None);
+    }
+}

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTimer>
+
+#include "LocalHttpServer.h"
+#include "schedule/network/HttpScheduleFetcher.h"
+
+namespace {
+
+using Response = LocalHttpServer::Response;
+
+constexpr qint64 Cap = HttpScheduleFetcher::DefaultMaxBytes;
+
+Response ok(QByteArray body) {
+    Response r;
+    r.body = std::move(body);
+    return r;
+}
+
+Response status(int code) {
+    Response r;
+    r.status = code;
+    r.body = "error page";
+    return r;
+}
+
+Response redirect(const QString& to, int code = 302) {
+    Response r;
+    r.status = code;
+    r.headers = {{"Location", to.toLatin1()}};
+    return r;
+}
+
+// The targets asked for, a repeat in a row counted once: the client may send a
+// request again on a fresh connection, which is no fault of the fetcher.
+QByteArrayList targetsInOrder(const LocalHttpServer& server) {
+    QByteArrayList out;
+    for (const auto& r : server.requests)
+        if (out.isEmpty() || out.last() != r.target) out << r.target;
+    return out;
+}
+
+}  // namespace
+
+TEST(HttpScheduleFetcher, OutcomesByReply) {
+    LocalHttpServer server;
+    Response closeDelimited = ok("no length given");
+    closeDelimited.sendLength = false;
+    Response overCapNoLength = ok(QByteArray(Cap + 1, 'x'));
+    overCapNoLength.sendLength = false;
+
+    const struct {
+        const char* name;
+        Response response;
+        std::optional<QByteArray> body;
+    } cases[] = {
+        {"200", ok("[DRMSchedule]\r\n"), "[DRMSchedule]\r\n"},
+        {"200 empty", ok(""), QByteArray()},
+        {"200 without length", closeDelimited, "no length given"},
+        {"exactly the cap", ok(QByteArray(Cap, 'x')), QByteArray(Cap, 'x')},
+        {"over the cap", ok(QByteArray(Cap + 1, 'x')), std::nullopt},
+        {"over the cap without length", overCapNoLength, std::nullopt},
+        {"404", status(404), std::nullopt},
+        {"500", status(500), std::nullopt},
+        {"403", status(403), std::nullopt},
+        {"304 not followed", status(304), std::nullopt},
+        {"redirect without location", status(302), std::nullopt},
+        {"redirect to a 404", redirect(server.url("/nowhere")), std::nullopt},
+    };
+    HttpScheduleFetcher fetcher;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("/s", c.response);
+        const std::optional<QByteArray> body = fetcher.fetch(server.url("/s"));
+        ASSERT_EQ(body.has_value(), c.body.has_value());
+        if (body) {
+            EXPECT_EQ(*body, *c.body);
+        }
+    }
+}
+
+TEST(HttpScheduleFetcher, FollowsRedirectsOnTheSameScheme) {
+    LocalHttpServer server;
+    server.route("/old", redirect(server.url("/mid"), 301));
+    server.route("/mid", redirect("/new?htx=x", 307));
+    server.route("/new?htx=x", ok("moved"));
+    server.route("/loop", redirect(server.url("/loop")));
+    HttpScheduleFetcher fetcher;
+    EXPECT_EQ(fetcher.fetch(server.url("/old")), QByteArray("moved"));
+    EXPECT_EQ(targetsInOrder(server), QByteArrayList({"/old", "/mid", "/new?htx=x"}));
+    // A server that redirects forever ends as a failure, not a hang.
+    EXPECT_EQ(fetcher.fetch(server.url("/loop")), std::nullopt);
+}
+
+TEST(HttpScheduleFetcher, EveryRequestBypassesCaches) {
+    const QNetworkRequest request =
+        HttpScheduleFetcher::scheduleRequest(QUrl("http://example.invalid/"));
+    EXPECT_EQ(request.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
+              QNetworkRequest::NoLessSafeRedirectPolicy);
+    EXPECT_EQ(request.attribute(QNetworkRequest::CacheLoadControlAttribute).toInt(),
+              QNetworkRequest::AlwaysNetwork);
+
+    LocalHttpServer server;
+    Response cacheable = ok("first");
+    cacheable.headers = {{"Cache-Control", "max-age=3600"},
+                         {"Expires", "Thu, 01 Jan 2099 00:00:00 GMT"}};
+    server.route("/s", cacheable);
+    HttpScheduleFetcher fetcher;
+    EXPECT_EQ(fetcher.fetch(server.url("/s")), QByteArray("first"));
+    cacheable.body = "second";
+    server.route("/s", cacheable);
+    EXPECT_EQ(fetcher.fetch(server.url("/s")), QByteArray("second"));
+    ASSERT_GE(server.requests.size(), 2);
+    for (const auto& r : server.requests) {
+        EXPECT_EQ(r.method, "GET");
+        EXPECT_EQ(r.headers.value("cache-control"), "no-cache");
+        EXPECT_EQ(r.headers.value("pragma"), "no-cache");
+    }
+}
+
+TEST(HttpScheduleFetcher, IdleLimitEndsASilentTransfer) {
+    LocalHttpServer server;
+    Response silent;
+    silent.silent = true;
+    server.route("/silent", silent);
+    // Answers well after the idle limit: a fetcher that ignored the limit would
+    // get this body.
+    Response late = ok("too late");
+    late.delayMs = 1500;
+    server.route("/late", late);
+    // Bytes keep coming, each well within the limit: an idle limit, not a total one.
+    Response trickle = ok("0123456789");
+    trickle.trickleMs = 60;
+    server.route("/trickle", trickle);
+
+    HttpScheduleFetcher fetcher;
+    fetcher.setIdleTimeout(300);
+    EXPECT_EQ(fetcher.fetch(server.url("/silent")), std::nullopt);
+    EXPECT_EQ(fetcher.fetch(server.url("/late")), std::nullopt);
+    EXPECT_EQ(fetcher.fetch(server.url("/trickle")), QByteArray("0123456789"));
+}
+
+TEST(HttpScheduleFetcher, UnreachableOrMalformedAddresses) {
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    HttpScheduleFetcher fetcher;
+    for (const QString& url : {QString("http://127.0.0.1:%1/s").arg(closedPort), QString("http://"),
+                               QString("http:///path"), QString()}) {
+        SCOPED_TRACE(url.toStdString());
+        EXPECT_EQ(fetcher.fetch(url), std::nullopt);
+    }
+}
+
+TEST(HttpScheduleFetcher, ReportsProgressAndCanBeCancelled) {
+    LocalHttpServer server;
+    server.route("/s", ok(QByteArray(100'000, 'x')));
+    Response late = ok("too late");
+    late.delayMs = 1500;
+    server.route("/late", late);
+
+    HttpScheduleFetcher fetcher;
+    QSignalSpy started(&fetcher, &HttpScheduleFetcher::transferStarted);
+    QSignalSpy received(&fetcher, &HttpScheduleFetcher::bytesReceived);
+    QSignalSpy ended(&fetcher, &HttpScheduleFetcher::transferEnded);
+    ASSERT_TRUE(fetcher.fetch(server.url("/s")).has_value());
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(ended.count(), 1);
+    ASSERT_GE(received.count(), 1);
+    EXPECT_EQ(received.last().at(0).toLongLong(), 100'000);
+
+    QTimer::singleShot(100, &fetcher, &HttpScheduleFetcher::cancel);
+    EXPECT_EQ(fetcher.fetch(server.url("/late")), std::nullopt);
+    EXPECT_EQ(ended.count(), 2);
+    fetcher.cancel();  // nothing running: no effect on the next transfer
+    EXPECT_TRUE(fetcher.fetch(server.url("/s")).has_value());
+}

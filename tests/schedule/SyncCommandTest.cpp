@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "LocalHttpServer.h"
+#include "model/StationBook.h"
+#include "support/MessageRecorder.h"
+#include "support/TestFiles.h"
+#include "widgets/DownloadProgressDialog.h"
+#include "widgets/MainWindow.h"
+
+namespace {
+
+using Response = LocalHttpServer::Response;
+
+const QByteArray OneEntry =
+    "[DRMSchedule]\nStartStopTimeUTC=0600-0700\nDays=1\nFrequency=3995\nTarget=Europe\n"
+    "Lang=x\nProgramme=Test\nPower=1\nSite=x\nAzimuth=0\n";
+
+class SyncCommandTest : public testing::Test {
+protected:
+    SyncCommandTest() : book(folder.path()), window(book) {
+        book.list(ListKind::DRM).append(StationRecord("Old", "1000", "00:00-01:00", "X"));
+        WriteBytes(book.pathInProgramFolder("config.ini"), server.url("/s").toLatin1() + "\r\n");
+        window.show();
+    }
+
+    // What the progress dialog looks like partway through the transfer.
+    struct Seen {
+        bool modal = false;
+        bool visible = false;
+        QString label;
+    };
+    void watchAt(int ms, Seen& seen, bool cancel = false) {
+        QTimer::singleShot(ms, &window, [&seen, cancel] {
+            auto* dialog = qobject_cast<DownloadProgressDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            seen.modal = dialog->windowModality() == Qt::ApplicationModal;
+            seen.visible = dialog->isVisible();
+            seen.label = dialog->labelText();
+            if (cancel)
+                if (auto* button = dialog->findChild<QPushButton*>()) button->click();
+        });
+    }
+
+    QTemporaryDir folder;
+    LocalHttpServer server;
+    StationBook book;
+    MainWindow window;
+    MessageRecorder messages;
+};
+
+}  // namespace
+
+TEST_F(SyncCommandTest, MenuItemRebuildsTheDrmList) {
+    Response r;
+    r.body = OneEntry;
+    server.route("/s", r);
+    window.menuAction("SyncInternet")->trigger();
+    ASSERT_EQ(book.list(ListKind::DRM).count(), 1);
+    EXPECT_EQ(book.list(ListKind::DRM).record(0),
+              StationRecord("Test", "3995", "06:00-07:00", "Europe"));
+    EXPECT_EQ(messages.lastText(), "The number of new station is: 1");
+    EXPECT_EQ(window.statusText(), "Total Number Of DRM List: 1");
+    EXPECT_FALSE(QFile::exists(book.pathInProgramFolder("DRMSchedule.ini")));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(SyncCommandTest, ModalProgressWithBytesWhileTheTransferRuns) {
+    Response r;
+    r.body = OneEntry;
+    r.trickleMs = 5;  // about a second in all
+    server.route("/s", r);
+    Seen seen;
+    watchAt(400, seen);
+    window.commandSyncInternet();
+    EXPECT_TRUE(seen.modal);
+    EXPECT_TRUE(seen.visible);
+    EXPECT_TRUE(QRegularExpression("[1-9][0-9]* bytes received").match(seen.label).hasMatch())
+        << seen.label.toStdString();
+    EXPECT_EQ(book.list(ListKind::DRM).count(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(SyncCommandTest, CancelIsAFailedDownload) {
+    Response r;
+    r.body = OneEntry;
+    r.delayMs = 2000;
+    server.route("/s", r);
+    Seen seen;
+    watchAt(200, seen, true);
+    window.commandSyncInternet();
+    EXPECT_TRUE(seen.visible);
+    EXPECT_EQ(messages.lastText(), "Download failed,Please check the network");
+    ASSERT_EQ(book.list(ListKind::DRM).count(), 1);
+    EXPECT_EQ(book.list(ListKind::DRM).text(0, 0), "Old");
+    EXPECT_EQ(window.statusText(), "Total Number Of DRM List: 1");
+}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+#include "widgets/QtMessageResponder.h"
+
+namespace {
+
+QStringList captions(const QMessageBox& box) {
+    QStringList texts;
+    for (QAbstractButton* button : box.buttons()) texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+// Qt's own button texts as a Chinese translation gives them.
+class ChineseButtons : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "QPlatformTheme") != 0) return {};
+        if (qstrcmp(source, "OK") == 0) return QStringLiteral("确定");
+        if (qstrcmp(source, "Cancel") == 0) return QStringLiteral("取消");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
+TEST(QtMessageResponder, BoxesAreModalWithoutIconAndEnglishButtons) {
+    ChineseButtons chinese;
+    QCoreApplication::installTranslator(&chinese);
+    const QtMessageResponder responder;
+    const struct {
+        MessageButtons buttons;
+        QStringList expected;
+    } cases[] = {{MessageButtons::Ok, {"Ok"}}, {MessageButtons::OkCancel, {"Cancel", "Ok"}}};
+    for (const auto& c : cases) {
+        const auto box = responder.makeBox(
+            {QStringLiteral("Delete all List"), QStringLiteral("Sure?"), c.buttons});
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Delete all List"));
+        EXPECT_EQ(box->text(), QStringLiteral("Sure?"));
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_TRUE(box->isModal());
+        EXPECT_EQ(captions(*box), c.expected);
+    }
+    QCoreApplication::removeTranslator(&chinese);
+}
+
+TEST(QtMessageResponder, AnswerIsOkOnlyForTheOkButton) {
+    const QtMessageResponder responder;
+    const MessageRequest question{QStringLiteral("t"), QStringLiteral("q"),
+                                  MessageButtons::OkCancel};
+    auto box = responder.makeBox(question);
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_EQ(QtMessageResponder::answerOf(*box), MessageAnswer::Ok);
+    box = responder.makeBox(question);
+    box->button(QMessageBox::Cancel)->click();
+    EXPECT_EQ(QtMessageResponder::answerOf(*box), MessageAnswer::Cancel);
+    // Closed without a button (the Escape key goes to Cancel).
+    box = responder.makeBox(question);
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+    EXPECT_EQ(QtMessageResponder::answerOf(*box), MessageAnswer::Cancel);
+}

@@ -65,7 +65,7 @@ void sortList(benchmark::State& state, Names names, int column, SortComparison c
         // Unshare the rows from `rows`, as a list in the window holds them alone.
         list.setText(0, Col::PROG, rows[0].cell(Col::PROG));
         state.ResumeTiming();
-        SortListByColumn(list, column, 3, 0, comparison, locale);
+        SortListByColumn(list, column, 3, Qt::AscendingOrder, comparison, locale);
         benchmark::DoNotOptimize(list.text(0, column).size());
     }
 }

@@ -1,8 +1,9 @@
 #include "app/ProgramSession.h"
 
 #include "app/WorkingCopies.h"
-#include "commands/CurrentList.h"
+#include "commands/ListCommands.h"
 #include "commands/MessageBox.h"
+#include "widgets/DownloadWithProgress.h"
 #include "widgets/MainWindow.h"
 
 ProgramSession::ProgramSession(const QString& programFolder, QObject* parent) : QObject(parent) {
@@ -15,11 +16,13 @@ ProgramSession::~ProgramSession() = default;
 bool ProgramSession::start() {
     if (!m_instance.acquire(m_book.programFolder())) return false;
     m_window = std::make_unique<MainWindow>(m_book);
+    m_commands = std::make_unique<ListCommands>(m_book, *m_window, m_receiver,
+                                                DownloadWithProgressFactory(m_window.get()));
+    m_window->setCommands(m_commands.get());
     connect(m_window.get(), &MainWindow::closing, this, &ProgramSession::finish);
     PrepareWorkingCopies(m_book);
     LoadWorkingCopies(m_book);
     m_window->showListTotal();
-    StoreCurrentList(m_window->currentPage());
     return true;
 }
 

@@ -7,7 +7,11 @@
 #include "app/SingleInstance.h"
 #include "files/ListFileWriter.h"
 #include "model/StationBook.h"
+#include "receiver/LocalFileStore.h"
+#include "receiver/ReceiverLink.h"
+#include "receiver/StorageVolumeSource.h"
 
+class ListCommands;
 class MainWindow;
 
 // One run of the program over one program folder: start-up before the window
@@ -37,6 +41,10 @@ public:
 private:
     StationBook m_book;
     SingleInstance m_instance;
+    StorageVolumeSource m_volumes;
+    LocalFileStore m_files;
+    ReceiverLink m_receiver{m_volumes, m_files};
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ListCommands> m_commands;
     bool m_finished = false;
 };

@@ -1,16 +1,16 @@
 #include "commands/AddRecordRules.h"
 
+#include "commands/CommandTexts.h"
 #include "commands/DialogRules.h"
 #include "commands/FieldRules.h"
+#include "commands/ListCommands.h"
 #include "commands/MessageBox.h"
 
 namespace {
 
-const QString EmptyMessage = QStringLiteral("Input can't be empty");
-
 bool timeGiven(const QString& hour, const QString& minute, const QString& label) {
     if (!hour.isEmpty() && !minute.isEmpty()) return true;
-    ShowMessage(AddListTitle, label + EmptyMessage);
+    ShowMessage(AddListTitle, label + EmptyInputMessage);
     return false;
 }
 
@@ -38,42 +38,54 @@ SaveOutcome saveDRM(StationList& list, const NewRecordFields& f) {
 
 }  // namespace
 
-bool MayOpenAddDialog(ListWindow& window, const StationBook& book) {
-    window.showListTotal();
-    const int page = window.currentPage();
-    if (page >= 0 && page <= 2 && book.list(static_cast<ListKind>(page)).count() < MaxListRecords)
+bool ListCommands::mayOpenAddDialog() {
+    m_window.showListTotal();
+    const auto kind = listOnView();
+    if (kind && *kind != ListKind::Favourite && m_book.list(*kind).count() < MaxListRecords)
         return true;
-    ShowMessage(ProgramTitle, QStringLiteral("Max number of each list is 256!"));
+    ShowMessage(ProgramTitle, ListFullMessage);
     return false;
 }
 
-QString AddDialogCaption(int currentList) {
-    static const char* const markers[] = {"--[DRM List]", "--[AM List]", "--[FM List]"};
-    QString caption = AddListTitle;
-    if (currentList >= 0 && currentList <= 2) caption += QLatin1String(markers[currentList]);
-    return caption;
+QString AddDialogCaption(ListKind list) {
+    switch (list) {
+        case ListKind::DRM:
+            return AddListTitle + QStringLiteral("--[DRM List]");
+        case ListKind::AM:
+            return AddListTitle + QStringLiteral("--[AM List]");
+        case ListKind::FM:
+            return AddListTitle + QStringLiteral("--[FM List]");
+        case ListKind::Favourite:
+            break;
+    }
+    return AddListTitle;
 }
 
-SaveOutcome SaveNewRecord(StationBook& book, int currentList, const NewRecordFields& f) {
+SaveOutcome SaveNewRecord(StationBook& book, ListKind list, const NewRecordFields& f) {
     if (!CheckProgramme(f.programme)) return SaveOutcome::ProgrammeRefused;
-    switch (currentList) {
-        case 0:
+    switch (list) {
+        case ListKind::DRM:
             return saveDRM(book.list(ListKind::DRM), f);
-        case 1:
+        case ListKind::AM:
             if (!CheckAMFrequency(f.frequency)) return SaveOutcome::Refused;
             book.list(ListKind::AM)
                 .append(StationRecord(
                     f.programme, f.frequency,
                     AMBand(FrequencyValue(f.frequency), BandContext::SavedFromDialog)));
             return SaveOutcome::Added;
-        case 2:
+        case ListKind::FM:
             if (!CheckFMFrequency(f.frequency)) return SaveOutcome::Refused;
             book.list(ListKind::FM)
                 .append(StationRecord(f.programme, f.frequency, QStringLiteral("VHF")));
             return SaveOutcome::Added;
-        default:
-            return SaveOutcome::NothingToAdd;
+        case ListKind::Favourite:
+            break;
     }
+    return SaveOutcome::NothingToAdd;
+}
+
+SaveOutcome ListCommands::saveNewRecord(ListKind kind, const NewRecordFields& fields) {
+    return SaveNewRecord(m_book, kind, fields);
 }
 
 QString PaddedTimePart(const QString& text) {

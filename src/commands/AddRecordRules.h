@@ -2,8 +2,9 @@
 
 #include <QString>
 
-#include "model/StationBook.h"
-#include "commands/ListWindow.h"
+#include "model/ListKind.h"
+
+class StationBook;
 
 // The texts of the add dialog's boxes as they stand when Save is pressed.
 struct NewRecordFields {
@@ -23,17 +24,12 @@ enum class SaveOutcome {
     NothingToAdd,      // the page is not DRM, AM or FM; the dialog closes
 };
 
-// Shows the total, then tells whether the dialog may open: the page on view is
-// DRM, AM or FM and its list has room. Otherwise shows "Max number of each list
-// is 256!" under the program title.
-bool MayOpenAddDialog(ListWindow& window, const StationBook& book);
+// Checks the fields for the list in the dialog's order (first refusal only)
+// and appends the new record at the end of that list.
+SaveOutcome SaveNewRecord(StationBook& book, ListKind list, const NewRecordFields& fields);
 
-// "Add List--[DRM List]" and so on; just "Add List" for another page.
-QString AddDialogCaption(int currentList);
-
-// Checks the fields for the list of currentList in the dialog's order (first
-// refusal only) and appends the new record at the end of that list.
-SaveOutcome SaveNewRecord(StationBook& book, int currentList, const NewRecordFields& fields);
+// "Add List--[DRM List]" and so on; just "Add List" for the favourites.
+QString AddDialogCaption(ListKind list);
 
 // A time part as the record holds it: one character gets a leading "0", any
 // other text is kept.

@@ -5,7 +5,9 @@
 #include "model/ListColumns.h"
 #include "model/NumberText.h"
 #include "model/StationColumn.h"
+#include "model/UnitConversions.h"
 #include "commands/InPlaceRules.h"
+#include "commands/ListCommands.h"
 
 QVector<double> StandardColumnWidths(ListKind kind, double listWidth) {
     QVector<double> widths;
@@ -17,65 +19,62 @@ QVector<double> StandardColumnWidths(ListKind kind, double listWidth) {
 void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x, EditValues& edit) {
     const int columns = std::min(static_cast<int>(columnWidths.size()), ColumnCount(kind));
     if (x < 0) {
-        edit.EditColumn = -1;
-        edit.EditColumnWidth = -1;
+        edit.editColumn = -1;
+        edit.editColumnWidth = -1;
         return;
     }
     double left = 0;
     for (int c = 0; c < columns; ++c) {
         const double right = RoundHalfEven(left + columnWidths.at(c));
         if (x < right) {
-            edit.EditColumn = c + 1;
-            edit.EditColumnWidth = static_cast<int>(right - left);
-            edit.EditColumnLeft = left;
+            edit.editColumn = c + 1;
+            edit.editColumnWidth = static_cast<int>(right - left);
+            edit.editColumnLeft = left;
             return;
         }
         left = right;
     }
-    edit.EditColumn = -1;
-    edit.EditColumnWidth = -1;
+    edit.editColumn = -1;
+    edit.editColumnWidth = -1;
 }
 
 QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {
     if (editColumn < 1 || editColumn > MaxColumnCount) return {};
     QString text = record.cell(editColumn - 1);
-    if (kind == ListKind::Favourite && editColumn - 1 == Col::FREQ) text.chop(5);
+    if (kind == ListKind::Favourite && editColumn - 1 == Col::FREQ) text.chop(UnitSuffixLength);
     return text;
 }
 
-void BeginEdit(ListKind kind, const StationBook& book, ListWindow& window, CellEditorHost& host,
-               EditValues& edit) {
-    const QVector<int> selected = window.selectedRows(kind);
+void ListCommands::beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit) {
+    const QVector<int> selected = m_window.selectedRows(kind);
     if (selected.isEmpty()) return;
     host.resetColumnWidths();
-    LocateColumn(kind, host.columnWidths(kind), edit.PointerX, edit);
-    const StationList& list = book.list(kind);
-    const int row = window.currentRow(kind);
+    LocateColumn(kind, host.columnWidths(kind), edit.pointerX, edit);
+    const StationList& list = m_book.list(kind);
+    const int row = m_window.currentRow(kind);
     if (list.count() == 0 || row < 0 || row >= list.count() || !selected.contains(row)) return;
-    edit.EditRow = row + 1;
-    if (edit.EditColumn == -1 || edit.EditColumn == 3) return;
-    host.showEditor(kind, row, EditorText(kind, list.record(row), edit.EditColumn));
-    window.showHint(EditHint);
+    edit.editRow = row + 1;
+    if (edit.editColumn == -1 || edit.editColumn == 3) return;
+    host.showEditor(kind, row, EditorText(kind, list.record(row), edit.editColumn));
+    m_window.showHint(EditHint);
 }
 
-void CommitEdit(const QString& text, StationBook& book, ListWindow& window,
-                const EditValues& edit) {
-    const int page = window.currentPage();
-    switch (page) {
-        case 0:
-            CommitDRMEdit(book, edit, text);
+void ListCommands::commitEdit(const QString& text, const EditValues& edit) {
+    const auto kind = listOnView();
+    if (!kind) return;
+    switch (*kind) {
+        case ListKind::DRM:
+            CommitDRMEdit(m_book, edit, text);
             break;
-        case 1:
-            CommitAMEdit(book, edit, text);
+        case ListKind::AM:
+            CommitAMEdit(m_book, edit, text);
             break;
-        case 2:
-            CommitFMEdit(book, edit, text);
+        case ListKind::FM:
+            CommitFMEdit(m_book, edit, text);
             break;
-        case 3:
-            CommitFavouriteEdit(book, edit, text);
+        case ListKind::Favourite:
+            CommitFavouriteEdit(m_book, edit, text);
             break;
-        default:
-            return;
     }
-    window.focusList(static_cast<ListKind>(page));
+    m_window.focusList(*kind);
 }

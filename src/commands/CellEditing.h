@@ -3,9 +3,9 @@
 #include <QString>
 #include <QVector>
 
-#include "model/StationBook.h"
+#include "model/StationRecord.h"
+#include "model/ListKind.h"
 #include "commands/EditValues.h"
-#include "commands/ListWindow.h"
 
 inline const QString EditHint = QStringLiteral("Press 'Enter' Key To Save Modify");
 
@@ -37,13 +37,3 @@ void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x, E
 // The text the editor starts with: the cell's text, except that a favourite's
 // frequency loses its five-character unit suffix ("  kHz", "  MHz").
 QString EditorText(ListKind kind, const StationRecord& record, int editColumn);
-
-// Starts an edit on the list's current row in the column under PointerX. Stops
-// silently without a selected row (widths untouched), and after resetting the
-// widths when the current row is not selected or the column is 3 or none.
-void BeginEdit(ListKind kind, const StationBook& book, ListWindow& window, CellEditorHost& host,
-               EditValues& edit);
-
-// Hands the editor's text to the rule set of the page on view, then gives that
-// page's list the focus. Other pages do nothing.
-void CommitEdit(const QString& text, StationBook& book, ListWindow& window, const EditValues& edit);

@@ -98,23 +98,22 @@ std::optional<ColumnSortKey> LookUpSortKey(ListKind kind, const QString& columnK
     return std::nullopt;
 }
 
-void SortListByColumn(StationList& list, int column, int columnCount, int direction,
+void SortListByColumn(StationList& list, int column, int columnCount, Qt::SortOrder order,
                       SortComparison comparison, const QLocale& locale) {
     const int n = list.count();
     if (n == 0 || column < 0 || column >= columnCount || columnCount > MaxColumnCount) return;
-    std::vector<int> order = comparison == SortComparison::Numeric
-                                 ? orderByNumber(list, column)
-                                 : orderByText(list, column, locale);
-    if (direction == 1) std::reverse(order.begin(), order.end());
-    list.reorderTexts(order);
+    std::vector<int> rows = comparison == SortComparison::Numeric ? orderByNumber(list, column)
+                                                                  : orderByText(list, column, locale);
+    if (order == Qt::DescendingOrder) std::reverse(rows.begin(), rows.end());
+    list.reorderTexts(rows);
 }
 
 void SortByColumnClick(StationList& list, SortDirection& directions, int section,
                        const QLocale& locale) {
-    const int direction = directions.flip(list.kind());
+    const Qt::SortOrder order = directions.flip(list.kind());
     const QString columnKey =
         list.headerData(section, Qt::Horizontal, StationList::ColumnKeyRole).toString();
     const std::optional<ColumnSortKey> key = LookUpSortKey(list.kind(), columnKey);
     if (!key) return;
-    SortListByColumn(list, key->column, key->columnCount, direction, key->comparison, locale);
+    SortListByColumn(list, key->column, key->columnCount, order, key->comparison, locale);
 }

@@ -21,12 +21,12 @@ struct ColumnSortKey {
 // frequency too, as text.
 std::optional<ColumnSortKey> LookUpSortKey(ListKind kind, const QString& columnKey);
 
-// Sorts the list by the column and writes the rows back ascending (direction 0)
-// or descending (1). Text ignores letter case and follows the locale's
-// collation; numeric compares NumericValue. Rows of equal keys come in no
+// Sorts the list by the column and writes the rows back in the order. Text
+// ignores letter case and follows the locale's collation; numeric compares
+// NumericValue. Rows of equal keys come in no
 // defined order. Only texts are overwritten, so row-position state such as the
 // selection stays where it was.
-void SortListByColumn(StationList& list, int column, int columnCount, int direction,
+void SortListByColumn(StationList& list, int column, int columnCount, Qt::SortOrder order,
                       SortComparison comparison, const QLocale& locale = QLocale());
 
 // A click on header section `section` of the list: flips the list's direction

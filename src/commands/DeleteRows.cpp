@@ -1,4 +1,4 @@
-#include "commands/DeleteRows.h"
+#include "commands/ListCommands.h"
 
 #include <algorithm>
 #include <functional>
@@ -12,33 +12,31 @@ const QString DeleteAllTitle = QStringLiteral("Delete all List");
 
 }  // namespace
 
-void DeleteSelectedRows(StationBook& book, ListWindow& window, ListKind kind) {
-    StationList& list = book.list(kind);
+void ListCommands::deleteSelectedRows(ListKind kind) {
+    StationList& list = m_book.list(kind);
     if (list.count() == 0) {
         ShowMessage(ProgramTitle, NoListMessage);
         return;
     }
     // Bottom up, so each removal leaves the rows still to be removed where they were.
-    QVector<int> selected = window.selectedRows(kind);
+    QVector<int> selected = m_window.selectedRows(kind);
     std::sort(selected.begin(), selected.end(), std::greater<>());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     for (int row : selected) {
         if (row >= 0 && row < list.count()) list.removeRowAt(row);
     }
-    window.focusList(kind);
-    window.showListTotal();
+    m_window.focusList(kind);
+    m_window.showListTotal();
 }
 
-void DeleteCommand(StationBook& book, ListWindow& window) {
-    const int page = window.currentPage();
-    if (IsListKind(page)) DeleteSelectedRows(book, window, static_cast<ListKind>(page));
+void ListCommands::deleteOnView() {
+    if (const auto kind = listOnView()) deleteSelectedRows(*kind);
 }
 
-void DeleteAllRows(StationBook& book, ListWindow& window) {
-    window.showListTotal();
-    const int page = window.currentPage();
-    if (IsListKind(page)) {
-        StationList& list = book.list(page);
+void ListCommands::deleteAll() {
+    m_window.showListTotal();
+    if (const auto kind = listOnView()) {
+        StationList& list = m_book.list(*kind);
         if (list.count() == 0) {
             ShowMessage(DeleteAllTitle, NoListMessage);
         } else if (ShowMessage(DeleteAllTitle,
@@ -47,5 +45,5 @@ void DeleteAllRows(StationBook& book, ListWindow& window) {
             list.removeAll();
         }
     }
-    window.showListTotal();
+    m_window.showListTotal();
 }

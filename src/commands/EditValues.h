@@ -8,10 +8,10 @@
 struct EditValues {
     // Last horizontal pointer position over any list, whole units; 0 until the
     // pointer first moves over a list, which makes the first edit take column 1.
-    qint16 PointerX = 0;
-    int EditRow = 0;
+    qint16 pointerX = 0;
+    int editRow = 0;
     // 1..4, or -1 when the pointer lay over no column.
-    int EditColumn = -1;
-    int EditColumnWidth = 0;
-    double EditColumnLeft = 0;
+    int editColumn = -1;
+    int editColumnWidth = 0;
+    double editColumnLeft = 0;
 };

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "model/UnitConversions.h"
+#include "commands/ListCommands.h"
+#include "commands/CommandTexts.h"
 #include "commands/MessageBox.h"
 
-namespace {
-
-const QString FavouritesFullMessage = QStringLiteral("Max number of each list is 256!");
-
-}  // namespace
-
 StationRecord MakeFavourite(ListKind source, const StationRecord& row) {
-    const QString unit = source == ListKind::FM ? QStringLiteral("  MHz") : QStringLiteral("  kHz");
+    const QString& unit = source == ListKind::FM ? MhzSuffix : KhzSuffix;
     const QString system = source == ListKind::DRM  ? QStringLiteral("DRM")
                            : source == ListKind::AM ? QStringLiteral("AM")
                                                     : QStringLiteral("FM");
@@ -22,33 +19,31 @@ StationRecord MakeFavourite(ListKind source, const StationRecord& row) {
     return favourite;
 }
 
-void AddSelectionToFavourites(StationBook& book, ListWindow& window) {
-    window.showListTotal();
-    StationList& favourites = book.list(ListKind::Favourite);
+void ListCommands::addSelectionToFavourites() {
+    m_window.showListTotal();
+    StationList& favourites = m_book.list(ListKind::Favourite);
     if (favourites.count() >= MaxListRecords) {
-        ShowMessage(ProgramTitle, FavouritesFullMessage);
+        ShowMessage(ProgramTitle, ListFullMessage);
         return;
     }
-    const int page = window.currentPage();
-    if (page != static_cast<int>(ListKind::DRM) && page != static_cast<int>(ListKind::AM) &&
-        page != static_cast<int>(ListKind::FM))
-        return;
-    const ListKind source = static_cast<ListKind>(page);
-    const StationList& list = book.list(source);
+    const auto onView = listOnView();
+    if (!onView || *onView == ListKind::Favourite) return;
+    const ListKind source = *onView;
+    const StationList& list = m_book.list(source);
     const int rows = list.count();
     if (rows == 0) return;
 
     // Favourites follow the source order whatever order the view reports.
-    QVector<int> selected = window.selectedRows(source);
+    QVector<int> selected = m_window.selectedRows(source);
     std::sort(selected.begin(), selected.end());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     for (int row : selected) {
         if (row < 0 || row >= rows) continue;
         if (favourites.count() >= MaxListRecords) {
-            ShowMessage(ProgramTitle, FavouritesFullMessage);
+            ShowMessage(ProgramTitle, ListFullMessage);
             break;
         }
         favourites.append(MakeFavourite(source, list.record(row)));
     }
-    window.focusList(source);
+    m_window.focusList(source);
 }

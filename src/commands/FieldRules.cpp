@@ -1,5 +1,7 @@
 #include "commands/FieldRules.h"
 
+#include "commands/CommandTexts.h"
+
 #include "model/NumberText.h"
 
 namespace {
@@ -50,7 +52,7 @@ QString FaultMessage(RuleFault fault, RuleFrontEnd frontEnd) {
         case RuleFault::None:
             return {};
         case RuleFault::Empty:
-            return QStringLiteral("Input can't be empty");
+            return EmptyInputMessage;
         case RuleFault::AllSpace:
             return QStringLiteral("Input can't be all space");
         case RuleFault::NotDigit:

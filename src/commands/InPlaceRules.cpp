@@ -1,17 +1,15 @@
 #include "commands/InPlaceRules.h"
 
 #include "model/StationColumn.h"
+#include "model/UnitConversions.h"
 #include "commands/FieldRules.h"
 #include "commands/MessageBox.h"
 
 namespace {
 
-const QString KilohertzSuffix = QStringLiteral("  kHz");
-const QString MegahertzSuffix = QStringLiteral("  MHz");
-
 // The model row of the edit, or -1 when the row has gone meanwhile.
 int editedRow(const StationList& list, const EditValues& edit) {
-    const int row = edit.EditRow - 1;
+    const int row = edit.editRow - 1;
     return row >= 0 && row < list.count() ? row : -1;
 }
 
@@ -43,7 +41,7 @@ void commitEdit(StationList& list, const EditValues& edit, const QString& text, 
     const int row = editedRow(list, edit);
     if (row < 0) return;
     if (!accepted(CommonFault(text))) return;
-    switch (edit.EditColumn) {
+    switch (edit.editColumn) {
         case 1:
             list.setText(row, Col::PROG, text);
             return;
@@ -55,8 +53,8 @@ void commitEdit(StationList& list, const EditValues& edit, const QString& text, 
                              AMBand(FrequencyValue(text), BandContext::EditedInPlace));
             return;
         default:
-            if (otherColumns && edit.EditColumn >= 3 && edit.EditColumn <= list.columnCount())
-                list.setText(row, edit.EditColumn - 1, text);
+            if (otherColumns && edit.editColumn >= 3 && edit.editColumn <= list.columnCount())
+                list.setText(row, edit.editColumn - 1, text);
             return;
     }
 }
@@ -89,16 +87,16 @@ void CommitFavouriteEdit(StationBook& book, const EditValues& edit, const QStrin
 }
 
 void CommitFavouriteDRMEdit(StationBook& book, const EditValues& edit, const QString& text) {
-    commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::DRM, KilohertzSuffix,
+    commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::DRM, KhzSuffix,
                false);
 }
 
 void CommitFavouriteAMEdit(StationBook& book, const EditValues& edit, const QString& text) {
-    commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::AM, KilohertzSuffix,
+    commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::AM, KhzSuffix,
                false);
 }
 
 void CommitFavouriteFMEdit(StationBook& book, const EditValues& edit, const QString& text) {
-    commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::FM, MegahertzSuffix,
+    commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::FM, MhzSuffix,
                false);
 }

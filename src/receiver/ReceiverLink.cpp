@@ -239,10 +239,3 @@ std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& b
     }
     return std::nullopt;
 }
-
-ReceiverLink& SystemReceiverLink() {
-    static StorageVolumeSource volumes;
-    static LocalFileStore files;
-    static ReceiverLink link(volumes, files);
-    return link;
-}

@@ -47,6 +47,3 @@ private:
     Clock m_clock;
     QString m_receiverRoot;
 };
-
-// The real link: mounted volumes and local files. Lives as long as the program.
-ReceiverLink& SystemReceiverLink();

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "commands/AddRecordRules.h"
-#include "commands/CurrentList.h"
+#include "commands/ListCommands.h"
 
 namespace {
 
@@ -50,18 +50,17 @@ QWidget* timeRow(QWidget* parent, QComboBox* hour, QComboBox* minute) {
 
 }  // namespace
 
-AddDialog::AddDialog(StationBook& book, ListWindow& window, QWidget* mainWindow)
-    : QDialog(mainWindow), m_book(book), m_window(window), m_mainWindow(mainWindow) {
+AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
+    : QDialog(mainWindow), m_commands(commands), m_list(list), m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("addForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const int list = CurrentList();
-    const bool drm = list == static_cast<int>(ListKind::DRM);
+    const bool drm = list == ListKind::DRM;
     setWindowTitle(AddDialogCaption(list));
 
     txtLabel = textBox(this, "txtLabel", 10);
     txtFreq = textBox(this, "txtFreq", 5);
     LaFreq = new QLabel(
-        list == static_cast<int>(ListKind::FM) ? QStringLiteral("MHz") : QStringLiteral("kHz"),
+        list == ListKind::FM ? QStringLiteral("MHz") : QStringLiteral("kHz"),
         this);
     LaFreq->setObjectName(QStringLiteral("LaFreq"));
     txtTarget = textBox(this, "txtTarget", 10);
@@ -105,7 +104,7 @@ void AddDialog::SaveNewRecord() {
                                  txtTarget->text(),       sHourComb->currentText(),
                                  sMinComb->currentText(), eHourComb->currentText(),
                                  eMinComb->currentText()};
-    switch (::SaveNewRecord(m_book, CurrentList(), fields)) {
+    switch (m_commands.saveNewRecord(m_list, fields)) {
         case SaveOutcome::ProgrammeRefused:
             txtLabel->setFocus();
             return;
@@ -140,12 +139,12 @@ void AddDialog::keyPressEvent(QKeyEvent* event) {
 
 void AddDialog::whenClosed() {
     if (m_mainWindow) m_mainWindow->setEnabled(true);
-    m_window.showListTotal();
+    m_commands.window().showListTotal();
 }
 
-AddDialog* OpenAddDialog(StationBook& book, ListWindow& window, QWidget* mainWindow) {
-    if (!MayOpenAddDialog(window, book)) return nullptr;
-    auto* dialog = new AddDialog(book, window, mainWindow);
+AddDialog* OpenAddDialog(ListCommands& commands, QWidget* mainWindow) {
+    if (!commands.mayOpenAddDialog()) return nullptr;
+    auto* dialog = new AddDialog(commands, *commands.listOnView(), mainWindow);
     if (mainWindow) mainWindow->setEnabled(false);
     // A child window follows its owner's state; the dialog itself stays usable.
     dialog->setEnabled(true);

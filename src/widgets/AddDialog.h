@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "model/StationBook.h"
-#include "commands/ListWindow.h"
+#include "model/ListKind.h"
 
+class ListCommands;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -13,12 +13,12 @@ class QPushButton;
 
 // The add-record dialog "addForm". It is not modal: while it is open the main
 // window is disabled instead, and every way of closing it enables the main
-// window again and shows the total of the list on view. It is set up from
-// CurrentList when it opens and deletes itself when it closes.
+// window again and shows the total of the list on view. It adds to the list
+// that was on view when it opened, and deletes itself when it closes.
 class AddDialog : public QDialog {
     Q_OBJECT
 public:
-    AddDialog(StationBook& book, ListWindow& window, QWidget* mainWindow);
+    AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow);
 
     QLineEdit* txtLabel;
     QLineEdit* txtFreq;
@@ -42,12 +42,12 @@ protected:
 private:
     void whenClosed();
 
-    StationBook& m_book;
-    ListWindow& m_window;
+    ListCommands& m_commands;
+    ListKind m_list;
     QPointer<QWidget> m_mainWindow;
 };
 
 // The Add New Record command: shows the total, then opens the dialog for the
 // DRM, AM or FM page when its list has room (the 256 message otherwise).
 // Returns the open dialog, or nullptr.
-AddDialog* OpenAddDialog(StationBook& book, ListWindow& window, QWidget* mainWindow);
+AddDialog* OpenAddDialog(ListCommands& commands, QWidget* mainWindow);

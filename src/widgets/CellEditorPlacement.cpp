@@ -19,11 +19,11 @@ QVector<double> CellEditorPlacement::columnWidths(ListKind kind) const {
 
 void CellEditorPlacement::showEditor(ListKind kind, int row, const QString& text) {
     QTableView* view = m_window.listView(kind);
-    const QModelIndex cell = view->model()->index(row, m_edit.EditColumn - 1);
+    const QModelIndex cell = view->model()->index(row, m_edit.editColumn - 1);
     view->scrollTo(cell);
     // The view knows where its cell is; the editor covers exactly that.
     const QRect rect = view->visualRect(cell);
     const QPoint topLeft = view->viewport()->mapTo(&m_window, rect.topLeft());
-    m_window.setEditColumn(m_edit.EditColumn);
+    m_window.setEditColumn(m_edit.editColumn);
     m_window.ShowEditor(topLeft.y(), topLeft.x(), rect.height(), rect.width(), text);
 }

@@ -20,20 +20,13 @@
 #include <cmath>
 #include <limits>
 
-#include "model/StationBook.h"
-#include "receiver/ReceiverLink.h"
-#include "schedule/SyncFromInternet.h"
-#include "schedule/network/HttpScheduleFetcher.h"
-#include "commands/ColumnSort.h"
-#include "commands/CurrentList.h"
-#include "commands/DeleteRows.h"
-#include "commands/Favourites.h"
+#include "commands/ListCommands.h"
 #include "commands/ListTotal.h"
 #include "commands/MenuState.h"
 #include "commands/MessageBox.h"
+#include "model/StationBook.h"
 #include "widgets/AddDialog.h"
 #include "widgets/CellEditorPlacement.h"
-#include "widgets/DownloadProgressDialog.h"
 #include "widgets/StationListView.h"
 
 namespace {
@@ -169,7 +162,9 @@ void MainWindow::showClock() {
 void MainWindow::connectList(StationListView* view) {
     const ListKind kind = view->kind();
     connect(view, &StationListView::keyDown, this,
-            [this, kind](int code, int mask) { handleListKey(kind, code, mask); });
+            [this, kind](int key, Qt::KeyboardModifiers modifiers) {
+                handleListKey(kind, key, modifiers);
+            });
     connect(view, &StationListView::pointerMoved, this, &MainWindow::setPointerX);
     connect(view, &StationListView::rightButtonDown, this, &MainWindow::ShowCommandMenu);
     connect(view, &StationListView::listClicked, this, &MainWindow::HideEditor);
@@ -280,10 +275,9 @@ void MainWindow::setEditColumn(int column) { m_editColumn = static_cast<qint16>(
 
 void MainWindow::setPointerX(double x) { m_pointerX = toInt16(x); }
 
-void MainWindow::onPageChanged(int page) {
+void MainWindow::onPageChanged() {
     if (editorShown()) HideEditor();
     showListTotal();
-    StoreCurrentList(page);
 }
 
 bool MainWindow::updateCommandMenu() {
@@ -305,8 +299,8 @@ void MainWindow::ShowCommandMenu() {
     if (updateCommandMenu()) m_menu->popup(QCursor::pos());
 }
 
-void MainWindow::handleListKey(ListKind kind, int keyCode, int mask) {
-    runListCommand(kind, KeyCommand(kind, keyCode, mask, !selectedRows(kind).isEmpty()));
+void MainWindow::handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers) {
+    runListCommand(kind, KeyCommand(kind, key, modifiers, !selectedRows(kind).isEmpty()));
 }
 
 void MainWindow::runListCommand(ListKind kind, ListCommand command) {
@@ -352,28 +346,40 @@ void MainWindow::commandEdit() {
     if (IsListKind(page)) beginEdit(static_cast<ListKind>(page));
 }
 
-void MainWindow::commandDelete() { DeleteCommand(m_book, *this); }
-void MainWindow::commandAddNew() { OpenAddDialog(m_book, *this, this); }
-void MainWindow::commandAddToFavourites() { AddSelectionToFavourites(m_book, *this); }
+void MainWindow::commandDelete() {
+    if (m_commands) m_commands->deleteOnView();
+}
+void MainWindow::commandAddNew() {
+    if (m_commands) OpenAddDialog(*m_commands, this);
+}
+void MainWindow::commandAddToFavourites() {
+    if (m_commands) m_commands->addSelectionToFavourites();
+}
 void MainWindow::commandSyncInternet() {
-    HttpScheduleFetcher fetcher;
-    DownloadProgressDialog progress(fetcher, this);
-    SyncFromInternet(m_book, *this, fetcher);
+    if (m_commands) m_commands->syncFromInternet();
 }
 void MainWindow::commandLoadFromReceiver() {
-    SystemReceiverLink().ReloadFromReceiver(m_book, *this);
+    if (m_commands) m_commands->loadFromReceiver();
 }
-void MainWindow::commandSaveToReceiver() { SystemReceiverLink().SendToReceiver(m_book, *this); }
-void MainWindow::commandDeleteAll() { DeleteAllRows(m_book, *this); }
+void MainWindow::commandSaveToReceiver() {
+    if (m_commands) m_commands->saveToReceiver();
+}
+void MainWindow::commandDeleteAll() {
+    if (m_commands) m_commands->deleteAll();
+}
 void MainWindow::beginEdit(ListKind kind) {
-    m_editValues.PointerX = m_pointerX;
+    if (!m_commands) return;
+    m_editValues.pointerX = m_pointerX;
     CellEditorPlacement placement(*this, m_editValues);
-    BeginEdit(kind, m_book, *this, placement, m_editValues);
-    setEditColumn(m_editValues.EditColumn);
+    m_commands->beginEdit(kind, placement, m_editValues);
+    setEditColumn(m_editValues.editColumn);
 }
-
-void MainWindow::deleteSelectedRows(ListKind kind) { DeleteSelectedRows(m_book, *this, kind); }
+void MainWindow::deleteSelectedRows(ListKind kind) {
+    if (m_commands) m_commands->deleteSelectedRows(kind);
+}
 void MainWindow::sortByHeader(ListKind kind, int column) {
-    SortByColumnClick(m_book.list(kind), m_sortDirection, column);
+    if (m_commands) m_commands->sortByHeader(kind, column);
 }
-void MainWindow::commitEdit(const QString& text) { CommitEdit(text, m_book, *this, m_editValues); }
+void MainWindow::commitEdit(const QString& text) {
+    if (m_commands) m_commands->commitEdit(text, m_editValues);
+}

@@ -9,8 +9,8 @@
 #include "commands/EditValues.h"
 #include "commands/KeyMap.h"
 #include "commands/ListWindow.h"
-#include "commands/SortDirection.h"
 
+class ListCommands;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -29,6 +29,10 @@ class MainWindow : public QMainWindow, public ListWindow {
 public:
     explicit MainWindow(StationBook& book, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The commands the menu, the keys and the mouse run; none until set.
+    void setCommands(ListCommands* commands) { m_commands = commands; }
+    ListCommands* commands() const { return m_commands; }
 
     StationBook& book() { return m_book; }
     QTableView* listView(ListKind kind);
@@ -71,7 +75,7 @@ public:
     void ShowCommandMenu();
 
     // What a key typed on a list runs; the lists call it with their key events.
-    void handleListKey(ListKind kind, int keyCode, int mask);
+    void handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers);
     void runListCommand(ListKind kind, ListCommand command);
 
 signals:
@@ -79,19 +83,18 @@ signals:
     void closing();
 
 public slots:
-    // Virtual so a test can stand in for a command and watch the dispatch.
-    virtual void commandEdit();
-    virtual void commandDelete();
-    virtual void commandAddNew();
-    virtual void commandAddToFavourites();
-    virtual void commandSyncInternet();
-    virtual void commandLoadFromReceiver();
-    virtual void commandSaveToReceiver();
-    virtual void commandDeleteAll();
-    virtual void beginEdit(ListKind kind);
-    virtual void deleteSelectedRows(ListKind kind);
-    virtual void sortByHeader(ListKind kind, int column);
-    virtual void commitEdit(const QString& text);
+    void commandEdit();
+    void commandDelete();
+    void commandAddNew();
+    void commandAddToFavourites();
+    void commandSyncInternet();
+    void commandLoadFromReceiver();
+    void commandSaveToReceiver();
+    void commandDeleteAll();
+    void beginEdit(ListKind kind);
+    void deleteSelectedRows(ListKind kind);
+    void sortByHeader(ListKind kind, int column);
+    void commitEdit(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,11 +105,12 @@ private:
     void buildMenu();
     void buildStatusBar();
     void connectList(StationListView* view);
-    void onPageChanged(int page);
+    void onPageChanged();
     void finishEdit();
     void showClock();
 
     StationBook& m_book;
+    ListCommands* m_commands = nullptr;
     QTabWidget* m_tabs = nullptr;
     std::array<StationListView*, ListKindCount> m_views{};
     QLineEdit* m_editor = nullptr;
@@ -122,5 +126,4 @@ private:
     int m_editorLimit = 32767;
     bool m_editing = false;  // between ShowEditor and the end of that edit
     EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
-    SortDirection m_sortDirection;
 };

@@ -8,7 +8,6 @@
 
 #include "model/ListColumns.h"
 #include "model/StationList.h"
-#include "commands/KeyMap.h"
 
 StationListView::StationListView(StationList& list, QWidget* parent)
     : QTableView(parent), m_kind(list.kind()) {
@@ -51,35 +50,14 @@ void StationListView::applyColumnWidths() {
     m_applyingWidths = wasApplying;
 }
 
-int StationListView::keyCodeOf(int qtKey) {
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;  // Qt's letter keys are ASCII
-    switch (qtKey) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return KeyCode::Enter;
-        case Qt::Key_Delete:
-            return KeyCode::Delete;
-        default:
-            return 0;
-    }
-}
-
-int StationListView::maskOf(Qt::KeyboardModifiers modifiers) {
-    int mask = 0;
-    if (modifiers & Qt::ShiftModifier) mask |= KeyMask::Shift;
-    if (modifiers & Qt::ControlModifier) mask |= KeyMask::Ctrl;
-    if (modifiers & Qt::AltModifier) mask |= KeyMask::Alt;
-    return mask;
-}
-
 void StationListView::keyPressEvent(QKeyEvent* event) {
-    const int code = keyCodeOf(event->key());
-    const int mask = maskOf(event->modifiers());
-    emit keyDown(code, mask);
+    const int key = event->key();
+    emit keyDown(key, event->modifiers());
     // The key map owns Delete, Enter and the Ctrl letters (Ctrl+A must not
     // select all); arrows, paging and type-ahead stay the view's.
-    const bool letter = event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
-    if (code == KeyCode::Delete || code == KeyCode::Enter || (letter && (mask & KeyMask::Ctrl))) {
+    const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+    if (key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter ||
+        (letter && (event->modifiers() & Qt::ControlModifier))) {
         event->accept();
         return;
     }

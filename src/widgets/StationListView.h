@@ -22,14 +22,8 @@ public:
     // then follow the view's size again until a column is sized by hand.
     void applyColumnWidths();
 
-    // Key code and mask of a Qt key event as the key map takes them (letters as
-    // their upper-case character; Shift 1, Ctrl 2, Alt 4). Code 0 for keys the
-    // map never uses.
-    static int keyCodeOf(int qtKey);
-    static int maskOf(Qt::KeyboardModifiers modifiers);
-
 signals:
-    void keyDown(int keyCode, int mask);
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
     void pointerMoved(double x);
     void rightButtonDown();
     void listClicked();

@@ -12,7 +12,7 @@
 #include "app/SingleInstance.h"
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"
-#include "commands/CurrentList.h"
+#include "commands/ListCommands.h"
 #include "widgets/MainWindow.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(StartupTest, FirstRunCreatesSeedsThenWritesEmptyListsAtClose) {
         EXPECT_EQ(context.LastName, QStringLiteral("QUELT TEST"));
         EXPECT_EQ(context.LastIndex, QStringLiteral("1"));
         EXPECT_EQ(session.window()->statusText(), QStringLiteral("Total Number Of DRM List: 0"));
-        EXPECT_EQ(CurrentList(), 0);
+        EXPECT_EQ(session.window()->commands()->listOnView(), ListKind::DRM);
         session.window()->close();  // the close runs the shutdown
         EXPECT_TRUE(session.finished());
     }

@@ -2,6 +2,7 @@
 
 #include "RuleTestPrinting.h"
 #include "support/FakeListWindow.h"
+#include "support/TestCommands.h"
 #include "support/MessageRecorder.h"
 #include "commands/AddRecordRules.h"
 
@@ -58,7 +59,7 @@ TEST(AddRecordRules, RefusalsInTheirOrder) {
         SCOPED_TRACE(c.message);
         StationBook book;
         MessageRecorder boxes;
-        EXPECT_EQ(SaveNewRecord(book, c.list, c.fields), c.outcome);
+        EXPECT_EQ(SaveNewRecord(book, static_cast<ListKind>(c.list), c.fields), c.outcome);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.lastText(), QString(c.message));
         EXPECT_EQ(boxes.lastTitle(), QString("Add List"));
@@ -88,7 +89,7 @@ TEST(AddRecordRules, SavedRecordsAreAppendedLast) {
         StationList& list = book.list(c.list);
         list.append({"First", "1", "2", "3"});
         MessageRecorder boxes;
-        EXPECT_EQ(SaveNewRecord(book, c.list, c.fields), SaveOutcome::Added);
+        EXPECT_EQ(SaveNewRecord(book, static_cast<ListKind>(c.list), c.fields), SaveOutcome::Added);
         EXPECT_EQ(boxes.count(), 0);
         ASSERT_EQ(list.count(), 2);
         EXPECT_EQ(list.record(0), StationRecord("First", "1", "2", "3"));
@@ -99,7 +100,7 @@ TEST(AddRecordRules, SavedRecordsAreAppendedLast) {
 TEST(AddRecordRules, OtherPagesAddNothing) {
     StationBook book;
     MessageRecorder boxes;
-    for (int page : {3, -1, 4}) EXPECT_EQ(SaveNewRecord(book, page, validDRM()), SaveOutcome::NothingToAdd);
+    for (int page : {3, -1, 4}) EXPECT_EQ(SaveNewRecord(book, static_cast<ListKind>(page), validDRM()), SaveOutcome::NothingToAdd);
     for (ListKind kind : AllListKinds) EXPECT_EQ(book.list(kind).count(), 0);
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -128,7 +129,7 @@ TEST(AddRecordRules, OpeningNeedsRoomAndAStationPage) {
         FakeListWindow window(book);
         window.page = c.page;
         MessageRecorder boxes;
-        EXPECT_EQ(MayOpenAddDialog(window, book), c.opens);
+        EXPECT_EQ(TestCommands(book, window).mayOpenAddDialog(), c.opens);
         if (IsListKind(c.page)) {
             ASSERT_FALSE(window.statusTexts.isEmpty());
             EXPECT_TRUE(window.statusTexts.first().endsWith(QString::number(c.rows)));
@@ -144,8 +145,8 @@ TEST(AddRecordRules, OpeningNeedsRoomAndAStationPage) {
 }
 
 TEST(AddRecordRules, Captions) {
-    EXPECT_EQ(AddDialogCaption(0), QString("Add List--[DRM List]"));
-    EXPECT_EQ(AddDialogCaption(1), QString("Add List--[AM List]"));
-    EXPECT_EQ(AddDialogCaption(2), QString("Add List--[FM List]"));
-    EXPECT_EQ(AddDialogCaption(3), QString("Add List"));
+    EXPECT_EQ(AddDialogCaption(ListKind::DRM), QString("Add List--[DRM List]"));
+    EXPECT_EQ(AddDialogCaption(ListKind::AM), QString("Add List--[AM List]"));
+    EXPECT_EQ(AddDialogCaption(ListKind::FM), QString("Add List--[FM List]"));
+    EXPECT_EQ(AddDialogCaption(ListKind::Favourite), QString("Add List"));
 }

@@ -2,6 +2,7 @@
 
 #include "RuleTestPrinting.h"
 #include "support/FakeListWindow.h"
+#include "support/TestCommands.h"
 #include "support/MessageRecorder.h"
 #include "commands/CellEditing.h"
 
@@ -76,11 +77,11 @@ TEST(CellEditing, LocateColumnByRoundedEdges) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " x " << c.x);
         EditValues edit;
-        edit.EditColumnLeft = 7;
+        edit.editColumnLeft = 7;
         LocateColumn(c.kind, c.kind == ListKind::DRM ? drm : am, c.x, edit);
-        EXPECT_EQ(edit.EditColumn, c.column);
-        EXPECT_EQ(edit.EditColumnWidth, c.width);
-        EXPECT_DOUBLE_EQ(edit.EditColumnLeft, c.left);
+        EXPECT_EQ(edit.editColumn, c.column);
+        EXPECT_EQ(edit.editColumnWidth, c.width);
+        EXPECT_DOUBLE_EQ(edit.editColumnLeft, c.left);
     }
 }
 
@@ -119,11 +120,11 @@ TEST(CellEditing, BeginEditShowsTheCellUnderThePointer) {
         SCOPED_TRACE(c.text);
         EditFixture f;
         f.select(c.kind, {c.row}, c.row);
-        f.edit.PointerX = c.pointerX;
-        BeginEdit(c.kind, f.book, f.window, f.host, f.edit);
+        f.edit.pointerX = c.pointerX;
+        TestCommands(f.book, f.window).beginEdit(c.kind, f.host, f.edit);
         EXPECT_EQ(f.host.resets, 1);
-        EXPECT_EQ(f.edit.EditRow, c.row + 1);
-        EXPECT_EQ(f.edit.EditColumn, c.column);
+        EXPECT_EQ(f.edit.editRow, c.row + 1);
+        EXPECT_EQ(f.edit.editColumn, c.column);
         ASSERT_EQ(f.host.shown.size(), 1);
         EXPECT_EQ(f.host.shown[0].kind, c.kind);
         EXPECT_EQ(f.host.shown[0].row, c.row);
@@ -151,8 +152,8 @@ TEST(CellEditing, BeginEditStopsSilently) {
         SCOPED_TRACE(c.name);
         EditFixture f;
         f.select(ListKind::DRM, c.selected, c.current);
-        f.edit.PointerX = c.pointerX;
-        BeginEdit(ListKind::DRM, f.book, f.window, f.host, f.edit);
+        f.edit.pointerX = c.pointerX;
+        TestCommands(f.book, f.window).beginEdit(ListKind::DRM, f.host, f.edit);
         EXPECT_EQ(f.host.resets, c.resets);
         EXPECT_TRUE(f.host.shown.isEmpty());
         EXPECT_TRUE(f.window.statusTexts.isEmpty());
@@ -162,28 +163,28 @@ TEST(CellEditing, BeginEditStopsSilently) {
 TEST(CellEditing, CommitGoesToThePageOnView) {
     EditFixture f;
     MessageRecorder boxes;
-    f.edit.EditRow = 1;
-    f.edit.EditColumn = 2;
+    f.edit.editRow = 1;
+    f.edit.editColumn = 2;
 
     f.window.page = 1;
-    CommitEdit("1710", f.book, f.window, f.edit);
+    TestCommands(f.book, f.window).commitEdit("1710", f.edit);
     EXPECT_EQ(f.book.list(ListKind::AM).record(0), StationRecord("AM One", "1710", "MW"));
     EXPECT_EQ(f.window.focused, QVector<ListKind>{ListKind::AM});
 
     f.window.page = 3;
-    CommitEdit("820", f.book, f.window, f.edit);
+    TestCommands(f.book, f.window).commitEdit("820", f.edit);
     EXPECT_EQ(f.book.list(ListKind::Favourite).record(0), StationRecord("Fav A", "820  kHz", "AM"));
 
     // A refusal still hands the focus back to the list.
     f.window.page = 0;
-    CommitEdit("1", f.book, f.window, f.edit);
+    TestCommands(f.book, f.window).commitEdit("1", f.edit);
     EXPECT_EQ(f.book.list(ListKind::DRM).record(0).cell(1), QString("3995"));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(f.window.focused,
               (QVector<ListKind>{ListKind::AM, ListKind::Favourite, ListKind::DRM}));
 
     f.window.page = 6;
-    CommitEdit("999", f.book, f.window, f.edit);
+    TestCommands(f.book, f.window).commitEdit("999", f.edit);
     EXPECT_EQ(f.window.focused.size(), 3);
     EXPECT_EQ(boxes.count(), 1);
 }

@@ -181,13 +181,13 @@ TEST(ColumnSort, TextIgnoresLetterCaseInEveryLocale) {
                   {"Delta", "2", "MW"},
                   {"bravo", "3", "MW"},
                   {"Alpha", "4", "MW"}});
-        SortListByColumn(am, Col::PROG, 3, 0, SortComparison::Text, locale);
+        SortListByColumn(am, Col::PROG, 3, Qt::AscendingOrder, SortComparison::Text, locale);
         EXPECT_EQ(column(am, Col::PROG), QStringList({"Alpha", "bravo", "charlie", "Delta"}))
             << localeName;
 
         // Names that differ only in case are equal: both come before ABD, in either order.
         fill(am, {{"ABD", "1", "MW"}, {"abc", "2", "MW"}, {"ABC", "3", "MW"}});
-        SortListByColumn(am, Col::PROG, 3, 0, SortComparison::Text, locale);
+        SortListByColumn(am, Col::PROG, 3, Qt::AscendingOrder, SortComparison::Text, locale);
         QStringList firstTwo = column(am, Col::PROG).mid(0, 2);
         firstTwo.sort();
         EXPECT_EQ(firstTwo, QStringList({"ABC", "abc"})) << localeName;
@@ -201,7 +201,7 @@ TEST(ColumnSort, ChineseNamesFollowTheLocaleNotCodeUnits) {
     fill(fm, {{QString::fromUtf8("上海"), "1", "VHF"},
               {QString::fromUtf8("北京"), "2", "VHF"},
               {QString::fromUtf8("广州"), "3", "VHF"}});
-    SortListByColumn(fm, Col::PROG, 3, 0, SortComparison::Text, QLocale("zh_CN"));
+    SortListByColumn(fm, Col::PROG, 3, Qt::AscendingOrder, SortComparison::Text, QLocale("zh_CN"));
     EXPECT_EQ(column(fm, Col::PROG),
               QStringList({QString::fromUtf8("北京"), QString::fromUtf8("广州"),
                            QString::fromUtf8("上海")}));
@@ -259,7 +259,7 @@ TEST(ColumnSort, LargeListsFollowTheCollatorWithRepeatedOrDistinctTexts) {
         QCollator collator{QLocale(localeName)};
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         for (const auto* rows : {&repeated, &distinct}) {
-            for (int direction : {0, 1}) {
+            for (Qt::SortOrder direction : {Qt::AscendingOrder, Qt::DescendingOrder}) {
                 StationList am(ListKind::AM);
                 fill(am, *rows);
                 SortListByColumn(am, Col::PROG, 3, direction, SortComparison::Text,

@@ -2,8 +2,8 @@
 
 #include "model/StationBook.h"
 #include "support/FakeListWindow.h"
+#include "support/TestCommands.h"
 #include "support/MessageRecorder.h"
-#include "commands/DeleteRows.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(DeleteRows, RemovesSelectedRowsKeepingTheOthersInOrder) {
         window.selection[ListKind::AM] = {0, 1};
         MessageRecorder messages;
 
-        DeleteCommand(book, window);
+        TestCommands(book, window).deleteOnView();
 
         EXPECT_EQ(progs(book.list(ListKind::FM)), c.left) << c.name;
         EXPECT_EQ(window.statusText(), c.total) << c.name;
@@ -65,7 +65,7 @@ TEST(DeleteRows, EmptyListShowsNoListAndChangesNothingElse) {
         FakeListWindow window(book);
         window.page = static_cast<int>(kind);
         MessageRecorder messages;
-        DeleteSelectedRows(book, window, kind);
+        TestCommands(book, window).deleteSelectedRows(kind);
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.lastText(), "No List");
         EXPECT_EQ(messages.lastTitle(), "Tunebook_Veltro-60");
@@ -82,7 +82,7 @@ TEST(DeleteRows, DeleteCommandOutsideTheListsDoesNothing) {
     window.page = 4;
     window.selection[ListKind::DRM] = {0};
     MessageRecorder messages;
-    DeleteCommand(book, window);
+    TestCommands(book, window).deleteOnView();
     EXPECT_EQ(book.list(ListKind::DRM).count(), 2);
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(window.focused.isEmpty());
@@ -100,7 +100,7 @@ TEST(DeleteRows, DeleteAllAsksAndEmptiesOnlyTheListOnViewOnOk) {
             MessageRecorder messages;
             messages.answerNext(answer);
 
-            DeleteAllRows(book, window);
+            TestCommands(book, window).deleteAll();
 
             const bool ok = answer == MessageAnswer::Ok;
             const QString label = QString::fromLatin1(totals[static_cast<int>(kind)]);
@@ -126,7 +126,7 @@ TEST(DeleteRows, DeleteAllOnAnEmptyListShowsNoListUnderItsOwnTitle) {
     FakeListWindow window(book);
     window.page = 3;
     MessageRecorder messages;
-    DeleteAllRows(book, window);
+    TestCommands(book, window).deleteAll();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastTitle(), "Delete all List");
     EXPECT_EQ(messages.lastText(), "No List");
@@ -142,7 +142,7 @@ TEST(DeleteRows, DeleteAllOutsideTheListsAsksNothing) {
     FakeListWindow window(book);
     window.page = -1;
     MessageRecorder messages;
-    DeleteAllRows(book, window);
+    TestCommands(book, window).deleteAll();
     EXPECT_EQ(messages.count(), 0);
     for (ListKind kind : AllListKinds) EXPECT_EQ(book.list(kind).count(), 2);
 }

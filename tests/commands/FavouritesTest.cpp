@@ -2,6 +2,7 @@
 
 #include "model/StationBook.h"
 #include "support/FakeListWindow.h"
+#include "support/TestCommands.h"
 #include "support/MessageRecorder.h"
 #include "commands/Favourites.h"
 
@@ -37,7 +38,7 @@ TEST(Favourites, SelectedDrmRowsAppendInOrderWithUnitAndSystem) {
     const QVector<StationRecord> drmBefore = book.list(ListKind::DRM).records();
     MessageRecorder messages;
 
-    AddSelectionToFavourites(book, window);
+    TestCommands(book, window).addSelectionToFavourites();
 
     const StationList& fav = book.list(ListKind::Favourite);
     ASSERT_EQ(fav.count(), 3);
@@ -71,7 +72,7 @@ TEST(Favourites, AmAndFmRowsKeepOnlyProgrammeFrequencyAndSystem) {
         window.page = static_cast<int>(c.source);
         window.selection[c.source] = {0};
         MessageRecorder messages;
-        AddSelectionToFavourites(book, window);
+        TestCommands(book, window).addSelectionToFavourites();
         ASSERT_EQ(book.list(ListKind::Favourite).count(), 1);
         EXPECT_EQ(book.list(ListKind::Favourite).record(0), c.favourite);
         EXPECT_TRUE(book.list(ListKind::Favourite).record(0).cell(Col::TARG).isEmpty());
@@ -85,8 +86,8 @@ TEST(Favourites, RunningTwiceAddsDuplicates) {
     FakeListWindow window(book);
     window.selection[ListKind::DRM] = {0, 2};
     MessageRecorder messages;
-    AddSelectionToFavourites(book, window);
-    AddSelectionToFavourites(book, window);
+    TestCommands(book, window).addSelectionToFavourites();
+    TestCommands(book, window).addSelectionToFavourites();
     const StationList& fav = book.list(ListKind::Favourite);
     ASSERT_EQ(fav.count(), 4);
     EXPECT_EQ(fav.record(0), fav.record(2));
@@ -103,7 +104,7 @@ TEST(Favourites, LimitReachedDuringTheVisitKeepsRowsBeforeIt) {
     window.selection[ListKind::DRM] = {0, 1, 3};
     MessageRecorder messages;
 
-    AddSelectionToFavourites(book, window);
+    TestCommands(book, window).addSelectionToFavourites();
 
     EXPECT_EQ(book.list(ListKind::Favourite).count(), 256);
     EXPECT_EQ(tail(book.list(ListKind::Favourite), 1),
@@ -123,7 +124,7 @@ TEST(Favourites, FullListShowsTheMessageAtOnceOnEveryPage) {
         FakeListWindow window(book);
         window.page = page;  // nothing selected anywhere
         MessageRecorder messages;
-        AddSelectionToFavourites(book, window);
+        TestCommands(book, window).addSelectionToFavourites();
         EXPECT_EQ(book.list(ListKind::Favourite).count(), 256);
         ASSERT_EQ(messages.count(), 1) << page;
         EXPECT_EQ(messages.lastText(), FullMessage);
@@ -151,7 +152,7 @@ TEST(Favourites, NothingHappensWithoutSelectionOrSourceList) {
         window.selection[ListKind::DRM] = c.drmSelection;
         window.selection[ListKind::Favourite] = {0};
         MessageRecorder messages;
-        AddSelectionToFavourites(book, window);
+        TestCommands(book, window).addSelectionToFavourites();
         EXPECT_EQ(book.list(ListKind::Favourite).count(), 1) << c.name;
         EXPECT_EQ(messages.count(), 0) << c.name;
         EXPECT_EQ(window.focused.contains(ListKind::DRM), c.focusesDrm) << c.name;
@@ -164,7 +165,7 @@ TEST(Favourites, EmptySourceListAddsNothing) {
     window.page = 1;
     window.selection[ListKind::AM] = {0};  // a stale selection must not reach a missing row
     MessageRecorder messages;
-    AddSelectionToFavourites(book, window);
+    TestCommands(book, window).addSelectionToFavourites();
     EXPECT_EQ(book.list(ListKind::Favourite).count(), 0);
     EXPECT_EQ(messages.count(), 0);
 }

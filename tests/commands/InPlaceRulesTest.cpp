@@ -111,8 +111,8 @@ TEST(InPlaceRules, VerdictsAndStoredValues) {
         fill(book);
         MessageRecorder boxes;
         EditValues edit;
-        edit.EditRow = c.row;
-        edit.EditColumn = c.column;
+        edit.editRow = c.row;
+        edit.editColumn = c.column;
         commit(c.kind, book, edit, QString::fromUtf8(c.text));
         EXPECT_EQ(book.list(c.kind).record(c.row - 1), c.expected);
         const QString message = QString::fromUtf8(c.message);
@@ -135,8 +135,8 @@ TEST(InPlaceRules, TouchesOnlyTheEditedRow) {
     am.append({"Three", "6000", "SW"});
     MessageRecorder boxes;
     EditValues edit;
-    edit.EditRow = 2;
-    edit.EditColumn = 2;
+    edit.editRow = 2;
+    edit.editColumn = 2;
     CommitAMEdit(book, edit, "1710");
     EXPECT_EQ(am.record(0), StationRecord("One", "810", "MW"));
     EXPECT_EQ(am.record(1), StationRecord("Two", "1710", "MW"));
@@ -153,9 +153,9 @@ TEST(InPlaceRules, RowThatIsGoneIsLeftAlone) {
         const int rows = book.list(kind).count();
         MessageRecorder boxes;
         EditValues edit;
-        edit.EditColumn = 1;
+        edit.editColumn = 1;
         for (int row : {0, rows + 1}) {
-            edit.EditRow = row;
+            edit.editRow = row;
             commit(kind, book, edit, "");
             commit(kind, book, edit, "X");
         }

@@ -4,15 +4,16 @@
 
 namespace {
 
-constexpr int None = 0, Shift = KeyMask::Shift, Ctrl = KeyMask::Ctrl, Alt = KeyMask::Alt;
-constexpr int Del = KeyCode::Delete, Enter = KeyCode::Enter;
+constexpr Qt::KeyboardModifier None = Qt::NoModifier, Shift = Qt::ShiftModifier,
+                               Ctrl = Qt::ControlModifier, Alt = Qt::AltModifier;
+constexpr int Del = Qt::Key_Delete, Enter = Qt::Key_Return;
 constexpr ListKind DRM = ListKind::DRM, AM = ListKind::AM, FM = ListKind::FM,
                    Fav = ListKind::Favourite;
 
 struct KeyCase {
     ListKind list;
     int key;
-    int mask;
+    Qt::KeyboardModifiers mask;
     bool selection;
     ListCommand expected;
 };
@@ -31,6 +32,8 @@ const KeyCase keyCases[] = {
     {AM, Enter, Ctrl | Shift, true, C::BeginEdit},
     {FM, Enter, Alt, true, C::BeginEdit},
     {DRM, Enter, Ctrl, true, C::None},
+    {AM, Qt::Key_Enter, Qt::KeypadModifier, false, C::BeginEdit},
+    {DRM, 'L', Ctrl | Qt::MetaModifier, false, C::LoadFromReceiver},
     // Letters without Ctrl alone do nothing.
     {DRM, 'E', None, true, C::None},
     {DRM, 'E', Ctrl | Shift, true, C::None},
@@ -73,7 +76,7 @@ const KeyCase keyCases[] = {
 TEST(KeyMap, EveryListKeyMaskAndSelection) {
     for (const KeyCase& c : keyCases) {
         SCOPED_TRACE(testing::Message() << "list " << static_cast<int>(c.list) << " key " << c.key
-                                        << " mask " << c.mask << " selection " << c.selection);
+                                        << " mask " << c.mask.toInt() << " selection " << c.selection);
         EXPECT_EQ(KeyCommand(c.list, c.key, c.mask, c.selection), c.expected);
     }
 }

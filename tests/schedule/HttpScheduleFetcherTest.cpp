@@ -4,7 +4,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "schedule/network/HttpScheduleFetcher.h"
 
 namespace {

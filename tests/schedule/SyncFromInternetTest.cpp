@@ -5,7 +5,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "model/StationBook.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"

@@ -9,9 +9,9 @@
 
 #include "commands/RuleTestPrinting.h"
 #include "support/FakeListWindow.h"
+#include "support/TestCommands.h"
 #include "support/MessageRecorder.h"
 #include "commands/AddRecordRules.h"
-#include "commands/CurrentList.h"
 #include "widgets/AddDialog.h"
 
 namespace {
@@ -21,16 +21,16 @@ namespace {
 struct DialogFixture {
     StationBook book;
     FakeListWindow window{book};
+    TestCommands commands{book, window};
     std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
     MessageRecorder boxes;
 
     explicit DialogFixture(int page) {
         window.page = page;
-        StoreCurrentList(page);
         owner->show();
     }
     AddDialog* open() {
-        AddDialog* dialog = OpenAddDialog(book, window, owner.get());
+        AddDialog* dialog = OpenAddDialog(commands, owner.get());
         if (dialog) QApplication::setActiveWindow(dialog);
         return dialog;
     }

@@ -13,8 +13,8 @@
 
 #include "commands/RuleTestPrinting.h"
 #include "support/MessageRecorder.h"
-#include "commands/CurrentList.h"
 #include "widgets/AddDialog.h"
+#include "support/widgets/TestWindow.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtMessageResponder.h"
 
@@ -67,7 +67,7 @@ protected:
     }
 
     StationBook book;
-    MainWindow window;
+    TestWindow window;
     MessageRecorder boxes;
 };
 

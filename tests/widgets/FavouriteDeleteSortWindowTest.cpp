@@ -9,6 +9,7 @@
 
 #include "model/StationBook.h"
 #include "support/MessageRecorder.h"
+#include "support/widgets/TestWindow.h"
 #include "widgets/MainWindow.h"
 
 namespace {
@@ -56,7 +57,7 @@ protected:
     }
 
     StationBook book;
-    MainWindow window;
+    TestWindow window;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "model/StationBook.h"
+#include "support/widgets/TestWindow.h"
 #include "widgets/MainWindow.h"
 
 // Renders the window over sample lists into the build folder; README's
@@ -23,7 +24,7 @@ TEST(MainWindowScreenshot, RendersSampleListsToPng) {
     book.list(ListKind::FM).append({"FM One", "88.5", "VHF"});
     book.list(ListKind::Favourite).append({"FM One", "88.5  MHz", "FM"});
 
-    MainWindow window(book);
+    TestWindow window(book);
     window.resize(820, 420);
     window.show();
     QTableView* view = window.listView(ListKind::DRM);

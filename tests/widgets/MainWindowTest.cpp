@@ -18,7 +18,6 @@
 #include <QTest>
 
 #include "MainWindowTestSupport.h"
-#include "commands/CurrentList.h"
 #include "widgets/StationListView.h"
 
 namespace {
@@ -144,7 +143,7 @@ TEST_F(MainWindowTest, MenuItemsCaptionsAndShortcuts) {
 }
 
 TEST_F(MainWindowTest, MenuActionsRunTheirCommands) {
-    const char* const order[] = {"Edit",         "Delete",           "AddNew",         "AddTo",
+    const char* const order[] = {"BeginEdit0",   "Delete",           "AddNew",         "AddTo",
                                  "SyncInternet", "LoadFromReceiver", "SaveToReceiver", "DeleteAll"};
     const auto actions = window.commandMenu()->actions();
     for (QAction* action : actions) action->trigger();
@@ -231,7 +230,7 @@ TEST_F(MainWindowTest, TotalsOnPageChangeAndCurrentList) {
     for (int page : {1, 2, 3, 0}) {
         window.tabs()->setCurrentIndex(page);
         EXPECT_EQ(window.statusText(), QString::fromLatin1(expected[page]));
-        EXPECT_EQ(CurrentList(), page);
+        EXPECT_EQ(window.commands()->listOnView(), static_cast<ListKind>(page));
     }
     window.showHint(QStringLiteral("Press 'Delete' Key To Delete "));
     book.list(ListKind::DRM).removeAll();

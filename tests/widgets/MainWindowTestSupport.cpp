@@ -4,21 +4,37 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
-void RecordingWindow::beginEdit(ListKind kind) {
-    calls << QStringLiteral("BeginEdit%1").arg(static_cast<int>(kind));
-    if (editOnBegin) {
-        setEditColumn(1);
-        ShowEditor(40, 20, 22, 120, QStringLiteral("BBC"));
+#include "commands/EditValues.h"
+
+RecordingCommands::RecordingCommands(StationBook& book, RecordingWindow& window)
+    : TestCommands(book, window), m_window(window) {}
+
+void RecordingCommands::record(const QString& call) { m_window.calls << call; }
+
+void RecordingCommands::deleteSelectedRows(ListKind kind) {
+    record(QStringLiteral("DeleteRows%1").arg(static_cast<int>(kind)));
+}
+
+void RecordingCommands::sortByHeader(ListKind kind, int section) {
+    record(QStringLiteral("Sort%1:%2").arg(static_cast<int>(kind)).arg(section));
+}
+
+void RecordingCommands::beginEdit(ListKind kind, CellEditorHost&, EditValues& edit) {
+    record(QStringLiteral("BeginEdit%1").arg(static_cast<int>(kind)));
+    if (m_window.editOnBegin) {
+        edit.editColumn = 1;
+        m_window.setEditColumn(1);
+        m_window.ShowEditor(40, 20, 22, 120, QStringLiteral("BBC"));
     }
 }
 
-void RecordingWindow::commitEdit(const QString& text) {
-    commits << text;
+void RecordingCommands::commitEdit(const QString& text, const EditValues&) {
+    m_window.commits << text;
     // The real commit gives the focus to the list; that focus change must not
     // commit a second time.
-    focusList(static_cast<ListKind>(currentPage()));
+    m_window.focusList(static_cast<ListKind>(m_window.currentPage()));
     QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
-    QApplication::sendEvent(editor(), &out);
+    QApplication::sendEvent(m_window.editor(), &out);
 }
 
 void FillSampleLists(StationBook& book) {

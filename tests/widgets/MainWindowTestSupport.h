@@ -3,35 +3,51 @@
 #include <QStringList>
 
 #include "model/StationBook.h"
+#include "support/TestCommands.h"
 #include "widgets/MainWindow.h"
 
-// A main window whose commands only record that they ran, so the tests see
-// which command an event reached.
+class RecordingWindow;
+
+// Commands that only record that they ran, so the tests see which command an
+// event reached.
+class RecordingCommands : public TestCommands {
+public:
+    RecordingCommands(StationBook& book, RecordingWindow& window);
+
+    void deleteSelectedRows(ListKind kind) override;
+    void deleteOnView() override { record("Delete"); }
+    void deleteAll() override { record("DeleteAll"); }
+    void addSelectionToFavourites() override { record("AddTo"); }
+    void sortByHeader(ListKind kind, int section) override;
+    bool mayOpenAddDialog() override {
+        record("AddNew");
+        return false;
+    }
+    void beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit) override;
+    void commitEdit(const QString& text, const EditValues& edit) override;
+    void loadFromReceiver() override { record("LoadFromReceiver"); }
+    void saveToReceiver() override { record("SaveToReceiver"); }
+    void syncFromInternet() override { record("SyncInternet"); }
+
+private:
+    void record(const QString& call);
+    RecordingWindow& m_window;
+};
+
+// A main window over recording commands.
 class RecordingWindow : public MainWindow {
 public:
-    using MainWindow::MainWindow;
+    explicit RecordingWindow(StationBook& book) : MainWindow(book), m_commands(book, *this) {
+        setCommands(&m_commands);
+    }
 
     QStringList calls;
     QStringList commits;
     // When set, beginEdit opens the editor over the first column.
     bool editOnBegin = false;
 
-    void commandEdit() override { calls << "Edit"; }
-    void commandDelete() override { calls << "Delete"; }
-    void commandAddNew() override { calls << "AddNew"; }
-    void commandAddToFavourites() override { calls << "AddTo"; }
-    void commandSyncInternet() override { calls << "SyncInternet"; }
-    void commandLoadFromReceiver() override { calls << "LoadFromReceiver"; }
-    void commandSaveToReceiver() override { calls << "SaveToReceiver"; }
-    void commandDeleteAll() override { calls << "DeleteAll"; }
-    void beginEdit(ListKind kind) override;
-    void deleteSelectedRows(ListKind kind) override {
-        calls << QStringLiteral("DeleteRows%1").arg(static_cast<int>(kind));
-    }
-    void sortByHeader(ListKind kind, int column) override {
-        calls << QStringLiteral("Sort%1:%2").arg(static_cast<int>(kind)).arg(column);
-    }
-    void commitEdit(const QString& text) override;
+private:
+    RecordingCommands m_commands;
 };
 
 // Three rows in every list.

@@ -7,11 +7,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "model/StationBook.h"
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"
 #include "widgets/DownloadProgressDialog.h"
+#include "support/widgets/TestWindow.h"
 #include "widgets/MainWindow.h"
 
 namespace {
@@ -51,7 +52,7 @@ protected:
     QTemporaryDir folder;
     LocalHttpServer server;
     StationBook book;
-    MainWindow window;
+    TestWindow window;
     MessageRecorder messages;
 };
 

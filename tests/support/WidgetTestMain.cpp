@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// One Qt application for every test of an executable, on the offscreen platform
+// One Qt application with widgets for every test of an executable, on the offscreen platform
 // unless the environment names another.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "commands/AddRecordRules.h"
+#include "commands/ListWindow.h"
+#include "commands/SortDirection.h"
+#include "model/StationBook.h"
+
+class CellEditorHost;
+class ReceiverLink;
+class ScheduleFetcher;
+struct EditValues;
+
+// Makes the fetcher for one download; the window's factory adds its progress window.
+using ScheduleFetcherFactory = std::function<std::unique_ptr<ScheduleFetcher>()>;
+
+// The commands on the lists, and the services they need: the book, the window
+// they act through, the receiver link and the schedule fetcher. The program
+// session makes one and hands it to the main window; tests hand it fakes.
+// Each member is defined in the file of its concept (DeleteRows.cpp, ...).
+class ListCommands {
+public:
+    ListCommands(StationBook& book, ListWindow& window, ReceiverLink& receiver,
+                 ScheduleFetcherFactory fetchers);
+    virtual ~ListCommands() = default;
+
+    StationBook& book() { return m_book; }
+    ListWindow& window() { return m_window; }
+    // The list on view, or none for a page outside the four.
+    std::optional<ListKind> listOnView() const;
+
+    // Removes the selected rows of one list, then focuses it and shows the
+    // total. An empty list only shows "No List".
+    virtual void deleteSelectedRows(ListKind kind);
+    // The Del command: deleteSelectedRows for the list on view.
+    virtual void deleteOnView();
+    // Empties the list on view once the user confirms; Cancel changes nothing.
+    virtual void deleteAll();
+
+    // Appends the selected rows of the DRM, AM or FM list on view to the
+    // favourites, in row order, never beyond MaxListRecords. The source list
+    // keeps its rows and selection and gets the focus back.
+    virtual void addSelectionToFavourites();
+
+    // A click on header section `section` of a list: flips the list's
+    // direction first (also when the list is empty or the column has no key),
+    // then sorts.
+    virtual void sortByHeader(ListKind kind, int section);
+    const SortDirection& sortDirection() const { return m_sortDirection; }
+
+    // Shows the total, then tells whether the add dialog may open for the list
+    // on view: DRM, AM or FM with room left; otherwise the 256 message.
+    virtual bool mayOpenAddDialog();
+    // Checks the dialog's fields for the list in the dialog's order (first
+    // refusal only) and appends the new record at the end of that list.
+    virtual SaveOutcome saveNewRecord(ListKind kind, const NewRecordFields& fields);
+
+    // Starts an edit on the list's current row in the column under PointerX.
+    // Stops silently without a selected row (widths untouched), and after
+    // resetting the widths when the current row is not selected or the column
+    // is 3 or none.
+    virtual void beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit);
+    // Hands the editor's text to the rule set of the list on view, then gives
+    // that list the focus. Other pages do nothing.
+    virtual void commitEdit(const QString& text, const EditValues& edit);
+
+    virtual void loadFromReceiver();
+    virtual void saveToReceiver();
+    virtual void syncFromInternet();
+
+private:
+    StationBook& m_book;
+    ListWindow& m_window;
+    ReceiverLink& m_receiver;
+    ScheduleFetcherFactory m_fetchers;
+    SortDirection m_sortDirection;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "commands/ListCommands.h"
+#include "receiver/LocalFileStore.h"
+#include "receiver/ReceiverLink.h"
+#include "receiver/VolumeSource.h"
+
+// A volume source that presents no volume: no receiver is ever found.
+class NoVolumes : public VolumeSource {
+public:
+    QVector<MountedVolume> volumes() const override { return {}; }
+    qint64 bytesAvailable(const QString&) const override { return -1; }
+};
+
+namespace detail {
+// Built before the commands that use it.
+struct NoReceiverServices {
+    NoVolumes volumes;
+    LocalFileStore files;
+    ReceiverLink link{volumes, files};
+};
+}  // namespace detail
+
+// The real commands over the given window, with a receiver link that finds no
+// receiver and the given schedule fetchers (none by default).
+class TestCommands : private detail::NoReceiverServices, public ListCommands {
+public:
+    TestCommands(StationBook& book, ListWindow& window, ScheduleFetcherFactory fetchers = {})
+        : ListCommands(book, window, link, std::move(fetchers)) {}
+};

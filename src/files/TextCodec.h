@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-// Module mTextUTF: whole text files in one of six encodings, with byte-order marks.
+// Whole text files in one of six encodings, with byte-order marks.
 // Codes: -1 detect from the mark, 0 the locale's code page, 1 UTF-8, 2 UTF-16LE,
 // 3 UTF-16BE, 4 UTF-32LE, 5 UTF-32BE.
 enum TextEncoding : int32_t {

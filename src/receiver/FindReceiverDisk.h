@@ -4,8 +4,8 @@
 
 #include "receiver/VolumeSource.h"
 
-// Module mFindDiskDriver: the receiver shows itself as a disk of exactly this
-// capacity (999 KiB); nothing else identifies it.
+// The receiver shows itself as a disk of exactly this capacity (999 KiB);
+// nothing else identifies it.
 inline constexpr qint64 ReceiverDiskSize = 1022976;
 
 // Returned when no volume has the receiver's capacity (spelled so).

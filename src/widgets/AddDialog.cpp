@@ -94,12 +94,12 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     for (QWidget* box : std::initializer_list<QWidget*>{txtLabel, txtFreq, txtTarget, sHourComb,
                                                         sMinComb, eHourComb, eMinComb})
         box->installEventFilter(this);
-    connect(saveCmd, &QPushButton::clicked, this, &AddDialog::SaveNewRecord);
+    connect(saveCmd, &QPushButton::clicked, this, &AddDialog::saveNewRecord);
     connect(cancelCmd, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::finished, this, &AddDialog::whenClosed);
 }
 
-void AddDialog::SaveNewRecord() {
+void AddDialog::saveNewRecord() {
     const NewRecordFields fields{txtLabel->text(),        txtFreq->text(),
                                  txtTarget->text(),       sHourComb->currentText(),
                                  sMinComb->currentText(), eHourComb->currentText(),
@@ -121,7 +121,7 @@ bool AddDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SaveNewRecord();
+            saveNewRecord();
             return true;
         }
     }

@@ -33,7 +33,7 @@ public:
 
 public slots:
     // Checks the boxes and, when they pass, appends the record and closes.
-    void SaveNewRecord();
+    void saveNewRecord();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

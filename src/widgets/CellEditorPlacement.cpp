@@ -25,5 +25,5 @@ void CellEditorPlacement::showEditor(ListKind kind, int row, const QString& text
     const QRect rect = view->visualRect(cell);
     const QPoint topLeft = view->viewport()->mapTo(&m_window, rect.topLeft());
     m_window.setEditColumn(m_edit.editColumn);
-    m_window.ShowEditor(topLeft.y(), topLeft.x(), rect.height(), rect.width(), text);
+    m_window.showEditorAt(topLeft.y(), topLeft.x(), rect.height(), rect.width(), text);
 }

@@ -87,7 +87,7 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     m_typingLimit = new TypingLimit(m_editor, m_editorLimit);
     m_editor->setValidator(m_typingLimit);
     m_editor->installEventFilter(this);
-    HideEditor();
+    hideEditor();
 
     buildMenu();
     buildStatusBar();
@@ -166,10 +166,10 @@ void MainWindow::connectList(StationListView* view) {
                 handleListKey(kind, key, modifiers);
             });
     connect(view, &StationListView::pointerMoved, this, &MainWindow::setPointerX);
-    connect(view, &StationListView::rightButtonDown, this, &MainWindow::ShowCommandMenu);
-    connect(view, &StationListView::listClicked, this, &MainWindow::HideEditor);
+    connect(view, &StationListView::rightButtonDown, this, &MainWindow::showCommandMenu);
+    connect(view, &StationListView::listClicked, this, &MainWindow::hideEditor);
     connect(view, &StationListView::rowClicked, this, [this] {
-        HideEditor();
+        hideEditor();
         showHint(QStringLiteral("Press 'Delete' Key To Delete "));
     });
     connect(view, &StationListView::rowDoubleClicked, this, [this, kind] { beginEdit(kind); });
@@ -210,7 +210,7 @@ int MainWindow::currentRow(ListKind kind) const {
 
 void MainWindow::focusList(ListKind kind) { m_views[static_cast<size_t>(kind)]->setFocus(); }
 
-void MainWindow::ShowEditor(double top, double left, double height, double width,
+void MainWindow::showEditorAt(double top, double left, double height, double width,
                             const QString& text) {
     switch (m_editColumn) {
         case 1:
@@ -234,7 +234,7 @@ void MainWindow::ShowEditor(double top, double left, double height, double width
     m_editor->setFocus();
 }
 
-void MainWindow::HideEditor() {
+void MainWindow::hideEditor() {
     m_editing = false;
     m_editor->setVisible(false);
     m_editor->resize(0, 0);
@@ -249,7 +249,7 @@ void MainWindow::finishEdit() {
     if (!m_editing || !editorShown()) return;
     m_editing = false;
     commitEdit(m_editor->text());
-    HideEditor();
+    hideEditor();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -276,7 +276,7 @@ void MainWindow::setEditColumn(int column) { m_editColumn = static_cast<qint16>(
 void MainWindow::setPointerX(double x) { m_pointerX = toInt16(x); }
 
 void MainWindow::onPageChanged() {
-    if (editorShown()) HideEditor();
+    if (editorShown()) hideEditor();
     showListTotal();
 }
 
@@ -295,7 +295,7 @@ bool MainWindow::updateCommandMenu() {
     return true;
 }
 
-void MainWindow::ShowCommandMenu() {
+void MainWindow::showCommandMenu() {
     if (updateCommandMenu()) m_menu->popup(QCursor::pos());
 }
 

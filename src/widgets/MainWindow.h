@@ -54,9 +54,9 @@ public:
 
     // Places the editor box (window coordinates), limits its length by
     // EditColumn and page, fills it with text and gives it the focus.
-    void ShowEditor(double top, double left, double height, double width, const QString& text);
+    void showEditorAt(double top, double left, double height, double width, const QString& text);
     // Hides the editor and collapses it at the window's origin; writes nothing.
-    void HideEditor();
+    void hideEditor();
     bool editorShown() const;
     // Characters the editor takes from typing; text set by ShowEditor is never cut.
     int editorLimit() const { return m_editorLimit; }
@@ -72,7 +72,7 @@ public:
     // (and nothing changed) for a page outside 0..3.
     bool updateCommandMenu();
     // updateCommandMenu, then pops the menu up at the pointer.
-    void ShowCommandMenu();
+    void showCommandMenu();
 
     // What a key typed on a list runs; the lists call it with their key events.
     void handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers);

@@ -42,30 +42,10 @@ e2e_init() {
 }
 
 # xdotool cannot send WM_DELETE_WINDOW (windowclose destroys the window), so a
-# small Xlib client does, as a window manager would for the close button.
+# small Xlib client built beside the tests does, as a window manager would.
 e2e_build_wmdelete() {
-    [ -f /usr/include/X11/Xlib.h ] || skip "no Xlib headers"
-    e2e_need cc
-    cat >"$work/wmdelete.c" <<'C'
-#include <X11/Xlib.h>
-#include <stdlib.h>
-int main(int argc, char** argv) {
-    if (argc != 2) return 2;
-    Display* display = XOpenDisplay(NULL);
-    if (!display) return 3;
-    XEvent event = {0};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = (Window)strtoul(argv[1], NULL, 0);
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-    XCloseDisplay(display);
-    return 0;
-}
-C
-    cc -o "$work/wmdelete" "$work/wmdelete.c" -lX11 || skip "cannot build the Xlib helper"
+    [ -x "${E2E_WMDELETE:-}" ] || skip "the wmdelete helper was not built (no Xlib headers)"
+    ln -sf "$E2E_WMDELETE" "$work/wmdelete"
 }
 
 # Xvfb picks a free display itself and writes its number to fd 3.
@@ -132,32 +112,10 @@ e2e_mount_receiver() {
     rx_mounted=1
 }
 
-# Builds $work/pixels: "pixels WINDOW X Y W H" prints the colours of that
+# $work/pixels: "pixels WINDOW X Y W H" prints the colours of that
 # rectangle of the window, one per line, so two cells can be compared for what
 # the screen shows without a screenshot tool.
 e2e_build_pixels() {
-    [ -f /usr/include/X11/Xlib.h ] || skip "no Xlib headers"
-    e2e_need cc
-    cat >"$work/pixels.c" <<'C'
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <stdio.h>
-#include <stdlib.h>
-int main(int argc, char** argv) {
-    if (argc != 6) return 2;
-    Display* display = XOpenDisplay(NULL);
-    if (!display) return 3;
-    Window window = (Window)strtoul(argv[1], NULL, 0);
-    int x = atoi(argv[2]), y = atoi(argv[3]);
-    unsigned w = (unsigned)atoi(argv[4]), h = (unsigned)atoi(argv[5]);
-    XImage* image = XGetImage(display, window, x, y, w, h, AllPlanes, ZPixmap);
-    if (!image) return 4;
-    for (unsigned j = 0; j < h; ++j)
-        for (unsigned i = 0; i < w; ++i) printf("%06lx\n", XGetPixel(image, (int)i, (int)j) & 0xffffff);
-    XDestroyImage(image);
-    XCloseDisplay(display);
-    return 0;
-}
-C
-    cc -o "$work/pixels" "$work/pixels.c" -lX11 || skip "cannot build the Xlib helper"
+    [ -x "${E2E_PIXELS:-}" ] || skip "the pixels helper was not built (no Xlib headers)"
+    ln -sf "$E2E_PIXELS" "$work/pixels"
 }

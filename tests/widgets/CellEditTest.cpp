@@ -211,7 +211,7 @@ TEST_F(CellEditTest, EditorLimits) {
         ASSERT_TRUE(window.editorShown());
         retype(c.typed);
         EXPECT_EQ(window.editor()->text(), QString(c.kept));
-        window.HideEditor();
+        window.hideEditor();
     }
 }
 

@@ -45,7 +45,7 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         window.setEditColumn(1);
-        window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
+        window.showEditorAt(10, 10, 20, 100, QStringLiteral("typed"));
         ASSERT_TRUE(window.editor()->hasFocus());
     }
 
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, MenuStatesPersistBetweenOpenings) {
     // Nothing recomputes the states until the menu opens again.
     window.tabs()->setCurrentIndex(0);
     EXPECT_FALSE(window.menuAction(QStringLiteral("SyncInternet"))->isEnabled());
-    window.ShowCommandMenu();
+    window.showCommandMenu();
     EXPECT_TRUE(window.menuAction(QStringLiteral("SyncInternet"))->isEnabled());
     window.commandMenu()->hide();
 }
@@ -252,25 +252,25 @@ TEST_F(MainWindowTest, EditorLimitByColumnAndPage) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " column " << c.column);
         window.tabs()->setCurrentIndex(c.page);
         window.setEditColumn(c.column);
-        window.ShowEditor(10, 10, 20, 100, QString());
+        window.showEditorAt(10, 10, 20, 100, QString());
         EXPECT_EQ(window.editorLimit(), c.limit);
         QTest::keyClicks(window.editor(), QStringLiteral("123456789012345"));
         EXPECT_EQ(window.editor()->text(), QStringLiteral("123456789012345").left(c.limit));
-        window.HideEditor();
+        window.hideEditor();
     }
     // Columns 3 and -1 keep the limit of the last edit.
     window.setEditColumn(2);
-    window.ShowEditor(0, 0, 10, 10, QString());
+    window.showEditorAt(0, 0, 10, 10, QString());
     for (int column : {3, -1}) {
         window.setEditColumn(column);
-        window.ShowEditor(0, 0, 10, 10, QString());
+        window.showEditorAt(0, 0, 10, 10, QString());
         EXPECT_EQ(window.editorLimit(), 5);
     }
 }
 
 TEST_F(MainWindowTest, EditorKeepsLongTextWholeButTypingStopsAtTheLimit) {
     window.setEditColumn(1);
-    window.ShowEditor(10, 10, 20, 100, QStringLiteral("A very long programme"));
+    window.showEditorAt(10, 10, 20, 100, QStringLiteral("A very long programme"));
     EXPECT_EQ(window.editor()->text(), QStringLiteral("A very long programme"));
     QTest::keyClick(window.editor(), Qt::Key_X);
     EXPECT_EQ(window.editor()->text(), QStringLiteral("A very long programme"));
@@ -280,11 +280,11 @@ TEST_F(MainWindowTest, EditorKeepsLongTextWholeButTypingStopsAtTheLimit) {
 
 TEST_F(MainWindowTest, ShowAndHideEditor) {
     window.setEditColumn(2);
-    window.ShowEditor(145.5, 60.25, 18.0, 90.0, QStringLiteral("3955"));
+    window.showEditorAt(145.5, 60.25, 18.0, 90.0, QStringLiteral("3955"));
     EXPECT_TRUE(window.editorShown());
     EXPECT_EQ(window.editor()->geometry(), QRect(60, 146, 90, 18));  // 145.5 rounds to even
     EXPECT_EQ(window.editor()->text(), QStringLiteral("3955"));
-    window.HideEditor();
+    window.hideEditor();
     EXPECT_FALSE(window.editorShown());
     EXPECT_EQ(window.editor()->geometry(), QRect(0, 0, 0, 0));
     EXPECT_EQ(window.editor()->text(), QStringLiteral("3955"));
@@ -293,7 +293,7 @@ TEST_F(MainWindowTest, ShowAndHideEditor) {
 
 TEST_F(MainWindowTest, EnterOrFocusLossCommitsOncePerEdit) {
     window.setEditColumn(1);
-    window.ShowEditor(10, 10, 20, 100, QStringLiteral("Old"));
+    window.showEditorAt(10, 10, 20, 100, QStringLiteral("Old"));
     QTest::keyClicks(window.editor(), QStringLiteral("er"));
     QTest::keyClick(window.editor(), Qt::Key_Return);
     ASSERT_EQ(window.commits, QStringList{QStringLiteral("Older")});
@@ -304,7 +304,7 @@ TEST_F(MainWindowTest, EnterOrFocusLossCommitsOncePerEdit) {
     QApplication::sendEvent(window.editor(), &out);
     EXPECT_EQ(window.commits.size(), 1);
 
-    window.ShowEditor(10, 10, 20, 100, QStringLiteral("Next"));
+    window.showEditorAt(10, 10, 20, 100, QStringLiteral("Next"));
     QApplication::sendEvent(window.editor(), &out);
     EXPECT_EQ(window.commits, (QStringList{QStringLiteral("Older"), QStringLiteral("Next")}));
     EXPECT_FALSE(window.editorShown());
@@ -312,7 +312,7 @@ TEST_F(MainWindowTest, EnterOrFocusLossCommitsOncePerEdit) {
 
 TEST_F(MainWindowTest, PageChangeAbandonsTheEdit) {
     window.setEditColumn(1);
-    window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
+    window.showEditorAt(10, 10, 20, 100, QStringLiteral("typed"));
     window.tabs()->setCurrentIndex(2);
     EXPECT_FALSE(window.editorShown());
     EXPECT_TRUE(window.commits.isEmpty());
@@ -326,14 +326,14 @@ TEST_F(MainWindowTest, ClicksOnAListHideTheEditorAndHint) {
     window.show();
     window.tabs()->setCurrentIndex(1);
     window.setEditColumn(1);
-    window.ShowEditor(10, 10, 20, 100, QStringLiteral("x"));
+    window.showEditorAt(10, 10, 20, 100, QStringLiteral("x"));
     // Below the last row: a click on the list, not on a row.
     QTest::mouseClick(viewport(ListKind::AM), Qt::LeftButton, {},
                       QPoint(5, viewport(ListKind::AM)->height() - 3));
     EXPECT_FALSE(window.editorShown());
     EXPECT_EQ(window.statusText(), QStringLiteral("Total Number Of AM List: 3"));
 
-    window.ShowEditor(10, 10, 20, 100, QStringLiteral("x"));
+    window.showEditorAt(10, 10, 20, 100, QStringLiteral("x"));
     QTest::mouseClick(viewport(ListKind::AM), Qt::LeftButton, {}, rowPoint(ListKind::AM, 2));
     EXPECT_FALSE(window.editorShown());
     EXPECT_EQ(window.statusText(), QStringLiteral("Press 'Delete' Key To Delete "));
@@ -470,7 +470,7 @@ TEST_F(MainWindowTest, WindowGainingFocusShowsTheTotal) {
 
 TEST_F(MainWindowTest, FocusTakenForAWhileDoesNotEndTheEdit) {
     window.setEditColumn(1);
-    window.ShowEditor(10, 10, 20, 100, QStringLiteral("typed"));
+    window.showEditorAt(10, 10, 20, 100, QStringLiteral("typed"));
     for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
         QFocusEvent out(QEvent::FocusOut, reason);
         QApplication::sendEvent(window.editor(), &out);

@@ -24,7 +24,7 @@ void RecordingCommands::beginEdit(ListKind kind, CellEditorHost&, EditValues& ed
     if (m_window.editOnBegin) {
         edit.editColumn = 1;
         m_window.setEditColumn(1);
-        m_window.ShowEditor(40, 20, 22, 120, QStringLiteral("BBC"));
+        m_window.showEditorAt(40, 20, 22, 120, QStringLiteral("BBC"));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "support/FakeListWindow.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/ScheduleParser.h"
+#include "commands/SyncCommand.h"
 #include "commands/MessageBox.h"
 
 namespace {

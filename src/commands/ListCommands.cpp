@@ -1,9 +1,10 @@
 #include "commands/ListCommands.h"
 
 #include "commands/ColumnSort.h"
+#include "commands/MessageBox.h"
+#include "commands/TransferMessages.h"
+#include "files/ListLoaders.h"
 #include "receiver/ReceiverLink.h"
-#include "schedule/ScheduleFetcher.h"
-#include "schedule/SyncFromInternet.h"
 
 ListCommands::ListCommands(StationBook& book, ListWindow& window, ReceiverLink& receiver,
                            ScheduleFetcherFactory fetchers)
@@ -15,14 +16,21 @@ std::optional<ListKind> ListCommands::listOnView() const {
     return static_cast<ListKind>(page);
 }
 
-void ListCommands::loadFromReceiver() { m_receiver.ReloadFromReceiver(m_book, m_window); }
+void ListCommands::loadFromReceiver() {
+    const TransferOutcome outcome = m_receiver.ReloadFromReceiver(m_book);
+    if (!outcome.done()) {
+        ShowMessage(ProgramTitle, TransferMessageText(outcome));
+        return;
+    }
+    m_window.showListTotal();
+    for (ListKind kind : AllListKinds) m_book.list(kind).removeAll();
+    LoadAllLists(m_book, false);
+    m_window.showListTotal();
+}
 
-void ListCommands::saveToReceiver() { m_receiver.SendToReceiver(m_book, m_window); }
-
-void ListCommands::syncFromInternet() {
-    if (!m_fetchers) return;
-    const std::unique_ptr<ScheduleFetcher> fetcher = m_fetchers();
-    if (fetcher) SyncFromInternet(m_book, m_window, *fetcher);
+void ListCommands::saveToReceiver() {
+    const TransferOutcome outcome = m_receiver.SendToReceiver(m_book);
+    if (!outcome.done()) ShowMessage(ProgramTitle, TransferMessageText(outcome));
 }
 
 void ListCommands::sortByHeader(ListKind kind, int section) {

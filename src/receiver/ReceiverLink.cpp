@@ -4,26 +4,15 @@
 #include <QVector>
 
 #include "files/ListFileWriter.h"
-#include "files/ListLoaders.h"
 #include "files/WorkingCopy.h"
 #include "receiver/FindReceiverDisk.h"
-#include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverBackup.h"
 #include "files/ResetFileAttributes.h"
-#include "receiver/StorageVolumeSource.h"
-#include "commands/MessageBox.h"
 
 namespace {
 
 const QString ListFileName = QStringLiteral("List.ini");
 const QString UserFileName = QStringLiteral("User.ini");
-
-void showText(const QString& text) { ShowMessage(ProgramTitle, text); }
-
-QString missingFileText(const QString& path) {
-    return QStringLiteral("Can't find any file: ") + path +
-           QStringLiteral("!Please confirm whether the file is exist");
-}
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
@@ -63,13 +52,11 @@ ReceiverLink::ReceiverLink(VolumeSource& volumes, FileStore& files, Clock clock)
 
 bool ReceiverLink::findReceiver() {
     m_receiverRoot = FindReceiverDisk(m_volumes);
-    if (!IsReceiverAbsent(m_receiverRoot)) return true;
-    showText(QStringLiteral("Can't find disk,please connect DRM receiver to PC"));
-    return false;
+    return !IsReceiverAbsent(m_receiverRoot);
 }
 
-void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
-    if (!findReceiver()) return;
+TransferOutcome ReceiverLink::ReloadFromReceiver(const StationBook& book) {
+    if (!findReceiver()) return TransferOutcome::noReceiver();
     const ListFileContext& context = book.context();
     for (const QString& path : {context.ListFilePath, context.UserFilePath})
         if (m_files.exists(path)) ResetFileAttributes(path);
@@ -90,18 +77,17 @@ void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
     // either working copy is touched, so a failure changes nothing.
     TempFiles temps(m_files);
     for (const Incoming& file : incoming) {
-        if (!m_files.exists(file.source)) return showText(missingFileText(file.source));
+        if (!m_files.exists(file.source)) return TransferOutcome::missingFile(file.source);
         QByteArray bytes;
         QString reason;
         if (!m_files.read(file.source, bytes, reason))
-            return showText(TransferFailure{file.source, reason}.messageText());
+            return TransferOutcome::failed({file.source, reason});
         temps.add(file.temp);
         if (!m_files.writeDurably(file.temp, bytes, reason))
-            return showText(TransferFailure{file.temp, reason}.messageText());
+            return TransferOutcome::failed({file.temp, reason});
         if (!ConvertWorkingCopyToUtf16(file.temp))
-            return showText(
-                TransferFailure{file.temp, QStringLiteral("The file could not be converted")}
-                    .messageText());
+            return TransferOutcome::failed(
+                {file.temp, QStringLiteral("The file could not be converted")});
     }
 
     // Kept to put the first working copy back should the second not move.
@@ -115,34 +101,29 @@ void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
     }
     QString reason;
     if (!m_files.replace(incoming[0].temp, incoming[0].target, reason))
-        return showText(TransferFailure{incoming[0].target, reason}.messageText());
+        return TransferOutcome::failed({incoming[0].target, reason});
     if (!m_files.replace(incoming[1].temp, incoming[1].target, reason)) {
         QString ignored;
         if (previousList)
             m_files.writeDurably(incoming[0].target, *previousList, ignored);
         else
             m_files.remove(incoming[0].target);
-        return showText(TransferFailure{incoming[1].target, reason}.messageText());
+        return TransferOutcome::failed({incoming[1].target, reason});
     }
     m_files.syncFolder(folderOf(context.ListFilePath), reason);
 
-    window.showListTotal();
-    for (ListKind kind : AllListKinds) book.list(kind).removeAll();
-    LoadAllLists(book, false);
-    window.showListTotal();
+    return {};
 }
 
-void ReceiverLink::SendToReceiver(StationBook& book, ListWindow&) {
+TransferOutcome ReceiverLink::SendToReceiver(const StationBook& book) {
     // The working copies are regenerated whether or not a receiver is there.
     const ListWriteResult written = WriteListFiles(book);
-    if (!written.ok) {
-        showText(QStringLiteral("Can't write file: ") + written.failedPath + QLatin1Char('!') +
-                 written.reason);
-        return;
-    }
-    if (!findReceiver()) return;
+    if (!written.ok)
+        return {TransferOutcome::Kind::WorkingCopyNotWritten, written.failedPath, written.reason};
+    if (!findReceiver()) return TransferOutcome::noReceiver();
     if (const std::optional<TransferFailure> failure = copyToReceiver(book))
-        showText(failure->messageText());
+        return TransferOutcome::failed(*failure);
+    return {};
 }
 
 std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& book) {

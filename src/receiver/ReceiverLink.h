@@ -9,13 +9,12 @@
 #include "receiver/FileStore.h"
 #include "receiver/TransferFailure.h"
 #include "receiver/VolumeSource.h"
-#include "commands/ListWindow.h"
 
 // The two commands that touch the receiver, and ReceiverRoot, the result of
 // the last search for its disk. Every run searches anew. The lists, the
 // working copies and the receiver's files are replaced only once everything
-// they are replaced by has been copied and checked; a failure is reported by
-// a box naming the file and the reason and leaves the old files whole.
+// they are replaced by has been copied and checked; a failure leaves the old
+// files whole and is returned with the file and the reason.
 class ReceiverLink {
 public:
     using Clock = std::function<QDateTime()>;
@@ -32,11 +31,12 @@ public:
     const QString& receiverRoot() const { return m_receiverRoot; }
 
     // Load From Receiver: the receiver's List.ini and User.ini become the
-    // working copies and all four lists are reloaded from them.
-    void ReloadFromReceiver(StationBook& book, ListWindow& window);
+    // working copies, converted for the loaders; the caller then reloads the
+    // lists from them.
+    TransferOutcome ReloadFromReceiver(const StationBook& book);
     // Save To Receiver: the working copies are regenerated from the lists and
     // copied onto the receiver, its previous files kept under backups/.
-    void SendToReceiver(StationBook& book, ListWindow& window);
+    TransferOutcome SendToReceiver(const StationBook& book);
 
 private:
     bool findReceiver();

@@ -1,8 +1,6 @@
 #include "schedule/ScheduleParser.h"
 
-#include "model/StationBook.h"
-#include "commands/ListWindow.h"
-#include "commands/MessageBox.h"
+#include "model/StationList.h"
 
 namespace {
 
@@ -103,15 +101,7 @@ int RebuildFromSchedule(const QString& text, StationList& drm) {
     return appended;
 }
 
-void ApplySchedule(const QString& text, StationBook& book, ListWindow& window) {
-    if (!text.contains(ScheduleHeader)) {
-        ShowMessage(ProgramTitle, QStringLiteral("Illegal file,sync failed"));
-        window.showListTotal();
-        return;
-    }
-    const int appended = RebuildFromSchedule(text, book.list(ListKind::DRM));
-    ShowMessage(ProgramTitle, appended > 0 ? QStringLiteral("The number of new station is: ") +
-                                                 QString::number(appended)
-                                           : QStringLiteral("No new station"));
-    window.showListTotal();
+ScheduleRebuild RebuildFromScheduleText(const QString& text, StationList& drm) {
+    if (!text.contains(ScheduleHeader)) return {};
+    return {true, RebuildFromSchedule(text, drm)};
 }

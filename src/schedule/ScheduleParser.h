@@ -3,8 +3,6 @@
 #include <QString>
 #include <array>
 
-class ListWindow;
-class StationBook;
 class StationList;
 
 // The lines of one schedule entry, positions 0 to 8; only 0 (time), 2 (frequency),
@@ -27,7 +25,13 @@ bool AcceptScheduleRecord(const ScheduleRecord& record, StationList& drm);
 // it appended (at most MaxListRecords). The list is emptied first.
 int RebuildFromSchedule(const QString& text, StationList& drm);
 
-// Checks that the text is a schedule, rebuilds the DRM list from it, shows the
-// outcome in one message box and then the list total. A text that is not a
-// schedule leaves the DRM list as it was.
-void ApplySchedule(const QString& text, StationBook& book, ListWindow& window);
+// What a rebuild did: whether the text was a schedule at all, and how many
+// records it appended.
+struct ScheduleRebuild {
+    bool isSchedule = false;
+    int appended = 0;
+};
+
+// Checks that the text is a schedule and rebuilds the DRM list from it. A text
+// that is not a schedule leaves the DRM list as it was.
+ScheduleRebuild RebuildFromScheduleText(const QString& text, StationList& drm);

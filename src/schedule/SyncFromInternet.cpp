@@ -1,16 +1,13 @@
 #include "schedule/SyncFromInternet.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "model/StationBook.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/ScheduleFetcher.h"
-#include "schedule/ScheduleParser.h"
 #include "schedule/ScheduleUrl.h"
-#include "commands/ListWindow.h"
-#include "commands/MessageBox.h"
 
 namespace {
 
@@ -26,37 +23,31 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes) {
     return file.commit();
 }
 
-void reportDownloadFailure(ListWindow& window) {
-    ShowMessage(ProgramTitle, QStringLiteral("Download failed,Please check the network"));
-    window.showListTotal();
-}
+QString inFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
 }  // namespace
 
-void SyncFromInternet(StationBook& book, ListWindow& window, ScheduleFetcher& fetcher) {
-    window.showHint(QStringLiteral("Downloading,Please wait..."));
-    const QString schedulePath = book.pathInProgramFolder(QStringLiteral("DRMSchedule.ini"));
-    const QString configPath = book.pathInProgramFolder(QStringLiteral("config.ini"));
-    const int codePage = SystemAnsiCodePage();
-    const QString url = ReadScheduleUrl(configPath, codePage);
+bool DownloadScheduleFile(const QString& programFolder, ScheduleFetcher& fetcher) {
+    const QString schedulePath = inFolder(programFolder, ScheduleFileName);
+    const QString configPath = inFolder(programFolder, QStringLiteral("config.ini"));
+    const QString url = ReadScheduleUrl(configPath, SystemAnsiCodePage());
 
     const std::optional<QByteArray> body = fetcher.fetch(url);
-    if (!body || !writeWholeFile(schedulePath, *body)) {
-        reportDownloadFailure(window);
-        return;
-    }
+    if (!body || !writeWholeFile(schedulePath, *body)) return false;
     if (!QFileInfo::exists(schedulePath)) {
-        reportDownloadFailure(window);
         QFile::remove(schedulePath);
-        return;
+        return false;
     }
+    return true;
+}
 
-    window.showHint(QStringLiteral("Synchronizing,Please wait..."));
+QString TakeScheduleFile(const QString& programFolder) {
+    const QString schedulePath = inFolder(programFolder, ScheduleFileName);
     QByteArray bytes;
     {
         QFile file(schedulePath);
         if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
     }
     QFile::remove(schedulePath);
-    ApplySchedule(DecodeAnsiText(bytes, codePage), book, window);
+    return DecodeAnsiText(bytes, SystemAnsiCodePage());
 }

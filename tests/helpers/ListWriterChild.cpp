@@ -15,6 +15,7 @@
 #include "files/ListFileWriter.h"
 #include "model/StationBook.h"
 #include "receiver/LocalFileStore.h"
+#include "commands/ListCommands.h"
 #include "receiver/ReceiverLink.h"
 #include "receiver/VolumeSource.h"
 #include "commands/ListWindow.h"
@@ -81,7 +82,7 @@ public:
         fill(m_book, second);
         if (m_link) {
             NoWindow window;
-            m_link->SendToReceiver(m_book, window);  // a failure shows a box, which ends us
+            ListCommands(m_book, window, *m_link, {}).saveToReceiver();  // a failure shows a box, which ends us
             return true;
         }
         const ListWriteResult result = WriteListFiles(m_book);

@@ -21,10 +21,10 @@ TEST_F(ReceiverBackups, EachSaveKeepsTheFilesItReplaces) {
     putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
     putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
 
-    link.SendToReceiver(book, window);
+    ListCommands(book, window, link, {}).saveToReceiver();
     const QByteArray firstList = ReadBytes(onReceiver("List.ini"));
     book.list(ListKind::AM).append({"Medium", "603", "MW"});
-    link.SendToReceiver(book, window);
+    ListCommands(book, window, link, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     const QStringList names = ReceiverBackup::backupNames(m_program);
@@ -38,7 +38,7 @@ TEST_F(ReceiverBackups, EachSaveKeepsTheFilesItReplaces) {
 }
 
 TEST_F(ReceiverBackups, NothingToKeepFromAnEmptyReceiver) {
-    link.SendToReceiver(book, window);
+    ListCommands(book, window, link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_TRUE(ReceiverBackup::backupNames(m_program).isEmpty());
     EXPECT_EQ(filesIn(m_receiver).keys(), (QStringList{"List.ini", "User.ini"}));
@@ -57,7 +57,7 @@ TEST_F(ReceiverBackups, KeepsTheNewestTwentyAndLeavesOtherFoldersAlone) {
         return QDateTime(QDate(2026, 12, 18), QTime(10, 30, 5, 250), Qt::UTC);
     });
 
-    clocked.SendToReceiver(book, window);
+    ListCommands(book, window, clocked, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     const QStringList expected = old.mid(1) + QStringList{"20261218-103005-250"};
@@ -76,8 +76,8 @@ TEST_F(ReceiverBackups, NamesKeepRisingWhenTheClockDoesNot) {
         return QDateTime(QDate(2026, 12, 18), QTime(23, 59, 59, 999), Qt::UTC);
     });
 
-    stopped.SendToReceiver(book, window);
-    stopped.SendToReceiver(book, window);
+    ListCommands(book, window, stopped, {}).saveToReceiver();
+    ListCommands(book, window, stopped, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(ReceiverBackup::backupNames(m_program),
@@ -94,16 +94,16 @@ TEST_F(ReceiverBackups, AFailedSaveRepeatedAddsNoSecondCopy) {
         return std::nullopt;
     };
 
-    link.SendToReceiver(book, window);
-    link.SendToReceiver(book, window);
+    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, link, {}).saveToReceiver();
     EXPECT_EQ(messages.count(), 2);
     EXPECT_EQ(ReceiverBackup::backupNames(m_program).size(), 1);
 
     files.fault = {};
-    link.SendToReceiver(book, window);
+    ListCommands(book, window, link, {}).saveToReceiver();
     EXPECT_EQ(messages.count(), 2) << messages.lastText().toStdString();
     EXPECT_EQ(ReceiverBackup::backupNames(m_program).size(), 1);
-    link.SendToReceiver(book, window);  // replaces what the last save wrote
+    ListCommands(book, window, link, {}).saveToReceiver();  // replaces what the last save wrote
     EXPECT_EQ(ReceiverBackup::backupNames(m_program).size(), 2);
 }
 

@@ -56,7 +56,7 @@ TEST_P(SaveFault, LeavesTheReceiversOldFilesWholeAndNoTemporaryFiles) {
     FaultTarget target{files, volumes, receiverRoot(), book.context().ListFilePath};
     c.inject(target);
 
-    link.SendToReceiver(book, window);
+    ListCommands(book, window, link, {}).saveToReceiver();
 
     ExpectFailureBox(messages, c);
     EXPECT_EQ(filesIn(m_receiver), before);
@@ -161,7 +161,7 @@ TEST_P(LoadFault, LeavesListsAndWorkingCopiesAsTheyWere) {
     FaultTarget target{files, volumes, receiverRoot(), book.context().ListFilePath};
     c.inject(target);
 
-    link.ReloadFromReceiver(book, window);
+    ListCommands(book, window, link, {}).loadFromReceiver();
 
     ExpectFailureBox(messages, c);
     EXPECT_EQ(allRecords(), lists);

@@ -10,6 +10,7 @@
 #include "FaultyFileStore.h"
 #include "model/StationBook.h"
 #include "receiver/FindReceiverDisk.h"
+#include "commands/ListCommands.h"
 #include "receiver/ReceiverLink.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"

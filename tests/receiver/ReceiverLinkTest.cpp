@@ -32,7 +32,7 @@ TEST_F(ReceiverLoad, ReplacesEveryListWithTheReceiversFilesAndShowsTheNewTotal) 
     putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
     putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
 
-    link.ReloadFromReceiver(book, window);
+    ListCommands(book, window, link, {}).loadFromReceiver();
 
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(link.receiverRoot(), receiverRoot());
@@ -58,7 +58,7 @@ TEST_F(ReceiverLoad, AcceptsAUtf8MarkOnTheReceiversListFile) {
                "\xEF\xBB\xBF" + ReadBytes(TestDataPath("receiver/List.ini")));
     putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
 
-    link.ReloadFromReceiver(book, window);
+    ListCommands(book, window, link, {}).loadFromReceiver();
 
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(allRecords(),
@@ -72,7 +72,7 @@ TEST_F(ReceiverLoad, WithoutReceiverShowsTheDiskMessageAndChangesNothing) {
     const QVector<Records> before = allRecords();
     const QMap<QString, QByteArray> copies = workingCopies();
 
-    link.ReloadFromReceiver(book, window);
+    ListCommands(book, window, link, {}).loadFromReceiver();
 
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastTitle(), ProgramTitle);
@@ -96,7 +96,7 @@ TEST_F(ReceiverLoad, MissingFileNamesItAndChangesNothing) {
         const QVector<Records> before = allRecords();
         const QMap<QString, QByteArray> copies = workingCopies();
 
-        link.ReloadFromReceiver(book, window);
+        ListCommands(book, window, link, {}).loadFromReceiver();
 
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.lastTitle(), ProgramTitle);
@@ -108,7 +108,7 @@ TEST_F(ReceiverLoad, MissingFileNamesItAndChangesNothing) {
 
 TEST_F(ReceiverLoad, MissingFileMessageReadsAsTheProgramAlwaysWroteIt) {
     putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
-    link.ReloadFromReceiver(book, window);
+    ListCommands(book, window, link, {}).loadFromReceiver();
     EXPECT_EQ(messages.lastText(), "Can't find any file: " + receiverRoot() +
                                        "User.ini!Please confirm whether the file is exist");
 }
@@ -122,7 +122,7 @@ TEST_F(ReceiverLoad, UserFileWithoutLastKeepsTheWindowsValuesAndTheNextSaveWrite
     context.LastStation = "603";
     context.LastName = "Medium";
 
-    link.ReloadFromReceiver(book, window);
+    ListCommands(book, window, link, {}).loadFromReceiver();
     ASSERT_EQ(messages.count(), 0);
     EXPECT_EQ(book.list(ListKind::Favourite).records(), (Records{{"Radio A", "3995  kHz", "DRM"}}));
     EXPECT_EQ(context.VersionMajor, "3");
@@ -130,7 +130,7 @@ TEST_F(ReceiverLoad, UserFileWithoutLastKeepsTheWindowsValuesAndTheNextSaveWrite
     EXPECT_EQ(context.LastStation, "603");
     EXPECT_EQ(context.LastName, "Medium");
 
-    link.SendToReceiver(book, window);
+    ListCommands(book, window, link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     const QByteArray user = ReadBytes(onReceiver("User.ini"));
     EXPECT_TRUE(
@@ -145,8 +145,8 @@ TEST_F(ReceiverLoad, ThenSaveGivesTheReceiverItsOwnBytesBack) {
     putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
     putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
 
-    link.ReloadFromReceiver(book, window);
-    link.SendToReceiver(book, window);
+    ListCommands(book, window, link, {}).loadFromReceiver();
+    ListCommands(book, window, link, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(ReadBytes(onReceiver("List.ini")), ReadBytes(TestDataPath("receiver/List.ini")));
@@ -160,7 +160,7 @@ TEST_F(ReceiverSave, WithoutReceiverStillRewritesTheWorkingCopiesThenShowsTheDis
     book.list(ListKind::DRM).append({"Radio A", "3995", "06:00-07:00", "Europe"});
     disconnectReceiver();
 
-    link.SendToReceiver(book, window);
+    ListCommands(book, window, link, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastTitle(), ProgramTitle);
@@ -179,7 +179,7 @@ TEST_F(ReceiverSave, PutsExactlyTheTwoWrittenFilesOnTheReceiver) {
     startWith({{"Radio A", "3995", "06:00-07:00", "Europe"}}, {}, {{"FM One", "88.5", "VHF"}},
               {{"FM One", "88.5  MHz", "FM"}});
 
-    link.SendToReceiver(book, window);
+    ListCommands(book, window, link, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     const QMap<QString, QByteArray> onDisk = filesIn(m_receiver);
@@ -202,12 +202,12 @@ TEST_F(ReceiverSave, ThenLoadGivesBackTheSameLists) {
          {"Radio A", "3995  kHz", "DRM"}}};
     startWith(lists[0], lists[1], lists[2], lists[3]);
 
-    link.SendToReceiver(book, window);
+    ListCommands(book, window, link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     for (ListKind kind : AllListKinds) book.list(kind).removeAll();
     book.list(ListKind::FM).append({"Edited", "99.9", "VHF"});
 
-    link.ReloadFromReceiver(book, window);
+    ListCommands(book, window, link, {}).loadFromReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(allRecords(), lists);

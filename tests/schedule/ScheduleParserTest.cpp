@@ -6,6 +6,7 @@
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "schedule/ScheduleParser.h"
+#include "commands/SyncCommand.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverLink.h"
 #include "receiver/VolumeSource.h"
+#include "schedule/ScheduleFetcher.h"
 
 // A volume source that presents no volume: no receiver is ever found.
 class NoVolumes : public VolumeSource {
@@ -11,6 +12,16 @@ public:
     QVector<MountedVolume> volumes() const override { return {}; }
     qint64 bytesAvailable(const QString&) const override { return -1; }
 };
+
+// A factory whose every fetcher forwards to one the test keeps.
+inline ScheduleFetcherFactory BorrowFetcher(ScheduleFetcher& fetcher) {
+    struct Borrowed : ScheduleFetcher {
+        explicit Borrowed(ScheduleFetcher& to) : target(to) {}
+        std::optional<QByteArray> fetch(const QString& url) override { return target.fetch(url); }
+        ScheduleFetcher& target;
+    };
+    return [&fetcher] { return std::make_unique<Borrowed>(fetcher); };
+}
 
 namespace detail {
 // Built before the commands that use it.

@@ -13,6 +13,7 @@
 #include "schedule/ScheduleFetcher.h"
 #include "schedule/ScheduleUrl.h"
 #include "schedule/SyncFromInternet.h"
+#include "support/TestCommands.h"
 #include "schedule/network/HttpScheduleFetcher.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST(SyncFromInternet, RebuildsTheDrmListFromTheServer) {
     rig.book.list(ListKind::AM).append(StationRecord("AM", "999", "MW"));
     rig.writeConfig(server.url("/cgi-bin/dbgate.pl?htx=drm/scheduleini2").toLatin1() + "\r\n");
     HttpScheduleFetcher fetcher;
-    SyncFromInternet(rig.book, rig.window, fetcher);
+    TestCommands(rig.book, rig.window, BorrowFetcher(fetcher)).syncFromInternet();
 
     const StationList& drm = rig.book.list(ListKind::DRM);
     ASSERT_EQ(drm.count(), 2);
@@ -121,7 +122,7 @@ TEST(SyncFromInternet, DecodesWithTheLocaleCodePage) {
     ScopedLocale japanese("ja_JP.UTF-8");
     rig.writeConfig(server.url("/ja").toLatin1());
     HttpScheduleFetcher fetcher;
-    SyncFromInternet(rig.book, rig.window, fetcher);
+    TestCommands(rig.book, rig.window, BorrowFetcher(fetcher)).syncFromInternet();
     ASSERT_EQ(rig.book.list(ListKind::DRM).count(), 1);
     EXPECT_EQ(rig.book.list(ListKind::DRM).text(0, 0), u"日本"_qs);
 }
@@ -160,7 +161,7 @@ TEST(SyncFromInternet, FailedDownloadsLeaveListAndOlderFile) {
         WriteBytes(rig.path("DRMSchedule.ini"), older);
         HttpScheduleFetcher fetcher;
         fetcher.setIdleTimeout(300);
-        SyncFromInternet(rig.book, rig.window, fetcher);
+        TestCommands(rig.book, rig.window, BorrowFetcher(fetcher)).syncFromInternet();
         EXPECT_EQ(rig.book.list(ListKind::DRM).records(), OldRows);
         EXPECT_EQ(rig.texts(), QStringList{DownloadFailed});
         EXPECT_EQ(rig.window.statusTexts,
@@ -175,7 +176,7 @@ TEST(SyncFromInternet, ReplyThatIsNotASchedule) {
     SyncRig rig;
     rig.writeConfig(server.url("/s").toLatin1());
     HttpScheduleFetcher fetcher;
-    SyncFromInternet(rig.book, rig.window, fetcher);
+    TestCommands(rig.book, rig.window, BorrowFetcher(fetcher)).syncFromInternet();
     EXPECT_EQ(rig.book.list(ListKind::DRM).records(), OldRows);
     EXPECT_EQ(rig.texts(), QStringList{"Illegal file,sync failed"});
     EXPECT_EQ(rig.window.statusTexts,
@@ -191,11 +192,11 @@ TEST(SyncFromInternet, TwoSyncsBothReachTheServer) {
     SyncRig rig;
     rig.writeConfig(server.url("/s").toLatin1());
     HttpScheduleFetcher fetcher;
-    SyncFromInternet(rig.book, rig.window, fetcher);
+    TestCommands(rig.book, rig.window, BorrowFetcher(fetcher)).syncFromInternet();
     Response second = first;
     second.body = schedule({"B", "C"});
     server.route("/s", second);
-    SyncFromInternet(rig.book, rig.window, fetcher);
+    TestCommands(rig.book, rig.window, BorrowFetcher(fetcher)).syncFromInternet();
     EXPECT_GE(server.requests.size(), 2);
     EXPECT_EQ(rig.texts(),
               QStringList({"The number of new station is: 1", "The number of new station is: 2"}));
@@ -212,7 +213,7 @@ TEST(SyncFromInternet, FollowsARedirectOnTheSameServer) {
     SyncRig rig;
     rig.writeConfig(server.url("/old").toLatin1());
     HttpScheduleFetcher fetcher;
-    SyncFromInternet(rig.book, rig.window, fetcher);
+    TestCommands(rig.book, rig.window, BorrowFetcher(fetcher)).syncFromInternet();
     ASSERT_EQ(rig.book.list(ListKind::DRM).count(), 1);
     EXPECT_EQ(rig.book.list(ListKind::DRM).text(0, 0), "Moved");
 }
@@ -238,7 +239,7 @@ TEST(SyncFromInternet, ConfigLineAsSentToTheServer) {
         rig.writeConfig(c.config);
         HttpScheduleFetcher fetcher;
         server.requests.clear();
-        SyncFromInternet(rig.book, rig.window, fetcher);
+        TestCommands(rig.book, rig.window, BorrowFetcher(fetcher)).syncFromInternet();
         ASSERT_FALSE(server.requests.isEmpty());
         for (const auto& r : server.requests) EXPECT_EQ(r.target, c.target);
         EXPECT_EQ(rig.book.list(ListKind::DRM).count(), 1);
@@ -272,7 +273,7 @@ TEST(SyncFromInternet, ConfigVariantsThatGiveTheBuiltInAddress) {
         SyncRig rig;
         if (c.config) rig.writeConfig(*c.config);
         RecordingFetcher fetcher;
-        SyncFromInternet(rig.book, rig.window, fetcher);
+        TestCommands(rig.book, rig.window, BorrowFetcher(fetcher)).syncFromInternet();
         EXPECT_EQ(fetcher.urls, QStringList{c.url});
         EXPECT_EQ(rig.texts(), QStringList{DownloadFailed});
         EXPECT_EQ(ReadBytes(rig.path("config.ini")), c.config.value_or(QByteArray()));
@@ -287,7 +288,7 @@ TEST(SyncFromInternet, UnwritableProgramFolderIsAFailedDownload) {
     // DRMSchedule.ini cannot be created where a folder of that name stands.
     ASSERT_TRUE(QDir(rig.folder.path()).mkdir("DRMSchedule.ini"));
     HttpScheduleFetcher fetcher;
-    SyncFromInternet(rig.book, rig.window, fetcher);
+    TestCommands(rig.book, rig.window, BorrowFetcher(fetcher)).syncFromInternet();
     EXPECT_EQ(rig.texts(), QStringList{DownloadFailed});
     EXPECT_EQ(rig.book.list(ListKind::DRM).records(), OldRows);
 }

@@ -14,6 +14,7 @@
 #include "support/ResourceBounds.h"
 #include "support/TestFiles.h"
 #include "schedule/SyncFromInternet.h"
+#include "support/TestCommands.h"
 #include "schedule/network/HttpScheduleFetcher.h"
 
 using namespace std::chrono_literals;
@@ -112,7 +113,7 @@ TEST(EndlessScheduleReply, StopsAtTheSizeLimitAndLeavesTheListAlone) {
         MessageRecorder boxes;
         HttpScheduleFetcher fetcher;
 
-        SyncFromInternet(book, window, fetcher);
+        TestCommands(book, window, BorrowFetcher(fetcher)).syncFromInternet();
 
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.lastText(), QStringLiteral("Download failed,Please check the network"));

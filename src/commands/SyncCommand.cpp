@@ -1,0 +1,34 @@
+#include "commands/SyncCommand.h"
+
+#include "commands/ListCommands.h"
+#include "commands/MessageBox.h"
+#include "schedule/ScheduleFetcher.h"
+#include "schedule/ScheduleParser.h"
+#include "schedule/SyncFromInternet.h"
+
+void ApplySchedule(const QString& text, StationBook& book, ListWindow& window) {
+    const ScheduleRebuild rebuild = RebuildFromScheduleText(text, book.list(ListKind::DRM));
+    if (!rebuild.isSchedule) {
+        ShowMessage(ProgramTitle, QStringLiteral("Illegal file,sync failed"));
+    } else {
+        ShowMessage(ProgramTitle, rebuild.appended > 0
+                                      ? QStringLiteral("The number of new station is: ") +
+                                            QString::number(rebuild.appended)
+                                      : QStringLiteral("No new station"));
+    }
+    window.showListTotal();
+}
+
+void ListCommands::syncFromInternet() {
+    if (!m_fetchers) return;
+    const std::unique_ptr<ScheduleFetcher> fetcher = m_fetchers();
+    if (!fetcher) return;
+    m_window.showHint(QStringLiteral("Downloading,Please wait..."));
+    if (!DownloadScheduleFile(m_book.programFolder(), *fetcher)) {
+        ShowMessage(ProgramTitle, QStringLiteral("Download failed,Please check the network"));
+        m_window.showListTotal();
+        return;
+    }
+    m_window.showHint(QStringLiteral("Synchronizing,Please wait..."));
+    ApplySchedule(TakeScheduleFile(m_book.programFolder()), m_book, m_window);
+}

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <vector>
 
+#include "model/ListColumns.h"
 #include "model/NumberText.h"
 
 namespace {
@@ -79,7 +80,7 @@ std::vector<int> orderByText(const StationList& list, int column, const QLocale&
 }  // namespace
 
 std::optional<ColumnSortKey> LookUpSortKey(ListKind kind, const QString& columnKey) {
-    const int columns = kind == ListKind::DRM ? 4 : 3;
+    const int columns = ColumnCount(kind);
     const bool numericFrequency = kind != ListKind::Favourite;
     const auto key = [&](int column, SortComparison comparison) {
         return std::optional<ColumnSortKey>(ColumnSortKey{column, columns, comparison});

@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <utility>
 
-#include "model/ListColumns.h"
+#include "commands/CellEditing.h"
 #include "model/StationList.h"
 
 StationListView::StationListView(StationList& list, QWidget* parent)
@@ -43,10 +43,8 @@ StationListView::StationListView(StationList& list, QWidget* parent)
 void StationListView::applyColumnWidths() {
     m_handSized = false;
     const bool wasApplying = std::exchange(m_applyingWidths, true);
-    const auto& columns = ListColumns(m_kind);
-    const double total = width();
-    for (int c = 0; c < columns.size(); ++c)
-        setColumnWidth(c, static_cast<int>(total / columns[c].widthDivisor));
+    const QVector<double> widths = StandardColumnWidths(m_kind, width());
+    for (int c = 0; c < widths.size(); ++c) setColumnWidth(c, static_cast<int>(widths[c]));
     m_applyingWidths = wasApplying;
 }
 

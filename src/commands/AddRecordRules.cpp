@@ -85,7 +85,10 @@ SaveOutcome SaveNewRecord(StationBook& book, ListKind list, const NewRecordField
 }
 
 SaveOutcome ListCommands::saveNewRecord(ListKind kind, const NewRecordFields& fields) {
-    return SaveNewRecord(m_book, kind, fields);
+    const int before = IsListKind(static_cast<int>(kind)) ? m_book.list(kind).count() : 0;
+    const SaveOutcome outcome = SaveNewRecord(m_book, kind, fields);
+    if (outcome == SaveOutcome::Added) pushAppended(m_book.list(kind), before);
+    return outcome;
 }
 
 QString PaddedTimePart(const QString& text) {

@@ -8,6 +8,7 @@
 #include "model/UnitConversions.h"
 #include "commands/InPlaceRules.h"
 #include "commands/ListCommands.h"
+#include "commands/ListSteps.h"
 
 QVector<double> StandardColumnWidths(ListKind kind, double listWidth) {
     QVector<double> widths;
@@ -62,6 +63,10 @@ void ListCommands::beginEdit(ListKind kind, CellEditorHost& host, EditValues& ed
 void ListCommands::commitEdit(const QString& text, const EditValues& edit) {
     const auto kind = listOnView();
     if (!kind) return;
+    StationList& list = m_book.list(*kind);
+    const int row = edit.editRow - 1;
+    const bool rowExists = row >= 0 && row < list.count();
+    const StationRecord before = rowExists ? list.record(row) : StationRecord();
     switch (*kind) {
         case ListKind::DRM:
             CommitDRMEdit(m_book, edit, text);
@@ -76,5 +81,9 @@ void ListCommands::commitEdit(const QString& text, const EditValues& edit) {
             CommitFavouriteEdit(m_book, edit, text);
             break;
     }
+    if (rowExists && row < list.count() && !(list.record(row) == before))
+        pushStep(new RowEditedStep(
+            QStringLiteral("Edit row %1 of %2").arg(row + 1).arg(ListName(*kind)), list, row,
+            before, list.record(row)));
     m_window.focusList(*kind);
 }

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "model/StationList.h"
 #include "commands/SortDirection.h"
@@ -26,10 +27,14 @@ std::optional<ColumnSortKey> LookUpSortKey(ListKind kind, const QString& columnK
 // NumericValue. Rows of equal keys come in no
 // defined order. Only texts are overwritten, so row-position state such as the
 // selection stays where it was.
-void SortListByColumn(StationList& list, int column, int columnCount, Qt::SortOrder order,
-                      SortComparison comparison, const QLocale& locale = QLocale());
+// Returns the order applied (row k took the texts of row order[k]), or nothing
+// when the list was left alone.
+std::vector<int> SortListByColumn(StationList& list, int column, int columnCount,
+                                  Qt::SortOrder order, SortComparison comparison,
+                                  const QLocale& locale = QLocale());
 
 // A click on header section `section` of the list: flips the list's direction
 // first (also when the list is empty or the column has no key), then sorts.
-void SortByColumnClick(StationList& list, SortDirection& directions, int section,
-                       const QLocale& locale = QLocale());
+// Returns the order applied, as SortListByColumn does.
+std::vector<int> SortByColumnClick(StationList& list, SortDirection& directions, int section,
+                                   const QLocale& locale = QLocale());

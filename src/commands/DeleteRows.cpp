@@ -1,8 +1,9 @@
 #include "commands/ListCommands.h"
 
 #include <algorithm>
-#include <functional>
+#include <numeric>
 
+#include "commands/ListSteps.h"
 #include "commands/MessageBox.h"
 
 namespace {
@@ -18,12 +19,21 @@ void ListCommands::deleteSelectedRows(ListKind kind) {
         ShowMessage(ProgramTitle, NoListMessage);
         return;
     }
-    // Bottom up, so each removal leaves the rows still to be removed where they were.
-    QVector<int> selected = m_window.selectedRows(kind);
-    std::sort(selected.begin(), selected.end(), std::greater<>());
-    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
-    for (int row : selected) {
-        if (row >= 0 && row < list.count()) list.removeRowAt(row);
+    QVector<int> rows = m_window.selectedRows(kind);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.removeIf([&list](int row) { return row < 0 || row >= list.count(); });
+    if (!rows.isEmpty()) {
+        QVector<StationRecord> removed;
+        removed.reserve(rows.size());
+        for (int row : rows) removed.append(list.record(row));
+        list.removeRecordsAt(rows);
+        const QString text = rows.size() == 1
+                                 ? QStringLiteral("Delete 1 row from %1").arg(ListName(kind))
+                                 : QStringLiteral("Delete %1 rows from %2")
+                                       .arg(rows.size())
+                                       .arg(ListName(kind));
+        pushStep(new RowsRemovedStep(text, list, std::move(rows), std::move(removed)));
     }
     m_window.focusList(kind);
     m_window.showListTotal();
@@ -42,7 +52,12 @@ void ListCommands::deleteAll() {
         } else if (ShowMessage(DeleteAllTitle,
                                QStringLiteral("All list will be deleted and can't be recovered"),
                                MessageButtons::OkCancel) == MessageAnswer::Ok) {
+            QVector<int> rows(list.count());
+            std::iota(rows.begin(), rows.end(), 0);
+            QVector<StationRecord> removed = list.records();
             list.removeAll();
+            pushStep(new RowsRemovedStep(QStringLiteral("Delete all rows of %1").arg(ListName(*kind)),
+                                         list, std::move(rows), std::move(removed)));
         }
     }
     m_window.showListTotal();

@@ -37,6 +37,7 @@ void ListCommands::addSelectionToFavourites() {
     QVector<int> selected = m_window.selectedRows(source);
     std::sort(selected.begin(), selected.end());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+    const int firstNew = favourites.count();
     for (int row : selected) {
         if (row < 0 || row >= rows) continue;
         if (favourites.count() >= MaxListRecords) {
@@ -45,5 +46,6 @@ void ListCommands::addSelectionToFavourites() {
         }
         favourites.append(MakeFavourite(source, list.record(row)));
     }
+    pushAppended(favourites, firstNew);
     m_window.focusList(source);
 }

@@ -1,14 +1,58 @@
 #include "commands/ListCommands.h"
 
 #include "commands/ColumnSort.h"
+#include "commands/ListSteps.h"
 #include "commands/MessageBox.h"
 #include "commands/TransferMessages.h"
 #include "files/ListLoaders.h"
 #include "receiver/ReceiverLink.h"
 
+QString ListName(ListKind kind) {
+    switch (kind) {
+        case ListKind::DRM:
+            return QStringLiteral("DRM List");
+        case ListKind::AM:
+            return QStringLiteral("AM List");
+        case ListKind::FM:
+            return QStringLiteral("FM List");
+        case ListKind::Favourite:
+            break;
+    }
+    return QStringLiteral("Favourite");
+}
+
 ListCommands::ListCommands(StationBook& book, ListWindow& window, ReceiverLink& receiver,
                            ScheduleFetcherFactory fetchers)
-    : m_book(book), m_window(window), m_receiver(receiver), m_fetchers(std::move(fetchers)) {}
+    : m_book(book), m_window(window), m_receiver(receiver), m_fetchers(std::move(fetchers)) {
+    m_undo.setUndoLimit(UndoLimit);
+}
+
+ListCommands::~ListCommands() = default;
+
+void ListCommands::pushStep(ListStep* step) {
+    const QString text = step->text();
+    m_undo.push(step);
+    m_window.showStepDone(text);
+}
+
+void ListCommands::pushAppended(StationList& list, int firstNew) {
+    const int added = list.count() - firstNew;
+    if (added <= 0) return;
+    const QVector<StationRecord> records = list.records().mid(firstNew);
+    const QString text = added == 1 ? QStringLiteral("Add 1 row to %1").arg(ListName(list.kind()))
+                                    : QStringLiteral("Add %1 rows to %2")
+                                          .arg(added)
+                                          .arg(ListName(list.kind()));
+    pushStep(new RowsAppendedStep(text, list, firstNew, records));
+}
+
+ListsReplacedStep::Lists ListCommands::snapshot(std::initializer_list<ListKind> kinds) const {
+    ListsReplacedStep::Lists lists;
+    for (ListKind kind : kinds)
+        lists.records[static_cast<size_t>(kind)] = m_book.list(kind).records();
+    lists.context = m_book.context();
+    return lists;
+}
 
 std::optional<ListKind> ListCommands::listOnView() const {
     const int page = m_window.currentPage();
@@ -23,8 +67,11 @@ void ListCommands::loadFromReceiver() {
         return;
     }
     m_window.showListTotal();
+    ListsReplacedStep::Lists before = snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite});
     for (ListKind kind : AllListKinds) m_book.list(kind).removeAll();
     LoadAllLists(m_book, false);
+    pushStep(new ListsReplacedStep(QStringLiteral("Load From Receiver"), m_book, std::move(before),
+                                   snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite})));
     m_window.showListTotal();
 }
 
@@ -34,5 +81,12 @@ void ListCommands::saveToReceiver() {
 }
 
 void ListCommands::sortByHeader(ListKind kind, int section) {
-    SortByColumnClick(m_book.list(kind), m_sortDirection, section);
+    StationList& list = m_book.list(kind);
+    std::vector<int> order = SortByColumnClick(list, m_sortDirection, section);
+    bool moved = false;
+    for (size_t k = 0; k < order.size() && !moved; ++k) moved = order[k] != static_cast<int>(k);
+    if (!moved) return;
+    const QString caption = list.headerData(section, Qt::Horizontal).toString();
+    pushStep(new RowsReorderedStep(
+        QStringLiteral("Sort %1 by %2").arg(ListName(kind), caption), list, std::move(order)));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QUndoStack>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "commands/AddRecordRules.h"
+#include "commands/ListSteps.h"
 #include "commands/ListWindow.h"
 #include "commands/SortDirection.h"
 #include "model/StationBook.h"
@@ -18,6 +20,9 @@ struct EditValues;
 // Makes the fetcher for one download; the window's factory adds its progress window.
 using ScheduleFetcherFactory = std::function<std::unique_ptr<ScheduleFetcher>()>;
 
+// The name a list goes by in step texts: its page caption.
+QString ListName(ListKind kind);
+
 // The commands on the lists, and the services they need: the book, the window
 // they act through, the receiver link and the schedule fetcher. The program
 // session makes one and hands it to the main window; tests hand it fakes.
@@ -26,7 +31,13 @@ class ListCommands {
 public:
     ListCommands(StationBook& book, ListWindow& window, ReceiverLink& receiver,
                  ScheduleFetcherFactory fetchers);
-    virtual ~ListCommands() = default;
+    virtual ~ListCommands();
+
+    // How many steps Undo can go back; older ones are forgotten.
+    static constexpr int UndoLimit = 100;
+    // Every change to the lists is one step here; the window makes its Undo
+    // and Redo actions from it.
+    QUndoStack& undoStack() { return m_undo; }
 
     StationBook& book() { return m_book; }
     ListWindow& window() { return m_window; }
@@ -72,10 +83,19 @@ public:
     virtual void saveToReceiver();
     virtual void syncFromInternet();
 
+protected:
+    // Pushes a step for a change already made and tells the window what was done.
+    void pushStep(ListStep* step);
+    // The step for the rows appended to the list since it held firstNew rows.
+    void pushAppended(StationList& list, int firstNew);
+    // The rows of the lists (shared, not copied) and the list-file context.
+    ListsReplacedStep::Lists snapshot(std::initializer_list<ListKind> kinds) const;
+
 private:
     StationBook& m_book;
     ListWindow& m_window;
     ReceiverLink& m_receiver;
     ScheduleFetcherFactory m_fetchers;
     SortDirection m_sortDirection;
+    QUndoStack m_undo;
 };

@@ -23,4 +23,7 @@ public:
     virtual int currentRow(ListKind kind) const = 0;
     // Gives a list the keyboard focus.
     virtual void focusList(ListKind kind) = 0;
+    // Tells the user what a change just did and that Undo takes it back. Apart
+    // from the text panel, whose texts are the commands' own.
+    virtual void showStepDone(const QString& text) { (void)text; }
 };

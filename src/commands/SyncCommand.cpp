@@ -30,5 +30,12 @@ void ListCommands::syncFromInternet() {
         return;
     }
     m_window.showHint(QStringLiteral("Synchronizing,Please wait..."));
+    const QVector<StationRecord> before = m_book.list(ListKind::DRM).records();
+    ListsReplacedStep::Lists old = snapshot({ListKind::DRM});
     ApplySchedule(TakeScheduleFile(m_book.programFolder()), m_book, m_window);
+    const StationList& drm = m_book.list(ListKind::DRM);
+    if (drm.records() != before)
+        pushStep(new ListsReplacedStep(
+            QStringLiteral("Sync From Internet: %1 DRM stations").arg(drm.count()), m_book,
+            std::move(old), snapshot({ListKind::DRM})));
 }

@@ -42,6 +42,46 @@ void StationList::removeAll() {
     endRemoveRows();
 }
 
+void StationList::setRecord(int row, StationRecord record) {
+    m_rows[row] = std::move(record);
+    emit dataChanged(index(row, 0), index(row, m_columnCount - 1), {Qt::DisplayRole});
+}
+
+void StationList::insertRecordsAt(const QVector<int>& rows, const QVector<StationRecord>& records) {
+    Q_ASSERT(rows.size() == records.size());
+    // Ascending, so each insertion leaves the rows before it where they belong.
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+        const int first = rows[i];
+        beginInsertRows({}, first, first + static_cast<int>(end - i) - 1);
+        m_rows.insert(first, end - i, StationRecord());
+        for (qsizetype k = i; k < end; ++k) m_rows[first + (k - i)] = records[k];
+        endInsertRows();
+        i = end;
+    }
+}
+
+void StationList::removeRecordsAt(const QVector<int>& rows) {
+    // Bottom up, so each run leaves the rows still to be removed where they were.
+    for (qsizetype end = rows.size(); end > 0;) {
+        qsizetype start = end - 1;
+        while (start > 0 && rows[start - 1] == rows[start] - 1) --start;
+        const int first = rows[start];
+        const int last = rows[end - 1];
+        beginRemoveRows({}, first, last);
+        m_rows.remove(first, last - first + 1);
+        endRemoveRows();
+        end = start;
+    }
+}
+
+void StationList::replaceRecords(QVector<StationRecord> records) {
+    beginResetModel();
+    m_rows = std::move(records);
+    endResetModel();
+}
+
 void StationList::overwriteTexts(const QVector<StationRecord>& records) {
     Q_ASSERT(records.size() == m_rows.size());
     if (records.size() != m_rows.size() || m_rows.isEmpty()) return;

@@ -33,6 +33,13 @@ public:
     void appendRecords(QVector<StationRecord> records);
     void removeRowAt(int row);
     void removeAll();
+    void setRecord(int row, StationRecord record);
+    // Inserts records so that each ends at its row; rows ascending, one per record.
+    void insertRecordsAt(const QVector<int>& rows, const QVector<StationRecord>& records);
+    // Removes the rows given ascending, one model call per run of adjacent rows.
+    void removeRecordsAt(const QVector<int>& rows);
+    // Replaces every row at once.
+    void replaceRecords(QVector<StationRecord> records);
     // Overwrites the texts of every row in place (same number of rows). Rows are
     // neither removed nor inserted, so whatever a view keeps per row position,
     // such as the selection, stays where it was.

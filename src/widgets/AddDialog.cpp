@@ -10,6 +10,7 @@
 
 #include "commands/AddRecordRules.h"
 #include "commands/ListCommands.h"
+#include "model/StationBook.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ QComboBox* timeBox(QWidget* parent, const char* name, int last, bool filled) {
         for (int i = 0; i <= last; ++i) box->addItem(QString::number(i));
     box->setCurrentIndex(-1);
     box->setEnabled(filled);
+    // A short drop-down rather than sixty items down the screen.
+    box->setMaxVisibleItems(12);
     return box;
 }
 
@@ -58,6 +61,8 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     setWindowTitle(AddDialogCaption(list));
 
     txtLabel = textBox(this, "txtLabel", 10);
+    // A longer paste keeps what fits; the box says beforehand how much that is.
+    txtLabel->setPlaceholderText(QStringLiteral("up to 10 characters"));
     txtFreq = textBox(this, "txtFreq", 5);
     LaFreq = new QLabel(
         list == ListKind::FM ? QStringLiteral("MHz") : QStringLiteral("kHz"),
@@ -65,6 +70,9 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     LaFreq->setObjectName(QStringLiteral("LaFreq"));
     txtTarget = textBox(this, "txtTarget", 10);
     txtTarget->setText(QStringLiteral("Local"));
+    txtTarget->setPlaceholderText(QStringLiteral("up to 10 characters"));
+    for (QLineEdit* box : {txtLabel, txtTarget})
+        box->setToolTip(QStringLiteral("At most 10 characters; a longer text is cut to 10"));
     txtTarget->setEnabled(drm);
     sHourComb = timeBox(this, "sHourComb", 23, drm);
     sMinComb = timeBox(this, "sMinComb", 59, drm);
@@ -111,6 +119,9 @@ void AddDialog::saveNewRecord() {
         case SaveOutcome::Refused:
             return;
         case SaveOutcome::Added:
+            emit recordAdded(m_list, m_commands.book().list(m_list).count() - 1);
+            accept();
+            return;
         case SaveOutcome::NothingToAdd:
             accept();
             return;

@@ -31,6 +31,10 @@ public:
     QPushButton* saveCmd;
     QPushButton* cancelCmd;
 
+signals:
+    // A record was appended to the list, at this row.
+    void recordAdded(ListKind list, int row);
+
 public slots:
     // Checks the boxes and, when they pass, appends the record and closes.
     void saveNewRecord();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QFocusEvent>
@@ -11,15 +12,21 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUndoStack>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
+#include "commands/ColumnSort.h"
 #include "commands/ListCommands.h"
 #include "commands/ListTotal.h"
 #include "commands/MenuState.h"
@@ -90,36 +97,106 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     hideEditor();
 
     buildMenu();
+    buildMenuBar();
+    buildToolBar();
     buildStatusBar();
+
+    // The bar's commands follow the page, the selection and the rows at once.
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::updateBarActions);
+    for (StationListView* view : m_views) {
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &MainWindow::updateBarActions);
+        QAbstractItemModel* model = view->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &MainWindow::updateBarActions);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::updateBarActions);
+        connect(model, &QAbstractItemModel::modelReset, this, &MainWindow::updateBarActions);
+    }
+    updateBarActions();
+}
+
+void MainWindow::setCommands(ListCommands* commands) {
+    if (m_commands) m_commands->undoStack().disconnect(this);
+    m_commands = commands;
+    if (!commands) return;
+    QUndoStack& stack = commands->undoStack();
+    const auto follow = [this, &stack] {
+        m_undo->setEnabled(stack.canUndo());
+        m_redo->setEnabled(stack.canRedo());
+        m_undo->setText(stack.canUndo() ? QStringLiteral("&Undo ") + stack.undoText()
+                                        : QStringLiteral("&Undo"));
+        m_redo->setText(stack.canRedo() ? QStringLiteral("&Redo ") + stack.redoText()
+                                        : QStringLiteral("&Redo"));
+    };
+    connect(&stack, &QUndoStack::indexChanged, this, follow);
+    connect(&stack, &QUndoStack::cleanChanged, this, follow);
+    follow();
+    connect(m_undo, &QAction::triggered, this, [this, &stack] {
+        if (!stack.canUndo()) return;
+        const QString text = stack.undoText();
+        stack.undo();
+        m_stepPanel->setText(QStringLiteral("Undone: %1").arg(text));
+        showListTotal();
+    });
+    connect(m_redo, &QAction::triggered, this, [this, &stack] {
+        if (!stack.canRedo()) return;
+        const QString text = stack.redoText();
+        stack.redo();
+        m_stepPanel->setText(QStringLiteral("Redone: %1").arg(text));
+        showListTotal();
+    });
 }
 
 MainWindow::~MainWindow() = default;
 
+namespace {
+
+struct CommandItem {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    void (MainWindow::*command)();
+};
+
+// The popup menu's items, in its order.
+const CommandItem CommandItems[] = {
+    {"Edt", "Edit(&E)", QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::commandEdit},
+    {"Del", "Delete(&D)", QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::commandDelete},
+    {"AddNew", "Add New Record(&N)", QKeySequence(Qt::CTRL | Qt::Key_N),
+     &MainWindow::commandAddNew},
+    {"AddTo", "Add To Favourite(&A)", QKeySequence(Qt::CTRL | Qt::Key_A),
+     &MainWindow::commandAddToFavourites},
+    {"SyncInternet", "Sync From Internet(&I)", QKeySequence(Qt::CTRL | Qt::Key_I),
+     &MainWindow::commandSyncInternet},
+    {"LoadFromReceiver", "Load From Receiver(&L)", QKeySequence(Qt::CTRL | Qt::Key_L),
+     &MainWindow::commandLoadFromReceiver},
+    {"SaveToReceiver", "Save To Receiver(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
+     &MainWindow::commandSaveToReceiver},
+    {"DeleteAll", "Delete All Record", QKeySequence(), &MainWindow::commandDeleteAll},
+};
+
+// The states of one table, whichever menu shows them.
+void applyMenuState(const MenuState& state, const std::function<QAction*(const char*)>& action) {
+    const std::pair<const char*, bool> states[] = {
+        {"DeleteAll", state.deleteAll}, {"Edt", state.edit},
+        {"Del", state.del},             {"AddTo", state.addTo},
+        {"SyncInternet", state.syncInternet}, {"AddNew", state.addNew},
+    };
+    for (const auto& [name, enabled] : states)
+        if (QAction* a = action(name)) a->setEnabled(enabled);
+}
+
+QIcon themeIcon(const char* name, QStyle::StandardPixmap fallback, const QWidget* widget) {
+    return QIcon::fromTheme(QString::fromLatin1(name), widget->style()->standardIcon(fallback));
+}
+
+}  // namespace
+
 void MainWindow::buildMenu() {
-    struct Item {
-        const char* name;
-        const char* caption;
-        QKeySequence shortcut;
-        void (MainWindow::*command)();
-    };
-    const Item items[] = {
-        {"Edt", "Edit(&E)", QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::commandEdit},
-        {"Del", "Delete(&D)", QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::commandDelete},
-        {"AddNew", "Add New Record(&N)", QKeySequence(Qt::CTRL | Qt::Key_N),
-         &MainWindow::commandAddNew},
-        {"AddTo", "Add To Favourite(&A)", QKeySequence(Qt::CTRL | Qt::Key_A),
-         &MainWindow::commandAddToFavourites},
-        {"SyncInternet", "Sync From Internet(&I)", QKeySequence(Qt::CTRL | Qt::Key_I),
-         &MainWindow::commandSyncInternet},
-        {"LoadFromReceiver", "Load From Receiver(&L)", QKeySequence(Qt::CTRL | Qt::Key_L),
-         &MainWindow::commandLoadFromReceiver},
-        {"SaveToReceiver", "Save To Receiver(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
-         &MainWindow::commandSaveToReceiver},
-        {"DeleteAll", "Delete All Record", QKeySequence(), &MainWindow::commandDeleteAll},
-    };
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("PMenu"));
-    for (const Item& item : items) {
+    for (const CommandItem& item : CommandItems) {
+        // Delete All Record empties a whole list: kept apart from the others.
+        if (qstrcmp(item.name, "DeleteAll") == 0) m_menu->addSeparator();
         auto* action = new QAction(QString::fromLatin1(item.caption), m_menu);
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(item.shortcut);
@@ -132,6 +209,110 @@ void MainWindow::buildMenu() {
     }
 }
 
+QAction* MainWindow::addBarAction(const QString& name, const QString& caption,
+                                  void (MainWindow::*command)()) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    if (command) connect(action, &QAction::triggered, this, command);
+    m_barActions.append(action);
+    return action;
+}
+
+void MainWindow::buildMenuBar() {
+    // The popup's commands again, as separate actions: the popup keeps the
+    // states of its last opening, these follow the page and the selection.
+    for (const CommandItem& item : CommandItems) {
+        QAction* action =
+            addBarAction(QString::fromLatin1(item.name), QString::fromLatin1(item.caption),
+                         item.command);
+        action->setShortcut(item.shortcut);
+        // Shown in the menus; typed on a list, the key map runs them.
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    m_undo = addBarAction(QStringLiteral("Undo"), QStringLiteral("&Undo"), nullptr);
+    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redo = addBarAction(QStringLiteral("Redo"), QStringLiteral("&Redo"), nullptr);
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                          QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {m_undo, m_redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        addAction(action);
+    }
+    QAction* quit = addBarAction(QStringLiteral("Quit"), QStringLiteral("&Quit"), nullptr);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addBarAction(QStringLiteral("KeysAndMouse"), QStringLiteral("&Keys and Mouse"),
+                 &MainWindow::showKeysAndMouse)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
+    barAction(QStringLiteral("KeysAndMouse"))->setShortcutContext(Qt::WindowShortcut);
+    addAction(barAction(QStringLiteral("KeysAndMouse")));
+    addBarAction(QStringLiteral("About"), QStringLiteral("&About Tunebook"), &MainWindow::showAbout);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->addAction(barAction(QStringLiteral("LoadFromReceiver")));
+    file->addAction(barAction(QStringLiteral("SaveToReceiver")));
+    file->addSeparator();
+    file->addAction(quit);
+    QMenu* editMenu = bar->addMenu(QStringLiteral("&Edit"));
+    editMenu->addAction(m_undo);
+    editMenu->addAction(m_redo);
+    editMenu->addSeparator();
+    for (const char* name : {"Edt", "Del"}) editMenu->addAction(barAction(QString::fromLatin1(name)));
+    editMenu->addSeparator();
+    editMenu->addAction(barAction(QStringLiteral("DeleteAll")));
+    editMenu->addSeparator();
+    for (const char* name : {"AddNew", "AddTo"})
+        editMenu->addAction(barAction(QString::fromLatin1(name)));
+    QMenu* schedule = bar->addMenu(QStringLiteral("&Schedule"));
+    schedule->addAction(barAction(QStringLiteral("SyncInternet")));
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->addAction(barAction(QStringLiteral("KeysAndMouse")));
+    help->addAction(barAction(QStringLiteral("About")));
+    for (QMenu* menu : {file, editMenu, schedule, help})
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateBarActions);
+}
+
+void MainWindow::buildToolBar() {
+    QToolBar* tools = addToolBar(QStringLiteral("Commands"));
+    tools->setObjectName(QStringLiteral("toolBar"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    struct Tool {
+        const char* name;
+        const char* text;
+        const char* icon;
+        QStyle::StandardPixmap fallback;
+    };
+    const Tool tools_[] = {
+        {"LoadFromReceiver", "Load", "document-open", QStyle::SP_DialogOpenButton},
+        {"SaveToReceiver", "Save", "document-save", QStyle::SP_DialogSaveButton},
+        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+        {"Undo", "Undo", "edit-undo", QStyle::SP_ArrowBack},
+        {"Redo", "Redo", "edit-redo", QStyle::SP_ArrowForward},
+        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+        {"AddNew", "Add", "list-add", QStyle::SP_FileDialogNewFolder},
+        {"Edt", "Edit", "document-edit", QStyle::SP_FileDialogDetailedView},
+        {"Del", "Delete", "edit-delete", QStyle::SP_TrashIcon},
+        {"AddTo", "Favourite", "starred", QStyle::SP_DialogYesButton},
+        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+        {"SyncInternet", "Sync", "view-refresh", QStyle::SP_BrowserReload},
+    };
+    for (const Tool& tool : tools_) {
+        if (!tool.name) {
+            tools->addSeparator();
+            continue;
+        }
+        QAction* action = barAction(QString::fromLatin1(tool.name));
+        action->setIcon(themeIcon(tool.icon, tool.fallback, this));
+        action->setIconText(QString::fromLatin1(tool.text));
+        tools->addAction(action);
+    }
+    // The tool bar takes no focus from the lists.
+    for (QWidget* child : tools->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+}
+
 void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -141,7 +322,10 @@ void MainWindow::buildStatusBar() {
     m_datePanel->setObjectName(QStringLiteral("datePanel"));
     m_timePanel = new QLabel(bar);
     m_timePanel->setObjectName(QStringLiteral("timePanel"));
+    m_stepPanel = new QLabel(bar);
+    m_stepPanel->setObjectName(QStringLiteral("stepPanel"));
     bar->addWidget(m_textPanel, 1);
+    bar->addPermanentWidget(m_stepPanel);
     bar->addPermanentWidget(m_datePanel);
     bar->addPermanentWidget(m_timePanel);
 
@@ -153,10 +337,13 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::showClock() {
-    const QDateTime now = QDateTime::currentDateTime();
+    // Every time in the lists is UTC, so the clock is too.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     const QLocale locale;
     m_datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
-    m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
+    m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat) +
+                         QStringLiteral(" UTC"));
+    m_timePanel->setToolTip(QStringLiteral("Coordinated Universal Time, as in the lists"));
 }
 
 void MainWindow::connectList(StationListView* view) {
@@ -167,6 +354,8 @@ void MainWindow::connectList(StationListView* view) {
             });
     connect(view, &StationListView::pointerMoved, this, &MainWindow::setPointerX);
     connect(view, &StationListView::rightButtonDown, this, &MainWindow::showCommandMenu);
+    connect(view, &StationListView::menuKeyPressed, this,
+            [this, kind] { showCommandMenuAtCurrentRow(kind); });
     connect(view, &StationListView::listClicked, this, &MainWindow::hideEditor);
     connect(view, &StationListView::rowClicked, this, [this] {
         hideEditor();
@@ -183,7 +372,19 @@ QAction* MainWindow::menuAction(const QString& name) const {
     return m_menu->findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
 }
 
+QAction* MainWindow::barAction(const QString& name) const {
+    for (QAction* action : m_barActions)
+        if (action->objectName() == name) return action;
+    return nullptr;
+}
+
 QString MainWindow::statusText() const { return m_textPanel->text(); }
+
+QString MainWindow::stepText() const { return m_stepPanel->text(); }
+
+void MainWindow::showStepDone(const QString& text) {
+    m_stepPanel->setText(QStringLiteral("%1 \u2014 Ctrl+Z takes it back").arg(text));
+}
 
 int MainWindow::currentPage() const { return m_tabs->currentIndex(); }
 
@@ -278,6 +479,9 @@ void MainWindow::setPointerX(double x) { m_pointerX = toInt16(x); }
 void MainWindow::onPageChanged() {
     if (editorShown()) hideEditor();
     showListTotal();
+    // The keys act on the page's list at once, without a click in it.
+    const int page = currentPage();
+    if (IsListKind(page) && m_tabs->tabBar()->hasFocus()) focusList(static_cast<ListKind>(page));
 }
 
 bool MainWindow::updateCommandMenu() {
@@ -286,17 +490,31 @@ bool MainWindow::updateCommandMenu() {
     const auto kind = static_cast<ListKind>(page);
     const auto state = CommandMenuState(page, m_book.list(kind).count(), !selectedRows(kind).isEmpty());
     if (!state) return false;
-    menuAction(QStringLiteral("DeleteAll"))->setEnabled(state->deleteAll);
-    menuAction(QStringLiteral("Edt"))->setEnabled(state->edit);
-    menuAction(QStringLiteral("Del"))->setEnabled(state->del);
-    menuAction(QStringLiteral("AddTo"))->setEnabled(state->addTo);
-    menuAction(QStringLiteral("SyncInternet"))->setEnabled(state->syncInternet);
-    menuAction(QStringLiteral("AddNew"))->setEnabled(state->addNew);
+    applyMenuState(*state, [this](const char* name) { return menuAction(QString::fromLatin1(name)); });
     return true;
 }
 
 void MainWindow::showCommandMenu() {
     if (updateCommandMenu()) m_menu->popup(QCursor::pos());
+}
+
+void MainWindow::showCommandMenuAtCurrentRow(ListKind kind) {
+    if (!updateCommandMenu()) return;
+    QTableView* view = listView(kind);
+    const QModelIndex current = view->currentIndex();
+    const QRect cell = current.isValid() ? view->visualRect(current) : QRect();
+    const QPoint at = cell.isValid() ? cell.bottomLeft() : QPoint(0, 0);
+    m_menu->popup(view->viewport()->mapToGlobal(at));
+}
+
+void MainWindow::updateBarActions() {
+    const int page = currentPage();
+    if (!IsListKind(page)) return;
+    const auto kind = static_cast<ListKind>(page);
+    const auto state = CommandMenuState(page, m_book.list(kind).count(), !selectedRows(kind).isEmpty());
+    if (state) applyMenuState(*state, [this](const char* name) {
+        return barAction(QString::fromLatin1(name));
+    });
 }
 
 void MainWindow::handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers) {
@@ -350,7 +568,9 @@ void MainWindow::commandDelete() {
     if (m_commands) m_commands->deleteOnView();
 }
 void MainWindow::commandAddNew() {
-    if (m_commands) OpenAddDialog(*m_commands, this);
+    if (!m_commands) return;
+    if (AddDialog* dialog = OpenAddDialog(*m_commands, this))
+        connect(dialog, &AddDialog::recordAdded, this, &MainWindow::selectAddedRow);
 }
 void MainWindow::commandAddToFavourites() {
     if (m_commands) m_commands->addSelectionToFavourites();
@@ -378,7 +598,48 @@ void MainWindow::deleteSelectedRows(ListKind kind) {
     if (m_commands) m_commands->deleteSelectedRows(kind);
 }
 void MainWindow::sortByHeader(ListKind kind, int column) {
-    if (m_commands) m_commands->sortByHeader(kind, column);
+    if (!m_commands) return;
+    m_commands->sortByHeader(kind, column);
+    markSortColumn(kind, column);
+}
+
+void MainWindow::markSortColumn(ListKind kind, int section) {
+    QHeaderView* header = listView(kind)->horizontalHeader();
+    const QString key =
+        m_book.list(kind).headerData(section, Qt::Horizontal, StationList::ColumnKeyRole).toString();
+    if (!LookUpSortKey(kind, key)) return;
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(section, m_commands->sortDirection().value(kind));
+}
+
+void MainWindow::selectAddedRow(ListKind kind, int row) {
+    QTableView* view = listView(kind);
+    const QModelIndex index = view->model()->index(row, 0);
+    if (!index.isValid()) return;
+    view->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->scrollTo(index);
+}
+
+void MainWindow::showKeysAndMouse() {
+    ShowMessage(QStringLiteral("Keys and Mouse"),
+                QStringLiteral(
+                    "On a list:\n"
+                    "  Enter, double-click: edit the cell under the pointer\n"
+                    "  Delete: delete the selected rows\n"
+                    "  Ctrl+E edit, Ctrl+D delete, Ctrl+N add a record, Ctrl+A add to favourites\n"
+                    "  Ctrl+L load from the receiver, Ctrl+S save to the receiver\n"
+                    "  Ctrl+I sync the DRM list from the internet\n"
+                    "  Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo\n"
+                    "  Right button, Shift+F10, Menu key: the command menu\n"
+                    "  A click on a column header sorts the list by it\n"
+                    "All times are UTC."));
+}
+
+void MainWindow::showAbout() {
+    ShowMessage(QStringLiteral("About Tunebook"),
+                QStringLiteral("Tunebook %1\nStation lists for the Veltro-60 DRM/AM/FM receiver.")
+                    .arg(QCoreApplication::applicationVersion()));
 }
 void MainWindow::commitEdit(const QString& text) {
     if (m_commands) m_commands->commitEdit(text, m_editValues);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QVector>
@@ -30,8 +31,9 @@ public:
     explicit MainWindow(StationBook& book, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The commands the menu, the keys and the mouse run; none until set.
-    void setCommands(ListCommands* commands) { m_commands = commands; }
+    // The commands the menus, the keys and the mouse run; none until set.
+    // Undo and Redo follow the commands' undo stack.
+    void setCommands(ListCommands* commands);
     ListCommands* commands() const { return m_commands; }
 
     StationBook& book() { return m_book; }
@@ -42,7 +44,13 @@ public:
     // A menu item by its name (Edt, Del, AddNew, AddTo, SyncInternet,
     // LoadFromReceiver, SaveToReceiver, DeleteAll), or null.
     QAction* menuAction(const QString& name) const;
+    // The same command in the menu bar and tool bar (the names above, and
+    // Undo, Redo, Quit, KeysAndMouse, About), or null. Their enabled states
+    // follow the page and the selection at once, by the popup menu's table.
+    QAction* barAction(const QString& name) const;
     QString statusText() const;
+    // The panel beside the text panel that tells what the last change did.
+    QString stepText() const;
 
     // ListWindow
     int currentPage() const override;
@@ -51,6 +59,7 @@ public:
     QVector<int> selectedRows(ListKind kind) const override;
     int currentRow(ListKind kind) const override;
     void focusList(ListKind kind) override;
+    void showStepDone(const QString& text) override;
 
     // Places the editor box (window coordinates), limits its length by
     // EditColumn and page, fills it with text and gives it the focus.
@@ -73,6 +82,10 @@ public:
     bool updateCommandMenu();
     // updateCommandMenu, then pops the menu up at the pointer.
     void showCommandMenu();
+    // The same from the keyboard (Shift+F10, the Menu key): at the current row.
+    void showCommandMenuAtCurrentRow(ListKind kind);
+    // Recomputes the enabled states of the menu bar's and tool bar's commands.
+    void updateBarActions();
 
     // What a key typed on a list runs; the lists call it with their key events.
     void handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers);
@@ -103,7 +116,14 @@ protected:
 
 private:
     void buildMenu();
+    void buildMenuBar();
+    void buildToolBar();
     void buildStatusBar();
+    QAction* addBarAction(const QString& name, const QString& caption, void (MainWindow::*command)());
+    void showKeysAndMouse();
+    void showAbout();
+    void markSortColumn(ListKind kind, int section);
+    void selectAddedRow(ListKind kind, int row);
     void connectList(StationListView* view);
     void onPageChanged();
     void finishEdit();
@@ -115,7 +135,11 @@ private:
     std::array<StationListView*, ListKindCount> m_views{};
     QLineEdit* m_editor = nullptr;
     QMenu* m_menu = nullptr;
+    QList<QAction*> m_barActions;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     QLabel* m_textPanel = nullptr;
+    QLabel* m_stepPanel = nullptr;
     QLabel* m_datePanel = nullptr;
     QLabel* m_timePanel = nullptr;
     QTimer* m_clock = nullptr;

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <utility>
 
@@ -50,6 +51,13 @@ void StationListView::applyColumnWidths() {
 
 void StationListView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && held == Qt::ShiftModifier)) {
+        event->accept();
+        emit menuKeyPressed();
+        return;
+    }
     emit keyDown(key, event->modifiers());
     // The key map owns Delete, Enter and the Ctrl letters (Ctrl+A must not
     // select all); arrows, paging and type-ahead stay the view's.
@@ -91,6 +99,22 @@ void StationListView::mouseDoubleClickEvent(QMouseEvent* event) {
 void StationListView::mouseMoveEvent(QMouseEvent* event) {
     QTableView::mouseMoveEvent(event);
     emit pointerMoved(event->position().x());
+}
+
+void StationListView::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (model() && model()->rowCount() > 0) return;
+    // An empty list says how to begin.
+    const QString hint =
+        m_kind == ListKind::Favourite
+            ? QStringLiteral("No favourites yet.\nSelect stations on another page and press "
+                             "Ctrl+A (Add To Favourite).")
+            : QStringLiteral("No stations yet.\nConnect the receiver and choose File > Load "
+                             "From Receiver (Ctrl+L),\nor add a record with Ctrl+N.");
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+                     hint);
 }
 
 void StationListView::resizeEvent(QResizeEvent* event) {

@@ -29,6 +29,8 @@ signals:
     void listClicked();
     void rowClicked(int row);
     void rowDoubleClicked(int row);
+    // Shift+F10 or the Menu key: the command menu, from the keyboard.
+    void menuKeyPressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,6 +39,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     ListKind m_kind;

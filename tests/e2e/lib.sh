@@ -48,6 +48,12 @@ e2e_build_wmdelete() {
     ln -sf "$E2E_WMDELETE" "$work/wmdelete"
 }
 
+# The menu bar and the tool bar stand above the pages: every place on a page is
+# this many pixels lower in the window than the tab control's own coordinates.
+e2e_top=75
+# A y of the tab control's coordinates in the window's.
+at_y() { echo $(($1 + e2e_top)); }
+
 # Xvfb picks a free display itself and writes its number to fd 3.
 e2e_start_xvfb() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.err" &

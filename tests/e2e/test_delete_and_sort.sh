@@ -17,24 +17,24 @@ cp "$data/rows/List.ini" "$data/rows/User.ini" "$work/program/"
 e2e_start_xvfb
 e2e_start_program "$exe"
 
-# Places in the 820-wide window: tabs at y 13, headers at 35, row n at
+# Places in the 820-wide window, below the bars: tabs at y 13, headers at 35, row n at
 # 54 + 20 (n - 1); the Programme column starts at x 0, Frequency at 265 on the
 # AM and FM pages.
-row_y() { echo $((54 + 20 * ($1 - 1))); }
+row_y() { at_y $((54 + 20 * ($1 - 1))); }
 click() {
     xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 click 1
     sleep 0.3
 }
-drm_tab_x=38 am_tab_x=110 fm_tab_x=178 prog_x=60 freq_x=400 header_y=35
+drm_tab_x=38 am_tab_x=110 fm_tab_x=178 prog_x=60 freq_x=400 header_y=$(at_y 35) tab_y=$(at_y 13)
 
 # DRM: beta, Alpha, Gamma. Two clicks: descending, then ascending, ignoring case.
-click $drm_tab_x 13
+click $drm_tab_x $tab_y
 click $prog_x $header_y
 click $prog_x $header_y
 
 # AM: rows 1 to 3 by click and Shift+click, row 2 taken out and row 5 added by
 # Ctrl+click; Delete removes rows 1, 3 and 5.
-click $am_tab_x 13
+click $am_tab_x $tab_y
 click $prog_x "$(row_y 1)"
 xdotool keydown shift
 click $prog_x "$(row_y 3)"
@@ -49,7 +49,7 @@ sleep 0.3
 # FM: 104, 88.5, 99, 90.2 MHz with row 2 selected. A Frequency click sorts
 # by value, descending (as text 104 would come first either way, so 99 before
 # 90.2 tells them apart); row 2 stays selected and now holds 99.
-click $fm_tab_x 13
+click $fm_tab_x $tab_y
 click $prog_x "$(row_y 2)"
 click $freq_x $header_y
 xdotool key Delete

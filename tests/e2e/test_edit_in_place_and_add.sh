@@ -17,7 +17,7 @@ e2e_start_program "$exe"
 
 # Cells of the DRM page, in window coordinates: the rows start under the tab
 # strip and the header; the first two columns are a fifth of the list wide.
-row_y() { echo $((54 + 20 * $1)); }
+row_y() { at_y $((54 + 20 * $1)); }
 freq_x=200 prog_x=60
 
 xdotool mousemove --window "$window" $freq_x "$(row_y 0)" sleep 0.2 click --repeat 2 --delay 80 1

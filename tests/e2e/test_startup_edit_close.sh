@@ -16,9 +16,9 @@ e2e_start_program "$exe"
 
 # The window is 820 wide: the AM page's tab, then its first row's frequency
 # cell (the second of three columns of a third of the width each).
-xdotool mousemove --window "$window" 110 13 click 1
+xdotool mousemove --window "$window" 110 "$(at_y 13)" click 1
 sleep 0.3
-xdotool mousemove --window "$window" 380 54 click --repeat 2 --delay 100 1
+xdotool mousemove --window "$window" 380 "$(at_y 54)" click --repeat 2 --delay 100 1
 sleep 0.3
 xdotool key --window "$window" ctrl+a BackSpace
 xdotool type --window "$window" --delay 30 1500

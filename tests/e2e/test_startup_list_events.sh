@@ -17,12 +17,12 @@ e2e_start_program "$exe"
 # Places in the 820-wide window: the tabs at y 13, the header at 35, the first
 # row at 54.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
-click 100 54                                   # DRM page: select the first row
+click 100 "$(at_y 54)"                                   # DRM page: select the first row
 xdotool key --window "$window" Delete; sleep 0.3
-click 110 13                                   # AM page
-click 100 35                                   # Programme header: descending
-click 178 13                                   # FM page
-click 100 54
+click 110 "$(at_y 13)"                                 # AM page
+click 100 "$(at_y 35)"                                 # Programme header: descending
+click 178 "$(at_y 13)"                                 # FM page
+click 100 "$(at_y 54)"
 xdotool key --window "$window" ctrl+a; sleep 0.3
 
 e2e_close_program

@@ -29,9 +29,9 @@ e2e_start_program "$exe"
 
 # Places in the 820-wide window: tabs at y 13, first row at 54, rows 20 high;
 # the AM list's Frequency column runs from x 265 to 528.
-am_tab_x=110 am_freq_x=400 row2_y=74 empty_y=300
+am_tab_x=110 am_freq_x=400 row2_y=$(at_y 74) empty_y=$(at_y 300)
 # The inside of a Band cell (x 528 to 791), in the rows' own coordinates.
-band_cell() { "$work/pixels" "$window" 532 $((54 + 20 * ($1 - 1) - 7)) 60 14; }
+band_cell() { "$work/pixels" "$window" 532 "$(at_y $((54 + 20 * ($1 - 1) - 7)))" 60 14; }
 # The Ctrl keys are the lists' own: a click on the list's empty part gives it
 # the keyboard without selecting a row.
 press_on_list() {
@@ -47,10 +47,10 @@ loaded() {
 press_on_list ctrl+l
 wait_for loaded || fail "Ctrl+L did not bring the receiver's lists into the working copy"
 
-xdotool mousemove --window "$window" $am_tab_x 13 click 1
+xdotool mousemove --window "$window" $am_tab_x "$(at_y 13)" click 1
 sleep 0.3
 # Row 1 selected, so rows 2 (MW) and 3 (SW) are drawn alike but for their text.
-xdotool mousemove --window "$window" 60 54 click 1
+xdotool mousemove --window "$window" 60 "$(at_y 54)" click 1
 sleep 0.3
 [ "$(band_cell 2)" != "$(band_cell 3)" ] || fail "the Band cells of MW and SW rows look the same"
 xdotool mousemove --window "$window" $am_freq_x $row2_y sleep 0.2 click --repeat 2 --delay 80 1
@@ -59,7 +59,7 @@ xdotool key ctrl+a type --delay 20 7325
 xdotool key Return
 sleep 0.3
 # The band follows the new frequency: row 2 now reads SW like row 3.
-xdotool mousemove --window "$window" 60 54 click 1
+xdotool mousemove --window "$window" 60 "$(at_y 54)" click 1
 sleep 0.3
 [ "$(band_cell 2)" = "$(band_cell 3)" ] || fail "the edited row's band is not SW"
 

@@ -129,8 +129,11 @@ TEST_F(MainWindowTest, MenuItemsCaptionsAndShortcuts) {
     };
     QMenu* menu = window.findChild<QMenu*>(QStringLiteral("PMenu"));
     ASSERT_EQ(menu, window.commandMenu());
-    const auto actions = menu->actions();
-    ASSERT_EQ(actions.size(), 8);
+    QList<QAction*> actions = menu->actions();
+    // One separator, between Save To Receiver and Delete All Record.
+    ASSERT_EQ(actions.size(), 9);
+    EXPECT_TRUE(actions[7]->isSeparator());
+    actions.removeAt(7);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(items[i].name);
         EXPECT_EQ(actions[i]->objectName(), QString::fromLatin1(items[i].name));
@@ -448,14 +451,14 @@ TEST_F(MainWindowTest, DateAndTimePanelsFollowTheClock) {
     ASSERT_NE(time, nullptr);
     date->clear();
     time->clear();
-    // The panels refresh themselves within a second or so.
+    // The panels refresh themselves within a second or so, in UTC as the lists.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !time->text().isEmpty(); }, 3000));
     const QLocale locale;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     const QStringList dates = {locale.toString(now.date(), QLocale::ShortFormat),
                                locale.toString(now.addSecs(-5).date(), QLocale::ShortFormat)};
-    const QStringList times = {locale.toString(now.time(), QLocale::ShortFormat),
-                               locale.toString(now.addSecs(-5).time(), QLocale::ShortFormat)};
+    const QStringList times = {locale.toString(now.time(), QLocale::ShortFormat) + " UTC",
+                               locale.toString(now.addSecs(-5).time(), QLocale::ShortFormat) + " UTC"};
     EXPECT_TRUE(dates.contains(date->text())) << date->text().toStdString();
     EXPECT_TRUE(times.contains(time->text())) << time->text().toStdString();
 }

@@ -28,6 +28,28 @@ protected:
     }
 };
 
+TEST_F(ReceiverLoad, IsOneUndoStepThatBringsBackTheListsAndTheContext) {
+    putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
+    putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
+    const QVector<Records> before = allRecords();
+    const ListFileContext contextBefore = book.context();
+    ListCommands commands(book, window, link, {});
+    commands.loadFromReceiver();
+    const QVector<Records> loaded = allRecords();
+    ASSERT_NE(loaded, before);
+    ASSERT_EQ(commands.undoStack().count(), 1);
+    EXPECT_EQ(commands.undoStack().undoText(), QStringLiteral("Load From Receiver"));
+
+    commands.undoStack().undo();
+    EXPECT_EQ(allRecords(), before);
+    EXPECT_EQ(book.context().VersionMajor, contextBefore.VersionMajor);
+    EXPECT_EQ(book.context().LastName, contextBefore.LastName);
+    EXPECT_EQ(book.context().ListFilePath, contextBefore.ListFilePath);
+    commands.undoStack().redo();
+    EXPECT_EQ(allRecords(), loaded);
+    EXPECT_EQ(book.context().LastName, "FM One");
+}
+
 TEST_F(ReceiverLoad, ReplacesEveryListWithTheReceiversFilesAndShowsTheNewTotal) {
     putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
     putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));

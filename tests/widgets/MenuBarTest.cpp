@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+
+#include "MainWindowTestSupport.h"
+#include "model/StationBook.h"
+#include "support/MessageRecorder.h"
+#include "support/widgets/TestWindow.h"
+
+namespace {
+
+const char* const StateNames[] = {"Edt", "Del", "AddNew", "AddTo", "SyncInternet", "DeleteAll"};
+
+void selectRows(QTableView* view, std::initializer_list<int> rows) {
+    view->clearSelection();
+    for (int row : rows)
+        view->selectionModel()->select(view->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+QStringList menuTitles(QMenuBar* bar) {
+    QStringList titles;
+    for (QAction* action : bar->actions()) titles << action->text();
+    return titles;
+}
+
+QStringList itemNames(QMenu* menu) {
+    QStringList names;
+    for (QAction* action : menu->actions())
+        names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return names;
+}
+
+}  // namespace
+
+TEST(MenuBar, MenusHoldThePopupsCommands) {
+    StationBook book;
+    FillSampleLists(book);
+    RecordingWindow window(book);
+    QMenuBar* bar = window.menuBar();
+    ASSERT_EQ(menuTitles(bar), (QStringList{"&File", "&Edit", "&Schedule", "&Help"}));
+    const QList<QAction*> menus = bar->actions();
+    EXPECT_EQ(itemNames(menus[0]->menu()),
+              (QStringList{"LoadFromReceiver", "SaveToReceiver", "-", "Quit"}));
+    EXPECT_EQ(itemNames(menus[1]->menu()),
+              (QStringList{"Undo", "Redo", "-", "Edt", "Del", "-", "DeleteAll", "-", "AddNew",
+                           "AddTo"}));
+    EXPECT_EQ(itemNames(menus[2]->menu()), (QStringList{"SyncInternet"}));
+    EXPECT_EQ(itemNames(menus[3]->menu()), (QStringList{"KeysAndMouse", "About"}));
+    for (const char* name : {"Edt", "Del", "AddNew", "AddTo", "SyncInternet", "LoadFromReceiver",
+                             "SaveToReceiver", "DeleteAll"}) {
+        SCOPED_TRACE(name);
+        QAction* popup = window.menuAction(QString::fromLatin1(name));
+        QAction* barItem = window.barAction(QString::fromLatin1(name));
+        ASSERT_NE(barItem, nullptr);
+        EXPECT_NE(barItem, popup);
+        EXPECT_EQ(barItem->text(), popup->text());
+        EXPECT_EQ(barItem->shortcut(), popup->shortcut());
+        // Typed on a list, the key map runs the command; the shortcut is only shown.
+        EXPECT_EQ(barItem->shortcutContext(), Qt::WidgetShortcut);
+    }
+    // The bar's commands reach the same commands as the popup's.
+    window.barAction(QStringLiteral("SaveToReceiver"))->trigger();
+    window.barAction(QStringLiteral("DeleteAll"))->trigger();
+    EXPECT_EQ(window.calls, (QStringList{"SaveToReceiver", "DeleteAll"}));
+}
+
+TEST(MenuBar, EnabledStatesFollowThePopupsTableAtOnce) {
+    struct Case {
+        int page;
+        bool empty;
+        std::initializer_list<int> selected;
+    };
+    const Case cases[] = {{0, true, {}}, {0, false, {}}, {0, false, {1}},   {1, false, {0, 2}},
+                          {2, true, {}}, {3, false, {0}}, {3, true, {}}, {1, false, {}}};
+    StationBook book;
+    FillSampleLists(book);
+    RecordingWindow window(book);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " empty " << c.empty << " selected "
+                                        << c.selected.size());
+        const auto kind = static_cast<ListKind>(c.page);
+        if (c.empty) book.list(kind).removeAll();
+        window.tabs()->setCurrentIndex(c.page);
+        selectRows(window.listView(kind), c.selected);
+        // No menu opened: the bar's states are already those the popup computes.
+        std::array<bool, 6> barStates{};
+        for (int i = 0; i < 6; ++i)
+            barStates[size_t(i)] = window.barAction(QString::fromLatin1(StateNames[i]))->isEnabled();
+        ASSERT_TRUE(window.updateCommandMenu());
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(barStates[size_t(i)],
+                      window.menuAction(QString::fromLatin1(StateNames[i]))->isEnabled())
+                << StateNames[i];
+        if (c.empty) FillSampleLists(book);
+    }
+}
+
+TEST(MenuBar, ToolBarShowsTextUnderIconsAndTakesNoFocus) {
+    StationBook book;
+    RecordingWindow window(book);
+    auto* tools = window.findChild<QToolBar*>(QStringLiteral("toolBar"));
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QStringList texts;
+    for (QAction* action : tools->actions()) {
+        if (action->isSeparator()) continue;
+        EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+        texts << action->iconText();
+    }
+    EXPECT_EQ(texts, (QStringList{"Load", "Save", "Undo", "Redo", "Add", "Edit", "Delete",
+                                  "Favourite", "Sync"}));
+}
+
+TEST(MenuBar, ShiftF10AndTheMenuKeyOpenThePopupAtTheCurrentRow) {
+    StationBook book;
+    FillSampleLists(book);
+    RecordingWindow window(book);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTableView* view = window.listView(ListKind::AM);
+    window.tabs()->setCurrentIndex(1);
+    view->setCurrentIndex(view->model()->index(2, 0));
+    for (auto [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                  std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        QTest::keyClick(view, key, modifiers);
+        ASSERT_TRUE(window.commandMenu()->isVisible());
+        const QRect row = view->visualRect(view->currentIndex());
+        EXPECT_EQ(window.commandMenu()->pos(), view->viewport()->mapToGlobal(row.bottomLeft()));
+        // The current row is selected, so Delete is on.
+        EXPECT_TRUE(window.menuAction(QStringLiteral("Del"))->isEnabled());
+        window.commandMenu()->hide();
+    }
+    // F10 alone opens nothing and runs nothing.
+    QTest::keyClick(view, Qt::Key_F10);
+    EXPECT_FALSE(window.commandMenu()->isVisible());
+    EXPECT_TRUE(window.calls.isEmpty());
+}
+
+TEST(UndoKeys, CtrlZAndCtrlYOnAListUndoAndRedoADelete) {
+    StationBook book;
+    FillSampleLists(book);
+    TestWindow window(book);
+    MessageRecorder boxes;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTableView* drm = window.listView(ListKind::DRM);
+    const QVector<StationRecord> before = book.list(ListKind::DRM).records();
+    QAction* undo = window.barAction(QStringLiteral("Undo"));
+    EXPECT_FALSE(undo->isEnabled());  // a new run has nothing to undo
+
+    selectRows(drm, {1});
+    drm->setFocus();
+    QTest::keyClick(drm, Qt::Key_Delete);
+    ASSERT_EQ(book.list(ListKind::DRM).count(), 2);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Delete 1 row from DRM List"));
+    auto* stepPanel = window.statusBar()->findChild<QLabel*>(QStringLiteral("stepPanel"));
+    ASSERT_NE(stepPanel, nullptr);
+    EXPECT_TRUE(stepPanel->text().contains(QStringLiteral("Ctrl+Z"))) << stepPanel->text().toStdString();
+
+    QTest::keyClick(drm, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(book.list(ListKind::DRM).records(), before);
+    EXPECT_EQ(window.statusText(), QStringLiteral("Total Number Of DRM List: 3"));
+    QTest::keyClick(drm, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(book.list(ListKind::DRM).count(), 2);
+    QTest::keyClick(drm, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(drm, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(book.list(ListKind::DRM).count(), 2);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST(WindowEdges, AHeaderClickMarksTheSortedColumnAndItsOrder) {
+    StationBook book;
+    FillSampleLists(book);
+    TestWindow window(book);
+    QHeaderView* header = window.listView(ListKind::AM)->horizontalHeader();
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    window.sortByHeader(ListKind::AM, 1);
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    window.sortByHeader(ListKind::AM, 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+}

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -50,9 +51,17 @@ public:
         connect(edit, &QLineEdit::textChanged, this,
                 [this](const QString& text) { m_previousLength = text.size(); });
     }
-    State validate(QString& input, int&) const override {
-        const bool grows = input.size() > m_previousLength;
-        return grows && input.size() > m_limit ? Invalid : Acceptable;
+    State validate(QString& input, int& pos) const override {
+        const qsizetype growth = input.size() - m_previousLength;
+        if (growth <= 0 || input.size() <= m_limit) return Acceptable;
+        // What was typed or pasted ends at the cursor: keep the part that fits,
+        // as the dialog's boxes do.
+        const qsizetype room = std::max<qsizetype>(0, m_limit - m_previousLength);
+        const qsizetype cut = growth - room;
+        if (cut > pos) return Invalid;
+        input.remove(pos - cut, cut);
+        pos -= static_cast<int>(cut);
+        return Acceptable;
     }
 
 private:
@@ -71,6 +80,9 @@ qint16 toInt16(double value) {
 MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent), m_book(book) {
     setWindowTitle(ProgramTitle);
     setObjectName(QStringLiteral("MainWindow"));
+    // The icon's resource sits in a static library: nothing else references it.
+    Q_INIT_RESOURCE(icons);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tunebook.svg")));
     resize(820, 520);
 
     m_tabs = new QTabWidget(this);

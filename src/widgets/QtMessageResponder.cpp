@@ -1,9 +1,19 @@
 #include "widgets/QtMessageResponder.h"
 
 #include <QMessageBox>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 
 #include "commands/ButtonCaption.h"
+
+namespace {
+
+// Room beside a title for the window manager's buttons and margins.
+constexpr int TitleBarAllowance = 120;
+
+}  // namespace
 
 std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& request) const {
     auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, request.title, request.text,
@@ -22,6 +32,13 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
     }
     for (QPushButton* button : box->findChildren<QPushButton*>())
         button->setText(TranslateButtonCaption(button->text()));
+    // A short text makes a box narrower than its title bar needs: the title
+    // would be cut. The text label sets the box's width, so it is widened.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                                   .horizontalAdvance(request.title);
+        label->setMinimumWidth(titleWidth + TitleBarAllowance);
+    }
     return box;
 }
 

@@ -281,6 +281,33 @@ TEST_F(MainWindowTest, EditorKeepsLongTextWholeButTypingStopsAtTheLimit) {
     EXPECT_EQ(window.editor()->text(), QStringLiteral("A very long programm"));
 }
 
+TEST_F(MainWindowTest, APasteLongerThanTheLimitKeepsThePartThatFits) {
+    const struct {
+        int column;
+        int page;
+        const char* start;
+        int cursor;
+        const char* paste;
+        const char* expected;
+    } cases[] = {
+        {1, 0, "BBC", 3, " World Service", "BBC World "},
+        {1, 0, "BBC", 0, "The ", "The BBC"},
+        {1, 0, "BBC", 1, "0123456789", "B0123456BC"},
+        {2, 2, "98", 2, ".5000", "98.500"},
+        {2, 1, "", 0, "1234567", "12345"},
+        {1, 0, "0123456789", 10, "X", "0123456789"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paste);
+        window.tabs()->setCurrentIndex(c.page);
+        window.setEditColumn(c.column);
+        window.showEditorAt(10, 10, 20, 100, QString::fromUtf8(c.start));
+        window.editor()->setCursorPosition(c.cursor);
+        window.editor()->insert(QString::fromUtf8(c.paste));
+        EXPECT_EQ(window.editor()->text(), QString::fromUtf8(c.expected));
+    }
+}
+
 TEST_F(MainWindowTest, ShowAndHideEditor) {
     window.setEditColumn(2);
     window.showEditorAt(145.5, 60.25, 18.0, 90.0, QStringLiteral("3955"));

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -194,4 +195,27 @@ TEST(WindowEdges, AHeaderClickMarksTheSortedColumnAndItsOrder) {
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     window.sortByHeader(ListKind::AM, 1);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+}
+
+TEST(WindowEdges, AfterATabClickTheKeysWorkOnThatPagesList) {
+    StationBook book;
+    FillSampleLists(book);
+    RecordingWindow window(book);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.listView(ListKind::DRM)->setFocus();
+    QTabBar* tabs = window.tabs()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    ASSERT_EQ(window.currentPage(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), window.listView(ListKind::FM));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(window.calls, QStringList{"DeleteRows2"});
+}
+
+TEST(WindowEdges, TheWindowCarriesThePackagedIcon) {
+    StationBook book;
+    RecordingWindow window(book);
+    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_FALSE(window.windowIcon().pixmap(32, 32).isNull());
 }

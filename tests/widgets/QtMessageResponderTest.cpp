@@ -50,6 +50,17 @@ TEST(QtMessageResponder, BoxesAreModalWithoutIconAndEnglishButtons) {
     QCoreApplication::removeTranslator(&chinese);
 }
 
+TEST(QtMessageResponder, BoxesAreWideEnoughForTheirTitle) {
+    const QtMessageResponder responder;
+    for (const char* title : {"Tunebook_Veltro-60", "Delete all List", "Add List"}) {
+        const auto box = responder.makeBox({QString::fromLatin1(title), QStringLiteral("No List")});
+        box->show();
+        const int titleWidth = box->fontMetrics().horizontalAdvance(QString::fromLatin1(title));
+        EXPECT_GE(box->width(), titleWidth + 100) << title;
+        box->hide();
+    }
+}
+
 TEST(QtMessageResponder, AnswerIsOkOnlyForTheOkButton) {
     const QtMessageResponder responder;
     const MessageRequest question{QStringLiteral("t"), QStringLiteral("q"),

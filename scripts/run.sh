@@ -1,10 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts Tunebook.
+#
+#   scripts/run.sh [--folder DIR]
+#
+# The program runs as a copy placed in DIR, which thereby becomes its program
+# folder: the working copies List.ini and User.ini, config.ini and backups/
+# live there, outside the build, so deleting build/ never deletes the lists.
+# DIR defaults to the per-user folder, ${XDG_DATA_HOME:-~/.local/share}/tunebook.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+folder="${XDG_DATA_HOME:-$HOME/.local/share}/tunebook"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --folder) [ $# -ge 2 ] || { echo "--folder needs a folder" >&2; exit 2; }; folder=$2; shift 2 ;;
+    --folder=*) folder=${1#--folder=}; shift ;;
+    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "Unknown option: $1 (see --help)" >&2; exit 2 ;;
+  esac
+done
 "$here/scripts/install-deps.sh"
 "$here/scripts/build.sh"
-exe="$here/build/src/app/tunebook"
+mkdir -p "$folder"
+exe="$folder/tunebook"
+# A fresh copy each time; install replaces a running program's file safely.
+install -m 755 "$here/build/src/app/tunebook" "$exe"
+echo "Lists are kept in $folder"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset)."
   echo "Starting Tunebook on a virtual display (Xvfb); it will not be visible on this screen."

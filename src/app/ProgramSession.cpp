@@ -1,5 +1,7 @@
 #include "app/ProgramSession.h"
 
+#include <utility>
+
 #include "app/WorkingCopies.h"
 #include "commands/CurrentList.h"
 #include "commands/MessageBox.h"
@@ -16,11 +18,26 @@ bool ProgramSession::start() {
     if (!m_instance.acquire(m_book.programFolder())) return false;
     m_window = std::make_unique<MainWindow>(m_book);
     connect(m_window.get(), &MainWindow::closing, this, &ProgramSession::finish);
-    PrepareWorkingCopies(m_book);
+    m_notices += PrepareWorkingCopies(m_book);
     LoadWorkingCopies(m_book);
     m_window->showListTotal();
+    if (m_instance.clearedOldLock()) m_window->showHint(clearedLockText());
     StoreCurrentList(m_window->currentPage());
     return true;
+}
+
+QString ProgramSession::clearedLockText() {
+    return QStringLiteral("An old lock file (%1) that no running Tunebook held was cleared")
+        .arg(SingleInstance::lockFileName());
+}
+
+void ProgramSession::addStartupNotice(const QString& text) {
+    if (!text.isEmpty()) m_notices.append(text);
+}
+
+void ProgramSession::showStartupNotices() {
+    const QStringList notices = std::exchange(m_notices, {});
+    for (const QString& text : notices) ShowMessage(ProgramTitle, text);
 }
 
 ListWriteResult ProgramSession::saveWorkingCopies() {

@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "files/ListFileWriter.h"
+#include "files/AtomicFile.h"
 #include "files/ListLoaders.h"
 #include "files/WorkingCopy.h"
 #include "receiver/FindReceiverDisk.h"
@@ -27,6 +28,11 @@ QString missingFileText(const QString& path) {
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
+// The receiver's files are plain files; a link there could lead to any file of
+// the computer, which would then be loaded, backed up or overwritten.
+const QString LinkRefused =
+    QStringLiteral("It is a symbolic link; links on the receiver are never followed");
+
 // Removes the temporary files of a transfer however it ends.
 class TempFiles {
 public:
@@ -45,7 +51,6 @@ private:
 
 // One file on its way to the receiver.
 struct Outgoing {
-    QString source;  // working copy
     QString temp;
     QString target;
     QString name;
@@ -79,22 +84,33 @@ void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
         QString temp;
         QString target;
     };
+    // A working copy that is a link (or a chain of them) stays one: the file
+    // it ends at is replaced, from a temporary beside that file.
+    const QString listTarget = ResolveLinkChain(context.ListFilePath);
+    const QString userTarget = ResolveLinkChain(context.UserFilePath);
+    if (listTarget.isEmpty() || userTarget.isEmpty()) {
+        const QString& path = listTarget.isEmpty() ? context.ListFilePath : context.UserFilePath;
+        QString reason;
+        ResolveLinkChain(path, &reason);
+        return showText(TransferFailure{path, reason}.messageText());
+    }
     const Incoming incoming[] = {
-        {m_receiverRoot + ListFileName, context.ListFilePath + LoadTempSuffix,
-         context.ListFilePath},
-        {m_receiverRoot + UserFileName, context.UserFilePath + LoadTempSuffix,
-         context.UserFilePath},
+        {m_receiverRoot + ListFileName, listTarget + LoadTempSuffix, listTarget},
+        {m_receiverRoot + UserFileName, userTarget + LoadTempSuffix, userTarget},
     };
 
     // Both files are copied and converted beside the working copies before
     // either working copy is touched, so a failure changes nothing.
     TempFiles temps(m_files);
     for (const Incoming& file : incoming) {
+        if (m_files.isLink(file.source))
+            return showText(TransferFailure{file.source, LinkRefused}.messageText());
         if (!m_files.exists(file.source)) return showText(missingFileText(file.source));
         QByteArray bytes;
         QString reason;
         if (!m_files.read(file.source, bytes, reason))
             return showText(TransferFailure{file.source, reason}.messageText());
+        m_files.remove(file.temp);
         temps.add(file.temp);
         if (!m_files.writeDurably(file.temp, bytes, reason))
             return showText(TransferFailure{file.temp, reason}.messageText());
@@ -109,22 +125,23 @@ void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
     {
         QByteArray bytes;
         QString ignored;
-        if (m_files.exists(context.ListFilePath) &&
-            m_files.read(context.ListFilePath, bytes, ignored))
+        if (m_files.exists(listTarget) && m_files.read(listTarget, bytes, ignored))
             previousList = bytes;
     }
     QString reason;
     if (!m_files.replace(incoming[0].temp, incoming[0].target, reason))
         return showText(TransferFailure{incoming[0].target, reason}.messageText());
     if (!m_files.replace(incoming[1].temp, incoming[1].target, reason)) {
+        // Put back as a whole, through the temporary, never rewritten in place.
         QString ignored;
-        if (previousList)
-            m_files.writeDurably(incoming[0].target, *previousList, ignored);
-        else
+        if (!previousList)
             m_files.remove(incoming[0].target);
+        else if (m_files.writeDurably(incoming[0].temp, *previousList, ignored))
+            m_files.replace(incoming[0].temp, incoming[0].target, ignored);
         return showText(TransferFailure{incoming[1].target, reason}.messageText());
     }
-    m_files.syncFolder(folderOf(context.ListFilePath), reason);
+    m_files.syncFolder(folderOf(listTarget), reason);
+    if (folderOf(userTarget) != folderOf(listTarget)) m_files.syncFolder(folderOf(userTarget), reason);
 
     window.showListTotal();
     for (ListKind kind : AllListKinds) book.list(kind).removeAll();
@@ -134,41 +151,34 @@ void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
 
 void ReceiverLink::SendToReceiver(StationBook& book, ListWindow&) {
     // The working copies are regenerated whether or not a receiver is there.
-    const ListWriteResult written = WriteListFiles(book);
+    // The receiver gets the very bytes composed for them, never a re-read of a
+    // file that a full disk may have cut; a working copy not written stops the
+    // save before the receiver is touched.
+    const ComposedListFiles composed = ComposeListFiles(book);
+    const ListWriteResult written = WriteListFiles(book, composed);
     if (!written.ok) {
         showText(QStringLiteral("Can't write file: ") + written.failedPath + QLatin1Char('!') +
                  written.reason);
         return;
     }
     if (!findReceiver()) return;
-    if (const std::optional<TransferFailure> failure = copyToReceiver(book))
+    if (const std::optional<TransferFailure> failure = copyToReceiver(book, composed))
         showText(failure->messageText());
 }
 
-std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& book) {
-    const ListFileContext& context = book.context();
+std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& book,
+                                                            const ComposedListFiles& composed) {
     Outgoing files[] = {
-        {context.ListFilePath,
-         m_receiverRoot + ListTempName,
-         m_receiverRoot + ListFileName,
-         ListFileName,
-         {},
-         {},
-         false},
-        {context.UserFilePath,
-         m_receiverRoot + UserTempName,
-         m_receiverRoot + UserFileName,
-         UserFileName,
-         {},
-         {},
-         false},
+        {m_receiverRoot + ListTempName, m_receiverRoot + ListFileName, ListFileName,
+         composed.list, {}, false},
+        {m_receiverRoot + UserTempName, m_receiverRoot + UserFileName, UserFileName,
+         composed.user, {}, false},
     };
     TempFiles temps(m_files);
     QString reason;
 
     for (Outgoing& file : files) {
-        if (!m_files.read(file.source, file.bytes, reason))
-            return TransferFailure{file.source, reason};
+        if (m_files.isLink(file.target)) return TransferFailure{file.target, LinkRefused};
         // Leftovers of an interrupted save would only take room.
         m_files.remove(file.temp);
         temps.add(file.temp);

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "files/AtomicFile.h"
 #include "model/StationBook.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/ScheduleFetcher.h"
@@ -13,18 +13,6 @@
 #include "commands/MessageBox.h"
 
 namespace {
-
-// Replaces the file only once the whole body is on disk, so a failed write
-// leaves an older copy as it was.
-bool writeWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 void reportDownloadFailure(ListWindow& window) {
     ShowMessage(ProgramTitle, QStringLiteral("Download failed,Please check the network"));
@@ -41,8 +29,16 @@ void SyncFromInternet(StationBook& book, ListWindow& window, ScheduleFetcher& fe
     const QString url = ReadScheduleUrl(configPath, codePage);
 
     const std::optional<QByteArray> body = fetcher.fetch(url);
-    if (!body || !writeWholeFile(schedulePath, *body)) {
+    if (!body) {
         reportDownloadFailure(window);
+        return;
+    }
+    // Replaced only once the whole body is on disk, so a failed write leaves an
+    // older copy as it was; the box says which file and why, not the network.
+    if (const FileWriteOutcome written = ReplaceFileContents(schedulePath, *body); !written.ok) {
+        ShowMessage(ProgramTitle, QStringLiteral("Can't write file: ") + schedulePath +
+                                      QLatin1Char('!') + written.reason);
+        window.showListTotal();
         return;
     }
     if (!QFileInfo::exists(schedulePath)) {

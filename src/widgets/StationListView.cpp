@@ -75,6 +75,15 @@ int StationListView::maskOf(Qt::KeyboardModifiers modifiers) {
 void StationListView::keyPressEvent(QKeyEvent* event) {
     const int code = keyCodeOf(event->key());
     const int mask = maskOf(event->modifiers());
+    // A key held down repeats; a transfer runs once per press.
+    if (event->isAutoRepeat()) {
+        const ListCommand command = KeyCommand(m_kind, code, mask, true);
+        if (command == ListCommand::LoadFromReceiver || command == ListCommand::SaveToReceiver ||
+            command == ListCommand::SyncInternet) {
+            event->accept();
+            return;
+        }
+    }
     emit keyDown(code, mask);
     // The key map owns Delete, Enter and the Ctrl letters (Ctrl+A must not
     // select all); arrows, paging and type-ahead stay the view's.

@@ -33,6 +33,9 @@ std::optional<QByteArray> HttpScheduleFetcher::fetch(const QString& url) {
     QTimer idle;
     idle.setSingleShot(true);
     idle.setInterval(m_idleTimeoutMs);
+    QTimer overall;
+    overall.setSingleShot(true);
+    overall.setInterval(m_overallTimeoutMs);
 
     // Receiver of every connection below, so none outlives this call.
     QObject context;
@@ -50,6 +53,7 @@ std::optional<QByteArray> HttpScheduleFetcher::fetch(const QString& url) {
     };
 
     connect(&idle, &QTimer::timeout, &context, fail);
+    connect(&overall, &QTimer::timeout, &context, fail);
     connect(reply, &QNetworkReply::metaDataChanged, &context, [&] {
         idle.start();
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -68,8 +72,10 @@ std::optional<QByteArray> HttpScheduleFetcher::fetch(const QString& url) {
 
     emit transferStarted(url);
     idle.start();
+    overall.start();
     if (!reply->isFinished()) loop.exec();
     idle.stop();
+    overall.stop();
 
     if (m_failed || reply->error() != QNetworkReply::NoError) return std::nullopt;
     body += reply->readAll();

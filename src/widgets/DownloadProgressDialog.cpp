@@ -21,8 +21,9 @@ DownloadProgressDialog::DownloadProgressDialog(HttpScheduleFetcher& fetcher, QWi
     reset();
     hide();
 
-    // The time moves on while no byte arrives, which is when it matters.
-    m_tick->setInterval(1000);
+    // The time moves on while no byte arrives, which is when it matters;
+    // refreshed well within each second so no second is skipped.
+    m_tick->setInterval(250);
     connect(m_tick, &QTimer::timeout, this, &DownloadProgressDialog::showProgress);
     connect(&fetcher, &HttpScheduleFetcher::transferStarted, this, [this] {
         m_elapsed.start();

@@ -160,9 +160,9 @@ bool WriteTextFile(const QString& path, const QString& text, bool append, int32_
         return ReplaceFileContents(path, bytes).ok && converted;
     }
     QFile file(path);
-    const QIODevice::OpenMode mode =
-        append ? QIODevice::ReadWrite : (QIODevice::ReadWrite | QIODevice::Truncate);
-    if (!file.open(mode)) return false;
+    // Unbuffered: a full disk fails the write itself instead of a flush at
+    // close, whose failure nothing would see.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return false;
 
     if (file.size() == 0) {
         append = false;

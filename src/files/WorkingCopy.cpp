@@ -18,11 +18,23 @@ namespace {
 
 constexpr qint64 MaxCopySize = qint64(2) * 1024 * 1024 * 1024;
 
-bool readWhole(const QString& path, QByteArray& bytes) {
+bool readWhole(const QString& path, QByteArray& bytes, QString* reason = nullptr) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() >= MaxCopySize) return false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason) *reason = file.errorString();
+        return false;
+    }
+    if (file.size() >= MaxCopySize) {
+        if (reason) *reason = QStringLiteral("The file is too large");
+        return false;
+    }
     bytes = file.readAll();
     return true;
+}
+
+bool replaced(const FileWriteOutcome& outcome, QString* reason) {
+    if (!outcome.ok && reason) *reason = outcome.reason;
+    return outcome.ok;
 }
 
 // The units of the text the conversion would make of the bytes, without
@@ -114,10 +126,10 @@ QString KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc, 
     return aside;
 }
 
-bool ConvertWorkingCopyToUtf16(const QString& path) {
+bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason) {
     QByteArray bytes;
     // An unreadable copy is left alone rather than replaced by an empty one.
-    if (!readWhole(path, bytes)) return false;
+    if (!readWhole(path, bytes, reason)) return false;
     // FF FE never begins UTF-8: the copy is still UTF-16LE from a run that did not
     // close normally, and converting it again would garble every key.
     if (bytes.startsWith("\xFF\xFE")) return true;
@@ -127,7 +139,7 @@ bool ConvertWorkingCopyToUtf16(const QString& path) {
         QByteArray utf16;
         EncodeText(DecodeText(bytes, code), Utf16LEEncoding, true, utf16);
         ResetFileAttributes(path);
-        return ReplaceFileContentsUnsynced(path, utf16).ok;
+        return replaced(ReplaceFileContentsUnsynced(path, utf16), reason);
     }
 
     // ReadTextFile(path, 1) then WriteTextFile(path, text, false, 2, 2, true), decoded
@@ -147,5 +159,5 @@ bool ConvertWorkingCopyToUtf16(const QString& path) {
     ResetFileAttributes(path);
     // Either form of the copy loads the same lists, so a crash at any point is
     // harmless and the rename need not wait for the disk.
-    return ReplaceFileContentsUnsynced(path, utf16).ok;
+    return replaced(ReplaceFileContentsUnsynced(path, utf16), reason);
 }

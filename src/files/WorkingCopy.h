@@ -6,9 +6,10 @@
 
 // Converts a working copy to UTF-16LE with its mark, the form the loaders read:
 // from UTF-8 (mark skipped if present), or from UTF-16BE when it begins with
-// FE FF. Returns false when it could not be rewritten; the file is then left
-// as it was. A symbolic link stays a link; the file it ends at is rewritten.
-bool ConvertWorkingCopyToUtf16(const QString& path);
+// FE FF. Returns false, with the reason when asked, when it could not be
+// rewritten; the file is then left as it was. A symbolic link stays a link;
+// the file it ends at is rewritten.
+bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason = nullptr);
 
 // The sections that show a working copy was read: List.ini holds [Total];
 // User.ini one of [Total], [LAST] and [Version].

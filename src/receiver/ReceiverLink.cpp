@@ -114,10 +114,8 @@ void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
         temps.add(file.temp);
         if (!m_files.writeDurably(file.temp, bytes, reason))
             return showText(TransferFailure{file.temp, reason}.messageText());
-        if (!ConvertWorkingCopyToUtf16(file.temp))
-            return showText(
-                TransferFailure{file.temp, QStringLiteral("The file could not be converted")}
-                    .messageText());
+        if (!ConvertWorkingCopyToUtf16(file.temp, &reason))
+            return showText(TransferFailure{file.temp, reason}.messageText());
     }
 
     // Kept to put the first working copy back should the second not move.

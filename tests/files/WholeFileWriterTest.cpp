@@ -10,6 +10,7 @@
 
 #include "files/AtomicFile.h"
 #include "files/ListFileWriter.h"
+#include "files/TextCodec.h"
 #include "files/WorkingCopy.h"
 #include "model/StationBook.h"
 #include "support/SmallVolume.h"
@@ -155,7 +156,8 @@ TEST(WholeFileWriter, LinkChainsAreFollowedToTheEnd) {
          "new"},
         {"ReplaceFileContentsUnsynced",
          [](const QString& p) { return ReplaceFileContentsUnsynced(p, "new").ok; }, "new"},
-        {"ConvertWorkingCopyToUtf16", ConvertWorkingCopyToUtf16, QByteArray("\xFF\xFEo\0l\0d\0", 8)},
+        {"ConvertWorkingCopyToUtf16", [](const QString& p) { return ConvertWorkingCopyToUtf16(p); },
+         QByteArray("\xFF\xFEo\0l\0d\0", 8)},
     };
     for (const auto& chain : chains) {
         for (const auto& writer : writers) {
@@ -223,4 +225,15 @@ TEST(WholeFileWriter, TheReplacedFileKeepsItsPermissions) {
     ASSERT_TRUE(ReplaceFileContents(path, "new").ok);
     EXPECT_EQ(QFile::permissions(path), before);
     EXPECT_EQ(ReadBytes(path), "new");
+}
+
+TEST(WholeFileWriter, AppendingOnAFullDiskIsReported) {
+    SmallVolume volume(256 * 1024);
+    if (!volume.skipReason().isEmpty()) GTEST_SKIP() << volume.skipReason().toStdString();
+    const QString path = volume.filePath("log.txt");
+    WriteBytes(path, QByteArray(4096, 'a'));  // a whole page: nothing more fits in it
+    ASSERT_TRUE(volume.fill());
+    int32_t code = Utf8Encoding;
+    EXPECT_FALSE(WriteTextFile(path, QString(100, QLatin1Char('b')), true, code, Utf8Encoding, false));
+    EXPECT_EQ(ReadBytes(path), QByteArray(4096, 'a'));
 }

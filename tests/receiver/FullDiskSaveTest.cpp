@@ -228,3 +228,39 @@ TEST_F(SaveOnFullDisks, AReceiverFullAtEachStep) {
     EXPECT_EQ(messages.count(), 1) << messages.lastText().toStdString();
     EXPECT_EQ(ReadBytes(receiverRoot() + "List.ini"), ComposeListFile(book));
 }
+
+// Load From Receiver into a program folder that fills at each step: the copy
+// of List.ini, its conversion, the copy of User.ini. The lists and the working
+// copies stay as they were, and no temporary is left.
+TEST_F(SaveOnFullDisks, ALoadIntoAFullProgramFolderChangesNothing) {
+    startWith(3, 3, "Old");
+    receiverHolds(2, 120);
+    const QVector<Records> lists = allRecords();
+    const QMap<QString, QByteArray> copies = filesOn(m_program);
+    const qint64 list = SmallVolume::pages(ReadBytes(receiverRoot() + "List.ini").size());
+    const qint64 list16 = SmallVolume::pages(2 * ReadBytes(receiverRoot() + "List.ini").size());
+    const qint64 user = SmallVolume::pages(ReadBytes(receiverRoot() + "User.ini").size());
+    ASSERT_GT(user, list);
+    const struct {
+        const char* step;
+        qint64 pagesLeft;
+        QString named;
+    } cases[] = {
+        {"copying List.ini", 0, book.context().ListFilePath + ReceiverLink::LoadTempSuffix},
+        {"converting List.ini", list, book.context().ListFilePath + ReceiverLink::LoadTempSuffix},
+        {"copying User.ini", list + list16,
+         book.context().UserFilePath + ReceiverLink::LoadTempSuffix},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        messages.clear();
+        m_program.removeFiller();
+        ASSERT_TRUE(m_program.fill(c.pagesLeft * SmallVolume::PageSize));
+        link.ReloadFromReceiver(book, window);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.lastText(),
+                  "Can't copy file: " + c.named + "!No space left on device");
+        EXPECT_EQ(allRecords(), lists);
+        EXPECT_EQ(filesOn(m_program), copies);
+    }
+}

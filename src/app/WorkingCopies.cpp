@@ -36,9 +36,12 @@ QStringList PrepareWorkingCopies(const StationBook& book, const QDateTime& nowUt
                      {book.context().UserFilePath, UserFileSections()}};
     QStringList notices;
     for (Copy& copy : copies) {
-        if (QFileInfo::exists(copy.path)) {
+        const QFileInfo info(copy.path);
+        if (info.exists()) {
             ResetFileAttributes(copy.path);
-            if (WorkingCopyReadable(copy.path, copy.sections)) continue;
+            // A folder in a copy's place is no copy to keep aside; every write
+            // to it fails and says so.
+            if (!info.isFile() || WorkingCopyReadable(copy.path, copy.sections)) continue;
             QString reason;
             const QString aside = KeepUnreadableWorkingCopy(copy.path, nowUtc, &reason);
             if (aside.isEmpty()) {

@@ -15,8 +15,8 @@ struct ListWriteFailure {
 
 struct ListWriteResult {
     bool ok = true;
-    QString failedPath;  // the first working copy that could not be written
-    QString reason;      // why, in words for a message box
+    QString failedPath;                  // the first working copy that could not be written
+    QString reason;                      // why, in words for a message box
     QVector<ListWriteFailure> failures;  // every file that could not be written, in order
 };
 

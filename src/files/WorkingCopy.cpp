@@ -59,8 +59,10 @@ struct CopyUnits {
 };
 
 CopyUnits unitsOf(const QByteArray& bytes) {
-    if (bytes.startsWith("\xFF\xFE")) return {bytes.constData() + 2, (bytes.size() - 2) / 2, 2, false};
-    if (bytes.startsWith("\xFE\xFF")) return {bytes.constData() + 2, (bytes.size() - 2) / 2, 2, true};
+    if (bytes.startsWith("\xFF\xFE"))
+        return {bytes.constData() + 2, (bytes.size() - 2) / 2, 2, false};
+    if (bytes.startsWith("\xFE\xFF"))
+        return {bytes.constData() + 2, (bytes.size() - 2) / 2, 2, true};
     const qsizetype mark = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     return {bytes.constData() + mark, bytes.size() - mark, 1, false};
 }

@@ -86,14 +86,13 @@ void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
     };
     // A working copy that is a link (or a chain of them) stays one: the file
     // it ends at is replaced, from a temporary beside that file.
-    const QString listTarget = ResolveLinkChain(context.ListFilePath);
-    const QString userTarget = ResolveLinkChain(context.UserFilePath);
-    if (listTarget.isEmpty() || userTarget.isEmpty()) {
-        const QString& path = listTarget.isEmpty() ? context.ListFilePath : context.UserFilePath;
-        QString reason;
-        ResolveLinkChain(path, &reason);
-        return showText(TransferFailure{path, reason}.messageText());
-    }
+    QString unresolved;
+    const QString listTarget = ResolveLinkChain(context.ListFilePath, &unresolved);
+    if (listTarget.isEmpty())
+        return showText(TransferFailure{context.ListFilePath, unresolved}.messageText());
+    const QString userTarget = ResolveLinkChain(context.UserFilePath, &unresolved);
+    if (userTarget.isEmpty())
+        return showText(TransferFailure{context.UserFilePath, unresolved}.messageText());
     const Incoming incoming[] = {
         {m_receiverRoot + ListFileName, listTarget + LoadTempSuffix, listTarget},
         {m_receiverRoot + UserFileName, userTarget + LoadTempSuffix, userTarget},
@@ -139,7 +138,8 @@ void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
         return showText(TransferFailure{incoming[1].target, reason}.messageText());
     }
     m_files.syncFolder(folderOf(listTarget), reason);
-    if (folderOf(userTarget) != folderOf(listTarget)) m_files.syncFolder(folderOf(userTarget), reason);
+    if (folderOf(userTarget) != folderOf(listTarget))
+        m_files.syncFolder(folderOf(userTarget), reason);
 
     window.showListTotal();
     for (ListKind kind : AllListKinds) book.list(kind).removeAll();
@@ -167,10 +167,18 @@ void ReceiverLink::SendToReceiver(StationBook& book, ListWindow&) {
 std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& book,
                                                             const ComposedListFiles& composed) {
     Outgoing files[] = {
-        {m_receiverRoot + ListTempName, m_receiverRoot + ListFileName, ListFileName,
-         composed.list, {}, false},
-        {m_receiverRoot + UserTempName, m_receiverRoot + UserFileName, UserFileName,
-         composed.user, {}, false},
+        {m_receiverRoot + ListTempName,
+         m_receiverRoot + ListFileName,
+         ListFileName,
+         composed.list,
+         {},
+         false},
+        {m_receiverRoot + UserTempName,
+         m_receiverRoot + UserFileName,
+         UserFileName,
+         composed.user,
+         {},
+         false},
     };
     TempFiles temps(m_files);
     QString reason;

@@ -52,7 +52,8 @@ void DownloadProgressDialog::showReceived(qint64 bytes) {
 
 void DownloadProgressDialog::showProgress() {
     const qint64 elapsed = m_elapsed.isValid() ? m_elapsed.elapsed() : 0;
-    setLabelText(tr("Downloading the DRM schedule...\n%1 bytes received\n%2 elapsed (at most %3)")
-                     .arg(m_bytes)
-                     .arg(minutesAndSeconds(elapsed), minutesAndSeconds(m_fetcher.overallTimeout())));
+    setLabelText(
+        tr("Downloading the DRM schedule...\n%1 bytes received\n%2 elapsed (at most %3)")
+            .arg(m_bytes)
+            .arg(minutesAndSeconds(elapsed), minutesAndSeconds(m_fetcher.overallTimeout())));
 }

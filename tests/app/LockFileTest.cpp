@@ -46,10 +46,12 @@ struct LockCase {
 
 TEST(LockFile, AnyLockNoRunningProgramHoldsIsClearedAndTheProgramStarts) {
     const QString host = QSysInfo::machineHostName();
-    const QByteArray program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    const QByteArray program =
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
     const LockCase cases[] = {
         {"empty", [](const QString& lock) { WriteBytes(lock, ""); }},
-        {"garbage", [](const QString& lock) { WriteBytes(lock, QByteArray("\x00\xFF\x13 lock?", 9)); }},
+        {"garbage",
+         [](const QString& lock) { WriteBytes(lock, QByteArray("\x00\xFF\x13 lock?", 9)); }},
         {"another computer's",
          [&](const QString& lock) { WriteBytes(lock, lockText(ourPid(), program, "elsewhere")); }},
         {"a dead process's",

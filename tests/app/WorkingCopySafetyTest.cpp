@@ -35,9 +35,8 @@ QByteArray utf16be(const QString& text) {
 }
 
 QStringList namesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 class WorkingCopySafety : public testing::Test {
@@ -162,11 +161,13 @@ TEST_F(WorkingCopySafety, CloseOnAFullFolderKeepsBothCopiesAndSaysSo) {
         {
             StationBook seed(volume.path());
             for (int i = 0; i < drm; ++i)
-                seed.list(ListKind::DRM).append(StationRecord(
-                    "DRM " + QString::number(i), QString::number(3955 + i), "06:00-07:00", "Europe"));
+                seed.list(ListKind::DRM)
+                    .append(StationRecord("DRM " + QString::number(i), QString::number(3955 + i),
+                                          "06:00-07:00", "Europe"));
             for (int i = 0; i < 5; ++i) {
                 seed.list(ListKind::AM).append(StationRecord("AM", QString::number(531 + i), "MW"));
-                seed.list(ListKind::FM).append(StationRecord("FM", "88." + QString::number(i), "VHF"));
+                seed.list(ListKind::FM)
+                    .append(StationRecord("FM", "88." + QString::number(i), "VHF"));
             }
             for (int i = 0; i < 40; ++i)
                 seed.list(ListKind::Favourite)

@@ -30,8 +30,8 @@ const Writer Replacing[] = {
 
 // Every name in the folder, hidden temporaries included.
 QStringList namesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray pattern(qsizetype size) {
@@ -55,8 +55,8 @@ TEST(WholeFileWriter, AFullDiskFailsAndLeavesTheOldFile) {
     } cases[] = {{100, 0}, {40000, 0}, {40000, 8192}, {9000, 8192}};
     for (const Writer& writer : Replacing) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << writer.name << " " << c.size << " bytes, "
-                                            << c.room << " free");
+            SCOPED_TRACE(testing::Message()
+                         << writer.name << " " << c.size << " bytes, " << c.room << " free");
             volume.removeFiller();
             WriteBytes(path, old);
             ASSERT_TRUE(volume.fill(c.room));
@@ -107,11 +107,11 @@ TEST(WholeFileWriter, WriteListFilesOnAFullDiskNamesBothFilesAndKeepsThem) {
     if (!volume.skipReason().isEmpty()) GTEST_SKIP() << volume.skipReason().toStdString();
     StationBook book(volume.path());
     for (int i = 0; i < 20; ++i)
-        book.list(ListKind::DRM).append(StationRecord("DRM " + QString::number(i), "3995",
-                                                      "06:00-07:00", "Europe"));
+        book.list(ListKind::DRM)
+            .append(StationRecord("DRM " + QString::number(i), "3995", "06:00-07:00", "Europe"));
     for (int i = 0; i < 40; ++i)
-        book.list(ListKind::Favourite).append(
-            StationRecord("Fav " + QString::number(i), "603  kHz", "AM"));
+        book.list(ListKind::Favourite)
+            .append(StationRecord("Fav " + QString::number(i), "603  kHz", "AM"));
     const QByteArray oldList = "\xFF\xFE" + QByteArray(3000, 'L');
     const QByteArray oldUser = "\xFF\xFE" + QByteArray(3000, 'U');
     WriteBytes(book.context().ListFilePath, oldList);
@@ -137,7 +137,7 @@ TEST(WholeFileWriter, LinkChainsAreFollowedToTheEnd) {
     QDir(dir.path()).mkdir("sub");
     const struct {
         const char* name;
-        QString first;  // what List.ini points to
+        QString first;   // what List.ini points to
         QString second;  // what that link points to
         QString real;    // the file the chain ends at
     } chains[] = {
@@ -166,9 +166,8 @@ TEST(WholeFileWriter, LinkChainsAreFollowedToTheEnd) {
                 if (name != "sub") QFile::remove(dir.filePath(name));
             for (const QString& name : namesIn(dir.filePath("sub")))
                 QFile::remove(dir.filePath("sub/" + name));
-            const QString mid = QFileInfo(chain.first).isAbsolute()
-                                    ? chain.first
-                                    : dir.filePath(chain.first);
+            const QString mid =
+                QFileInfo(chain.first).isAbsolute() ? chain.first : dir.filePath(chain.first);
             WriteBytes(chain.real, "old");
             ASSERT_TRUE(QFile::link(chain.second, mid));
             ASSERT_TRUE(QFile::link(chain.first, list));
@@ -234,6 +233,7 @@ TEST(WholeFileWriter, AppendingOnAFullDiskIsReported) {
     WriteBytes(path, QByteArray(4096, 'a'));  // a whole page: nothing more fits in it
     ASSERT_TRUE(volume.fill());
     int32_t code = Utf8Encoding;
-    EXPECT_FALSE(WriteTextFile(path, QString(100, QLatin1Char('b')), true, code, Utf8Encoding, false));
+    EXPECT_FALSE(
+        WriteTextFile(path, QString(100, QLatin1Char('b')), true, code, Utf8Encoding, false));
     EXPECT_EQ(ReadBytes(path), QByteArray(4096, 'a'));
 }

@@ -21,7 +21,7 @@ TEST(WorkingCopy, ConvertsUtf8ToUtf16WithItsMark) {
         {"41 FF 42", "FF FE 41 00 FD FF 42 00"},  // invalid bytes become replacements
         {"F0 9F 93 BB", "FF FE 3D D8 FB DC"},     // beyond the first plane
         {"", "FF FE"},
-        {"FF FE 41 00", "FF FE 41 00"},  // still UTF-16LE from an unfinished run: kept
+        {"FF FE 41 00", "FF FE 41 00"},              // still UTF-16LE from an unfinished run: kept
         {"FE FF 00 41 4E 2D", "FF FE 41 00 2D 4E"},  // UTF-16BE: the same text turned round
         {"FE FF D8 3D DC FB 00 0D", "FF FE 3D D8 FB DC 0D 00"},
         {"FE FF 00 41 42", "FF FE 41 00"},  // an odd last byte is no character

@@ -41,9 +41,9 @@ QMap<QString, QByteArray> filesOn(const SmallVolume& volume) {
 void fill(StationBook& book, int drm, int favourites, const QString& tag) {
     for (ListKind kind : AllListKinds) book.list(kind).removeAll();
     for (int i = 0; i < drm; ++i)
-        book.list(ListKind::DRM).append(StationRecord(tag + " DRM " + QString::number(i),
-                                                      QString::number(3955 + i), "06:00-07:00",
-                                                      "Europe and the Middle East"));
+        book.list(ListKind::DRM)
+            .append(StationRecord(tag + " DRM " + QString::number(i), QString::number(3955 + i),
+                                  "06:00-07:00", "Europe and the Middle East"));
     for (int i = 0; i < favourites; ++i)
         book.list(ListKind::Favourite)
             .append(StationRecord(tag + " favourite with a long name " + QString::number(i),
@@ -114,8 +114,8 @@ TEST_F(SaveOnFullDisks, AFullProgramFolderNeverReachesTheReceiver) {
     link.SendToReceiver(book, window);
 
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.lastText(), "Can't write file: " + book.context().ListFilePath +
-                                       "!No space left on device");
+    EXPECT_EQ(messages.lastText(),
+              "Can't write file: " + book.context().ListFilePath + "!No space left on device");
     EXPECT_EQ(filesOn(m_receiver), receiver);
     EXPECT_EQ(filesOn(m_program), copies);
 }
@@ -148,12 +148,13 @@ TEST_F(SaveOnFullDisks, AProgramFolderFullAtEachStep) {
         bool listWritten;
         bool userWritten;
     } cases[] = {
-        {"List.ini", 0, QRegularExpression::escape(book.context().ListFilePath), "Can't write file: ",
-         false, false},
+        {"List.ini", 0, QRegularExpression::escape(book.context().ListFilePath),
+         "Can't write file: ", false, false},
         {"User.ini", list8, QRegularExpression::escape(book.context().UserFilePath),
          "Can't write file: ", true, false},
         {"backup", list8 + user8,
-         QRegularExpression::escape(m_program.path()) + "/backups/\\d{8}-\\d{6}-\\d{3}/(List|User)\\.ini",
+         QRegularExpression::escape(m_program.path()) +
+             "/backups/\\d{8}-\\d{6}-\\d{3}/(List|User)\\.ini",
          "Can't copy file: ", true, true},
     };
     for (const auto& c : cases) {
@@ -258,8 +259,7 @@ TEST_F(SaveOnFullDisks, ALoadIntoAFullProgramFolderChangesNothing) {
         ASSERT_TRUE(m_program.fill(c.pagesLeft * SmallVolume::PageSize));
         link.ReloadFromReceiver(book, window);
         ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.lastText(),
-                  "Can't copy file: " + c.named + "!No space left on device");
+        EXPECT_EQ(messages.lastText(), "Can't copy file: " + c.named + "!No space left on device");
         EXPECT_EQ(allRecords(), lists);
         EXPECT_EQ(filesOn(m_program), copies);
     }

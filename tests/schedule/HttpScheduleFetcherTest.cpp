@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>

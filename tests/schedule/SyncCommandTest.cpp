@@ -9,12 +9,12 @@
 
 #include "LocalHttpServer.h"
 #include "model/StationBook.h"
+#include "schedule/SyncFromInternet.h"
+#include "schedule/network/HttpScheduleFetcher.h"
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"
 #include "widgets/DownloadProgressDialog.h"
 #include "widgets/MainWindow.h"
-#include "schedule/SyncFromInternet.h"
-#include "schedule/network/HttpScheduleFetcher.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ TEST(DownloadProgressDialog, MinutesAndSeconds) {
     const struct {
         qint64 ms;
         const char* shown;
-    } cases[] = {{0, "0:00"}, {999, "0:00"}, {1000, "0:01"}, {59'999, "0:59"},
+    } cases[] = {{0, "0:00"},      {999, "0:00"},     {1000, "0:01"},       {59'999, "0:59"},
                  {60'000, "1:00"}, {300'000, "5:00"}, {3'725'000, "62:05"}, {-5, "0:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(DownloadProgressDialog::minutesAndSeconds(c.ms), c.shown) << c.ms;

@@ -203,3 +203,17 @@ TEST_F(WorkingCopySafety, CloseOnAFullFolderKeepsBothCopiesAndSaysSo) {
         next.finish();
     }
 }
+
+TEST_F(WorkingCopySafety, AFolderInACopysPlaceIsLeftWhereItIs) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath("User.ini/inside"));
+    WriteBytes(path("List.ini"), ListText.toUtf8());
+    ProgramSession session(folder.path());
+    ASSERT_TRUE(session.start());
+    EXPECT_TRUE(session.startupNotices().isEmpty());
+    EXPECT_EQ(session.book().list(ListKind::DRM).count(), 1);
+    session.finish();
+    EXPECT_TRUE(QFileInfo(path("User.ini/inside")).isDir());
+    EXPECT_EQ(namesIn(folder.path()), (QStringList{"List.ini", "User.ini"}));
+    ASSERT_EQ(messages.count(), 1);  // the close could not write User.ini
+    EXPECT_TRUE(messages.lastText().contains(path("User.ini"))) << messages.lastText().toStdString();
+}

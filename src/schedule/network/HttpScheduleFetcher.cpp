@@ -5,6 +5,10 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+namespace {
+constexpr qint64 ReadBufferBytes = 256 * 1024;
+}  // namespace
+
 HttpScheduleFetcher::HttpScheduleFetcher(QObject* parent) : QObject(parent) {}
 
 QNetworkRequest HttpScheduleFetcher::scheduleRequest(const QUrl& url) {
@@ -41,6 +45,9 @@ std::optional<QByteArray> HttpScheduleFetcher::fetch(const QString& url) {
     QObject context;
 
     QNetworkReply* reply = m_manager.get(scheduleRequest(address));
+    // Unbounded, the network thread may pile up far more than the size limit
+    // from a fast sender before this thread reads it and gives up.
+    reply->setReadBufferSize(ReadBufferBytes);
     m_reply = reply;
     const auto cleanup = qScopeGuard([&] {
         m_reply = nullptr;

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "app/ProgramSession.h"
@@ -106,6 +107,19 @@ TEST(LockFile, AnyLockNoRunningProgramHoldsIsClearedAndTheProgramStarts) {
         }
         EXPECT_EQ(messages.count(), 0);
     }
+}
+
+// The text stays once the window is up and active, until the user does something.
+TEST(LockFile, TheClearedLockIsStillSaidOnceTheWindowIsShown) {
+    QTemporaryDir folder;
+    WriteBytes(QDir(folder.path()).filePath(SingleInstance::lockFileName()), "");
+    ProgramSession session(folder.path());
+    ASSERT_TRUE(session.start());
+    session.window()->show();
+    session.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(session.window()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(session.window()->statusText(), ProgramSession::clearedLockText());
 }
 
 TEST(LockFile, WithoutALockFileNothingIsSaidAboutOne) {

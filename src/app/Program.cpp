@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
 
 #include "app/ProgramFolder.h"
 #include "app/ProgramSession.h"
@@ -16,7 +17,9 @@ int RunProgram(QApplication& app) {
     // Watching from the very start, so a signal that comes early still ends
     // through the shutdown (it is read once the event loop runs).
     SignalWatcher watcher;
-    ProgramSession session(ResolveProgramFolder());
+    const ProgramFolderChoice folder = ResolveProgramFolder();
+    ProgramSession session(folder.folder);
+    session.addStartupNotice(folder.notice);
     if (!session.start()) return 0;
 
     QtMessageResponder::install(session.window());
@@ -31,5 +34,8 @@ int RunProgram(QApplication& app) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] { session.finish(); });
 
     session.window()->show();
+    // From inside the event loop, so that a signal during a box still ends the
+    // program through its shutdown.
+    QTimer::singleShot(0, &app, [&] { session.showStartupNotices(); });
     return app.exec();
 }

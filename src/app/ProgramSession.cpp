@@ -1,5 +1,7 @@
 #include "app/ProgramSession.h"
 
+#include <utility>
+
 #include "app/WorkingCopies.h"
 #include "commands/ListCommands.h"
 #include "commands/MessageBox.h"
@@ -20,10 +22,25 @@ bool ProgramSession::start() {
                                                 DownloadWithProgressFactory(m_window.get()));
     m_window->setCommands(m_commands.get());
     connect(m_window.get(), &MainWindow::closing, this, &ProgramSession::finish);
-    PrepareWorkingCopies(m_book);
+    m_notices += PrepareWorkingCopies(m_book);
     LoadWorkingCopies(m_book);
     m_window->showListTotal();
+    if (m_instance.clearedOldLock()) m_window->showHint(clearedLockText());
     return true;
+}
+
+QString ProgramSession::clearedLockText() {
+    return QStringLiteral("An old lock file (%1) that no running Tunebook held was cleared")
+        .arg(SingleInstance::lockFileName());
+}
+
+void ProgramSession::addStartupNotice(const QString& text) {
+    if (!text.isEmpty()) m_notices.append(text);
+}
+
+void ProgramSession::showStartupNotices() {
+    const QStringList notices = std::exchange(m_notices, {});
+    for (const QString& text : notices) ShowMessage(ProgramTitle, text);
 }
 
 ListWriteResult ProgramSession::saveWorkingCopies() {

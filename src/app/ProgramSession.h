@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "app/SingleInstance.h"
@@ -23,8 +24,19 @@ public:
     ~ProgramSession() override;
 
     // The start-up sequence. False when another instance runs in the folder:
-    // nothing was touched and there is no window.
+    // nothing was touched and there is no window. An old lock cleared on the
+    // way is said on the status bar.
     bool start();
+
+    // Texts the user must read once this run: a working copy kept aside, the
+    // lists moved to another folder. Collected by start() (and given before
+    // it), shown by showStartupNotices() once the window is up.
+    void addStartupNotice(const QString& text);
+    const QStringList& startupNotices() const { return m_notices; }
+    // Shows each notice in a box, once.
+    void showStartupNotices();
+
+    static QString clearedLockText();
 
     StationBook& book() { return m_book; }
     MainWindow* window() { return m_window.get(); }
@@ -47,4 +59,5 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ListCommands> m_commands;
     bool m_finished = false;
+    QStringList m_notices;
 };

@@ -1,16 +1,101 @@
 #include "app/SingleInstance.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+bool present(const QString& path) {
+    struct stat info {};
+    return ::lstat(nativePath(path).constData(), &info) == 0;
+}
+
+bool processRunning(qint64 pid) {
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// The name QLockFile records for a process: its executable's file name.
+QString processName(qint64 pid) {
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
+}
+
+// For file systems without flock: what the file says, checked against this
+// computer's processes.
+bool namesLiveInstance(const QString& path) {
+    QLockFile lock(path);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application)) return false;
+    return host == QSysInfo::machineHostName() && processRunning(pid) &&
+           processName(pid) == QFileInfo(application).fileName();
+}
+
+// Removes an old lock file; a folder in its place that holds anything is moved
+// aside instead, since what it holds is not the program's to delete.
+bool clear(const QString& path) {
+    struct stat info {};
+    if (::lstat(nativePath(path).constData(), &info) != 0) return true;
+    if (!S_ISDIR(info.st_mode)) return ::unlink(nativePath(path).constData()) == 0;
+    if (QDir().rmdir(path)) return true;
+    const QString aside =
+        path + QStringLiteral(".old-") +
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzzZ"));
+    return std::rename(nativePath(path).constData(), nativePath(aside).constData()) == 0;
+}
+
+}  // namespace
+
+bool SingleInstance::heldByRunningInstance(const QString& path) {
+    struct stat info {};
+    if (::lstat(nativePath(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;  // unreadable: no instance of ours could have made it so
+    // A running QLockFile holds an exclusive flock for as long as it is locked;
+    // a shared one is refused then, and granted over any file left behind.
+    const int locked = ::flock(fd, LOCK_SH | LOCK_NB);
+    const int error = errno;
+    if (locked == 0) ::flock(fd, LOCK_UN);
+    ::close(fd);
+    if (locked == 0) return false;
+    if (error == EWOULDBLOCK) return true;
+    return namesLiveInstance(path);
+}
 
 bool SingleInstance::acquire(const QString& programFolder) {
-    m_lock = std::make_unique<QLockFile>(QDir(programFolder).filePath(lockFileName()));
+    const QString path = QDir(programFolder).filePath(lockFileName());
+    m_cleared = false;
+    m_lock = std::make_unique<QLockFile>(path);
     // Age alone never makes a lock stale: the program may run for days.
     m_lock->setStaleLockTime(0);
+    if (present(path)) {
+        // Touching nothing when another instance runs.
+        if (heldByRunningInstance(path)) {
+            m_lock.reset();
+            return false;
+        }
+        m_cleared = clear(path);
+    }
     if (m_lock->tryLock(0)) return true;
-    const bool otherInstance = m_lock->error() == QLockFile::LockFailedError;
+    // Another instance took the lock in the moment since the check.
+    const bool otherInstance =
+        m_lock->error() == QLockFile::LockFailedError && heldByRunningInstance(path);
     m_lock.reset();
-    // A folder where no lock can be made (read-only) holds no working copies
-    // either; the program runs on there rather than refusing to start.
+    // A folder where no lock can be made (read-only, or an old lock that cannot
+    // be cleared) still lets the program run rather than refusing to start.
     return !otherInstance;
 }
 

@@ -5,18 +5,29 @@
 #include <memory>
 
 // One running program per program folder: a lock file beside the working
-// copies. A lock left behind by a run that was killed is recognised by its dead
-// process and taken over; a live one is never considered stale, however old.
+// copies, held (QLockFile keeps an flock on it) for as long as the program
+// runs. A lock file that no running program holds is an old one, whatever it
+// contains (nothing, garbage, another computer's name, a dead process, a folder
+// in its place): it is cleared and the lock taken over. A held one is never
+// considered stale, however old.
 class SingleInstance {
 public:
     static QString lockFileName() { return QStringLiteral("tunebook.lock"); }
 
     // False when another instance holds the folder's lock; trying touches
-    // nothing then. True otherwise, held() telling whether a lock was made.
+    // nothing then. True otherwise, held() telling whether a lock was made and
+    // clearedOldLock() whether an old lock file had to be cleared first.
     bool acquire(const QString& programFolder);
     bool held() const { return m_lock && m_lock->isLocked(); }
+    bool clearedOldLock() const { return m_cleared; }
     void release();
+
+    // Whether the lock file at path belongs to a running instance: it is held
+    // by a process of this computer or, where the file system keeps no such
+    // locks, it names a live process of this computer by the program's name.
+    static bool heldByRunningInstance(const QString& path);
 
 private:
     std::unique_ptr<QLockFile> m_lock;
+    bool m_cleared = false;
 };

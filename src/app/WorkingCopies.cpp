@@ -3,23 +3,60 @@
 #include <QFileInfo>
 
 #include "files/ListLoaders.h"
+#include "files/ResetFileAttributes.h"
 #include "files/TextCodec.h"
 #include "files/WorkingCopy.h"
 #include "model/StationBook.h"
-#include "files/ResetFileAttributes.h"
 
-void PrepareWorkingCopies(const StationBook& book) {
-    const QString paths[] = {book.context().ListFilePath, book.context().UserFilePath};
-    for (const QString& path : paths) {
-        if (QFileInfo::exists(path)) {
-            ResetFileAttributes(path);
-        } else {
-            int32_t code = Utf8Encoding;
-            WriteTextFile(path, QStringLiteral(" "), false, code, Utf8Encoding, true);
+namespace {
+
+QString keptAsideText(const QString& path, const QString& aside) {
+    return QStringLiteral(
+               "The station list file %1 could not be read. Its contents were kept as %2; "
+               "the lists start without it.")
+        .arg(path, aside);
+}
+
+QString notKeptText(const QString& path, const QString& reason) {
+    return QStringLiteral(
+               "The station list file %1 could not be read, nor kept aside (%2). It is left as "
+               "it is; the lists start without it.")
+        .arg(path, reason);
+}
+
+}  // namespace
+
+QStringList PrepareWorkingCopies(const StationBook& book, const QDateTime& nowUtc) {
+    struct Copy {
+        QString path;
+        QStringList sections;
+        bool leftAlone = false;  // unreadable and could not be kept aside
+    };
+    Copy copies[] = {{book.context().ListFilePath, ListFileSections()},
+                     {book.context().UserFilePath, UserFileSections()}};
+    QStringList notices;
+    for (Copy& copy : copies) {
+        const QFileInfo info(copy.path);
+        if (info.exists()) {
+            ResetFileAttributes(copy.path);
+            // A folder in a copy's place is no copy to keep aside; every write
+            // to it fails and says so.
+            if (!info.isFile() || WorkingCopyReadable(copy.path, copy.sections)) continue;
+            QString reason;
+            const QString aside = KeepUnreadableWorkingCopy(copy.path, nowUtc, &reason);
+            if (aside.isEmpty()) {
+                copy.leftAlone = true;
+                notices.append(notKeptText(copy.path, reason));
+                continue;
+            }
+            notices.append(keptAsideText(copy.path, aside));
         }
+        int32_t code = Utf8Encoding;
+        WriteTextFile(copy.path, QStringLiteral(" "), false, code, Utf8Encoding, true);
     }
-    for (const QString& path : paths)
-        if (QFileInfo::exists(path)) ConvertWorkingCopyToUtf16(path);
+    for (const Copy& copy : copies)
+        if (!copy.leftAlone && QFileInfo::exists(copy.path)) ConvertWorkingCopyToUtf16(copy.path);
+    return notices;
 }
 
 void LoadWorkingCopies(StationBook& book) { LoadAllLists(book, true); }
@@ -31,6 +68,12 @@ ListWriteResult SaveWorkingCopies(const StationBook& book) {
 }
 
 QString SaveFailureText(const ListWriteResult& result) {
-    return QStringLiteral("The station lists could not be saved to %1.\n%2")
-        .arg(result.failedPath, result.reason);
+    QStringList parts;
+    for (const ListWriteFailure& failure : result.failures)
+        parts.append(QStringLiteral("The station lists could not be saved to %1.\n%2")
+                         .arg(failure.path, failure.reason));
+    if (parts.isEmpty())
+        parts.append(QStringLiteral("The station lists could not be saved to %1.\n%2")
+                         .arg(result.failedPath, result.reason));
+    return parts.join(QStringLiteral("\n\n"));
 }

@@ -24,10 +24,20 @@ void ListCommands::syncFromInternet() {
     const std::unique_ptr<ScheduleFetcher> fetcher = m_fetchers();
     if (!fetcher) return;
     m_window.showHint(QStringLiteral("Downloading,Please wait..."));
-    if (!DownloadScheduleFile(m_book.programFolder(), *fetcher)) {
-        ShowMessage(ProgramTitle, QStringLiteral("Download failed,Please check the network"));
-        m_window.showListTotal();
-        return;
+    const ScheduleDownload download = DownloadScheduleFile(m_book.programFolder(), *fetcher);
+    switch (download.result) {
+        case ScheduleDownload::Result::Done:
+            break;
+        case ScheduleDownload::Result::DownloadFailed:
+            ShowMessage(ProgramTitle, QStringLiteral("Download failed,Please check the network"));
+            m_window.showListTotal();
+            return;
+        case ScheduleDownload::Result::NotWritten:
+            // The network did its part: the box says which file failed and why.
+            ShowMessage(ProgramTitle, QStringLiteral("Can't write file: ") + download.path +
+                                          QLatin1Char('!') + download.reason);
+            m_window.showListTotal();
+            return;
     }
     m_window.showHint(QStringLiteral("Synchronizing,Please wait..."));
     const QVector<StationRecord> before = m_book.list(ListKind::DRM).records();

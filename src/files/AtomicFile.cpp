@@ -1,64 +1,183 @@
 #include "files/AtomicFile.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstring>
 
 namespace {
+
 qint64 g_writeLimit = -1;
 
-const QString DiskFull = QStringLiteral("No space left on device");
+// Links followed before a chain counts as a loop, as the kernel does.
+constexpr int MaxLinkHops = 40;
 
-// How much of bytes to write, and whether the injected limit cuts it short.
-qint64 writableLength(const QByteArray& bytes, bool& limited) {
-    limited = g_writeLimit >= 0 && g_writeLimit < bytes.size();
-    return limited ? g_writeLimit : bytes.size();
+QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+FileWriteOutcome failure(int error) { return {false, errnoText(error)}; }
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+// The folder part of a path as given, without resolving or cleaning it: ".."
+// after a linked folder must stay the kernel's to resolve.
+QString folderPart(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) return QStringLiteral(".");
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
+
+QString namePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+// Writes every byte or returns the failure; the injected limit fails as a full
+// disk does, after writing what fits.
+FileWriteOutcome writeAll(int fd, const QByteArray& bytes) {
+    const bool limited = g_writeLimit >= 0 && g_writeLimit < bytes.size();
+    const char* data = bytes.constData();
+    qsizetype left = limited ? qsizetype(g_writeLimit) : bytes.size();
+    while (left > 0) {
+        const ssize_t put = ::write(fd, data, size_t(left));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return failure(errno);
+        }
+        data += put;
+        left -= put;
+    }
+    if (limited) return failure(ENOSPC);
+    // The file must hold exactly what was meant, whatever the writes said.
+    struct stat written {};
+    if (::fstat(fd, &written) != 0) return failure(errno);
+    if (written.st_size != bytes.size())
+        return {false, QStringLiteral("The file holds %1 bytes instead of %2")
+                           .arg(qint64(written.st_size))
+                           .arg(bytes.size())};
+    return {true, {}};
+}
+
+FileWriteOutcome finish(int fd, bool synced) {
+    if (synced && ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failure(error);
+    }
+    // close reports write errors the file system held back.
+    if (::close(fd) != 0) return failure(errno);
+    return {true, {}};
+}
+
+FileWriteOutcome syncFolder(const QString& folder) {
+    const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return failure(errno);
+    // Some file systems cannot sync a folder; their renames are as durable as
+    // they get.
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const int error = errno;
+    ::close(fd);
+    return ok ? FileWriteOutcome{true, {}} : failure(error);
+}
+
+// A new file beside target that no one else has, or -1 with errno set.
+int createTemporary(const QString& target, QString& temp) {
+    const QString stem =
+        folderPart(target) + QStringLiteral("/.") + namePart(target) + QStringLiteral(".tmp-");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = stem + QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 16);
+        const int fd = ::open(nativePath(temp).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+FileWriteOutcome replaceContents(const QString& path, const QByteArray& bytes, bool synced) {
+    QString reason;
+    const QString target = ResolveLinkChain(path, &reason);
+    if (target.isEmpty()) return {false, reason};
+    const QByteArray nativeTarget = nativePath(target);
+    struct stat previous {};
+    const bool existed = ::stat(nativeTarget.constData(), &previous) == 0;
+    if (existed && S_ISDIR(previous.st_mode)) return failure(EISDIR);
+
+    QString temp;
+    const int fd = createTemporary(target, temp);
+    if (fd < 0) return failure(errno);
+    const QByteArray nativeTemp = nativePath(temp);
+    FileWriteOutcome outcome = writeAll(fd, bytes);
+    if (outcome.ok && existed) {
+        // The new file takes the old one's place in every respect the user set.
+        // Best effort: a file system without modes still gets its contents.
+        [[maybe_unused]] const int moded = ::fchmod(fd, previous.st_mode & 07777);
+        if (::geteuid() == 0) {
+            [[maybe_unused]] const int owned = ::fchown(fd, previous.st_uid, previous.st_gid);
+        }
+    }
+    if (outcome.ok) {
+        outcome = finish(fd, synced);
+    } else {
+        ::close(fd);
+    }
+    if (outcome.ok && ::rename(nativeTemp.constData(), nativeTarget.constData()) != 0)
+        outcome = failure(errno);
+    if (!outcome.ok) {
+        ::unlink(nativeTemp.constData());
+        return outcome;
+    }
+    // The rename is done; a folder that cannot be synced may still lose it.
+    if (synced) return syncFolder(folderPart(target));
+    return outcome;
+}
+
 }  // namespace
 
 void SetReplaceWriteLimitForTesting(qint64 bytes) { g_writeLimit = bytes; }
 
-FileWriteOutcome ReplaceFileContents(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
-    bool limited = false;
-    const qint64 toWrite = writableLength(bytes, limited);
-    if (toWrite > 0 && file.write(bytes.constData(), toWrite) != toWrite) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, reason};
+QString ResolveLinkChain(const QString& path, QString* reason) {
+    QString current = path;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        const QByteArray native = nativePath(current);
+        struct stat info {};
+        // A missing file, or one that cannot be looked at, ends the chain: the
+        // write that follows reports what is wrong with it.
+        if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(native.constData(), target.data(), size_t(target.size()));
+        if (length < 0) {
+            if (reason) *reason = errnoText(errno);
+            return {};
+        }
+        target.truncate(length);
+        const QString next = QFile::decodeName(target);
+        current = QDir::isAbsolutePath(next) ? next : folderPart(current) + QLatin1Char('/') + next;
     }
-    if (limited) {
-        file.cancelWriting();
-        return {false, DiskFull};
-    }
-    if (!file.commit()) return {false, file.errorString()};
-    return {true, {}};
+    if (reason) *reason = errnoText(ELOOP);
+    return {};
 }
 
-FileWriteOutcome ReplaceFileContentsUnsynced(const QString& linkOrPath, const QByteArray& bytes) {
-    // Like QSaveFile, replace what a symbolic link points to, not the link.
-    const QFileInfo given(linkOrPath);
-    const QString path = given.isSymLink() ? given.symLinkTarget() : linkOrPath;
-    const QFileInfo target(path);
-    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    if (!file.open()) return {false, file.errorString()};
-    bool limited = false;
-    const qint64 toWrite = writableLength(bytes, limited);
-    if (toWrite > 0 && file.write(bytes.constData(), toWrite) != toWrite)
-        return {false, file.errorString()};
-    if (limited) return {false, DiskFull};
-    if (!file.flush()) return {false, file.errorString()};
-    if (target.exists()) file.setPermissions(QFile::permissions(path));
-    file.close();
-    // rename(2) replaces the target in one step, which QFile::rename does not.
-    if (std::rename(QFile::encodeName(file.fileName()).constData(),
-                    QFile::encodeName(path).constData()) != 0)
-        return {false, QString::fromLocal8Bit(std::strerror(errno))};
-    file.setAutoRemove(false);
-    return {true, {}};
+FileWriteOutcome ReplaceFileContents(const QString& path, const QByteArray& bytes) {
+    return replaceContents(path, bytes, true);
+}
+
+FileWriteOutcome ReplaceFileContentsUnsynced(const QString& path, const QByteArray& bytes) {
+    return replaceContents(path, bytes, false);
+}
+
+FileWriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes) {
+    const QByteArray native = nativePath(path);
+    const int fd =
+        ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) return failure(errno);
+    FileWriteOutcome outcome = writeAll(fd, bytes);
+    if (outcome.ok) {
+        outcome = finish(fd, true);
+    } else {
+        ::close(fd);
+    }
+    if (!outcome.ok) ::unlink(native.constData());
+    return outcome;
 }

@@ -153,8 +153,14 @@ bool replaceWorkingCopy(const QString& path, const QByteArray& bytes, ListWriteR
     // A working copy left read-only is rewritten all the same.
     ResetFileAttributes(path);
     const FileWriteOutcome outcome = ReplaceFileContents(path, bytes);
-    if (!outcome.ok && result.ok) result = {false, path, outcome.reason};
-    return outcome.ok;
+    if (outcome.ok) return true;
+    if (result.ok) {
+        result.ok = false;
+        result.failedPath = path;
+        result.reason = outcome.reason;
+    }
+    result.failures.append({path, outcome.reason});
+    return false;
 }
 
 }  // namespace
@@ -162,10 +168,18 @@ bool replaceWorkingCopy(const QString& path, const QByteArray& bytes, ListWriteR
 QByteArray ComposeListFile(const StationBook& book) { return composeListFile(book); }
 QByteArray ComposeUserFile(const StationBook& book) { return composeUserFile(book); }
 
+ComposedListFiles ComposeListFiles(const StationBook& book) {
+    return {composeListFile(book), composeUserFile(book)};
+}
+
 ListWriteResult WriteListFiles(const StationBook& book) {
+    return WriteListFiles(book, ComposeListFiles(book));
+}
+
+ListWriteResult WriteListFiles(const StationBook& book, const ComposedListFiles& files) {
     ListWriteResult result;
     // User.ini is still written when List.ini fails: each file saved is one less lost.
-    replaceWorkingCopy(book.context().ListFilePath, composeListFile(book), result);
-    replaceWorkingCopy(book.context().UserFilePath, composeUserFile(book), result);
+    replaceWorkingCopy(book.context().ListFilePath, files.list, result);
+    replaceWorkingCopy(book.context().UserFilePath, files.user, result);
     return result;
 }

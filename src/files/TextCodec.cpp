@@ -5,6 +5,8 @@
 #include <QStringEncoder>
 #include <QtEndian>
 
+#include "files/AtomicFile.h"
+
 namespace {
 
 // Files this size or larger are refused whole.
@@ -151,10 +153,16 @@ QString ReadTextFile(const QString& path, int32_t& code) {
 bool WriteTextFile(const QString& path, const QString& text, bool append, int32_t& code,
                    int32_t defaultCode, bool writeMark) {
     if (!(isWriteCode(code) || (code == DetectEncoding && append))) return false;
+    if (!append) {
+        // A whole new text: replaced as a whole, so a full disk leaves the old file.
+        QByteArray bytes;
+        const bool converted = EncodeText(text, code, writeMark, bytes);
+        return ReplaceFileContents(path, bytes).ok && converted;
+    }
     QFile file(path);
-    const QIODevice::OpenMode mode =
-        append ? QIODevice::ReadWrite : (QIODevice::ReadWrite | QIODevice::Truncate);
-    if (!file.open(mode)) return false;
+    // Unbuffered: a full disk fails the write itself instead of a flush at
+    // close, whose failure nothing would see.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return false;
 
     if (file.size() == 0) {
         append = false;

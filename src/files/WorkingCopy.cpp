@@ -1,23 +1,148 @@
 #include "files/WorkingCopy.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QStringDecoder>
 #include <QSysInfo>
 #include <QtEndian>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "files/AtomicFile.h"
 #include "files/ResetFileAttributes.h"
+#include "files/TextCodec.h"
 
-bool ConvertWorkingCopyToUtf16(const QString& path) {
+namespace {
+
+constexpr qint64 MaxCopySize = qint64(2) * 1024 * 1024 * 1024;
+
+bool readWhole(const QString& path, QByteArray& bytes, QString* reason = nullptr) {
     QFile file(path);
-    // An unreadable copy is left alone rather than replaced by an empty one.
-    if (!file.open(QIODevice::ReadOnly) || file.size() >= qint64(2) * 1024 * 1024 * 1024)
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason) *reason = file.errorString();
         return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    }
+    if (file.size() >= MaxCopySize) {
+        if (reason) *reason = QStringLiteral("The file is too large");
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
+}
+
+bool replaced(const FileWriteOutcome& outcome, QString* reason) {
+    if (!outcome.ok && reason) *reason = outcome.reason;
+    return outcome.ok;
+}
+
+// The units of the text the conversion would make of the bytes, without
+// decoding all of it: the mark decides, as in the conversion.
+struct CopyUnits {
+    const char* data;
+    qsizetype count;
+    int width;  // 1 for UTF-8, 2 for UTF-16
+    bool bigEndian;
+
+    char16_t at(qsizetype i) const {
+        if (width == 1) return char16_t(uchar(data[i]));
+        const char* unit = data + 2 * i;
+        return bigEndian ? qFromBigEndian<char16_t>(unit) : qFromLittleEndian<char16_t>(unit);
+    }
+    QString text(qsizetype begin, qsizetype end) const {
+        if (width == 1) return QString::fromUtf8(data + begin, end - begin);
+        QString out;
+        for (qsizetype i = begin; i < end; ++i) out.append(QChar(at(i)));
+        return out;
+    }
+};
+
+CopyUnits unitsOf(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return {bytes.constData() + 2, (bytes.size() - 2) / 2, 2, false};
+    if (bytes.startsWith("\xFE\xFF"))
+        return {bytes.constData() + 2, (bytes.size() - 2) / 2, 2, true};
+    const qsizetype mark = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    return {bytes.constData() + mark, bytes.size() - mark, 1, false};
+}
+
+bool blank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool lineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
+
+// A section header as the profile rules see one: "[" first on its line after
+// blanks, the name up to "]" or the line's end, without surrounding blanks.
+bool holdsSection(const CopyUnits& units, const QStringList& sections, bool& onlyBlanks) {
+    onlyBlanks = true;
+    qsizetype i = 0;
+    while (i < units.count) {
+        while (i < units.count && blank(units.at(i))) ++i;
+        if (i < units.count && !lineEnd(units.at(i))) onlyBlanks = false;
+        if (i < units.count && units.at(i) == u'[') {
+            qsizetype begin = ++i;
+            while (i < units.count && units.at(i) != u']' && !lineEnd(units.at(i))) ++i;
+            qsizetype end = i;
+            while (begin < end && blank(units.at(begin))) ++begin;
+            while (end > begin && blank(units.at(end - 1))) --end;
+            const QString name = units.text(begin, end);
+            for (const QString& section : sections)
+                if (name.compare(section, Qt::CaseInsensitive) == 0) return true;
+        }
+        while (i < units.count && !lineEnd(units.at(i))) ++i;
+        while (i < units.count && lineEnd(units.at(i))) ++i;
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList ListFileSections() { return {QStringLiteral("Total")}; }
+
+QStringList UserFileSections() {
+    return {QStringLiteral("Total"), QStringLiteral("LAST"), QStringLiteral("Version")};
+}
+
+bool WorkingCopyReadable(const QString& path, const QStringList& sections) {
+    QByteArray bytes;
+    if (!readWhole(path, bytes)) return false;
+    bool onlyBlanks = true;
+    if (holdsSection(unitsOf(bytes), sections, onlyBlanks)) return true;
+    return onlyBlanks;
+}
+
+QString KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc, QString* reason) {
+    const QString target = ResolveLinkChain(path, reason);
+    if (target.isEmpty()) return {};
+    const QString stem = target + QStringLiteral(".unreadable-") +
+                         nowUtc.toUTC().toString(QStringLiteral("yyyyMMddTHHmmssZ"));
+    QString aside = stem;
+    struct stat info {};
+    // rename(2) would silently replace an earlier copy of the same second.
+    for (int n = 2; ::lstat(QFile::encodeName(aside).constData(), &info) == 0; ++n)
+        aside = stem + QLatin1Char('-') + QString::number(n);
+    if (std::rename(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) !=
+        0) {
+        if (reason) *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return {};
+    }
+    return aside;
+}
+
+bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason) {
+    QByteArray bytes;
+    // An unreadable copy is left alone rather than replaced by an empty one.
+    if (!readWhole(path, bytes, reason)) return false;
     // FF FE never begins UTF-8: the copy is still UTF-16LE from a run that did not
     // close normally, and converting it again would garble every key.
     if (bytes.startsWith("\xFF\xFE")) return true;
+    if (bytes.startsWith("\xFE\xFF")) {
+        // UTF-16 the other way round, left by another program: the same text.
+        int32_t code = Utf16BEEncoding;
+        QByteArray utf16;
+        EncodeText(DecodeText(bytes, code), Utf16LEEncoding, true, utf16);
+        ResetFileAttributes(path);
+        return replaced(ReplaceFileContentsUnsynced(path, utf16), reason);
+    }
 
     // ReadTextFile(path, 1) then WriteTextFile(path, text, false, 2, 2, true), decoded
     // straight into the bytes written: the working copies may be megabytes.
@@ -36,5 +161,5 @@ bool ConvertWorkingCopyToUtf16(const QString& path) {
     ResetFileAttributes(path);
     // Either form of the copy loads the same lists, so a crash at any point is
     // harmless and the rename need not wait for the disk.
-    return ReplaceFileContentsUnsynced(path, utf16).ok;
+    return replaced(ReplaceFileContentsUnsynced(path, utf16), reason);
 }

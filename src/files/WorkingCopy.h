@@ -1,8 +1,30 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
-// Converts a working copy from UTF-8 (mark skipped if present) to UTF-16LE with
-// its mark, the form the loaders read. Returns false when it could not be
-// rewritten; the file is then left as it was.
-bool ConvertWorkingCopyToUtf16(const QString& path);
+// Converts a working copy to UTF-16LE with its mark, the form the loaders read:
+// from UTF-8 (mark skipped if present), or from UTF-16BE when it begins with
+// FE FF. Returns false, with the reason when asked, when it could not be
+// rewritten; the file is then left as it was. A symbolic link stays a link;
+// the file it ends at is rewritten.
+bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason = nullptr);
+
+// The sections that show a working copy was read: List.ini holds [Total];
+// User.ini one of [Total], [LAST] and [Version].
+QStringList ListFileSections();
+QStringList UserFileSections();
+
+// True when the copy could be read as its kind of file: it is empty (or only
+// marks and blanks, like a fresh seed), or it holds a header of one of the
+// sections, in whichever encoding the conversion reads it. False for a copy
+// that exists but cannot be opened.
+bool WorkingCopyReadable(const QString& path, const QStringList& sections);
+
+// Keeps an unreadable copy's bytes beside it, before anything overwrites it:
+// the file the path ends at is renamed to "<its name>.unreadable-<UTC time>",
+// which needs no room on a full disk, and path is free for a new copy. Returns
+// the new path, or empty with the reason when the rename failed.
+QString KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc,
+                                  QString* reason = nullptr);

@@ -13,9 +13,12 @@ public:
 
     // Also true for hidden and read-only files.
     virtual bool exists(const QString& path) const = 0;
+    // True when path itself is a symbolic link (whether or not it leads anywhere).
+    virtual bool isLink(const QString& path) const = 0;
     virtual bool read(const QString& path, QByteArray& bytes, QString& reason) = 0;
     // Creates or empties the file, writes the bytes and flushes them to the
-    // device before returning.
+    // device before returning. Never follows a link at path; a failed write
+    // leaves no partial file.
     virtual bool writeDurably(const QString& path, const QByteArray& bytes, QString& reason) = 0;
     // Renames from onto to, replacing an existing to in one step.
     virtual bool replace(const QString& from, const QString& to, QString& reason) = 0;

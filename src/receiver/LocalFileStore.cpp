@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/AtomicFile.h"
+
 namespace {
 
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -39,6 +41,11 @@ private:
 }  // namespace
 
 bool LocalFileStore::exists(const QString& path) const { return QFileInfo::exists(path); }
+
+bool LocalFileStore::isLink(const QString& path) const {
+    struct stat info {};
+    return ::lstat(nativePath(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
 
 bool LocalFileStore::read(const QString& path, QByteArray& bytes, QString& reason) {
     bytes.clear();
@@ -72,29 +79,9 @@ bool LocalFileStore::read(const QString& path, QByteArray& bytes, QString& reaso
 }
 
 bool LocalFileStore::writeDurably(const QString& path, const QByteArray& bytes, QString& reason) {
-    Descriptor fd(
-        ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) {
-        reason = errnoText(errno);
-        return false;
-    }
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t put = ::write(fd.get(), data, static_cast<size_t>(left));
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            reason = errnoText(errno);
-            return false;
-        }
-        data += put;
-        left -= put;
-    }
-    if (::fsync(fd.get()) != 0 || !fd.close()) {
-        reason = errnoText(errno);
-        return false;
-    }
-    return true;
+    const FileWriteOutcome outcome = WriteFileInPlace(path, bytes);
+    if (!outcome.ok) reason = outcome.reason;
+    return outcome.ok;
 }
 
 bool LocalFileStore::replace(const QString& from, const QString& to, QString& reason) {

@@ -4,9 +4,11 @@
 
 // FileStore over the operating system's files (POSIX calls, so that every
 // write can be flushed with fsync and every failure keeps its errno text).
+// Writes go through the program's one whole-file writer (files/AtomicFile).
 class LocalFileStore : public FileStore {
 public:
     bool exists(const QString& path) const override;
+    bool isLink(const QString& path) const override;
     bool read(const QString& path, QByteArray& bytes, QString& reason) override;
     bool writeDurably(const QString& path, const QByteArray& bytes, QString& reason) override;
     bool replace(const QString& from, const QString& to, QString& reason) override;

@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "files/ListFileWriter.h"
+#include "files/AtomicFile.h"
 #include "files/WorkingCopy.h"
 #include "receiver/FindReceiverDisk.h"
 #include "receiver/ReceiverBackup.h"
@@ -15,6 +16,11 @@ const QString ListFileName = QStringLiteral("List.ini");
 const QString UserFileName = QStringLiteral("User.ini");
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+// The receiver's files are plain files; a link there could lead to any file of
+// the computer, which would then be loaded, backed up or overwritten.
+const QString LinkRefused =
+    QStringLiteral("It is a symbolic link; links on the receiver are never followed");
 
 // Removes the temporary files of a transfer however it ends.
 class TempFiles {
@@ -34,7 +40,6 @@ private:
 
 // One file on its way to the receiver.
 struct Outgoing {
-    QString source;  // working copy
     QString temp;
     QString target;
     QString name;
@@ -66,28 +71,37 @@ TransferOutcome ReceiverLink::ReloadFromReceiver(const StationBook& book) {
         QString temp;
         QString target;
     };
+    // A working copy that is a link (or a chain of them) stays one: the file
+    // it ends at is replaced, from a temporary beside that file.
+    QString unresolved;
+    const QString listTarget = ResolveLinkChain(context.ListFilePath, &unresolved);
+    if (listTarget.isEmpty())
+        return TransferOutcome::failed({context.ListFilePath, unresolved});
+    const QString userTarget = ResolveLinkChain(context.UserFilePath, &unresolved);
+    if (userTarget.isEmpty())
+        return TransferOutcome::failed({context.UserFilePath, unresolved});
     const Incoming incoming[] = {
-        {m_receiverRoot + ListFileName, context.ListFilePath + LoadTempSuffix,
-         context.ListFilePath},
-        {m_receiverRoot + UserFileName, context.UserFilePath + LoadTempSuffix,
-         context.UserFilePath},
+        {m_receiverRoot + ListFileName, listTarget + LoadTempSuffix, listTarget},
+        {m_receiverRoot + UserFileName, userTarget + LoadTempSuffix, userTarget},
     };
 
     // Both files are copied and converted beside the working copies before
     // either working copy is touched, so a failure changes nothing.
     TempFiles temps(m_files);
     for (const Incoming& file : incoming) {
+        if (m_files.isLink(file.source))
+            return TransferOutcome::failed({file.source, LinkRefused});
         if (!m_files.exists(file.source)) return TransferOutcome::missingFile(file.source);
         QByteArray bytes;
         QString reason;
         if (!m_files.read(file.source, bytes, reason))
             return TransferOutcome::failed({file.source, reason});
+        m_files.remove(file.temp);
         temps.add(file.temp);
         if (!m_files.writeDurably(file.temp, bytes, reason))
             return TransferOutcome::failed({file.temp, reason});
-        if (!ConvertWorkingCopyToUtf16(file.temp))
-            return TransferOutcome::failed(
-                {file.temp, QStringLiteral("The file could not be converted")});
+        if (!ConvertWorkingCopyToUtf16(file.temp, &reason))
+            return TransferOutcome::failed({file.temp, reason});
     }
 
     // Kept to put the first working copy back should the second not move.
@@ -95,52 +109,56 @@ TransferOutcome ReceiverLink::ReloadFromReceiver(const StationBook& book) {
     {
         QByteArray bytes;
         QString ignored;
-        if (m_files.exists(context.ListFilePath) &&
-            m_files.read(context.ListFilePath, bytes, ignored))
+        if (m_files.exists(listTarget) && m_files.read(listTarget, bytes, ignored))
             previousList = bytes;
     }
     QString reason;
     if (!m_files.replace(incoming[0].temp, incoming[0].target, reason))
         return TransferOutcome::failed({incoming[0].target, reason});
     if (!m_files.replace(incoming[1].temp, incoming[1].target, reason)) {
+        // Put back as a whole, through the temporary, never rewritten in place.
         QString ignored;
-        if (previousList)
-            m_files.writeDurably(incoming[0].target, *previousList, ignored);
-        else
+        if (!previousList)
             m_files.remove(incoming[0].target);
+        else if (m_files.writeDurably(incoming[0].temp, *previousList, ignored))
+            m_files.replace(incoming[0].temp, incoming[0].target, ignored);
         return TransferOutcome::failed({incoming[1].target, reason});
     }
-    m_files.syncFolder(folderOf(context.ListFilePath), reason);
+    m_files.syncFolder(folderOf(listTarget), reason);
+    if (folderOf(userTarget) != folderOf(listTarget))
+        m_files.syncFolder(folderOf(userTarget), reason);
 
     return {};
 }
 
 TransferOutcome ReceiverLink::SendToReceiver(const StationBook& book) {
     // The working copies are regenerated whether or not a receiver is there.
-    const ListWriteResult written = WriteListFiles(book);
+    // The receiver gets the very bytes composed for them, never a re-read of a
+    // file that a full disk may have cut; a working copy not written stops the
+    // save before the receiver is touched.
+    const ComposedListFiles composed = ComposeListFiles(book);
+    const ListWriteResult written = WriteListFiles(book, composed);
     if (!written.ok)
         return {TransferOutcome::Kind::WorkingCopyNotWritten, written.failedPath, written.reason};
     if (!findReceiver()) return TransferOutcome::noReceiver();
-    if (const std::optional<TransferFailure> failure = copyToReceiver(book))
+    if (const std::optional<TransferFailure> failure = copyToReceiver(book, composed))
         return TransferOutcome::failed(*failure);
     return {};
 }
 
-std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& book) {
-    const ListFileContext& context = book.context();
+std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& book,
+                                                            const ComposedListFiles& composed) {
     Outgoing files[] = {
-        {context.ListFilePath,
-         m_receiverRoot + ListTempName,
+        {m_receiverRoot + ListTempName,
          m_receiverRoot + ListFileName,
          ListFileName,
-         {},
+         composed.list,
          {},
          false},
-        {context.UserFilePath,
-         m_receiverRoot + UserTempName,
+        {m_receiverRoot + UserTempName,
          m_receiverRoot + UserFileName,
          UserFileName,
-         {},
+         composed.user,
          {},
          false},
     };
@@ -148,8 +166,7 @@ std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& b
     QString reason;
 
     for (Outgoing& file : files) {
-        if (!m_files.read(file.source, file.bytes, reason))
-            return TransferFailure{file.source, reason};
+        if (m_files.isLink(file.target)) return TransferFailure{file.target, LinkRefused};
         // Leftovers of an interrupted save would only take room.
         m_files.remove(file.temp);
         temps.add(file.temp);

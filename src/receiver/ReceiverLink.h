@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "files/ListFileWriter.h"
 #include "model/StationBook.h"
 #include "receiver/FileStore.h"
 #include "receiver/TransferFailure.h"
@@ -35,12 +36,14 @@ public:
     // lists from them.
     TransferOutcome ReloadFromReceiver(const StationBook& book);
     // Save To Receiver: the working copies are regenerated from the lists and
-    // copied onto the receiver, its previous files kept under backups/.
+    // the same bytes copied onto the receiver, its previous files kept under
+    // backups/. Links on the receiver are refused, never followed.
     TransferOutcome SendToReceiver(const StationBook& book);
 
 private:
     bool findReceiver();
-    std::optional<TransferFailure> copyToReceiver(const StationBook& book);
+    std::optional<TransferFailure> copyToReceiver(const StationBook& book,
+                                                  const ComposedListFiles& composed);
 
     VolumeSource& m_volumes;
     FileStore& m_files;

@@ -3,42 +3,34 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "files/AtomicFile.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/ScheduleFetcher.h"
 #include "schedule/ScheduleUrl.h"
 
 namespace {
 
-// Replaces the file only once the whole body is on disk, so a failed write
-// leaves an older copy as it was.
-bool writeWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 QString inFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
 }  // namespace
 
-bool DownloadScheduleFile(const QString& programFolder, ScheduleFetcher& fetcher) {
+ScheduleDownload DownloadScheduleFile(const QString& programFolder, ScheduleFetcher& fetcher) {
     const QString schedulePath = inFolder(programFolder, ScheduleFileName);
     const QString configPath = inFolder(programFolder, QStringLiteral("config.ini"));
     const QString url = ReadScheduleUrl(configPath, SystemAnsiCodePage());
 
     const std::optional<QByteArray> body = fetcher.fetch(url);
-    if (!body || !writeWholeFile(schedulePath, *body)) return false;
+    if (!body) return {ScheduleDownload::Result::DownloadFailed, {}, {}};
+    // Replaced only once the whole body is on disk, so a failed write leaves an
+    // older copy as it was.
+    if (const FileWriteOutcome written = ReplaceFileContents(schedulePath, *body); !written.ok)
+        return {ScheduleDownload::Result::NotWritten, schedulePath, written.reason};
     if (!QFileInfo::exists(schedulePath)) {
         QFile::remove(schedulePath);
-        return false;
+        return {ScheduleDownload::Result::DownloadFailed, {}, {}};
     }
-    return true;
+    return {};
 }
 
 QString TakeScheduleFile(const QString& programFolder) {

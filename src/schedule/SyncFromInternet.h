@@ -8,10 +8,22 @@ class ScheduleFetcher;
 // The schedule file's name in the program folder.
 inline const QString ScheduleFileName = QStringLiteral("DRMSchedule.ini");
 
+// How the download of the schedule file ended.
+struct ScheduleDownload {
+    enum class Result {
+        Done,
+        DownloadFailed,  // nothing came (network, status, limits, cancel)
+        NotWritten,      // path, reason: DRMSchedule.ini could not be written
+    };
+    Result result = Result::Done;
+    QString path;
+    QString reason;
+};
+
 // Downloads the schedule named by config.ini in the program folder (or the
-// built-in address) into DRMSchedule.ini beside it. False when the download
-// or the file failed; any older DRMSchedule.ini is then left as it was.
-bool DownloadScheduleFile(const QString& programFolder, ScheduleFetcher& fetcher);
+// built-in address) into DRMSchedule.ini beside it. On a failure any older
+// DRMSchedule.ini is left as it was.
+ScheduleDownload DownloadScheduleFile(const QString& programFolder, ScheduleFetcher& fetcher);
 
 // Reads DRMSchedule.ini, deletes it, and returns its text decoded from the
 // locale's ANSI code page.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "commands/CellEditing.h"
+#include "commands/KeyMap.h"
 #include "model/StationList.h"
 
 StationListView::StationListView(StationList& list, QWidget* parent)
@@ -57,6 +58,15 @@ void StationListView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         emit menuKeyPressed();
         return;
+    }
+    // A key held down repeats; a transfer runs once per press.
+    if (event->isAutoRepeat()) {
+        const ListCommand command = KeyCommand(m_kind, key, event->modifiers(), true);
+        if (command == ListCommand::LoadFromReceiver || command == ListCommand::SaveToReceiver ||
+            command == ListCommand::SyncInternet) {
+            event->accept();
+            return;
+        }
     }
     emit keyDown(key, event->modifiers());
     // The key map owns Delete, Enter and the Ctrl letters (Ctrl+A must not

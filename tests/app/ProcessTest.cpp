@@ -10,6 +10,7 @@
 #include <QThread>
 #include <csignal>
 
+#include "app/ProgramSession.h"
 #include "app/SingleInstance.h"
 #include "support/TestFiles.h"
 
@@ -98,4 +99,29 @@ TEST_F(ProcessTest, LockOfAKilledRunDoesNotBlockTheNextStart) {
     ASSERT_TRUE(waitUntil([&] { return startedUp(next); }));
     terminate(next);
     EXPECT_EQ(ReadBytes(path(QStringLiteral("List.ini"))), EmptyListFile);
+}
+
+// The table's last row: a live Tunebook on this computer keeps the folder,
+// against the program started again and against a session started here.
+TEST_F(ProcessTest, ALiveProgramKeepsItsLockAgainstEveryLaterStart) {
+    WriteBytes(path(SingleInstance::lockFileName()), "garbage left by someone");
+    QProcess first;
+    launch(first);
+    ASSERT_TRUE(waitUntil([&] { return startedUp(first); }));
+    const QByteArray list = ReadBytes(path(QStringLiteral("List.ini")));
+    const QByteArray lock = ReadBytes(path(SingleInstance::lockFileName()));
+
+    {
+        ProgramSession here(folder.path());
+        EXPECT_FALSE(here.start());
+        EXPECT_EQ(here.window(), nullptr);
+    }
+    QProcess second;
+    launch(second);
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(ReadBytes(path(QStringLiteral("List.ini"))), list);
+    EXPECT_EQ(ReadBytes(path(SingleInstance::lockFileName())), lock);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    terminate(first);
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -280,7 +281,7 @@ TEST(SyncFromInternet, ConfigVariantsThatGiveTheBuiltInAddress) {
     }
 }
 
-TEST(SyncFromInternet, UnwritableProgramFolderIsAFailedDownload) {
+TEST(SyncFromInternet, UnwritableScheduleFileIsNamedWithItsReason) {
     LocalHttpServer server;
     server.route("/s", ok(schedule({"A"})));
     SyncRig rig;
@@ -289,6 +290,9 @@ TEST(SyncFromInternet, UnwritableProgramFolderIsAFailedDownload) {
     ASSERT_TRUE(QDir(rig.folder.path()).mkdir("DRMSchedule.ini"));
     HttpScheduleFetcher fetcher;
     TestCommands(rig.book, rig.window, BorrowFetcher(fetcher)).syncFromInternet();
-    EXPECT_EQ(rig.texts(), QStringList{DownloadFailed});
+    EXPECT_EQ(rig.texts(),
+              QStringList{"Can't write file: " + rig.path("DRMSchedule.ini") + "!Is a directory"});
     EXPECT_EQ(rig.book.list(ListKind::DRM).records(), OldRows);
+    EXPECT_EQ(rig.window.statusText(), "Total Number Of DRM List: 1");
+    EXPECT_TRUE(QFileInfo(rig.path("DRMSchedule.ini")).isDir());
 }

@@ -21,7 +21,11 @@ TEST(WorkingCopy, ConvertsUtf8ToUtf16WithItsMark) {
         {"41 FF 42", "FF FE 41 00 FD FF 42 00"},  // invalid bytes become replacements
         {"F0 9F 93 BB", "FF FE 3D D8 FB DC"},     // beyond the first plane
         {"", "FF FE"},
-        {"FF FE 41 00", "FF FE 41 00"},  // still UTF-16LE from an unfinished run: kept
+        {"FF FE 41 00", "FF FE 41 00"},              // still UTF-16LE from an unfinished run: kept
+        {"FE FF 00 41 4E 2D", "FF FE 41 00 2D 4E"},  // UTF-16BE: the same text turned round
+        {"FE FF D8 3D DC FB 00 0D", "FF FE 3D D8 FB DC 0D 00"},
+        {"FE FF 00 41 42", "FF FE 41 00"},  // an odd last byte is no character
+        {"FE FF", "FF FE"},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath("List.ini");
@@ -72,4 +76,66 @@ TEST(WorkingCopy, ALinkedCopyIsConvertedWhereItLies) {
     EXPECT_TRUE(ConvertWorkingCopyToUtf16(link));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(Shown(ReadBytes(real)), Shown(Hex("FF FE 41 00")));
+}
+
+TEST(WorkingCopy, ReadableWhenEmptyOrHoldingOneOfItsSections) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool user;  // User.ini's sections, else List.ini's
+        bool readable;
+    } cases[] = {
+        {"empty", "", false, true},
+        {"UTF-8 seed", Hex("EF BB BF 20"), false, true},
+        {"UTF-16 seed", Hex("FF FE 20 00"), true, true},
+        {"blank lines", " \r\n\t\r\n", true, true},
+        {"written list", " \r\n[Total]\r\ndrmnumber=0\r\n", false, true},
+        {"any case, blanks around", "x\r\n  [ tOTAL ]\r\n", false, true},
+        {"header without its bracket", "[Total\r\n", false, true},
+        {"UTF-16LE list", Utf16File(" \r\n[Total]\r\n"), false, true},
+        {"UTF-16BE list", Hex("FE FF 00 5B 00 54 00 6F 00 74 00 61 00 6C 00 5D"), false, true},
+        {"user with LAST only", "[LAST]\r\nTYPE=AM\r\n", true, true},
+        {"user with Version only", "[version]\nmajor=1\n", true, true},
+        {"list with only User.ini's sections", "[LAST]\r\n[Version]\r\n", false, false},
+        {"garbage", Hex("00 13 37 C0 FF EE 00 01"), false, false},
+        {"text without sections", "drmnumber=3\r\n", false, false},
+        {"Total not at a line's start", "x [Total]\r\n", false, false},
+        {"UTF-32 mark", Hex("FF FE 00 00 5B 00 00 00"), false, false},
+        {"user garbage", "\x89PNG\r\n\x1A\n", true, false},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("List.ini");
+    for (const auto& c : cases) {
+        WriteBytes(path, c.bytes);
+        EXPECT_EQ(WorkingCopyReadable(path, c.user ? UserFileSections() : ListFileSections()),
+                  c.readable)
+            << c.name;
+    }
+}
+
+TEST(WorkingCopy, AnUnreadableCopyIsKeptAsideUnderItsTime) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("List.ini");
+    const QByteArray garbage = Hex("00 13 37 C0 FF EE");
+    const QDateTime when(QDate(2024, 5, 1), QTime(10, 11, 12), Qt::UTC);
+    WriteBytes(path, garbage);
+    const QString first = KeepUnreadableWorkingCopy(path, when);
+    EXPECT_EQ(first, dir.filePath("List.ini.unreadable-20240501T101112Z"));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(ReadBytes(first), garbage);
+    // A second one in the same second never replaces the first.
+    WriteBytes(path, "second");
+    const QString second = KeepUnreadableWorkingCopy(path, when);
+    EXPECT_EQ(second, dir.filePath("List.ini.unreadable-20240501T101112Z-2"));
+    EXPECT_EQ(ReadBytes(first), garbage);
+    EXPECT_EQ(ReadBytes(second), "second");
+
+    // Through a link, the file it ends at is kept aside and the link stays.
+    const QString real = dir.filePath("real.ini");
+    WriteBytes(real, garbage);
+    ASSERT_TRUE(QFile::link("real.ini", path));
+    EXPECT_EQ(KeepUnreadableWorkingCopy(path, when),
+              dir.filePath("real.ini.unreadable-20240501T101112Z"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_FALSE(QFile::exists(real));
 }

@@ -33,6 +33,7 @@ public:
     }
 
     bool exists(const QString& path) const override { return m_real.exists(path); }
+    bool isLink(const QString& path) const override { return m_real.isLink(path); }
     bool read(const QString& path, QByteArray& bytes, QString& reason) override {
         if (failed(FileOp::Read, path, reason)) return false;
         if (!m_real.read(path, bytes, reason)) return false;

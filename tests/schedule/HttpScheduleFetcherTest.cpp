@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>
@@ -140,6 +141,26 @@ TEST(HttpScheduleFetcher, IdleLimitEndsASilentTransfer) {
     EXPECT_EQ(fetcher.fetch(server.url("/silent")), std::nullopt);
     EXPECT_EQ(fetcher.fetch(server.url("/late")), std::nullopt);
     EXPECT_EQ(fetcher.fetch(server.url("/trickle")), QByteArray("0123456789"));
+}
+
+// A server that keeps sending a byte now and then never trips the idle limit;
+// the overall limit ends it (five minutes unless set).
+TEST(HttpScheduleFetcher, OverallLimitEndsATricklingTransfer) {
+    LocalHttpServer server;
+    Response trickle = ok(QByteArray(40, 'x'));
+    trickle.trickleMs = 50;  // two seconds in all, never 50 ms without a byte
+    server.route("/trickle", trickle);
+
+    HttpScheduleFetcher fetcher;
+    EXPECT_EQ(fetcher.overallTimeout(), 5 * 60 * 1000);
+    fetcher.setIdleTimeout(1000);
+    fetcher.setOverallTimeout(500);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(fetcher.fetch(server.url("/trickle")), std::nullopt);
+    EXPECT_LT(clock.elapsed(), 1900);  // ended by the limit, not by the end of the body
+    fetcher.setOverallTimeout(20'000);
+    EXPECT_EQ(fetcher.fetch(server.url("/trickle")), QByteArray(40, 'x'));
 }
 
 TEST(HttpScheduleFetcher, UnreachableOrMalformedAddresses) {

@@ -9,6 +9,8 @@
 
 #include "support/LocalHttpServer.h"
 #include "model/StationBook.h"
+#include "schedule/SyncFromInternet.h"
+#include "schedule/network/HttpScheduleFetcher.h"
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"
 #include "widgets/DownloadProgressDialog.h"
@@ -84,6 +86,7 @@ TEST_F(SyncCommandTest, ModalProgressWithBytesWhileTheTransferRuns) {
     EXPECT_TRUE(seen.visible);
     EXPECT_TRUE(QRegularExpression("[1-9][0-9]* bytes received").match(seen.label).hasMatch())
         << seen.label.toStdString();
+    EXPECT_TRUE(seen.label.endsWith("0:00 elapsed (at most 5:00)")) << seen.label.toStdString();
     EXPECT_EQ(book.list(ListKind::DRM).count(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -101,4 +104,37 @@ TEST_F(SyncCommandTest, CancelIsAFailedDownload) {
     ASSERT_EQ(book.list(ListKind::DRM).count(), 1);
     EXPECT_EQ(book.list(ListKind::DRM).text(0, 0), "Old");
     EXPECT_EQ(window.statusText(), "Total Number Of DRM List: 1");
+}
+
+// The time goes on while nothing arrives, up to the overall limit, which ends
+// the transfer as a failed download.
+TEST_F(SyncCommandTest, ElapsedTimeRunsUpToTheOverallLimit) {
+    Response r;
+    r.body = OneEntry;
+    r.delayMs = 5000;  // not a byte before the limit
+    server.route("/s", r);
+    HttpScheduleFetcher fetcher;
+    fetcher.setOverallTimeout(2500);
+    DownloadProgressDialog progress(fetcher, &window);
+    Seen early, late;
+    watchAt(300, early);
+    watchAt(1700, late);
+    TestCommands(book, window, BorrowFetcher(fetcher)).syncFromInternet();
+    EXPECT_TRUE(early.label.endsWith("0 bytes received\n0:00 elapsed (at most 0:02)"))
+        << early.label.toStdString();
+    EXPECT_TRUE(late.label.endsWith("0 bytes received\n0:01 elapsed (at most 0:02)"))
+        << late.label.toStdString();
+    EXPECT_EQ(messages.lastText(), "Download failed,Please check the network");
+    EXPECT_EQ(book.list(ListKind::DRM).text(0, 0), "Old");
+    EXPECT_FALSE(progress.isVisible());
+}
+
+TEST(DownloadProgressDialog, MinutesAndSeconds) {
+    const struct {
+        qint64 ms;
+        const char* shown;
+    } cases[] = {{0, "0:00"},      {999, "0:00"},     {1000, "0:01"},       {59'999, "0:59"},
+                 {60'000, "1:00"}, {300'000, "5:00"}, {3'725'000, "62:05"}, {-5, "0:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DownloadProgressDialog::minutesAndSeconds(c.ms), c.shown) << c.ms;
 }

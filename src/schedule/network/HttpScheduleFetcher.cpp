@@ -5,6 +5,10 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+namespace {
+constexpr qint64 ReadBufferBytes = 256 * 1024;
+}  // namespace
+
 HttpScheduleFetcher::HttpScheduleFetcher(QObject* parent) : QObject(parent) {}
 
 QNetworkRequest HttpScheduleFetcher::scheduleRequest(const QUrl& url) {
@@ -33,11 +37,17 @@ std::optional<QByteArray> HttpScheduleFetcher::fetch(const QString& url) {
     QTimer idle;
     idle.setSingleShot(true);
     idle.setInterval(m_idleTimeoutMs);
+    QTimer overall;
+    overall.setSingleShot(true);
+    overall.setInterval(m_overallTimeoutMs);
 
     // Receiver of every connection below, so none outlives this call.
     QObject context;
 
     QNetworkReply* reply = m_manager.get(scheduleRequest(address));
+    // Unbounded, the network thread may pile up far more than the size limit
+    // from a fast sender before this thread reads it and gives up.
+    reply->setReadBufferSize(ReadBufferBytes);
     m_reply = reply;
     const auto cleanup = qScopeGuard([&] {
         m_reply = nullptr;
@@ -50,6 +60,7 @@ std::optional<QByteArray> HttpScheduleFetcher::fetch(const QString& url) {
     };
 
     connect(&idle, &QTimer::timeout, &context, fail);
+    connect(&overall, &QTimer::timeout, &context, fail);
     connect(reply, &QNetworkReply::metaDataChanged, &context, [&] {
         idle.start();
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -68,8 +79,10 @@ std::optional<QByteArray> HttpScheduleFetcher::fetch(const QString& url) {
 
     emit transferStarted(url);
     idle.start();
+    overall.start();
     if (!reply->isFinished()) loop.exec();
     idle.stop();
+    overall.stop();
 
     if (m_failed || reply->error() != QNetworkReply::NoError) return std::nullopt;
     body += reply->readAll();

@@ -12,18 +12,22 @@ class QNetworkReply;
 // Downloads a schedule over HTTP, blocking the caller in a local event loop
 // while the transfer runs so a progress dialog can still paint. Every request
 // bypasses caches; redirects are followed only to the same or a safer scheme.
-// A transfer fails when nothing arrives for the idle time-out, when the body
-// grows past the size limit, on any network error or non-2xx status, and when
-// cancel() is called.
+// A transfer fails when nothing arrives for the idle time-out, when the whole
+// transfer takes longer than the overall limit (a server that trickles a byte
+// now and then), when the body grows past the size limit, on any network
+// error or non-2xx status, and when cancel() is called.
 class HttpScheduleFetcher : public QObject, public ScheduleFetcher {
     Q_OBJECT
 public:
     static constexpr int DefaultIdleTimeoutMs = 30'000;
+    static constexpr int DefaultOverallTimeoutMs = 5 * 60'000;
     static constexpr qint64 DefaultMaxBytes = 4 * 1024 * 1024;
 
     explicit HttpScheduleFetcher(QObject* parent = nullptr);
 
     void setIdleTimeout(int milliseconds) { m_idleTimeoutMs = milliseconds; }
+    void setOverallTimeout(int milliseconds) { m_overallTimeoutMs = milliseconds; }
+    int overallTimeout() const { return m_overallTimeoutMs; }
     void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
 
     std::optional<QByteArray> fetch(const QString& url) override;
@@ -44,6 +48,7 @@ private:
     QNetworkAccessManager m_manager;
     QPointer<QNetworkReply> m_reply;
     int m_idleTimeoutMs = DefaultIdleTimeoutMs;
+    int m_overallTimeoutMs = DefaultOverallTimeoutMs;
     qint64 m_maxBytes = DefaultMaxBytes;
     bool m_failed = false;
 };

@@ -9,6 +9,8 @@
 
 #include "files/AtomicFile.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString WorkingCopyNames[] = {QStringLiteral("List.ini"), QStringLiteral("User.ini")};
@@ -55,10 +57,24 @@ CopyResult copyWorkingCopies(const QString& from, const QString& to) {
     return result;
 }
 
+bool isBelow(const QString& folder, const QString& prefix) {
+    const QString cleanFolder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString cleanPrefix = QDir::cleanPath(QFileInfo(prefix).absoluteFilePath());
+    if (cleanPrefix.isEmpty() || cleanPrefix == QStringLiteral("/")) return false;
+    return cleanFolder == cleanPrefix || cleanFolder.startsWith(cleanPrefix + QLatin1Char('/'));
+}
+
 }  // namespace
 
-ProgramFolderChoice ChooseProgramFolder(const QString& exeFolder, const QString& userFolder) {
-    if (canCreateFilesIn(exeFolder)) return {exeFolder, {}};
+QStringList InstallPrefixes() {
+    return {QStringLiteral(TUNEBOOK_INSTALL_PREFIX), QStringLiteral("/usr")};
+}
+
+ProgramFolderChoice ChooseProgramFolder(const QString& exeFolder, const QString& userFolder,
+                                        const QStringList& installPrefixes) {
+    const bool installed = std::any_of(installPrefixes.begin(), installPrefixes.end(),
+                                       [&](const QString& prefix) { return isBelow(exeFolder, prefix); });
+    if (!installed && canCreateFilesIn(exeFolder)) return {exeFolder, {}};
     QDir().mkpath(userFolder);
     for (const QString& name : WorkingCopyNames)
         if (QFileInfo::exists(QDir(userFolder).filePath(name))) return {userFolder, {}};
@@ -83,5 +99,5 @@ ProgramFolderChoice ChooseProgramFolder(const QString& exeFolder, const QString&
 ProgramFolderChoice ResolveProgramFolder() {
     return ChooseProgramFolder(
         QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), InstallPrefixes());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The folder of the working copies: the executable's folder, so a copy of the
 // program placed anywhere keeps its lists beside itself. When that folder
@@ -15,7 +16,15 @@ struct ProgramFolderChoice {
     QString notice;  // empty unless the lists were moved just now
 };
 
-ProgramFolderChoice ChooseProgramFolder(const QString& exeFolder, const QString& userFolder);
+// An installed program, one whose folder lies below one of installPrefixes,
+// always uses the per-user folder, writable or not (root may write /usr/bin,
+// but lists do not belong there); a copy anywhere else keeps its own folder.
+ProgramFolderChoice ChooseProgramFolder(const QString& exeFolder, const QString& userFolder,
+                                        const QStringList& installPrefixes = {});
+
+// The prefixes below which a program counts as installed: the build's install
+// prefix and the system's /usr.
+QStringList InstallPrefixes();
 
 // ChooseProgramFolder for this executable and this user.
 ProgramFolderChoice ResolveProgramFolder();

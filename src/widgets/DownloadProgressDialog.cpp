@@ -1,12 +1,19 @@
 #include "widgets/DownloadProgressDialog.h"
 
 #include <QTimer>
+#include <QProgressBar>
+#include <QUrl>
 #include <algorithm>
+#include <limits>
 
 #include "schedule/network/HttpScheduleFetcher.h"
 
 DownloadProgressDialog::DownloadProgressDialog(HttpScheduleFetcher& fetcher, QWidget* parent)
-    : QProgressDialog(parent), m_fetcher(fetcher), m_tick(new QTimer(this)) {
+    : QProgressDialog(parent),
+      m_fetcher(fetcher),
+      m_tick(new QTimer(this)),
+      m_bar(new QProgressBar(this)) {
+    setBar(m_bar);
     setObjectName(QStringLiteral("downloadProgress"));
     // Not the program title, which the message boxes carry.
     setWindowTitle(tr("Sync From Internet"));
@@ -25,7 +32,9 @@ DownloadProgressDialog::DownloadProgressDialog(HttpScheduleFetcher& fetcher, QWi
     // refreshed well within each second so no second is skipped.
     m_tick->setInterval(250);
     connect(m_tick, &QTimer::timeout, this, &DownloadProgressDialog::showProgress);
-    connect(&fetcher, &HttpScheduleFetcher::transferStarted, this, [this] {
+    connect(&fetcher, &HttpScheduleFetcher::transferStarted, this, [this](const QString& url) {
+        m_host = QUrl(url).host();
+        m_bar->setRange(0, 0);
         m_elapsed.start();
         m_tick->start();
         showReceived(0);
@@ -33,6 +42,12 @@ DownloadProgressDialog::DownloadProgressDialog(HttpScheduleFetcher& fetcher, QWi
     });
     connect(&fetcher, &HttpScheduleFetcher::bytesReceived, this,
             &DownloadProgressDialog::showReceived);
+    // A length from the server makes a real bar; without one it stays busy.
+    connect(&fetcher, &HttpScheduleFetcher::sizeAnnounced, this, [this](qint64 bytes) {
+        if (bytes > 0 && bytes <= std::numeric_limits<int>::max()) m_bar->setRange(0, int(bytes));
+    });
+    // Wide enough for its whole title beside the window manager's buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
     connect(&fetcher, &HttpScheduleFetcher::transferEnded, this, [this] {
         m_tick->stop();
         hide();
@@ -47,13 +62,15 @@ QString DownloadProgressDialog::minutesAndSeconds(qint64 milliseconds) {
 
 void DownloadProgressDialog::showReceived(qint64 bytes) {
     m_bytes = bytes;
+    if (m_bar->maximum() > 0) m_bar->setValue(int(std::min<qint64>(bytes, m_bar->maximum())));
     showProgress();
 }
 
 void DownloadProgressDialog::showProgress() {
     const qint64 elapsed = m_elapsed.isValid() ? m_elapsed.elapsed() : 0;
     setLabelText(
-        tr("Downloading the DRM schedule...\n%1 bytes received\n%2 elapsed (at most %3)")
+        tr("Downloading the DRM schedule from %1...\n%2 bytes received\n%3 elapsed (at most %4)")
+            .arg(m_host.isEmpty() ? tr("the schedule service") : m_host)
             .arg(m_bytes)
             .arg(minutesAndSeconds(elapsed), minutesAndSeconds(m_fetcher.overallTimeout())));
 }

@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 
 class HttpScheduleFetcher;
+class QProgressBar;
 class QTimer;
 
 // Shown for as long as the fetcher's transfer runs: modal, so the window takes
@@ -25,5 +26,9 @@ private:
     HttpScheduleFetcher& m_fetcher;
     QElapsedTimer m_elapsed;
     QTimer* m_tick = nullptr;
+    // Driven directly: QProgressDialog::setValue would process events in the
+    // middle of the transfer's own handlers.
+    QProgressBar* m_bar = nullptr;
+    QString m_host;
     qint64 m_bytes = 0;
 };

@@ -104,3 +104,34 @@ TEST(ProgramFolder, AHandOverThatFailsKeepsTheListsWhereTheyAre) {
     for (const QString& name : Names) EXPECT_EQ(ReadBytes(installed.filePath(name)), fixture(name));
     ASSERT_TRUE(installed.remount(false));
 }
+
+// Root can write /usr/bin, but an installed program's lists go to the user's
+// folder; a copy anywhere else, writable, keeps its lists beside itself.
+TEST(ProgramFolder, AnInstalledProgramUsesTheUsersFolderEvenWhenItsOwnIsWritable) {
+    QTemporaryDir root;
+    const QString prefix = root.filePath("prefix");
+    const QString bin = prefix + "/bin";
+    const QString elsewhere = root.filePath("portable");
+    const QString user = root.filePath("home/tunebook");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const struct {
+        QString exeFolder;
+        QStringList prefixes;
+        QString expected;
+    } cases[] = {
+        {bin, {prefix}, user},
+        {bin, {prefix + "/"}, user},
+        {prefix, {prefix}, user},
+        {elsewhere, {prefix}, elsewhere},
+        {root.filePath("prefixed"), {prefix}, root.filePath("prefixed")},  // a longer name, not below
+        {bin, {}, bin},
+        {bin, {"/"}, bin},  // the root is no install prefix
+    };
+    QDir().mkpath(root.filePath("prefixed"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exeFolder.toStdString());
+        EXPECT_EQ(ChooseProgramFolder(c.exeFolder, user, c.prefixes).folder, c.expected);
+    }
+    EXPECT_TRUE(InstallPrefixes().contains("/usr"));
+}

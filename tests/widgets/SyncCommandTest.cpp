@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -38,6 +40,10 @@ protected:
         bool modal = false;
         bool visible = false;
         QString label;
+        QString title;
+        int width = 0;
+        int maximum = -1;
+        int value = -1;
     };
     void watchAt(int ms, Seen& seen, bool cancel = false) {
         QTimer::singleShot(ms, &window, [&seen, cancel] {
@@ -46,6 +52,12 @@ protected:
             seen.modal = dialog->windowModality() == Qt::ApplicationModal;
             seen.visible = dialog->isVisible();
             seen.label = dialog->labelText();
+            seen.title = dialog->windowTitle();
+            seen.width = dialog->width();
+            if (auto* bar = dialog->findChild<QProgressBar*>()) {
+                seen.maximum = bar->maximum();
+                seen.value = bar->value();
+            }
             if (cancel)
                 if (auto* button = dialog->findChild<QPushButton*>()) button->click();
         });
@@ -89,6 +101,32 @@ TEST_F(SyncCommandTest, ModalProgressWithBytesWhileTheTransferRuns) {
     EXPECT_TRUE(seen.label.endsWith("0:00 elapsed (at most 5:00)")) << seen.label.toStdString();
     EXPECT_EQ(book.list(ListKind::DRM).count(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(SyncCommandTest, TheBarIsRealWhenTheServerSendsALengthAndTheLabelNamesTheHost) {
+    for (bool sendLength : {true, false}) {
+        SCOPED_TRACE(sendLength ? "length sent" : "no length");
+        Response r;
+        r.body = OneEntry;
+        r.trickleMs = 4;
+        r.sendLength = sendLength;
+        server.route("/s", r);
+        Seen seen;
+        watchAt(400, seen);
+        window.commandSyncInternet();
+        ASSERT_TRUE(seen.visible);
+        EXPECT_TRUE(seen.label.startsWith("Downloading the DRM schedule from 127.0.0.1..."))
+            << seen.label.toStdString();
+        EXPECT_EQ(seen.title, "Sync From Internet");
+        EXPECT_GT(seen.width, QFontMetrics(QApplication::font()).horizontalAdvance(seen.title));
+        if (sendLength) {
+            EXPECT_EQ(seen.maximum, OneEntry.size());
+            EXPECT_GT(seen.value, 0);
+            EXPECT_LT(seen.value, seen.maximum);
+        } else {
+            EXPECT_EQ(seen.maximum, 0);  // busy
+        }
+    }
 }
 
 TEST_F(SyncCommandTest, CancelIsAFailedDownload) {

@@ -64,7 +64,11 @@ std::optional<QByteArray> HttpScheduleFetcher::fetch(const QString& url) {
     connect(reply, &QNetworkReply::metaDataChanged, &context, [&] {
         idle.start();
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > m_maxBytes) fail();
+        if (!length.isValid()) return;
+        if (length.toLongLong() > m_maxBytes)
+            fail();
+        else
+            emit sizeAnnounced(length.toLongLong());
     });
     connect(reply, &QNetworkReply::readyRead, &context, [&] {
         idle.start();

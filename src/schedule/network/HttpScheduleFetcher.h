@@ -42,6 +42,8 @@ public slots:
 signals:
     void transferStarted(const QString& url);
     void bytesReceived(qint64 total);
+    // The server told the body's length before sending it.
+    void sizeAnnounced(qint64 bytes);
     void transferEnded();
 
 private:

@@ -1,6 +1,7 @@
 #include "files/ListCsv.h"
 
 #include <QDir>
+#include <QStringDecoder>
 #include <cstring>
 
 #include "files/AtomicFile.h"
@@ -138,9 +139,9 @@ void CsvReader::scan(CsvRow* row) {
         if (!row) return;
         if (joined) {
             pieces.append(m_data + begin, end - begin);
-            row->fields.append(QString::fromUtf8(pieces));
+            row->fields.append(m_decoder.decode(pieces));
         } else {
-            row->fields.append(QString::fromUtf8(m_data + begin, end - begin));
+            row->fields.append(m_decoder.decode(QByteArrayView(m_data + begin, end - begin)));
         }
         pieces.clear();
     };

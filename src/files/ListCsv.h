@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QVector>
 #include <array>
@@ -71,6 +72,9 @@ private:
     void scan(CsvRow* row);
     void lineEnd();
 
+    // A mark at the start of a field is a character of it, not a mark.
+    QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                         QStringConverter::Flag::ConvertInitialBom};
     const char* m_data;
     qsizetype m_size;
     qsizetype m_pos = 0;

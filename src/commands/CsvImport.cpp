@@ -1,13 +1,14 @@
 #include "commands/CsvImport.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "commands/AddRecordRules.h"
 #include "commands/DialogRules.h"
 #include "commands/Favourites.h"
 #include "commands/MessageBox.h"
 #include "files/ListCsv.h"
-
-#include <optional>
-#include <utility>
 
 namespace {
 
@@ -147,8 +148,8 @@ private:
         // writes it.
         const QString unit = MakeFavourite(source, StationRecord()).cell(Col::FREQ);
         if (!frequency.endsWith(unit)) {
-            message = QStringLiteral("Frequency: Please input the number followed by \"%1\"")
-                          .arg(unit);
+            message =
+                QStringLiteral("Frequency: Please input the number followed by \"%1\"").arg(unit);
             return std::nullopt;
         }
         const QString number = frequency.chopped(unit.size());
@@ -190,17 +191,22 @@ CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes)
     result.ok = true;
 
     RowChecker checker(kind, header);
+    int records = 1;  // the header
     const auto refuse = [&](int line, QString message) {
         result.refused.append({line, std::move(message)});
     };
     for (;;) {
         if (existingCount + result.addedCount() >= MaxListRecords) {
-            // Full: every row left is refused, and none needs reading.
+            // Full: every row left is refused, and none needs reading. Room
+            // for them from the length of the rows so far.
+            const qsizetype perRow = std::max<qsizetype>(1, reader.consumed() / records);
+            result.refused.reserve(result.refused.size() + reader.remaining() / perRow + 16);
             int line = 0;
             while (reader.skip(line)) refuse(line, ListFullMessage);
             break;
         }
         if (!reader.next(row)) break;
+        ++records;
         if (row.fault == CsvRowFault::NotUtf8) {
             refuse(row.line, CsvNotUtf8Message);
             continue;

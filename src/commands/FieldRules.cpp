@@ -66,4 +66,3 @@ QString FaultMessage(RuleFault fault, RuleFrontEnd frontEnd) {
     }
     return {};
 }
-

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <vector>
 
 #include "commands/ListFinder.h"
 
@@ -16,8 +18,9 @@ public:
     explicit FindProxyModel(QLocale locale = QLocale(), QObject* parent = nullptr);
     ~FindProxyModel() override;
 
-    // The finder must see every change of the list before the proxy filters it
-    // anew, so it is made here, ahead of the proxy's own connections.
+    // The finder and the rows' verdicts must follow every change of the list
+    // before the proxy filters it anew, so they connect here, ahead of the
+    // proxy's own connections.
     void setSourceModel(QAbstractItemModel* source) override;
 
     const QString& findText() const { return m_text; }
@@ -32,8 +35,15 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
+    enum Verdict : char { Hidden = 0, Shown = 1, Unknown = 2 };
+    void forgetVerdicts(int rows);
+
     QLocale m_locale;
     std::unique_ptr<ListFinder> m_finder;
+    QVector<QMetaObject::Connection> m_connections;
     QString m_text;
-    QString m_needle;
+    QByteArray m_needle;
+    // Per source row, found in one search when the text changes; rows that
+    // change since are asked again.
+    mutable std::vector<char> m_verdicts;
 };

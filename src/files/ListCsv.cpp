@@ -2,6 +2,11 @@
 
 #include <QDir>
 #include <QStringDecoder>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <cstdint>
 #include <cstring>
 
 #include "files/AtomicFile.h"
@@ -114,22 +119,84 @@ bool CsvReader::next(CsvRow& row) {
     return true;
 }
 
+namespace {
+
+// Bytes of 0x80 where a byte of x equals the byte repeated in pattern; the
+// lowest such byte is always right, which is all that is used.
+inline uint64_t equalBytes(uint64_t x, uint64_t pattern) {
+    const uint64_t y = x ^ pattern;
+    return (y - 0x0101010101010101ull) & ~y & 0x8080808080808080ull;
+}
+
+bool isSpecial(char c) { return c == '"' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+qsizetype CsvReader::nextSpecial(qsizetype p) const {
+    // Many bytes at a time: most of a row is neither a quote nor a line end.
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (p + 16 <= m_size) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_data + p));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, lf));
+        if (const int mask = _mm_movemask_epi8(hits)) return p + std::countr_zero(unsigned(mask));
+        p += 16;
+    }
+#endif
+    while (p + 8 <= m_size) {
+        uint64_t x;
+        std::memcpy(&x, m_data + p, 8);
+        const uint64_t found = equalBytes(x, 0x2222222222222222ull) |
+                               equalBytes(x, 0x0D0D0D0D0D0D0D0Dull) |
+                               equalBytes(x, 0x0A0A0A0A0A0A0A0Aull);
+        if (found) {
+            if constexpr (std::endian::native == std::endian::little)
+                return p + std::countr_zero(found) / 8;
+            break;
+        }
+        p += 8;
+    }
+    while (p < m_size && !isSpecial(m_data[p])) ++p;
+    return p;
+}
+
 bool CsvReader::skip(int& line) {
     if (!toRecord()) return false;
     line = m_line;
-    // Most rows hold no quote: the row then ends at its first line end.
-    const char* start = m_data + m_pos;
-    const qsizetype rest = m_size - m_pos;
-    const char* lf = static_cast<const char*>(std::memchr(start, '\n', size_t(rest)));
-    const qsizetype length = lf ? lf - start : rest;
-    if (!std::memchr(start, '"', size_t(length))) {
-        const char* cr = static_cast<const char*>(std::memchr(start, '\r', size_t(length)));
-        m_pos += cr ? cr - start : length;
-        if (m_pos < m_size) lineEnd();
+    // The same reading as scan, told by quotes and line ends alone: outside
+    // quotes a quote opens a field only where a field starts.
+    const qsizetype recordStart = m_pos;
+    bool quoted = false;
+    for (qsizetype p = nextSpecial(m_pos);; p = nextSpecial(p)) {
+        if (p >= m_size) {
+            m_pos = m_size;
+            return true;
+        }
+        const char c = m_data[p];
+        const bool crLf = c == '\r' && p + 1 < m_size && m_data[p + 1] == '\n';
+        if (quoted) {
+            if (c == '"') {
+                const bool doubled = p + 1 < m_size && m_data[p + 1] == '"';
+                p += doubled ? 2 : 1;
+                quoted = doubled;
+                continue;
+            }
+            if (!crLf) ++m_line;
+            ++p;
+            continue;
+        }
+        if (c == '"') {
+            quoted = p == recordStart || m_data[p - 1] == ',';
+            ++p;
+            continue;
+        }
+        m_pos = p;
+        lineEnd();
         return true;
     }
-    scan(nullptr);
-    return true;
 }
 
 void CsvReader::scan(CsvRow* row) {
@@ -205,9 +272,8 @@ CsvHeader MatchCsvHeader(ListKind kind, const QStringList& header) {
         for (int c = 0; c < columns.size(); ++c) {
             if (name.compare(columns[c].caption, Qt::CaseInsensitive) != 0) continue;
             if (result.fieldOf[size_t(c)] >= 0) {
-                result.reason =
-                    QStringLiteral("The column \"%1\" is named twice in the first line")
-                        .arg(columns[c].caption);
+                result.reason = QStringLiteral("The column \"%1\" is named twice in the first line")
+                                    .arg(columns[c].caption);
                 return result;
             }
             result.fieldOf[size_t(c)] = f;
@@ -222,9 +288,8 @@ CsvHeader MatchCsvHeader(ListKind kind, const QStringList& header) {
         if (read && result.fieldOf[size_t(c)] < 0) missing << captions.last();
     }
     if (!anyKnown) {
-        result.reason =
-            QStringLiteral("The first line does not name the columns of the list: %1")
-                .arg(captions.join(QStringLiteral(", ")));
+        result.reason = QStringLiteral("The first line does not name the columns of the list: %1")
+                            .arg(captions.join(QStringLiteral(", ")));
         return result;
     }
     if (!missing.isEmpty()) {

@@ -64,6 +64,9 @@ public:
     // Steps over the next record without decoding it (much faster), giving the
     // line it starts on; false after the last.
     bool skip(int& line);
+    // Bytes read so far and bytes left, the mark included.
+    qsizetype consumed() const { return m_pos; }
+    qsizetype remaining() const { return m_size - m_pos; }
 
 private:
     // Moves over empty lines; false at the end.
@@ -71,6 +74,8 @@ private:
     // Scans one record from m_pos; with fields set, collects its fields' bytes.
     void scan(CsvRow* row);
     void lineEnd();
+    // The first quote, CR or LF at or after p, or the end.
+    qsizetype nextSpecial(qsizetype p) const;
 
     // A mark at the start of a field is a character of it, not a mark.
     QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless |

@@ -94,6 +94,28 @@ TEST(ListFinder, FindsTextInAnyCell) {
     }
 }
 
+// The finder folds most characters one by one from a table; a text must be
+// found by its own fold as a whole, whatever the character and the locale.
+TEST(ListFinder, CharacterByCharacterFoldsAsTheWholeText) {
+    for (const QLocale& locale : {English, QLocale(QLocale::Turkish), QLocale(QLocale::Greek)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        StationList list(ListKind::FM);
+        QStringList texts;
+        for (char16_t u = 0x80; u < 0x0500; ++u)
+            texts << QStringLiteral("I") + QChar(u) + QStringLiteral("e") + QChar(u) + "y";
+        texts << q(u"ΟΔΟΣ") << q(u"ПРИВЕТ мир") << q(u"中国之声 ラジオ 한국어 ひらがな")
+              << q(u"Grüße aus Köln") << q(u"İIıi") << q(u"ΣΟΦΊΑ ς");
+        QVector<StationRecord> records;
+        for (const QString& text : texts) records.append({text, "88", "VHF"});
+        list.appendRecords(records);
+        const ListFinder finder(list, locale);
+        for (int row = 0; row < texts.size(); ++row) {
+            const QVector<int> found = finder.shownRows(FoldForFind(texts[row], locale));
+            EXPECT_TRUE(found.contains(row)) << "U+" << std::hex << int(texts[row][1].unicode());
+        }
+    }
+}
+
 TEST(ListFinder, FollowsEveryChangeOfTheList) {
     StationList list(ListKind::AM);
     list.appendRecords({{"One", "603", "MW"}, {"Two", "153", "LW"}, {"Three", "1710", "SW"}});

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "commands/InPlaceRules.h"
 #include "model/ListColumns.h"
 #include "model/NumberText.h"
 #include "model/StationColumn.h"
+#include "commands/InPlaceRules.h"
 
 QVector<double> StandardColumnWidths(ListKind kind, double listWidth) {
     QVector<double> widths;

@@ -66,3 +66,4 @@ QString FaultMessage(RuleFault fault, RuleFrontEnd frontEnd) {
     }
     return {};
 }
+

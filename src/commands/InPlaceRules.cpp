@@ -1,8 +1,8 @@
 #include "commands/InPlaceRules.h"
 
+#include "model/StationColumn.h"
 #include "commands/FieldRules.h"
 #include "commands/MessageBox.h"
-#include "model/StationColumn.h"
 
 namespace {
 

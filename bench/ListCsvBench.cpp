@@ -121,12 +121,14 @@ void BM_ParseCsvEveryField(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
-// A find on a list no find has searched yet: every row folded, then searched.
+// A find on a list no find has searched yet: every row folded, then searched
+// for the first letter typed (every row holds it) or a longer text.
 void BM_FindFirst(benchmark::State& state) {
     Fixture& f = fixture(state.range(0) != 0);
+    const QString needle = state.range(1) ? QStringLiteral("station 1") : QStringLiteral("s");
     for (auto _ : state) {
         const ListFinder finder(*f.list, QLocale(QLocale::English));
-        benchmark::DoNotOptimize(finder.shownRows("station 1").size());
+        benchmark::DoNotOptimize(finder.shownRows(needle).size());
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -162,8 +164,8 @@ double medianSeconds(const std::function<void()>& run, int repeats) {
     for (int i = 0; i < repeats; ++i) {
         const auto start = std::chrono::steady_clock::now();
         run();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                            .count());
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::nth_element(times.begin(), times.begin() + repeats / 2, times.end());
     return times[size_t(repeats / 2)];
@@ -173,46 +175,40 @@ void BM_RatiosToFloor(benchmark::State& state) {
     Fixture& f = fixture();
     Fixture& mixed = fixture(true);
     constexpr int Repeats = 41;
+    const auto coldFind = [](const Fixture& on, const QString& needle) {
+        return [&on, needle] {
+            const ListFinder finder(*on.list, QLocale(QLocale::English));
+            benchmark::DoNotOptimize(finder.shownRows(needle).size());
+        };
+    };
+    const ListFinder warm(*f.list, QLocale(QLocale::English));
+    warm.shownRows("x");
+    FindProxyModel proxy(QLocale(QLocale::English));
+    proxy.setSourceModel(f.list.get());
+    proxy.setFindText("x");
+    int i = 0;
+    const std::pair<const char*, std::function<void()>> runs[] = {
+        {"import_x_floor", [&] { importInto(f, 0); }},
+        {"import_full_list_x_floor", [&] { importInto(f, 256); }},
+        {"find_first_letter_x_floor", coldFind(f, "s")},
+        {"find_first_word_x_floor", coldFind(f, "station 1")},
+        {"find_keystroke_x_floor",
+         [&] { benchmark::DoNotOptimize(warm.shownRows(Needles[i++ % Needles.size()])); }},
+        {"find_proxy_keystroke_x_floor",
+         [&] {
+             proxy.setFindText(Needles[i++ % Needles.size()]);
+             benchmark::DoNotOptimize(proxy.rowCount());
+         }},
+    };
     for (auto _ : state) {
         const double floor = medianSeconds([&] { readAndDecode(f); }, Repeats);
-        const double mixedFloor = medianSeconds([&] { readAndDecode(mixed); }, Repeats);
-        const double import = medianSeconds([&] { importInto(f, 0); }, Repeats);
-        const double importFull = medianSeconds([&] { importInto(f, 256); }, Repeats);
-        const double findFirst = medianSeconds(
-            [&] {
-                const ListFinder finder(*f.list, QLocale(QLocale::English));
-                benchmark::DoNotOptimize(finder.shownRows("station 1").size());
-            },
-            Repeats);
-        const double findFirstMixed = medianSeconds(
-            [&] {
-                const ListFinder finder(*mixed.list, QLocale(QLocale::English));
-                benchmark::DoNotOptimize(finder.shownRows("station 1").size());
-            },
-            Repeats);
-        const ListFinder warm(*f.list, QLocale(QLocale::English));
-        warm.shownRows("x");
-        int i = 0;
-        const double keystroke = medianSeconds(
-            [&] { benchmark::DoNotOptimize(warm.shownRows(Needles[i++ % Needles.size()])); },
-            Repeats);
-        FindProxyModel proxy(QLocale(QLocale::English));
-        proxy.setSourceModel(f.list.get());
-        proxy.setFindText("x");
-        const double proxyKeystroke = medianSeconds(
-            [&] {
-                proxy.setFindText(Needles[i++ % Needles.size()]);
-                benchmark::DoNotOptimize(proxy.rowCount());
-            },
-            Repeats);
-
         state.counters["floor_ms"] = floor * 1e3;
-        state.counters["import_x_floor"] = import / floor;
-        state.counters["import_full_list_x_floor"] = importFull / floor;
-        state.counters["find_first_x_floor"] = findFirst / floor;
-        state.counters["find_first_mixed_x_floor"] = findFirstMixed / mixedFloor;
-        state.counters["find_keystroke_x_floor"] = keystroke / floor;
-        state.counters["find_proxy_keystroke_x_floor"] = proxyKeystroke / floor;
+        for (const auto& [name, run] : runs)
+            state.counters[name] = medianSeconds(run, Repeats) / floor;
+        // One name in eight beyond ASCII (accents, CJK), against its own floor.
+        const double mixedFloor = medianSeconds([&] { readAndDecode(mixed); }, Repeats);
+        state.counters["find_first_letter_mixed_x_floor"] =
+            medianSeconds(coldFind(mixed, "s"), Repeats) / mixedFloor;
     }
 }
 
@@ -222,7 +218,7 @@ BENCHMARK(BM_CsvFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsv)->Arg(0)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsvEveryRowChecked)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseCsvEveryField)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindFirst)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindProxyKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RatiosToFloor)->Iterations(1)->Unit(benchmark::kMillisecond);

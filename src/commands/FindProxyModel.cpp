@@ -52,7 +52,7 @@ void FindProxyModel::setFindText(const QString& text) {
         const std::vector<char> holding = m_finder->holdingRows(m_needle);
         m_verdicts.assign(holding.begin(), holding.end());
     }
-    invalidateFilter();
+    invalidateRowsFilter();
 }
 
 QVector<int> FindProxyModel::shownSourceRows() const {

@@ -74,24 +74,28 @@ bool lowerAscii(const char16_t* from, qsizetype length, char* to) {
 qsizetype ListFinder::appendFolded(QByteArray& out, qsizetype used, int row) const {
     const StationRecord& record = m_list->record(row);
     const int columns = m_list->columnCount();
+    qsizetype plain = columns;
+    for (int c = 0; c < columns; ++c) plain += record.cells[size_t(c)].size();
+    if (used + plain > out.size()) out.resize(std::max(out.size() * 2, used + plain));
+    char* to = out.data();
     for (int c = 0; c < columns; ++c) {
-        const QString& cell = record.cell(c);
+        const QString& cell = record.cells[size_t(c)];
         // Lower case written straight in while the cell is plain ASCII, which
         // nearly every cell is; any other cell is folded whole.
         const qsizetype length = cell.size();
-        if (used + length + 1 > out.size()) out.resize(std::max(out.size() * 2, used + length + 1));
-        char* to = out.data() + used;
         if (m_asciiPlain &&
-            lowerAscii(reinterpret_cast<const char16_t*>(cell.constData()), length, to)) {
+            lowerAscii(reinterpret_cast<const char16_t*>(cell.constData()), length, to + used)) {
             used += length;
         } else {
             const QByteArray folded = foldedCell(cell);
-            if (used + folded.size() + 1 > out.size())
-                out.resize(std::max(out.size() * 2, used + folded.size() + 1));
-            std::memcpy(out.data() + used, folded.constData(), size_t(folded.size()));
+            // Room for the fold and for the cells after it.
+            const qsizetype needed = used + folded.size() + plain;
+            if (needed > out.size()) out.resize(std::max(out.size() * 2, needed));
+            to = out.data();
+            std::memcpy(to + used, folded.constData(), size_t(folded.size()));
             used += folded.size();
         }
-        out.data()[used++] = '\0';
+        to[used++] = '\0';
     }
     return used;
 }
@@ -143,7 +147,12 @@ void ListFinder::refold() const {
     m_folded.resize(size + size / 8 + 16);
     m_rowEnd.reserve(size_t(rows));
     qsizetype used = 0;
+    const QVector<StationRecord>& records = m_list->records();
+    constexpr int Ahead = 8;  // each cell's text is an allocation of its own
     for (int row = 0; row < rows; ++row) {
+        if (row + Ahead < rows)
+            for (const QString& cell : records[row + Ahead].cells)
+                __builtin_prefetch(cell.constData());
         used = appendFolded(m_folded, used, row);
         m_rowEnd.push_back(used);
     }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "FileFixtures.h"
@@ -130,6 +131,24 @@ TEST(ListCsv, SkippingAndReadingMixStayInStep) {
     EXPECT_EQ(row.fields, (QStringList{"last", "4"}));
     EXPECT_FALSE(reader.next(row));
     EXPECT_FALSE(reader.skip(line));
+}
+
+// Skipping reads quotes and line ends alone, reading goes field by field: on
+// any bytes they must see the same records on the same lines.
+TEST(ListCsv, SkippingAgreesWithReadingOnAnyBytes) {
+    QRandomGenerator random(16);
+    const char alphabet[] = {'a', ',', '"', '"', '\r', '\n', ' ', 'b'};
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int length = int(random.bounded(1, 80));
+        for (int i = 0; i < length; ++i) bytes.append(alphabet[random.bounded(8)]);
+        QVector<int> read, skipped;
+        for (const CsvRow& row : ParseCsv(bytes)) read.append(row.line);
+        CsvReader reader(bytes);
+        int line = 0;
+        while (reader.skip(line)) skipped.append(line);
+        ASSERT_EQ(skipped, read) << Shown(bytes);
+    }
 }
 
 TEST(ListCsv, ComposedBytesParseBackToTheSameCells) {

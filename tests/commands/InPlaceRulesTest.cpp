@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "commands/RangeMessages.h"
+
 #include "RuleTestPrinting.h"
 #include "support/MessageRecorder.h"
 #include "commands/InPlaceRules.h"
 
 namespace {
 
-const char* const DRMRange = "Out of range: (150--30000) kHz";
-const char* const AMRange = "Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!";
-const char* const FMRange = "Out of range: (87.0-108.0) MHz!";
 
 void fill(StationBook& book) {
     book.list(ListKind::DRM).append({"Radio A", "3995", "06:00-07:00", "Europe"});

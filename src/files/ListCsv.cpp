@@ -1,0 +1,302 @@
+#include "files/ListCsv.h"
+
+#include <QDir>
+#include <QStringDecoder>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <cstdint>
+#include <cstring>
+
+#include "files/AtomicFile.h"
+#include "model/ListColumns.h"
+
+namespace {
+
+const QByteArray CsvLineEnd = QByteArrayLiteral("\r\n");
+
+bool needsQuotes(const QByteArray& field) {
+    if (field.isEmpty()) return false;
+    // Leading or trailing spaces are quoted too: some spreadsheets trim them
+    // from unquoted fields.
+    if (field.front() == ' ' || field.back() == ' ' || field.front() == '\t' ||
+        field.back() == '\t')
+        return true;
+    for (char c : field)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    return false;
+}
+
+void appendField(QByteArray& out, const QString& text) {
+    const QByteArray field = text.toUtf8();
+    if (!needsQuotes(field)) {
+        out.append(field);
+        return;
+    }
+    out.append('"');
+    for (char c : field) {
+        if (c == '"') out.append('"');
+        out.append(c);
+    }
+    out.append('"');
+}
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+QByteArray ComposeListCsv(ListKind kind, const QVector<StationRecord>& records) {
+    const QVector<ColumnSpec>& columns = ListColumns(kind);
+    QByteArray out;
+    out.reserve((records.size() + 1) * 48);
+    for (int c = 0; c < columns.size(); ++c) {
+        if (c > 0) out.append(',');
+        appendField(out, columns[c].caption);
+    }
+    out.append(CsvLineEnd);
+    for (const StationRecord& record : records) {
+        for (int c = 0; c < columns.size(); ++c) {
+            if (c > 0) out.append(',');
+            appendField(out, record.cell(c));
+        }
+        out.append(CsvLineEnd);
+    }
+    return out;
+}
+
+QString ListCsvFileName(ListKind kind) {
+    switch (kind) {
+        case ListKind::DRM:
+            return QStringLiteral("DRM.csv");
+        case ListKind::AM:
+            return QStringLiteral("AM.csv");
+        case ListKind::FM:
+            return QStringLiteral("FM.csv");
+        case ListKind::Favourite:
+            return QStringLiteral("Favourite.csv");
+    }
+    return {};
+}
+
+CsvWriteResult WriteListCsv(const StationList& list, const QString& path) {
+    const FileWriteOutcome outcome = ReplaceFileContents(path, ComposeListCsv(list));
+    if (outcome.ok) return {};
+    return {false, path, outcome.reason};
+}
+
+CsvWriteResult WriteAllListsCsv(const StationBook& book, const QString& folder) {
+    for (ListKind kind : AllListKinds) {
+        const CsvWriteResult result =
+            WriteListCsv(book.list(kind), QDir(folder).filePath(ListCsvFileName(kind)));
+        if (!result.ok) return result;
+    }
+    return {};
+}
+
+CsvReader::CsvReader(QByteArrayView bytes) : m_data(bytes.data()), m_size(bytes.size()) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) m_pos = 3;
+}
+
+void CsvReader::lineEnd() {
+    // CR LF, LF or a lone CR ends one line.
+    if (m_data[m_pos] == '\r' && m_pos + 1 < m_size && m_data[m_pos + 1] == '\n') ++m_pos;
+    ++m_pos;
+    ++m_line;
+}
+
+bool CsvReader::toRecord() {
+    while (m_pos < m_size && isLineEnd(m_data[m_pos])) lineEnd();
+    return m_pos < m_size;
+}
+
+bool CsvReader::next(CsvRow& row) {
+    if (!toRecord()) return false;
+    row.line = m_line;
+    row.fields.clear();
+    row.fault = CsvRowFault::None;
+    scan(&row);
+    return true;
+}
+
+namespace {
+
+// Bytes of 0x80 where a byte of x equals the byte repeated in pattern; the
+// lowest such byte is always right, which is all that is used.
+inline uint64_t equalBytes(uint64_t x, uint64_t pattern) {
+    const uint64_t y = x ^ pattern;
+    return (y - 0x0101010101010101ull) & ~y & 0x8080808080808080ull;
+}
+
+bool isSpecial(char c) { return c == '"' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+qsizetype CsvReader::nextSpecial(qsizetype p) const {
+    // Many bytes at a time: most of a row is neither a quote nor a line end.
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (p + 16 <= m_size) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_data + p));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, lf));
+        if (const int mask = _mm_movemask_epi8(hits)) return p + std::countr_zero(unsigned(mask));
+        p += 16;
+    }
+#endif
+    while (p + 8 <= m_size) {
+        uint64_t x;
+        std::memcpy(&x, m_data + p, 8);
+        const uint64_t found = equalBytes(x, 0x2222222222222222ull) |
+                               equalBytes(x, 0x0D0D0D0D0D0D0D0Dull) |
+                               equalBytes(x, 0x0A0A0A0A0A0A0A0Aull);
+        if (found) {
+            if constexpr (std::endian::native == std::endian::little)
+                return p + std::countr_zero(found) / 8;
+            break;
+        }
+        p += 8;
+    }
+    while (p < m_size && !isSpecial(m_data[p])) ++p;
+    return p;
+}
+
+bool CsvReader::skip(int& line) {
+    if (!toRecord()) return false;
+    line = m_line;
+    // The same reading as scan, told by quotes and line ends alone: outside
+    // quotes a quote opens a field only where a field starts.
+    const qsizetype recordStart = m_pos;
+    bool quoted = false;
+    for (qsizetype p = nextSpecial(m_pos);; p = nextSpecial(p)) {
+        if (p >= m_size) {
+            m_pos = m_size;
+            return true;
+        }
+        const char c = m_data[p];
+        const bool crLf = c == '\r' && p + 1 < m_size && m_data[p + 1] == '\n';
+        if (quoted) {
+            if (c == '"') {
+                const bool doubled = p + 1 < m_size && m_data[p + 1] == '"';
+                p += doubled ? 2 : 1;
+                quoted = doubled;
+                continue;
+            }
+            if (!crLf) ++m_line;
+            ++p;
+            continue;
+        }
+        if (c == '"') {
+            quoted = p == recordStart || m_data[p - 1] == ',';
+            ++p;
+            continue;
+        }
+        m_pos = p;
+        lineEnd();
+        return true;
+    }
+}
+
+void CsvReader::scan(CsvRow* row) {
+    const qsizetype recordStart = m_pos;
+    QByteArray pieces;  // a field's bytes when they are not one run of the input
+    const auto addField = [&](qsizetype begin, qsizetype end, bool joined) {
+        if (!row) return;
+        if (joined) {
+            pieces.append(m_data + begin, end - begin);
+            row->fields.append(m_decoder.decode(pieces));
+        } else {
+            row->fields.append(m_decoder.decode(QByteArrayView(m_data + begin, end - begin)));
+        }
+        pieces.clear();
+    };
+    for (;;) {
+        qsizetype runStart = m_pos;
+        bool joined = false;
+        if (m_pos < m_size && m_data[m_pos] == '"') {
+            runStart = ++m_pos;
+            bool closed = false;
+            while (m_pos < m_size) {
+                const char c = m_data[m_pos];
+                if (c == '"') {
+                    if (row) pieces.append(m_data + runStart, m_pos - runStart);
+                    joined = true;
+                    if (m_pos + 1 < m_size && m_data[m_pos + 1] == '"') {
+                        // A doubled quote stands for one; it starts the next run.
+                        runStart = ++m_pos;
+                        ++m_pos;
+                        continue;
+                    }
+                    closed = true;
+                    runStart = ++m_pos;
+                    break;
+                }
+                if (c == '\n' || (c == '\r' && !(m_pos + 1 < m_size && m_data[m_pos + 1] == '\n')))
+                    ++m_line;
+                ++m_pos;
+            }
+            if (!closed && row) row->fault = CsvRowFault::UnclosedQuote;
+        }
+        // Unquoted text, or what follows a closing quote, up to the field's end.
+        while (m_pos < m_size && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos])) ++m_pos;
+        addField(runStart, m_pos, joined);
+        if (m_pos < m_size && m_data[m_pos] == ',') {
+            ++m_pos;
+            continue;
+        }
+        break;
+    }
+    if (row && row->fault == CsvRowFault::None &&
+        !QByteArrayView(m_data + recordStart, m_pos - recordStart).isValidUtf8())
+        row->fault = CsvRowFault::NotUtf8;
+    if (m_pos < m_size) lineEnd();
+}
+
+QVector<CsvRow> ParseCsv(QByteArrayView bytes) {
+    QVector<CsvRow> rows;
+    CsvReader reader(bytes);
+    CsvRow row;
+    while (reader.next(row)) rows.append(row);
+    return rows;
+}
+
+CsvHeader MatchCsvHeader(ListKind kind, const QStringList& header) {
+    const QVector<ColumnSpec>& columns = ListColumns(kind);
+    CsvHeader result;
+    result.fieldCount = static_cast<int>(header.size());
+    bool anyKnown = false;
+    for (int f = 0; f < header.size(); ++f) {
+        const QString name = header[f].trimmed();
+        for (int c = 0; c < columns.size(); ++c) {
+            if (name.compare(columns[c].caption, Qt::CaseInsensitive) != 0) continue;
+            if (result.fieldOf[size_t(c)] >= 0) {
+                result.reason = QStringLiteral("The column \"%1\" is named twice in the first line")
+                                    .arg(columns[c].caption);
+                return result;
+            }
+            result.fieldOf[size_t(c)] = f;
+            anyKnown = true;
+        }
+    }
+    QStringList captions, missing;
+    for (int c = 0; c < columns.size(); ++c) {
+        captions << QLatin1Char('"') + columns[c].caption + QLatin1Char('"');
+        // The band follows from the frequency.
+        const bool read = !(columns[c].key == QLatin1String("BAND"));
+        if (read && result.fieldOf[size_t(c)] < 0) missing << captions.last();
+    }
+    if (!anyKnown) {
+        result.reason = QStringLiteral("The first line does not name the columns of the list: %1")
+                            .arg(captions.join(QStringLiteral(", ")));
+        return result;
+    }
+    if (!missing.isEmpty()) {
+        result.reason =
+            QStringLiteral("The first line lacks the column %1").arg(missing.join(u", "));
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+#include <QVector>
+#include <array>
+
+#include "model/StationBook.h"
+
+// Lists as comma-separated values, for spreadsheets: UTF-8 without mark, a
+// header row of the column captions as the window shows them, RFC 4180 quoting
+// and CR LF after every row.
+
+// The bytes of one list: the header, then one row per record in list order.
+QByteArray ComposeListCsv(ListKind kind, const QVector<StationRecord>& records);
+inline QByteArray ComposeListCsv(const StationList& list) {
+    return ComposeListCsv(list.kind(), list.records());
+}
+
+// "DRM.csv", "AM.csv", "FM.csv", "Favourite.csv".
+QString ListCsvFileName(ListKind kind);
+
+struct CsvWriteResult {
+    bool ok = true;
+    QString failedPath;  // the first file that could not be written
+    QString reason;
+};
+
+// Replaces the file with the list's CSV in one step (the old file stays whole on
+// failure).
+CsvWriteResult WriteListCsv(const StationList& list, const QString& path);
+// One file per list in the folder, named by ListCsvFileName, DRM first. Stops at
+// the first failure; the files written before it stay written.
+CsvWriteResult WriteAllListsCsv(const StationBook& book, const QString& folder);
+
+// What may be wrong with one record of a CSV file. The record is still given,
+// as far as it could be read.
+enum class CsvRowFault {
+    None,
+    NotUtf8,        // its bytes are not UTF-8 text
+    UnclosedQuote,  // a quoted field runs to the end of the file
+};
+
+struct CsvRow {
+    int line = 0;  // the line the record starts on, from 1
+    QStringList fields;
+    CsvRowFault fault = CsvRowFault::None;
+};
+
+// Reads the records of CSV bytes one at a time: RFC 4180 quoting, fields with
+// embedded line breaks, a UTF-8 mark at the start skipped, rows ended by CR LF,
+// LF or a lone CR. Lines holding nothing are no records. Leniently, like the
+// spreadsheets, a quote inside an unquoted field and text after a closing quote
+// are kept as they stand. The bytes must outlive the reader.
+class CsvReader {
+public:
+    explicit CsvReader(QByteArrayView bytes);
+
+    // The next record with its fields decoded; false after the last.
+    bool next(CsvRow& row);
+    // Steps over the next record without decoding it (much faster), giving the
+    // line it starts on; false after the last.
+    bool skip(int& line);
+    // Bytes read so far and bytes left, the mark included.
+    qsizetype consumed() const { return m_pos; }
+    qsizetype remaining() const { return m_size - m_pos; }
+
+private:
+    // Moves over empty lines; false at the end.
+    bool toRecord();
+    // Scans one record from m_pos; with fields set, collects its fields' bytes.
+    void scan(CsvRow* row);
+    void lineEnd();
+    // The first quote, CR or LF at or after p, or the end.
+    qsizetype nextSpecial(qsizetype p) const;
+
+    // A mark at the start of a field is a character of it, not a mark.
+    QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                         QStringConverter::Flag::ConvertInitialBom};
+    const char* m_data;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+};
+
+// Every record of the bytes, in order.
+QVector<CsvRow> ParseCsv(QByteArrayView bytes);
+
+// Which field of a row holds each column of a list, from a header row. Names
+// match the captions without regard to letter case or surrounding spaces, in any
+// order; fields naming no column are ignored.
+struct CsvHeader {
+    bool ok = false;
+    QString reason;  // why the header is refused, for a message box
+    std::array<int, MaxColumnCount> fieldOf{-1, -1, -1, -1};
+    int fieldCount = 0;  // fields in the header row
+};
+
+// Every column must be named except the AM and FM band, which follows from the
+// frequency and is not read. A header naming no column, lacking one, or naming
+// one twice is refused.
+CsvHeader MatchCsvHeader(ListKind kind, const QStringList& header);

@@ -1,0 +1,67 @@
+#include "receiver/ReceiverFilesLoad.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "files/ListLoaders.h"
+#include "files/WorkingCopy.h"
+
+std::unique_ptr<StationBook> LoadConvertedFiles(const StationBook& current,
+                                                const QString& listCopy,
+                                                const QString& userCopy) {
+    auto book = std::make_unique<StationBook>(current.programFolder());
+    ListFileContext& context = book->context();
+    context = current.context();
+    // The loaders read the files the context names.
+    context.ListFilePath = listCopy;
+    context.UserFilePath = userCopy;
+    LoadAllLists(*book, false);
+    context.ListFilePath = current.context().ListFilePath;
+    context.UserFilePath = current.context().UserFilePath;
+    return book;
+}
+
+ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& listFile,
+                                    const QString& userFile, FileStore& files,
+                                    MissingFile missing) {
+    ReceiverFilesLoad result;
+    QTemporaryDir temp;
+    if (!temp.isValid()) {
+        result.failure = TransferFailure{QDir::tempPath(), temp.errorString()};
+        return result;
+    }
+    const QString copies[] = {temp.filePath(QStringLiteral("List.ini")),
+                              temp.filePath(QStringLiteral("User.ini"))};
+    const QString sources[] = {listFile, userFile};
+    for (int i = 0; i < 2; ++i) {
+        if (!files.exists(sources[i])) {
+            // The loaders leave a list empty when its file is not there.
+            if (missing == MissingFile::ReadAsEmpty) continue;
+            result.failure = TransferFailure{sources[i], QStringLiteral("The file does not exist")};
+            result.missingFile = true;
+            return result;
+        }
+        QByteArray bytes;
+        QString reason;
+        if (!files.read(sources[i], bytes, reason)) {
+            result.failure = TransferFailure{sources[i], reason};
+            return result;
+        }
+        // A scratch copy: nothing to wait for the disk for.
+        QFile copy(copies[i]);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() ||
+            !copy.flush()) {
+            result.failure = TransferFailure{copies[i], copy.errorString()};
+            return result;
+        }
+        copy.close();
+        if (!ConvertWorkingCopyToUtf16(copies[i])) {
+            result.failure =
+                TransferFailure{copies[i], QStringLiteral("The file could not be converted")};
+            return result;
+        }
+    }
+    result.book = LoadConvertedFiles(current, copies[0], copies[1]);
+    return result;
+}

@@ -1,0 +1,128 @@
+#include "widgets/RestoreBackupDialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const PageCaptions[ListKindCount] = {"DRM", "AM", "FM", "Favourite"};
+
+QString problemText(const ReceiverBackupInfo& backup) {
+    if (!backup.hasListFile && !backup.hasUserFile)
+        return QStringLiteral("This backup holds neither List.ini nor User.ini.");
+    if (!backup.hasListFile) return QStringLiteral("This backup holds no List.ini.");
+    if (!backup.hasUserFile) return QStringLiteral("This backup holds no User.ini.");
+    return {};
+}
+
+}  // namespace
+
+QString RestoreBackupDialog::localTimeText(const QDateTime& utc) {
+    return utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString RestoreBackupDialog::utcTimeText(const QDateTime& utc) {
+    return utc.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC");
+}
+
+RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Loader loader,
+                                         QWidget* parent)
+    : QDialog(parent), m_backups(std::move(backups)), m_loader(std::move(loader)) {
+    setObjectName(QStringLiteral("restoreBackup"));
+    setWindowTitle(QStringLiteral("Restore a backup"));
+
+    backupList = new QTreeWidget(this);
+    backupList->setObjectName(QStringLiteral("backupList"));
+    backupList->setRootIsDecorated(false);
+    backupList->setHeaderLabels({QStringLiteral("Saved (local time)"), QStringLiteral("Saved (UTC)"),
+                                 QStringLiteral("DRM"), QStringLiteral("AM"), QStringLiteral("FM"),
+                                 QStringLiteral("Favourite")});
+    for (const ReceiverBackupInfo& backup : m_backups) {
+        auto* item = new QTreeWidgetItem(backupList);
+        item->setText(0, localTimeText(backup.savedUtc));
+        item->setText(1, utcTimeText(backup.savedUtc));
+        for (ListKind kind : AllListKinds)
+            item->setText(2 + int(kind), QString::number(backup.counts[size_t(kind)]));
+    }
+    backupList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    previewTabs = new QTabWidget(this);
+    previewTabs->setObjectName(QStringLiteral("previewTabs"));
+    for (ListKind kind : AllListKinds) {
+        auto* view = new QTableView(previewTabs);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setSelectionMode(QAbstractItemView::NoSelection);
+        view->verticalHeader()->hide();
+        view->horizontalHeader()->setStretchLastSection(true);
+        m_views[size_t(kind)] = view;
+        previewTabs->addTab(view, QLatin1String(PageCaptions[int(kind)]));
+    }
+    problemLabel = new QLabel(this);
+    problemLabel->setObjectName(QStringLiteral("problemLabel"));
+    problemLabel->setWordWrap(true);
+    problemLabel->hide();
+
+    restoreCmd = new QPushButton(QStringLiteral("Restore"), this);
+    restoreCmd->setObjectName(QStringLiteral("restoreCmd"));
+    restoreCmd->setEnabled(false);
+    cancelCmd = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelCmd->setObjectName(QStringLiteral("cancelCmd"));
+    connect(restoreCmd, &QPushButton::clicked, this, &RestoreBackupDialog::restore);
+    connect(cancelCmd, &QPushButton::clicked, this, &QDialog::reject);
+    connect(backupList, &QTreeWidget::currentItemChanged, this,
+            &RestoreBackupDialog::showSelected);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(restoreCmd);
+    buttons->addWidget(cancelCmd);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(backupList, 1);
+    layout->addWidget(previewTabs, 2);
+    layout->addWidget(problemLabel);
+    layout->addLayout(buttons);
+    resize(640, 520);
+
+    if (!m_backups.isEmpty()) backupList->setCurrentItem(backupList->topLevelItem(0));
+}
+
+RestoreBackupDialog::~RestoreBackupDialog() {
+    // The views let go of the lists before the lists go.
+    for (QTableView* view : m_views) view->setModel(nullptr);
+}
+
+void RestoreBackupDialog::showSelected() {
+    for (QTableView* view : m_views) view->setModel(nullptr);
+    m_preview.reset();
+    const int row = backupList->indexOfTopLevelItem(backupList->currentItem());
+    QString problem;
+    if (row >= 0 && row < m_backups.size()) {
+        const ReceiverBackupInfo& backup = m_backups[row];
+        problem = problemText(backup);
+        if (problem.isEmpty() && m_loader) {
+            ReceiverFilesLoad load = m_loader(backup);
+            if (load.book)
+                m_preview = std::move(load.book);
+            else if (load.failure)
+                problem = load.failure->path + QStringLiteral(": ") + load.failure->reason;
+        }
+    }
+    if (m_preview)
+        for (ListKind kind : AllListKinds) m_views[size_t(kind)]->setModel(&m_preview->list(kind));
+    problemLabel->setText(problem);
+    problemLabel->setVisible(!problem.isEmpty());
+    restoreCmd->setEnabled(m_preview != nullptr);
+}
+
+void RestoreBackupDialog::restore() {
+    const int row = backupList->indexOfTopLevelItem(backupList->currentItem());
+    if (!m_preview || row < 0 || row >= m_backups.size()) return;
+    emit restoreRequested(m_backups[row]);
+    accept();
+}

@@ -1,0 +1,197 @@
+#include <QFile>
+
+#include "ReceiverFixture.h"
+#include "receiver/BackupCatalog.h"
+#include "receiver/ReceiverBackup.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// Backups made by the real Save To Receiver at chosen times: each save keeps
+// what the receiver held before it.
+class BackupCatalogFixture : public ReceiverFixture {
+protected:
+    QDateTime now;
+    ReceiverLink clocked{volumes, files, [this] { return now; }};
+
+    void saveAt(const QDateTime& when) {
+        now = when;
+        ListCommands(book, window, clocked, {}).saveToReceiver();
+        ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    }
+    void setLists(const Records& drm, const Records& am, const Records& fm, const Records& fav) {
+        const Records* lists[] = {&drm, &am, &fm, &fav};
+        for (ListKind kind : AllListKinds) {
+            book.list(kind).removeAll();
+            book.list(kind).appendRecords(*lists[static_cast<int>(kind)]);
+        }
+    }
+    // What Load From Receiver shows when the receiver holds these two files,
+    // starting from a window whose context is the book's.
+    QVector<Records> loadedFromReceiver(const QString& listFile, const QString& userFile,
+                                        ListFileContext& context) {
+        WriteBytes(onReceiver("List.ini"), ReadBytes(listFile));
+        WriteBytes(onReceiver("User.ini"), ReadBytes(userFile));
+        StationBook other(m_temp.filePath("other"));
+        QDir().mkpath(other.programFolder());
+        const QString listPath = other.context().ListFilePath;
+        const QString userPath = other.context().UserFilePath;
+        other.context() = book.context();
+        other.context().ListFilePath = listPath;
+        other.context().UserFilePath = userPath;
+        FakeListWindow otherWindow(other);
+        ReceiverLink otherLink(volumes, files);
+        ListCommands(other, otherWindow, otherLink, {}).loadFromReceiver();
+        EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+        context = other.context();
+        QVector<Records> lists;
+        for (ListKind kind : AllListKinds) lists.append(other.list(kind).records());
+        return lists;
+    }
+};
+
+const QDateTime FirstSave(QDate(2026, 3, 1), QTime(8, 15, 30, 125), Qt::UTC);
+
+TEST_F(BackupCatalogFixture, ListsRealBackupsNewestFirstWithTheirCounts) {
+    putFixtureOnReceiver("List.ini", "List.ini");
+    putFixtureOnReceiver("User.ini", "User.ini");
+    setLists({{"D1", "3995", "06:00-07:00", "X"}}, {{"A1", "603", "MW"}, {"A2", "153", "LW"}}, {},
+             {});
+    saveAt(FirstSave);
+    setLists({}, {}, {{"F1", "88.5", "VHF"}}, {{"F1", "88.5  MHz", "FM"}, {"A1", "603  kHz", "AM"}});
+    saveAt(FirstSave.addSecs(3600));
+    saveAt(FirstSave.addDays(1));
+    // The receiver holds what the newest backup holds: nothing new to keep.
+    saveAt(FirstSave.addDays(2));
+    QDir().mkpath(ReceiverBackup::backupsFolder(m_program) + "/not a backup");
+
+    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program, files);
+    ASSERT_EQ(backups.size(), 3);
+    // Each backup holds what the receiver had before the save of its time.
+    const QDateTime times[] = {FirstSave.addDays(1), FirstSave.addSecs(3600), FirstSave};
+    const std::array<int, 4> counts[] = {{0, 0, 1, 2}, {1, 2, 0, 0}, {3, 0, 2, 1}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(backups[i].savedUtc, times[i]);
+        EXPECT_EQ(backups[i].savedUtc.timeSpec(), Qt::UTC);
+        EXPECT_EQ(backups[i].counts, counts[i]);
+        EXPECT_TRUE(backups[i].restorable());
+        EXPECT_EQ(backups[i].folder,
+                  QDir(ReceiverBackup::backupsFolder(m_program)).filePath(backups[i].name));
+        EXPECT_TRUE(QFile::exists(backups[i].listFile()));
+        EXPECT_TRUE(QFile::exists(backups[i].userFile()));
+    }
+    EXPECT_EQ(backups[2].name, QStringLiteral("20260301-081530-125"));
+    EXPECT_EQ(backups[2].savedUtc.toLocalTime(), FirstSave);  // one instant, shown in local time
+}
+
+TEST_F(BackupCatalogFixture, NoBackupsNoEntries) {
+    EXPECT_TRUE(ListReceiverBackups(m_program, files).isEmpty());
+    saveAt(FirstSave);  // an empty receiver leaves nothing to keep
+    EXPECT_TRUE(ListReceiverBackups(m_program, files).isEmpty());
+}
+
+TEST_F(BackupCatalogFixture, RestoreLoadsWhatLoadFromReceiverLoads) {
+    struct Case {
+        const char* name;
+        const char* listFixture;
+        const char* userFixture;
+        const char* lastName;
+    };
+    const Case cases[] = {
+        {"the receiver's files", "List.ini", "User.ini", "FM One"},
+        {"a User.ini without LAST keeps the window's values", "List.ini", "UserNoLast.ini",
+         "Window's own"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(ReceiverBackup::backupsFolder(m_program)).removeRecursively();
+        putFixtureOnReceiver(c.listFixture, "List.ini");
+        putFixtureOnReceiver(c.userFixture, "User.ini");
+        setLists({{"Other", "5000", "01:00-02:00", "Y"}}, {}, {}, {});
+        book.context().LastType = "AM";
+        book.context().LastStation = "603";
+        book.context().LastName = "Window's own";
+        saveAt(FirstSave);
+        const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program, files);
+        ASSERT_EQ(backups.size(), 1);
+
+        const ReceiverFilesLoad restored = LoadReceiverBackup(book, backups[0], files);
+        ASSERT_TRUE(restored.book) << restored.failure->reason.toStdString();
+        ListFileContext loadedContext;
+        const QVector<Records> loaded =
+            loadedFromReceiver(backups[0].listFile(), backups[0].userFile(), loadedContext);
+        for (ListKind kind : AllListKinds)
+            EXPECT_EQ(restored.book->list(kind).records(), loaded[static_cast<int>(kind)])
+                << static_cast<int>(kind);
+        EXPECT_EQ(restored.book->list(ListKind::DRM).records(), ReceiverDrm());
+        const ListFileContext& context = restored.book->context();
+        EXPECT_EQ(context.VersionMajor, loadedContext.VersionMajor);
+        EXPECT_EQ(context.LastType, loadedContext.LastType);
+        EXPECT_EQ(context.LastStation, loadedContext.LastStation);
+        EXPECT_EQ(context.LastName, loadedContext.LastName);
+        EXPECT_EQ(context.LastIndex, loadedContext.LastIndex);
+        EXPECT_EQ(context.LastName, QString::fromUtf8(c.lastName));
+        // The book stands in for the window's: same program folder, same working copies.
+        EXPECT_EQ(restored.book->programFolder(), book.programFolder());
+        EXPECT_EQ(context.ListFilePath, book.context().ListFilePath);
+        EXPECT_EQ(context.UserFilePath, book.context().UserFilePath);
+    }
+}
+
+TEST_F(BackupCatalogFixture, RestoringChangesNoFile) {
+    putFixtureOnReceiver("List.ini", "List.ini");
+    putFixtureOnReceiver("User.ini", "User.ini");
+    saveAt(FirstSave);
+    const auto receiverBefore = filesIn(m_receiver);
+    const auto workingBefore = workingCopies();
+    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program, files);
+    ASSERT_EQ(backups.size(), 1);
+    const auto backupBefore = filesIn(backups[0].folder);
+    ASSERT_TRUE(LoadReceiverBackup(book, backups[0], files).book);
+    EXPECT_EQ(filesIn(m_receiver), receiverBefore);
+    EXPECT_EQ(workingCopies(), workingBefore);
+    EXPECT_EQ(filesIn(backups[0].folder), backupBefore);
+}
+
+TEST_F(BackupCatalogFixture, ABackupWithOneFileIsCountedButNotRestored) {
+    putFixtureOnReceiver("List.ini", "List.ini");  // the receiver had no User.ini
+    saveAt(FirstSave);
+    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program, files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(backups[0].hasListFile);
+    EXPECT_FALSE(backups[0].hasUserFile);
+    EXPECT_FALSE(backups[0].restorable());
+    EXPECT_EQ(backups[0].counts, (std::array<int, 4>{3, 0, 2, 0}));
+
+    const ReceiverFilesLoad restored = LoadReceiverBackup(book, backups[0], files);
+    EXPECT_FALSE(restored.book);
+    ASSERT_TRUE(restored.failure);
+    EXPECT_TRUE(restored.missingFile);
+    EXPECT_EQ(restored.failure->path, backups[0].userFile());
+}
+
+TEST_F(BackupCatalogFixture, AnUnreadableBackupIsReported) {
+    putFixtureOnReceiver("List.ini", "List.ini");
+    putFixtureOnReceiver("User.ini", "User.ini");
+    saveAt(FirstSave);
+    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program, files);
+    ASSERT_EQ(backups.size(), 1);
+    files.failOn(FileOp::Read, "/" + backups[0].name + "/List.ini", "Input/output error");
+    const ReceiverFilesLoad restored = LoadReceiverBackup(book, backups[0], files);
+    EXPECT_FALSE(restored.book);
+    ASSERT_TRUE(restored.failure);
+    EXPECT_FALSE(restored.missingFile);
+    EXPECT_EQ(restored.failure->path, backups[0].listFile());
+    EXPECT_EQ(restored.failure->reason, QStringLiteral("Input/output error"));
+}
+
+TEST(BackupTime, ReadsTheFolderName) {
+    EXPECT_EQ(BackupTimeUtc("20261218-103005-250"),
+              QDateTime(QDate(2026, 12, 18), QTime(10, 30, 5, 250), Qt::UTC));
+    EXPECT_FALSE(BackupTimeUtc("20261218-103005").isValid());
+    EXPECT_FALSE(BackupTimeUtc("20261318-103005-250").isValid());
+    EXPECT_FALSE(BackupTimeUtc("mine").isValid());
+}
+
+}  // namespace

@@ -115,3 +115,9 @@ void ApplySchedule(const QString& text, StationBook& book, ListWindow& window) {
                                            : QStringLiteral("No new station"));
     window.showListTotal();
 }
+
+QStringView ScheduleLineField(QStringView line, int position) { return fieldOf(line, position); }
+
+bool ScheduleFrequencyFits(const QString& text) { return frequencyFits(text); }
+
+QString ScheduleClockText(QStringView part, int maxHour) { return clockText(part, maxHour); }

@@ -7,9 +7,9 @@
 
 // The conditions of the schedule browser's filters; all of them must hold.
 struct ScheduleFilter {
-    QString text;                            // in any shown column, letter case ignored; empty: any
-    QString language;                        // the whole Language value; empty: any
-    QString target;                          // the whole Target value; empty: any
+    QString text{};                          // in any shown column, letter case ignored; empty: any
+    QString language{};                      // the whole Language value; empty: any
+    QString target{};                        // the whole Target value; empty: any
     ScheduleBand band = ScheduleBand::None;  // None: any band
     bool onAirOnly = false;
 

@@ -4,7 +4,8 @@
 
 namespace {
 
-RebuildLeftOut leftOutOf(int stations, std::initializer_list<std::pair<ScheduleRefusal, int>> refused,
+RebuildLeftOut leftOutOf(int stations,
+                         std::initializer_list<std::pair<ScheduleRefusal, int>> refused,
                          int unread = 0) {
     RebuildLeftOut out;
     out.stations = stations;
@@ -28,13 +29,13 @@ TEST(ScheduleBrowserMessages, RebuildSummary) {
         {leftOutOf(141, {}), "141 stations"},
         {leftOutOf(0, {{ScheduleRefusal::BadFrequency, 2}}),
          "0 stations; 2 have a bad frequency and were left out" + tail},
-        {leftOutOf(5,
-                   {{ScheduleRefusal::OverMidnight, 3},
-                    {ScheduleRefusal::BadTime, 1},
-                    {ScheduleRefusal::Incomplete, 1}}),
+        {leftOutOf(5, {{ScheduleRefusal::OverMidnight, 3},
+                       {ScheduleRefusal::BadTime, 1},
+                       {ScheduleRefusal::Incomplete, 1}}),
          "5 stations; 5 were left out (3 run over midnight, 1 has a bad time, 1 is incomplete)" +
              tail},
-        {leftOutOf(256, {}, 44), "256 stations; 44 did not fit into the list and were left out" + tail},
+        {leftOutOf(256, {}, 44),
+         "256 stations; 44 did not fit into the list and were left out" + tail},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RebuildSummaryText(c.leftOut), c.text);

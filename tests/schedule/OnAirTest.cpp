@@ -37,7 +37,7 @@ TEST(OnAir, EntryTimesByDaysAndNow) {
         {"2200-0300", "0000011", at(Sat, 2, 59), true},
         {"2200-0300", "0000011", at(Sat, 3, 0), false},
         {"2200-0300", "0000011", at(Sat, 23, 0), true},
-        {"2200-0300", "0000011", at(Sun, 1, 0), true},    // Saturday's, into Sunday
+        {"2200-0300", "0000011", at(Sun, 1, 0), true},     // Saturday's, into Sunday
         {"2200-0300", "0000011", at(Sun, 22, 30), false},  // Sunday is not a day of it
         {"2200-0300", "0000011", at(Mon, 1, 0), false},
         {"2200-0300", "0000011", at(Fri, 1, 0), false},  // Thursday is not a day of it
@@ -95,8 +95,7 @@ TEST(OnAir, MomentOfATimeInAnyZone) {
         {QDateTime(monday.addDays(6), QTime(23, 59, 59), Qt::UTC), {Sun, 23 * 60 + 59}},
         // 01:00 two hours east of UTC is 23:00 UTC of the day before.
         {QDateTime(monday, QTime(1, 0), QTimeZone(7200)), {Sun, 23 * 60}},
-        {QDateTime(monday.addDays(5), QTime(22, 0), QTimeZone(-7200)),
-         {Sun, 0}},
+        {QDateTime(monday.addDays(5), QTime(22, 0), QTimeZone(-7200)), {Sun, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time.toString(Qt::ISODate).toStdString());

@@ -23,10 +23,14 @@ struct BrowseEntry {
 };
 
 inline QString BrowseEntryText(const BrowseEntry& e, const QString& eol = QStringLiteral("\n")) {
-    const QStringList lines = {"StartStopTimeUTC=" + e.time, "Days[SMTWTFS]=" + e.days,
-                               "Frequency=" + e.frequency,   "Target=" + e.target,
-                               "Language=" + e.language,     "Programme=" + e.programme,
-                               "Site=" + e.site,             "Country=" + e.country,
+    const QStringList lines = {"StartStopTimeUTC=" + e.time,
+                               "Days[SMTWTFS]=" + e.days,
+                               "Frequency=" + e.frequency,
+                               "Target=" + e.target,
+                               "Language=" + e.language,
+                               "Programme=" + e.programme,
+                               "Site=" + e.site,
+                               "Country=" + e.country,
                                "Power=" + e.power};
     return lines.join(eol) + eol;
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "commands/AddRecordRules.h"
 #include "model/StationBook.h"
+#include "schedule/ScheduleBrowserTexts.h"
 #include "schedule/ScheduleChoice.h"
 #include "schedule/ScheduleParser.h"
-#include "commands/AddRecordRules.h"
-#include "schedule/ScheduleBrowserTexts.h"
 #include "support/MessageRecorder.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST(ScheduleChoice, SplitOverMidnight) {
             StationBook book;
             MessageRecorder recorder;
             const QString time = records[i].cell(Col::TIME);
-            const NewRecordFields fields{"Bravo",        "3965",       "Europe",
+            const NewRecordFields fields{"Bravo",        "3965",         "Europe",
                                          time.mid(0, 2), time.mid(3, 2), time.mid(6, 2),
                                          time.mid(9, 2)};
             EXPECT_EQ(SaveNewRecord(book, 0, fields), SaveOutcome::Added);
@@ -113,7 +113,8 @@ TEST(ScheduleChoice, AddSkipsWhatTheListHolds) {
 TEST(ScheduleChoice, AddStopsAtTheLimit) {
     QVector<BrowseEntry> some;
     for (int i = 0; i < 6; ++i)
-        some.append({.frequency = QString::number(6000 + i), .programme = "N" + QString::number(i)});
+        some.append(
+            {.frequency = QString::number(6000 + i), .programme = "N" + QString::number(i)});
     some[2].time = "2300-0100";  // two records when split
     some[4].time = "2500-0100";
     const QVector<ScheduleEntry> chosen = BrowseEntriesOf(some);
@@ -129,9 +130,7 @@ TEST(ScheduleChoice, AddStopsAtTheLimit) {
         {252, true, 4, 2},   // 0, 1, 2 (two) fill it; 3 and 5 do not fit
         {253, true, 2, 3},   // 0, 1; 2 needs two rows, and nothing is added after it
         {253, false, 3, 1},  // 0, 1, 3; 5 does not fit
-        {255, true, 1, 4},
-        {256, true, 0, 5},
-        {256, false, 0, 4},
+        {255, true, 1, 4},  {256, true, 0, 5}, {256, false, 0, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.held) + (c.split ? " split" : ""));

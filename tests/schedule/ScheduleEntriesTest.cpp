@@ -3,9 +3,9 @@
 #include "model/StationList.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/RebuildLeftOut.h"
+#include "schedule/ScheduleBrowserTexts.h"
 #include "schedule/ScheduleEntries.h"
 #include "schedule/ScheduleParser.h"
-#include "schedule/ScheduleBrowserTexts.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -138,12 +138,14 @@ TEST(ScheduleEntries, AcceptsWhatTheRebuildAppends) {
 }
 
 TEST(ScheduleEntries, RefusalMatchesTheRebuildFieldByField) {
-    const char* times[] = {"0600-0700", "2300-0100", "0600-0600", "0000-2400", "2359-2459",
-                           "0600X0700", "06000700",  "2400-2401", "0660-0700", "0600-2500",
-                           "0600-0760", "06:00-07:00", "0600",    "060",       "",
-                           "2200-0000", "0000-0000", "abcd-efgh"};
-    const char* frequencies[] = {"0", "00150", "30000", "30001", "15a", "", " 3995", "-1",
-                                 "000000000000000000030000", "4294967296"};
+    const char* times[] = {"0600-0700", "2300-0100",   "0600-0600", "0000-2400", "2359-2459",
+                           "0600X0700", "06000700",    "2400-2401", "0660-0700", "0600-2500",
+                           "0600-0760", "06:00-07:00", "0600",      "060",       "",
+                           "2200-0000", "0000-0000",   "abcd-efgh"};
+    const char* frequencies[] = {"0",         "00150", "30000",
+                                 "30001",     "15a",   "",
+                                 " 3995",     "-1",    "000000000000000000030000",
+                                 "4294967296"};
     for (const char* time : times) {
         for (const char* frequency : frequencies) {
             SCOPED_TRACE(std::string(time) + " / " + frequency);
@@ -179,8 +181,8 @@ TEST(ScheduleEntries, DaysAndDetails) {
         const char* days;
         int mask;
     } cases[] = {
-        {"1111111", 0x7F}, {"0000000", 0}, {"1000000", 1}, {"0000001", 0x40},
-        {"SMTWTFS", 0x7F}, {"-M-W-F-", 0b0101010}, {"11", 0b11}, {"", 0x7F},
+        {"1111111", 0x7F}, {"0000000", 0},         {"1000000", 1}, {"0000001", 0x40},
+        {"SMTWTFS", 0x7F}, {"-M-W-F-", 0b0101010}, {"11", 0b11},   {"", 0x7F},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
@@ -189,9 +191,10 @@ TEST(ScheduleEntries, DaysAndDetails) {
 
     // Details are looked for on the lines between the used ones only; a line
     // without a known key is kept but names nothing.
-    const QString text = "[DRMSchedule]\nStartStopTimeUTC=0600-0700\nDays=0111110\nFrequency=5875\n"
-                         "Target=Europe\nPower=1 kW\nProgramme=P\nAzimuth=120\nLanguage=Welsh\n"
-                         "Language=Second\n";
+    const QString text =
+        "[DRMSchedule]\nStartStopTimeUTC=0600-0700\nDays=0111110\nFrequency=5875\n"
+        "Target=Europe\nPower=1 kW\nProgramme=P\nAzimuth=120\nLanguage=Welsh\n"
+        "Language=Second\n";
     const ScheduleEntries parsed = ParseScheduleEntries(text);
     ASSERT_EQ(parsed.entries.size(), 1);
     const ScheduleEntry& e = parsed.entries[0];

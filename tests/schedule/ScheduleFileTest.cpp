@@ -47,9 +47,10 @@ TEST(ScheduleFile, ReadByMarkOrFromTheCodePage) {
         {"UTF-8 mark, another code page", "\xEF\xBB\xBF" + utf8, 932, text},
         {"UTF-16LE mark", "\xFF\xFE" + utf16Bytes(text, false), 1252, text},
         {"UTF-16BE mark", "\xFE\xFF" + utf16Bytes(text, true), 1252, text},
-        {"UTF-16LE mark, leading null",
-         "\xFF\xFE" + utf16Bytes(QChar(0) + text, false), 1252, QChar(0) + text},
-        {"Shift-JIS without a mark", shiftJis, 932, "[DRMSchedule]\nProgramme=" + shiftJisName + "\n"},
+        {"UTF-16LE mark, leading null", "\xFF\xFE" + utf16Bytes(QChar(0) + text, false), 1252,
+         QChar(0) + text},
+        {"Shift-JIS without a mark", shiftJis, 932,
+         "[DRMSchedule]\nProgramme=" + shiftJisName + "\n"},
         {"a mark only", "\xEF\xBB\xBF", 1252, ""},
         {"empty", "", 1252, ""},
     };

@@ -2,9 +2,9 @@
 
 #include <QAbstractItemModelTester>
 
+#include "schedule/ScheduleBrowserTexts.h"
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"
-#include "schedule/ScheduleBrowserTexts.h"
 
 namespace {
 
@@ -13,20 +13,56 @@ const UtcMoment WednesdayNoon{3, 12 * 60 + 30};
 
 QVector<BrowseEntry> browseSample() {
     return {
-        {.time = "1200-1300", .frequency = "5875", .target = "Europe", .language = "English",
-         .programme = "Alpha", .site = "Hoerby", .power = "100"},
-        {.time = "1200-1300", .frequency = "1593", .target = "Europe", .language = "German",
-         .programme = "beta", .site = "Langenberg", .power = "10"},
-        {.time = "1200-1300", .frequency = "177", .target = "Central Europe",
-         .language = "German", .programme = "\u00c9cho", .site = "Zehlendorf", .power = "200"},
-        {.time = "0600-0700", .frequency = "7325", .target = "Asia", .language = "English",
-         .programme = "Delta", .site = "Kashi", .power = "500"},
-        {.time = "2200-1800", .days = "0010000", .frequency = "9670", .target = "Asia",
-         .language = "Chinese", .programme = "echo", .site = "Kashi", .power = "250"},
-        {.time = "1200-1300", .frequency = "30001", .target = "Europe", .language = "English",
-         .programme = "Foxtrot", .site = "Nowhere", .power = "1"},
-        {.time = "1200-1300", .frequency = "400", .target = "Europe", .language = "English",
-         .programme = "Gap", .site = "Nowhere", .power = "1"},
+        {.time = "1200-1300",
+         .frequency = "5875",
+         .target = "Europe",
+         .language = "English",
+         .programme = "Alpha",
+         .site = "Hoerby",
+         .power = "100"},
+        {.time = "1200-1300",
+         .frequency = "1593",
+         .target = "Europe",
+         .language = "German",
+         .programme = "beta",
+         .site = "Langenberg",
+         .power = "10"},
+        {.time = "1200-1300",
+         .frequency = "177",
+         .target = "Central Europe",
+         .language = "German",
+         .programme = "\u00c9cho",
+         .site = "Zehlendorf",
+         .power = "200"},
+        {.time = "0600-0700",
+         .frequency = "7325",
+         .target = "Asia",
+         .language = "English",
+         .programme = "Delta",
+         .site = "Kashi",
+         .power = "500"},
+        {.time = "2200-1800",
+         .days = "0010000",
+         .frequency = "9670",
+         .target = "Asia",
+         .language = "Chinese",
+         .programme = "echo",
+         .site = "Kashi",
+         .power = "250"},
+        {.time = "1200-1300",
+         .frequency = "30001",
+         .target = "Europe",
+         .language = "English",
+         .programme = "Foxtrot",
+         .site = "Nowhere",
+         .power = "1"},
+        {.time = "1200-1300",
+         .frequency = "400",
+         .target = "Europe",
+         .language = "English",
+         .programme = "Gap",
+         .site = "Nowhere",
+         .power = "1"},
     };
 }
 
@@ -66,9 +102,9 @@ TEST(ScheduleTableModel, CellsMarksAndBands) {
             h << model.headerData(c, Qt::Horizontal).toString();
         return h;
     }();
-    EXPECT_EQ(headers, (QStringList{"On air", "Programme", "Frequency (kHz)", "Start (UTC)",
-                                    "Stop (UTC)", "Days", "Target", "Language", "Site",
-                                    "Country", "Power", "Refused"}));
+    EXPECT_EQ(headers,
+              (QStringList{"On air", "Programme", "Frequency (kHz)", "Start (UTC)", "Stop (UTC)",
+                           "Days", "Target", "Language", "Site", "Country", "Power", "Refused"}));
     QStringList row4;
     for (int c = 0; c < model.columnCount(); ++c) row4 << model.cellText(4, c);
     EXPECT_EQ(row4, (QStringList{"\u25CF", "echo", "9670", "22:00", "18:00", "0010000", "Asia",
@@ -85,10 +121,9 @@ TEST(ScheduleTableModel, CellsMarksAndBands) {
     // echo started on Tuesday 22:00 and runs to 18:00 on Wednesday.
     EXPECT_EQ(onAir, (std::vector<bool>{true, true, true, false, true, true, true}));
     EXPECT_EQ(model.onAirCount(), 6);
-    EXPECT_EQ(bands, (std::vector<ScheduleBand>{ScheduleBand::SW, ScheduleBand::MW,
-                                                ScheduleBand::LW, ScheduleBand::SW,
-                                                ScheduleBand::SW, ScheduleBand::None,
-                                                ScheduleBand::None}));
+    EXPECT_EQ(bands, (std::vector<ScheduleBand>{
+                         ScheduleBand::SW, ScheduleBand::MW, ScheduleBand::LW, ScheduleBand::SW,
+                         ScheduleBand::SW, ScheduleBand::None, ScheduleBand::None}));
     EXPECT_EQ(model.distinctTexts(ScheduleTableModel::Language),
               (QStringList{"Chinese", "English", "German"}));
     EXPECT_EQ(model.distinctTexts(ScheduleTableModel::Target),
@@ -152,20 +187,27 @@ TEST(ScheduleFilterProxy, SortsByAnyColumn) {
         QStringList shown;
     } cases[] = {
         // Collation: letter case and accents are secondary, not code-unit order.
-        {ScheduleTableModel::Programme, Qt::AscendingOrder,
+        {ScheduleTableModel::Programme,
+         Qt::AscendingOrder,
          {"Alpha", "beta", "Delta", "echo", "\u00c9cho", "Foxtrot", "Gap"}},
-        {ScheduleTableModel::Frequency, Qt::AscendingOrder,
+        {ScheduleTableModel::Frequency,
+         Qt::AscendingOrder,
          {"\u00c9cho", "Gap", "beta", "Alpha", "Delta", "echo", "Foxtrot"}},
-        {ScheduleTableModel::Frequency, Qt::DescendingOrder,
+        {ScheduleTableModel::Frequency,
+         Qt::DescendingOrder,
          {"Foxtrot", "echo", "Delta", "Alpha", "beta", "Gap", "\u00c9cho"}},
         // Equal keys keep the order they had.
-        {ScheduleTableModel::Start, Qt::AscendingOrder,
+        {ScheduleTableModel::Start,
+         Qt::AscendingOrder,
          {"Delta", "Alpha", "beta", "\u00c9cho", "Foxtrot", "Gap", "echo"}},
-        {ScheduleTableModel::Power, Qt::AscendingOrder,
+        {ScheduleTableModel::Power,
+         Qt::AscendingOrder,
          {"Foxtrot", "Gap", "beta", "Alpha", "\u00c9cho", "echo", "Delta"}},
-        {ScheduleTableModel::OnAir, Qt::AscendingOrder,
+        {ScheduleTableModel::OnAir,
+         Qt::AscendingOrder,
          {"Delta", "Alpha", "beta", "\u00c9cho", "echo", "Foxtrot", "Gap"}},
-        {ScheduleTableModel::Refusal, Qt::DescendingOrder,
+        {ScheduleTableModel::Refusal,
+         Qt::DescendingOrder,
          {"echo", "Foxtrot", "Alpha", "beta", "\u00c9cho", "Delta", "Gap"}},
     };
     for (const auto& c : cases) {

@@ -38,7 +38,7 @@ void countRefusal(ScheduleChoice& choice, const ScheduleEntry& entry) {
 QVector<StationRecord> RecordsOfEntry(const ScheduleEntry& entry, bool splitOverMidnight) {
     QVector<StationRecord> records;
     if (entry.refusal() == ScheduleRefusal::None) {
-        if (auto record = acceptedRecord(entry.record())) records.append(*record);
+        if (auto record = acceptedRecord(entry.record())) records.append(std::move(*record));
     } else if (entry.refusal() == ScheduleRefusal::OverMidnight && splitOverMidnight) {
         // A stop hour of 24 is the rebuild's own: 2200-2400 is accepted as it stands.
         if (auto evening = acceptedRecord(withTime(entry, entry.startPart(), u"2400")))

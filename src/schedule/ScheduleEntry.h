@@ -26,38 +26,53 @@ enum class ScheduleDetail : std::uint8_t { Days, Language, Site, Country, Power 
 inline constexpr int ScheduleDetailCount = 5;
 
 // One entry of a schedule: the nine lines as the rebuild reads them, the values
-// of the named lines, and what the rebuild's checks make of its time.
+// of the named lines, and what the rebuild's checks make of its time. The texts
+// are views into the schedule text, which every entry of it shares, so a large
+// schedule costs no copy per line.
 class ScheduleEntry {
 public:
     // Sunday is day 0, as in "Days[SMTWTFS]".
     static constexpr std::uint8_t EveryDay = 0x7F;
 
-    ScheduleEntry() = default;
-    // lineCount below nine makes an incomplete entry (the lines gathered so far).
-    ScheduleEntry(ScheduleRecord record, int lineCount, int fileIndex);
+    // Where a text lies in the schedule text.
+    struct Span {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    using LineSpans = std::array<Span, ScheduleRecord::LineCount>;
 
-    const ScheduleRecord& record() const { return m_record; }
+    ScheduleEntry() = default;
+    // The fields of lines 0 .. lineCount-1 as ParseScheduleLine gives them, at
+    // their places in text; a lineCount below nine makes an incomplete entry.
+    ScheduleEntry(QString text, const LineSpans& lines, int lineCount, int fileIndex);
+    ScheduleEntry(const ScheduleRecord& record, int lineCount, int fileIndex);
+
+    // The nine field texts as the rebuild's record (copies).
+    ScheduleRecord record() const;
+    QStringView line(int position) const { return spanText(m_lines[size_t(position)]); }
     int lineCount() const { return m_lineCount; }
     // Place among the entries of its file, from 0.
     int fileIndex() const { return m_fileIndex; }
 
-    const QString& time() const { return m_record.lines[0]; }
-    const QString& frequency() const { return m_record.lines[2]; }
-    const QString& target() const { return m_record.lines[3]; }
-    const QString& programme() const { return m_record.lines[5]; }
-    const QString& detail(ScheduleDetail which) const {
-        return m_details[static_cast<size_t>(which)];
+    QStringView time() const { return line(0); }
+    QStringView frequency() const { return line(2); }
+    QStringView target() const { return line(3); }
+    QStringView programme() const { return line(5); }
+    QStringView detail(ScheduleDetail which) const {
+        return spanText(m_details[static_cast<size_t>(which)]);
     }
-    const QString& days() const { return detail(ScheduleDetail::Days); }
-    const QString& language() const { return detail(ScheduleDetail::Language); }
-    const QString& site() const { return detail(ScheduleDetail::Site); }
-    const QString& country() const { return detail(ScheduleDetail::Country); }
-    const QString& power() const { return detail(ScheduleDetail::Power); }
+    QStringView days() const { return detail(ScheduleDetail::Days); }
+    QStringView language() const { return detail(ScheduleDetail::Language); }
+    QStringView site() const { return detail(ScheduleDetail::Site); }
+    QStringView country() const { return detail(ScheduleDetail::Country); }
+    QStringView power() const { return detail(ScheduleDetail::Power); }
 
     ScheduleRefusal refusal() const { return m_refusal; }
     // "HH:MM" as the rebuild writes it, or the empty text when that part is bad.
-    const QString& startText() const { return m_start; }
-    const QString& stopText() const { return m_stop; }
+    QStringView startText() const { return m_start.text(); }
+    QStringView stopText() const { return m_stop.text(); }
+    // Minutes of the stop as written (24:00 is 1440), -1 when bad.
+    int stopMinute() const { return m_stop.minutes; }
     // The start and stop as the file spells them (first and last four characters).
     QStringView startPart() const;
     QStringView stopPart() const;
@@ -67,14 +82,27 @@ public:
     int endMinute() const { return m_endMinute; }
     // Bit d set: on air on day d (0 Sunday .. 6 Saturday).
     std::uint8_t dayMask() const { return m_dayMask; }
-    // The kilohertz of a frequency made of digits only, else -1.
+    // The kilohertz of a frequency the rebuild accepts, else -1.
     double kilohertz() const { return m_kilohertz; }
 
 private:
-    ScheduleRecord m_record;
-    std::array<QString, ScheduleDetailCount> m_details;
-    QString m_start;
-    QString m_stop;
+    struct Clock {
+        std::array<char16_t, 5> chars{};
+        int minutes = -1;
+        QStringView text() const {
+            return minutes < 0 ? QStringView() : QStringView(chars.data(), 5);
+        }
+    };
+
+    QStringView spanText(Span span) const {
+        return QStringView(m_text).mid(span.start, span.length);
+    }
+
+    QString m_text;
+    LineSpans m_lines{};
+    std::array<Span, ScheduleDetailCount> m_details{};
+    Clock m_start;
+    Clock m_stop;
     double m_kilohertz = -1;
     int m_fileIndex = 0;
     int m_startMinute = -1;

@@ -32,11 +32,6 @@ ScheduleBand bandOf(const ScheduleEntry& entry) {
     return ScheduleBand::None;
 }
 
-int clockMinutes(const QString& clock) {
-    if (clock.isEmpty()) return -1;
-    return QStringView(clock).first(2).toInt() * 60 + QStringView(clock).last(2).toInt();
-}
-
 // Places of the keys in ascending order, equal keys sharing one.
 template <typename Key>
 std::vector<int> ranksOf(const std::vector<Key>& keys) {
@@ -109,9 +104,9 @@ QStringView ScheduleTableModel::cellView(int row, int column) const {
         case Frequency:
             return e.frequency();
         case Start:
-            return e.startText().isEmpty() ? e.startPart() : QStringView(e.startText());
+            return e.startText().isEmpty() ? e.startPart() : e.startText();
         case Stop:
-            return e.stopText().isEmpty() ? e.stopPart() : QStringView(e.stopText());
+            return e.stopText().isEmpty() ? e.stopPart() : e.stopText();
         case Days:
             return e.days();
         case Target:
@@ -153,8 +148,7 @@ std::vector<int> ScheduleTableModel::rankColumn(int column) const {
             for (int row = 0; row < n; ++row) numbers[size_t(row)] = m_entries[row].startMinute();
             return ranksOf(numbers);
         case Stop:
-            for (int row = 0; row < n; ++row)
-                numbers[size_t(row)] = clockMinutes(m_entries[row].stopText());
+            for (int row = 0; row < n; ++row) numbers[size_t(row)] = m_entries[row].stopMinute();
             return ranksOf(numbers);
         case Power:
             for (int row = 0; row < n; ++row)

@@ -17,8 +17,9 @@ QVector<StationRecord> acceptedRowsOf(const QVector<ScheduleEntry>& entries) {
     for (const ScheduleEntry& e : entries) {
         if (e.refusal() != ScheduleRefusal::None) continue;
         if (rows.size() == MaxListRecords) break;
-        rows.append(StationRecord(e.programme(), e.frequency(), e.startText() + u'-' + e.stopText(),
-                                  e.target()));
+        rows.append(StationRecord(e.programme().toString(), e.frequency().toString(),
+                                  e.startText().toString() + u'-' + e.stopText().toString(),
+                                  e.target().toString()));
     }
     return rows;
 }
@@ -78,19 +79,19 @@ TEST(ScheduleEntries, FixtureEntriesWithTheirDetailsAndReasons) {
         const ScheduleEntry& e = parsed.entries[i];
         const auto& x = expected[i];
         EXPECT_EQ(e.fileIndex(), i);
-        EXPECT_EQ(e.programme(), QString::fromUtf8(x.programme));
-        EXPECT_EQ(e.startText(), x.start);
-        EXPECT_EQ(e.stopText(), x.stop);
-        EXPECT_EQ(e.language(), x.language);
-        EXPECT_EQ(e.site(), x.site);
-        EXPECT_EQ(e.country(), x.country);
-        EXPECT_EQ(e.power(), x.power);
+        EXPECT_EQ(e.programme().toString(), QString::fromUtf8(x.programme));
+        EXPECT_EQ(e.startText().toString(), x.start);
+        EXPECT_EQ(e.stopText().toString(), x.stop);
+        EXPECT_EQ(e.language().toString(), x.language);
+        EXPECT_EQ(e.site().toString(), x.site);
+        EXPECT_EQ(e.country().toString(), x.country);
+        EXPECT_EQ(e.power().toString(), x.power);
         EXPECT_EQ(e.refusal(), x.refusal);
     }
     EXPECT_EQ(parsed.entries[6].lineCount(), 3);
-    EXPECT_EQ(parsed.entries[6].frequency(), "11620");
-    EXPECT_EQ(parsed.entries[8].startPart(), u"2500");
-    EXPECT_EQ(parsed.entries[1].days(), "0000011");
+    EXPECT_EQ(parsed.entries[6].frequency().toString(), "11620");
+    EXPECT_EQ(parsed.entries[8].startPart().toString(), u"2500");
+    EXPECT_EQ(parsed.entries[1].days().toString(), "0000011");
     EXPECT_EQ(parsed.entries[1].dayMask(), 0b1100000);
     EXPECT_EQ(parsed.entries[4].dayMask(), 0b1000001);
 }
@@ -160,7 +161,7 @@ TEST(ScheduleEntries, RefusalMatchesTheRebuildFieldByField) {
             EXPECT_EQ(RefusalOf(record) == ScheduleRefusal::None, appended);
             if (appended) {
                 EXPECT_EQ(drm.record(0).cell(Col::TIME),
-                          entry.startText() + u'-' + entry.stopText());
+                          entry.startText().toString() + u'-' + entry.stopText().toString());
             }
         }
     }
@@ -198,11 +199,11 @@ TEST(ScheduleEntries, DaysAndDetails) {
     const ScheduleEntries parsed = ParseScheduleEntries(text);
     ASSERT_EQ(parsed.entries.size(), 1);
     const ScheduleEntry& e = parsed.entries[0];
-    EXPECT_EQ(e.days(), "0111110");
+    EXPECT_EQ(e.days().toString(), "0111110");
     EXPECT_EQ(e.dayMask(), 0b0111110);
-    EXPECT_EQ(e.power(), "1 kW");
-    EXPECT_EQ(e.language(), "Welsh");
-    EXPECT_EQ(e.site(), "");
+    EXPECT_EQ(e.power().toString(), "1 kW");
+    EXPECT_EQ(e.language().toString(), "Welsh");
+    EXPECT_EQ(e.site().toString(), "");
     EXPECT_EQ(e.record().lines[6], "Azimuth=120");
     // No Days line: every day.
     EXPECT_EQ(e.refusal(), ScheduleRefusal::None);

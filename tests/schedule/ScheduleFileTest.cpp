@@ -19,7 +19,7 @@ QByteArray utf16Bytes(const QString& text, bool bigEndian) {
 const QString FileProgramme = QStringLiteral("Radio H\u00f6rby");
 
 QString programmeOf(const QString& text, int entry) {
-    return ParseScheduleEntries(text).entries.value(entry).programme();
+    return ParseScheduleEntries(text).entries.value(entry).programme().toString();
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ TEST(ScheduleWindow, DropDownloadAndRefusals) {
         "Site=x\nCountry=y\nPower=1\n");
     f.click(f.window.downloadButton());
     ASSERT_EQ(f.window.model().rowCount(), 1);
-    EXPECT_EQ(f.window.model().entry(0).programme(), "H\u00c3\u00b6rby");
+    EXPECT_EQ(f.window.model().entry(0).programme().toString(), "H\u00c3\u00b6rby");
 
     f.boxes.clear();
     reply = QByteArray("no schedule here\n");

@@ -3,9 +3,9 @@
 #include <QAbstractItemModelTester>
 
 #include "model/StationBook.h"
-#include "schedule/ScheduleParser.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
+#include "schedule/ScheduleParser.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include "LocalHttpServer.h"
 #include "model/StationBook.h"
+#include "support/FakeListWindow.h"
+#include "support/MessageRecorder.h"
+#include "support/TestFiles.h"
 #include "schedule/ScheduleFetcher.h"
 #include "schedule/ScheduleUrl.h"
 #include "schedule/SyncFromInternet.h"
 #include "schedule/network/HttpScheduleFetcher.h"
-#include "support/FakeListWindow.h"
-#include "support/MessageRecorder.h"
-#include "support/TestFiles.h"
 
 namespace {
 

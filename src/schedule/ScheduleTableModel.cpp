@@ -49,6 +49,15 @@ std::vector<int> ranksOf(const std::vector<Key>& keys) {
     return rank;
 }
 
+// "Mon Tue Wed Thu Fri" for the days of a mask.
+QString dayNames(std::uint8_t mask) {
+    static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    QStringList on;
+    for (int day = 0; day < 7; ++day)
+        if (mask & (1u << day)) on << QLatin1String(names[day]);
+    return on.isEmpty() ? QStringLiteral("No day") : on.join(u' ');
+}
+
 const char* const Headers[] = {"On air",     "Programme", "Frequency (kHz)", "Start (UTC)",
                                "Stop (UTC)", "Days",      "Target",          "Language",
                                "Site",       "Country",   "Power",           "Refused"};
@@ -242,6 +251,7 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             if (index.column() == OnAir && m_onAir[size_t(row)])
                 return QStringLiteral("On air now");
+            if (index.column() == Days) return dayNames(m_entries[row].dayMask());
             if (index.column() == Refusal && m_entries[row].refusal() != ScheduleRefusal::None)
                 return QStringLiteral("Sync From Internet leaves this entry out: ") +
                        cellText(row, Refusal);

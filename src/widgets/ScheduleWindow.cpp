@@ -138,6 +138,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
 
     refreshClock();
     updateButtons();
+    updateStatus();
     resize(1000, 600);
 }
 
@@ -260,8 +261,9 @@ QVector<ScheduleEntry> ScheduleWindow::selectedEntries() const {
 bool ScheduleWindow::splitOverMidnight() const { return m_split->isChecked(); }
 
 ScheduleChoice ScheduleWindow::choiceToAdd() const {
-    static const StationList noRows(ListKind::DRM);
-    return ChooseToAdd(selectedEntries(), m_drm ? *m_drm : noRows, splitOverMidnight());
+    if (m_drm) return ChooseToAdd(selectedEntries(), *m_drm, splitOverMidnight());
+    const StationList noRows(ListKind::DRM);
+    return ChooseToAdd(selectedEntries(), noRows, splitOverMidnight());
 }
 
 ScheduleChoice ScheduleWindow::choiceToReplace() const {

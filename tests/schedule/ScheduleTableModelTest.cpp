@@ -111,6 +111,9 @@ TEST(ScheduleTableModel, CellsMarksAndBands) {
                                  "Chinese", "Kashi", "Country", "250", "runs over midnight"}));
     EXPECT_EQ(model.index(4, ScheduleTableModel::OnAir).data(ScheduleTableModel::OnAirRole), true);
     EXPECT_EQ(model.index(4, 0).data(ScheduleTableModel::FileIndexRole), 4);
+    EXPECT_EQ(model.index(4, ScheduleTableModel::Days).data(Qt::ToolTipRole), "Tue");
+    EXPECT_EQ(model.index(0, ScheduleTableModel::Days).data(Qt::ToolTipRole),
+              "Sun Mon Tue Wed Thu Fri Sat");
 
     std::vector<bool> onAir;
     std::vector<ScheduleBand> bands;

@@ -90,6 +90,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     m_table->verticalHeader()->hide();
     // Fixed rows: the view never measures the rows of a large schedule.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->horizontalHeader()->setResizeContentsPrecision(1000);
     m_table->horizontalHeader()->setStretchLastSection(true);
     // Unsorted (file order) until a header is clicked.
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -196,6 +197,8 @@ bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin
     fillChoices(m_language, QStringLiteral("All languages"), ScheduleTableModel::Language);
     fillChoices(m_target, QStringLiteral("All targets"), ScheduleTableModel::Target);
     applyFilter();
+    // Measured on the first thousand rows at most (the header's precision).
+    m_table->resizeColumnsToContents();
     updateStatus();
     emit scheduleShown(static_cast<int>(m_model.entries().size()));
     return true;

@@ -105,3 +105,9 @@ ScheduleRebuild RebuildFromScheduleText(const QString& text, StationList& drm) {
     if (!text.contains(ScheduleHeader)) return {};
     return {true, RebuildFromSchedule(text, drm)};
 }
+
+QStringView ScheduleLineField(QStringView line, int position) { return fieldOf(line, position); }
+
+bool ScheduleFrequencyFits(const QString& text) { return frequencyFits(text); }
+
+QString ScheduleClockText(QStringView part, int maxHour) { return clockText(part, maxHour); }

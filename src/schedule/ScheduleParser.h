@@ -35,3 +35,12 @@ struct ScheduleRebuild {
 // Checks that the text is a schedule and rebuilds the DRM list from it. A text
 // that is not a schedule leaves the DRM list as it was.
 ScheduleRebuild RebuildFromScheduleText(const QString& text, StationList& drm);
+
+// The rebuild's own line and field checks, for readers that show why an entry
+// is refused. ScheduleLineField is ParseScheduleLine on a view, without a copy.
+QStringView ScheduleLineField(QStringView line, int position);
+// Digits only, value at most 30000.
+bool ScheduleFrequencyFits(const QString& text);
+// "HHMM" as "HH:MM" when four digits with hour <= maxHour and minute <= 59,
+// else the empty text. The rebuild allows hour 23 for a start, 24 for a stop.
+QString ScheduleClockText(QStringView part, int maxHour);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "commands/CommandTexts.h"
+#include "schedule/RebuildLeftOut.h"
+#include "schedule/ScheduleChoice.h"
+
+// What a rebuild left out, for the message after Sync From Internet:
+// "3 run over midnight and were left out — Browse Schedule shows them", or
+// "5 were left out (3 run over midnight, 2 have a bad frequency) — ..." for
+// several reasons; the empty text when nothing was left out.
+QString LeftOutText(const RebuildLeftOut& leftOut);
+
+// "141 stations; " followed by LeftOutText, or "141 stations" alone.
+QString RebuildSummaryText(const RebuildLeftOut& leftOut);
+
+// What the schedule window says when a schedule cannot be shown. A download
+// that fails and a text without "[DRMSchedule]" say what Sync From Internet
+// says for them.
+inline const QString ScheduleDownloadFailedMessage =
+    QStringLiteral("Download failed,Please check the network");
+inline const QString NotAScheduleMessage = QStringLiteral("Illegal file,sync failed");
+QString CannotOpenScheduleMessage(const QString& path);
+QString ScheduleTooLargeMessage(const QString& path);
+
+enum class ScheduleChoiceKind { Add, Replace };
+
+// The outcome of Add to DRM List or Replace DRM List, for the window's status
+// or a message: "2 stations added; 1 was already in the list; 1 runs over
+// midnight and was refused". The limit is not in it: ListFullMessage says that.
+QString ScheduleChoiceText(const ScheduleChoice& choice, ScheduleChoiceKind kind);

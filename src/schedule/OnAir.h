@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <functional>
+
+class ScheduleEntry;
+
+// A UTC minute of the week.
+struct UtcMoment {
+    int weekday = 0;  // 0 Sunday .. 6 Saturday, as in "Days[SMTWTFS]"
+    int minute = 0;   // 0 .. 1439 from 00:00 UTC
+
+    friend bool operator==(const UtcMoment&, const UtcMoment&) = default;
+};
+
+// The time now, as the schedule window asks for it; tests hand in a fixed one.
+using UtcClock = std::function<QDateTime()>;
+UtcClock SystemUtcClock();
+
+// The UTC weekday and minute of a time in any zone.
+UtcMoment UtcMomentOf(const QDateTime& time);
+
+// Whether the entry broadcasts in that minute: from its start up to, not
+// including, its stop, on a day its Days value names. An entry over midnight
+// runs on into the next day by the day it starts on (Saturday into Sunday);
+// one that stops at 24:00 is off at 00:00. An entry whose time is bad, or that
+// starts and stops at the same minute, is never on air.
+bool IsOnAir(const ScheduleEntry& entry, UtcMoment now);

@@ -1,0 +1,278 @@
+#include "schedule/ScheduleTableModel.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QHash>
+#include <algorithm>
+#include <numeric>
+
+#include "model/AmBand.h"
+#include "model/NumberText.h"
+
+namespace {
+
+const QString OnAirMark = QStringLiteral("\u25CF");
+
+const std::array<QString, ScheduleRefusalCount>& refusalCaptions() {
+    static const std::array<QString, ScheduleRefusalCount> captions = [] {
+        std::array<QString, ScheduleRefusalCount> c;
+        for (int i = 0; i < ScheduleRefusalCount; ++i)
+            c[size_t(i)] = RefusalCaption(static_cast<ScheduleRefusal>(i));
+        return c;
+    }();
+    return captions;
+}
+
+ScheduleBand bandOf(const ScheduleEntry& entry) {
+    if (entry.kilohertz() < 0) return ScheduleBand::None;
+    const QString band = AMBand(entry.kilohertz(), BandContext::ReadFromFile);
+    if (band == u"LW") return ScheduleBand::LW;
+    if (band == u"MW") return ScheduleBand::MW;
+    if (band == u"SW") return ScheduleBand::SW;
+    return ScheduleBand::None;
+}
+
+// Places of the keys in ascending order, equal keys sharing one.
+template <typename Key>
+std::vector<int> ranksOf(const std::vector<Key>& keys) {
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    std::vector<int> rank(keys.size());
+    int place = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && keys[size_t(order[i - 1])] < keys[size_t(order[i])])
+            place = static_cast<int>(i);
+        rank[size_t(order[i])] = place;
+    }
+    return rank;
+}
+
+// "Mon Tue Wed Thu Fri" for the days of a mask.
+QString dayNames(std::uint8_t mask) {
+    static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    QStringList on;
+    for (int day = 0; day < 7; ++day)
+        if (mask & (1u << day)) on << QLatin1String(names[day]);
+    return on.isEmpty() ? QStringLiteral("No day") : on.join(u' ');
+}
+
+const char* const Headers[] = {"On air",     "Programme", "Frequency (kHz)", "Start (UTC)",
+                               "Stop (UTC)", "Days",      "Target",          "Language",
+                               "Site",       "Country",   "Power",           "Refused"};
+static_assert(std::size(Headers) == ScheduleTableModel::ColumnCount);
+
+}  // namespace
+
+ScheduleTableModel::ScheduleTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ScheduleTableModel::setEntries(QVector<ScheduleEntry> entries) {
+    beginResetModel();
+    m_entries = std::move(entries);
+    const size_t n = size_t(m_entries.size());
+    m_onAir.assign(n, false);
+    m_bands.resize(n);
+    m_onAirCount = 0;
+    for (size_t row = 0; row < n; ++row) {
+        m_bands[row] = bandOf(m_entries[qsizetype(row)]);
+        m_onAir[row] = IsOnAir(m_entries[qsizetype(row)], m_moment);
+        m_onAirCount += m_onAir[row];
+    }
+    for (auto& ranks : m_ranks) ranks.clear();
+    endResetModel();
+}
+
+void ScheduleTableModel::setMoment(UtcMoment moment) {
+    m_moment = moment;
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_entries.size(); ++row) {
+        const bool onAir = IsOnAir(m_entries[row], moment);
+        if (onAir == m_onAir[size_t(row)]) continue;
+        m_onAir[size_t(row)] = onAir;
+        m_onAirCount += onAir ? 1 : -1;
+        if (first < 0) first = row;
+        last = row;
+    }
+    if (first >= 0) emit dataChanged(index(first, OnAir), index(last, OnAir));
+}
+
+void ScheduleTableModel::setCollationLocale(const QLocale& locale) {
+    m_locale = locale;
+    for (auto& ranks : m_ranks) ranks.clear();
+}
+
+QStringView ScheduleTableModel::cellView(int row, int column) const {
+    const ScheduleEntry& e = m_entries[row];
+    switch (column) {
+        case OnAir:
+            return m_onAir[size_t(row)] ? QStringView(OnAirMark) : QStringView();
+        case Programme:
+            return e.programme();
+        case Frequency:
+            return e.frequency();
+        case Start:
+            return e.startText().isEmpty() ? e.startPart() : e.startText();
+        case Stop:
+            return e.stopText().isEmpty() ? e.stopPart() : e.stopText();
+        case Days:
+            return e.days();
+        case Target:
+            return e.target();
+        case Language:
+            return e.language();
+        case Site:
+            return e.site();
+        case Country:
+            return e.country();
+        case Power:
+            return e.power();
+        case Refusal:
+            return refusalCaptions()[size_t(e.refusal())];
+        default:
+            return {};
+    }
+}
+
+QString ScheduleTableModel::cellText(int row, int column) const {
+    return cellView(row, column).toString();
+}
+
+bool ScheduleTableModel::rowContains(int row, QStringView text) const {
+    for (int column = Programme; column < ColumnCount; ++column)
+        if (cellView(row, column).contains(text, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+std::vector<int> ScheduleTableModel::rankColumn(int column) const {
+    const int n = static_cast<int>(m_entries.size());
+    std::vector<double> numbers(static_cast<size_t>(n), 0);
+    switch (column) {
+        case Frequency:
+            for (int row = 0; row < n; ++row)
+                numbers[size_t(row)] = NumericValue(m_entries[row].frequency());
+            return ranksOf(numbers);
+        case Start:
+            for (int row = 0; row < n; ++row) numbers[size_t(row)] = m_entries[row].startMinute();
+            return ranksOf(numbers);
+        case Stop:
+            for (int row = 0; row < n; ++row) numbers[size_t(row)] = m_entries[row].stopMinute();
+            return ranksOf(numbers);
+        case Power:
+            for (int row = 0; row < n; ++row)
+                numbers[size_t(row)] = NumericValue(m_entries[row].power());
+            return ranksOf(numbers);
+        case Refusal:
+            for (int row = 0; row < n; ++row)
+                numbers[size_t(row)] = double(m_entries[row].refusal());
+            return ranksOf(numbers);
+        default:
+            break;
+    }
+
+    // Text: one collation key per distinct text, as texts such as the language
+    // repeat; the distinct keys are sorted and each row takes its text's place.
+    QCollator collator(m_locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // The C locale's keys are the code units, case included: fold it first.
+    const bool foldCase = m_locale.language() == QLocale::C;
+    QHash<QStringView, int> distinct;
+    std::vector<QCollatorSortKey> keys;
+    std::vector<int> keyOfRow(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row) {
+        const QStringView text = cellView(row, column);
+        auto it = distinct.constFind(text);
+        if (it == distinct.constEnd()) {
+            it = distinct.insert(text, static_cast<int>(keys.size()));
+            keys.push_back(
+                collator.sortKey(foldCase ? text.toString().toCaseFolded() : text.toString()));
+        }
+        keyOfRow[size_t(row)] = it.value();
+    }
+    std::vector<int> byKey(keys.size());
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::sort(byKey.begin(), byKey.end(),
+              [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::vector<int> placeOfKey(keys.size());
+    int place = 0;
+    for (size_t i = 0; i < byKey.size(); ++i) {
+        if (i > 0 && keys[size_t(byKey[i - 1])].compare(keys[size_t(byKey[i])]) < 0)
+            place = static_cast<int>(i);
+        placeOfKey[size_t(byKey[i])] = place;
+    }
+    std::vector<int> rank(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row) rank[size_t(row)] = placeOfKey[size_t(keyOfRow[size_t(row)])];
+    return rank;
+}
+
+int ScheduleTableModel::sortRank(int row, int column) const {
+    if (column == OnAir) return m_onAir[size_t(row)] ? 1 : 0;
+    if (column < 0 || column >= ColumnCount) return 0;
+    std::vector<int>& ranks = m_ranks[size_t(column)];
+    if (ranks.size() != size_t(m_entries.size())) ranks = rankColumn(column);
+    return ranks[size_t(row)];
+}
+
+QStringList ScheduleTableModel::distinctTexts(int column) const {
+    const int n = static_cast<int>(m_entries.size());
+    QHash<QStringView, int> rowOf;
+    for (int row = 0; row < n; ++row) {
+        const QStringView text = cellView(row, column);
+        if (!text.isEmpty() && !rowOf.contains(text)) rowOf.insert(text, row);
+    }
+    std::vector<int> rows;
+    rows.reserve(size_t(rowOf.size()));
+    for (int row : std::as_const(rowOf)) rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), [&](int a, int b) {
+        return sortRank(a, column) < sortRank(b, column) ||
+               (sortRank(a, column) == sortRank(b, column) && a < b);
+    });
+    QStringList texts;
+    texts.reserve(qsizetype(rows.size()));
+    for (int row : rows) texts << cellText(row, column);
+    return texts;
+}
+
+int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+}
+
+int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const int row = index.row();
+    switch (role) {
+        case Qt::DisplayRole:
+            return cellText(row, index.column());
+        case Qt::ToolTipRole:
+            if (index.column() == OnAir && m_onAir[size_t(row)])
+                return QStringLiteral("On air now");
+            if (index.column() == Days) return dayNames(m_entries[row].dayMask());
+            if (index.column() == Refusal && m_entries[row].refusal() != ScheduleRefusal::None)
+                return QStringLiteral("Sync From Internet leaves this entry out: ") +
+                       cellText(row, Refusal);
+            return {};
+        case Qt::TextAlignmentRole:
+            if (index.column() == Frequency || index.column() == Power)
+                return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+            if (index.column() == OnAir) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+            return {};
+        case OnAirRole:
+            return bool(m_onAir[size_t(row)]);
+        case FileIndexRole:
+            return m_entries[row].fileIndex();
+        default:
+            return {};
+    }
+}
+
+QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromLatin1(Headers[section]);
+}

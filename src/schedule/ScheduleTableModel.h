@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QLocale>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <vector>
+
+#include "schedule/OnAir.h"
+#include "schedule/ScheduleEntry.h"
+
+// The AM band of an entry's frequency, by the rules the lists read bands from
+// their file with; None for a bad frequency or one between the bands.
+enum class ScheduleBand : std::uint8_t { None, LW, MW, SW };
+
+// Every entry of a schedule, one row each in file order, with a mark for the
+// entries on air at the model's moment and the reason the rebuild refuses the
+// others. Read only.
+class ScheduleTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column : int {
+        OnAir,
+        Programme,
+        Frequency,
+        Start,
+        Stop,
+        Days,
+        Target,
+        Language,
+        Site,
+        Country,
+        Power,
+        Refusal,
+        ColumnCount
+    };
+    static constexpr int OnAirRole = Qt::UserRole + 1;      // bool
+    static constexpr int FileIndexRole = Qt::UserRole + 2;  // int
+
+    explicit ScheduleTableModel(QObject* parent = nullptr);
+
+    void setEntries(QVector<ScheduleEntry> entries);
+    const QVector<ScheduleEntry>& entries() const { return m_entries; }
+    const ScheduleEntry& entry(int row) const { return m_entries.at(row); }
+
+    // Moves the on-air marks to another minute; rows whose mark changes are
+    // reported as changed in the OnAir column.
+    void setMoment(UtcMoment moment);
+    UtcMoment moment() const { return m_moment; }
+    bool isOnAir(int row) const { return m_onAir[size_t(row)]; }
+    int onAirCount() const { return m_onAirCount; }
+    ScheduleBand band(int row) const { return m_bands[size_t(row)]; }
+
+    // The locale text columns sort by; the default locale unless set.
+    void setCollationLocale(const QLocale& locale);
+
+    // The text a cell shows (the on-air column: the empty text or the mark).
+    QString cellText(int row, int column) const;
+    // Whether any shown cell of the row holds the text, letter case ignored.
+    bool rowContains(int row, QStringView text) const;
+    // The row's place when the column is sorted ascending; equal values share
+    // one. Text follows the locale's collation, letter case ignored; the
+    // frequency, times and power sort by number. Each column's places are
+    // worked out once (O(n log n)) and kept until the entries change.
+    int sortRank(int row, int column) const;
+    // The distinct non-empty texts of a column, in collation order.
+    QStringList distinctTexts(int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    QStringView cellView(int row, int column) const;
+    std::vector<int> rankColumn(int column) const;
+
+    QVector<ScheduleEntry> m_entries;
+    std::vector<bool> m_onAir;
+    std::vector<ScheduleBand> m_bands;
+    int m_onAirCount = 0;
+    UtcMoment m_moment;
+    QLocale m_locale;
+    mutable std::array<std::vector<int>, ColumnCount> m_ranks;
+};

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "schedule/OnAir.h"
+#include "schedule/ScheduleChoice.h"
+#include "schedule/ScheduleEntry.h"
+#include "schedule/ScheduleFilterProxy.h"
+#include "schedule/ScheduleTableModel.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+class StationList;
+
+// Browse Schedule: every entry of a schedule in one table, with the UTC clock,
+// the on-air marks, filters, and the choice of entries for the DRM list. The
+// window changes no list: Add and Replace hand what they would do to whoever
+// listens, which makes it one undo step.
+class ScheduleWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The body of the schedule address, or no value when the download failed
+    // or was cancelled.
+    using DownloadSource = std::function<std::optional<QByteArray>()>;
+    // The path of the file to open, or the empty text for none.
+    using FileChooser = std::function<QString(QWidget* parent)>;
+
+    explicit ScheduleWindow(QWidget* parent = nullptr);
+    ~ScheduleWindow() override;
+
+    // Where the time for the on-air marks comes from (the system clock unless set).
+    void setClock(UtcClock clock);
+    // Enables Download; without a source the button is disabled.
+    void setDownloadSource(DownloadSource source);
+    // The list Add to DRM List adds to: its rows are not added twice and count
+    // towards the limit. Without one the list counts as empty.
+    void setDrmList(const StationList* drm);
+    // How Open… asks for a file (a file dialog unless set).
+    void setFileChooser(FileChooser chooser);
+    // The code page unmarked files and downloads are read from (the system's
+    // ANSI code page unless set).
+    void setCodePage(int codePage);
+
+    // Reads and shows a schedule file; false, after a message, when it cannot
+    // be read or is not a schedule.
+    bool openFile(const QString& path);
+    // Shows a downloaded schedule, decoded as Sync From Internet decodes it.
+    bool showDownloaded(const QByteArray& bytes);
+    // Shows a schedule text; false, after a message, when it is not a schedule.
+    bool showScheduleText(const QString& text, const QString& origin);
+
+    // The selected entries, in the order the table shows them.
+    QVector<ScheduleEntry> selectedEntries() const;
+    bool splitOverMidnight() const;
+    ScheduleChoice choiceToAdd() const;
+    ScheduleChoice choiceToReplace() const;
+
+    ScheduleTableModel& model() { return m_model; }
+    ScheduleFilterProxy& proxy() { return m_proxy; }
+    QTableView* table() const { return m_table; }
+    QLineEdit* searchBox() const { return m_search; }
+    QComboBox* languageBox() const { return m_language; }
+    QComboBox* targetBox() const { return m_target; }
+    QComboBox* bandBox() const { return m_band; }
+    QCheckBox* onAirBox() const { return m_onAir; }
+    QCheckBox* splitBox() const { return m_split; }
+    QPushButton* openButton() const { return m_openButton; }
+    QPushButton* downloadButton() const { return m_downloadButton; }
+    QPushButton* addButton() const { return m_addButton; }
+    QPushButton* replaceButton() const { return m_replaceButton; }
+    QString clockText() const;
+    QString statusText() const;
+
+public slots:
+    // Reads the clock; the marks and the on-air filter follow a new minute.
+    void refreshClock();
+    void download();
+    void chooseFile();
+
+signals:
+    void addRequested(const ScheduleChoice& choice);
+    void replaceRequested(const ScheduleChoice& choice);
+    // A schedule is on view (its entry count).
+    void scheduleShown(int entries);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void applyFilter();
+    void fillChoices(QComboBox* box, const QString& allText, int column);
+    void updateButtons();
+    void updateStatus();
+
+    ScheduleTableModel m_model;
+    ScheduleFilterProxy m_proxy;
+    UtcClock m_clock;
+    DownloadSource m_downloadSource;
+    FileChooser m_fileChooser;
+    const StationList* m_drm = nullptr;
+    int m_codePage;
+    QString m_origin;
+
+    QTableView* m_table = nullptr;
+    QLineEdit* m_search = nullptr;
+    QComboBox* m_language = nullptr;
+    QComboBox* m_target = nullptr;
+    QComboBox* m_band = nullptr;
+    QCheckBox* m_onAir = nullptr;
+    QCheckBox* m_split = nullptr;
+    QLabel* m_clockLabel = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_openButton = nullptr;
+    QPushButton* m_downloadButton = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QPushButton* m_replaceButton = nullptr;
+    QTimer* m_timer = nullptr;
+};

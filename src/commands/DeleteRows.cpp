@@ -11,6 +11,14 @@ namespace {
 const QString NoListMessage = QStringLiteral("No List");
 const QString DeleteAllTitle = QStringLiteral("Delete all List");
 
+// While a find hides rows the question says the whole list goes, hidden rows too.
+QString deleteAllQuestion(int hiddenRows) {
+    QString question = QStringLiteral("All list will be deleted and can't be recovered");
+    if (hiddenRows > 0)
+        question += QStringLiteral("\n(the %1 rows the find hides are deleted too)").arg(hiddenRows);
+    return question;
+}
+
 }  // namespace
 
 void ListCommands::deleteSelectedRows(ListKind kind) {
@@ -49,8 +57,7 @@ void ListCommands::deleteAll() {
         StationList& list = m_book.list(*kind);
         if (list.count() == 0) {
             ShowMessage(DeleteAllTitle, NoListMessage);
-        } else if (ShowMessage(DeleteAllTitle,
-                               QStringLiteral("All list will be deleted and can't be recovered"),
+        } else if (ShowMessage(DeleteAllTitle, deleteAllQuestion(m_window.hiddenRowCount(*kind)),
                                MessageButtons::OkCancel) == MessageAnswer::Ok) {
             QVector<int> rows(list.count());
             std::iota(rows.begin(), rows.end(), 0);

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "commands/AddRecordRules.h"
+#include "commands/CsvImport.h"
+#include "receiver/BackupCatalog.h"
 #include "commands/ListSteps.h"
 #include "commands/ListWindow.h"
 #include "commands/SortDirection.h"
@@ -82,6 +84,22 @@ public:
     virtual void loadFromReceiver();
     virtual void saveToReceiver();
     virtual void syncFromInternet();
+
+    // Lists in and out of CSV files, and the receiver's backups.
+    // The list on view, or all four into a folder (DRM.csv, AM.csv, ...);
+    // false, after a box naming the file and the reason, when one failed.
+    bool exportList(ListKind kind, const QString& path);
+    bool exportAllLists(const QString& folder);
+    // Appends the rows of a CSV file that pass the add dialog's rules to the
+    // list, as one step. A file refused as a whole shows why and adds nothing.
+    CsvImport importCsv(ListKind kind, const QString& path);
+    // The backups of the receiver's files kept beside the working copies.
+    QVector<ReceiverBackupInfo> receiverBackups() const;
+    // A backup's lists as Load From Receiver would load them (for a preview).
+    ReceiverFilesLoad loadBackup(const ReceiverBackupInfo& backup) const;
+    // Puts a backup's lists on screen as one step; nothing reaches the
+    // working copies or the receiver until they are saved.
+    bool restoreBackup(const ReceiverBackupInfo& backup);
 
 protected:
     // Pushes a step for a change already made and tells the window what was done.

@@ -16,6 +16,9 @@ class ListStep : public QUndoCommand {
 public:
     explicit ListStep(const QString& text) { setText(text); }
 
+    // For a step whose change is not made yet: the push makes it.
+    void applyOnPush() { m_applied = false; }
+
     void undo() final { revert(); }
     void redo() final {
         if (m_applied) {

@@ -26,4 +26,9 @@ public:
     // Tells the user what a change just did and that Undo takes it back. Apart
     // from the text panel, whose texts are the commands' own.
     virtual void showStepDone(const QString& text) { (void)text; }
+    // How many rows of a list a find hides from view (0 without a find).
+    virtual int hiddenRowCount(ListKind kind) const {
+        (void)kind;
+        return 0;
+    }
 };

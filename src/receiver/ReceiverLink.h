@@ -30,6 +30,8 @@ public:
     ReceiverLink(VolumeSource& volumes, FileStore& files, Clock clock = {});
 
     const QString& receiverRoot() const { return m_receiverRoot; }
+    // The file layer the link works through, for the backups beside it.
+    FileStore& files() const { return m_files; }
 
     // Load From Receiver: the receiver's List.ini and User.ini become the
     // working copies, converted for the loaders; the caller then reloads the

@@ -18,8 +18,8 @@ QVector<double> CellEditorPlacement::columnWidths(ListKind kind) const {
 }
 
 void CellEditorPlacement::showEditor(ListKind kind, int row, const QString& text) {
-    QTableView* view = m_window.listView(kind);
-    const QModelIndex cell = view->model()->index(row, m_edit.editColumn - 1);
+    auto* view = static_cast<StationListView*>(m_window.listView(kind));
+    const QModelIndex cell = view->viewIndex(row, m_edit.editColumn - 1);
     view->scrollTo(cell);
     // The view knows where its cell is; the editor covers exactly that.
     const QRect rect = view->visualRect(cell);

@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QVBoxLayout>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
@@ -33,7 +37,12 @@
 #include "commands/MenuState.h"
 #include "commands/MessageBox.h"
 #include "model/StationBook.h"
+#include "commands/ListFinder.h"
+#include "files/ListCsv.h"
 #include "widgets/AddDialog.h"
+#include "widgets/FindBar.h"
+#include "widgets/ImportReport.h"
+#include "widgets/RestoreBackupDialog.h"
 #include "widgets/CellEditorPlacement.h"
 #include "widgets/StationListView.h"
 
@@ -94,7 +103,22 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
         m_tabs->addTab(view, QString::fromLatin1(PageCaptions[static_cast<int>(kind)]));
         connectList(view);
     }
-    setCentralWidget(m_tabs);
+    // The find bar stands over the pages, hidden until Ctrl+F.
+    auto* centre = new QWidget(this);
+    auto* column = new QVBoxLayout(centre);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_findBar = new FindBar(centre);
+    m_findBar->hide();
+    column->addWidget(m_findBar);
+    column->addWidget(m_tabs);
+    setCentralWidget(centre);
+    connect(m_findBar, &FindBar::findTextChanged, this, &MainWindow::applyFind);
+    connect(m_findBar, &FindBar::cleared, this, [this] {
+        applyFind();
+        const int page = currentPage();
+        if (IsListKind(page)) focusList(static_cast<ListKind>(page));
+    });
     // A click on a tab takes the focus, so an edit under way commits before
     // the page changes.
     m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
@@ -116,14 +140,120 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     // The bar's commands follow the page, the selection and the rows at once.
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::updateBarActions);
     for (StationListView* view : m_views) {
-        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &MainWindow::updateBarActions);
-        QAbstractItemModel* model = view->model();
-        connect(model, &QAbstractItemModel::rowsInserted, this, &MainWindow::updateBarActions);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::updateBarActions);
-        connect(model, &QAbstractItemModel::modelReset, this, &MainWindow::updateBarActions);
+        connectSelection(view);
+        connect(view, &StationListView::modelSwapped, this, [this, view] {
+            connectSelection(view);
+            updateBarActions();
+        });
+        const StationList& list = m_book.list(view->kind());
+        connect(&list, &QAbstractItemModel::rowsInserted, this, &MainWindow::updateBarActions);
+        connect(&list, &QAbstractItemModel::rowsRemoved, this, &MainWindow::updateBarActions);
+        connect(&list, &QAbstractItemModel::modelReset, this, &MainWindow::updateBarActions);
+        // The shown count follows the list while a find is on.
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(&list, signal, this, [this] { applyFind(); });
+        connect(&list, &QAbstractItemModel::modelReset, this, [this] { applyFind(); });
+        connect(&list, &QAbstractItemModel::dataChanged, this, [this] { applyFind(); });
+        const ListKind kind = view->kind();
+        connect(view, &StationListView::csvDropped, this,
+                [this, kind](const QString& path) { importCsvFile(kind, path); });
     }
     updateBarActions();
+}
+
+void MainWindow::connectSelection(StationListView* view) {
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::updateBarActions, Qt::UniqueConnection);
+}
+
+void MainWindow::openFind() {
+    m_findBar->open();
+    applyFind();
+}
+
+void MainWindow::applyFind() {
+    const int page = currentPage();
+    const QString text = m_findBar->text();
+    // Only the list on view is filtered; the others show every row.
+    for (StationListView* view : m_views)
+        view->setFindText(IsListKind(page) && view->kind() == static_cast<ListKind>(page) ? text
+                                                                                          : QString());
+    if (!m_findPanel) return;  // still being built
+    if (!IsListKind(page) || text.isEmpty()) {
+        m_findBar->setShownCount(0, 0);
+        m_findPanel->clear();
+        return;
+    }
+    const StationListView* view = m_views[static_cast<size_t>(page)];
+    const int total = m_book.list(view->kind()).count();
+    m_findBar->setShownCount(view->shownRowCount(), total);
+    m_findPanel->setText(ShownRowsText(view->shownRowCount(), total));
+}
+
+QString MainWindow::askPath(PathQuestion question, const QString& suggested) {
+    if (m_choosePath) return m_choosePath(question, suggested);
+    // Qt's own dialog: the same on every desktop, and driven by keys alone.
+    const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
+    const QString csv = QStringLiteral("CSV files (*.csv);;All files (*)");
+    switch (question) {
+        case PathQuestion::ExportList:
+            return QFileDialog::getSaveFileName(this, QStringLiteral("Export List"), suggested, csv,
+                                                nullptr, options);
+        case PathQuestion::ExportFolder:
+            return QFileDialog::getExistingDirectory(this, QStringLiteral("Export All Lists"),
+                                                     suggested,
+                                                     options | QFileDialog::ShowDirsOnly);
+        case PathQuestion::ImportFile:
+            return QFileDialog::getOpenFileName(this, QStringLiteral("Import"), suggested, csv,
+                                                nullptr, options);
+    }
+    return {};
+}
+
+void MainWindow::commandExportList() {
+    const int page = currentPage();
+    if (!m_commands || !IsListKind(page)) return;
+    const auto kind = static_cast<ListKind>(page);
+    const QString path = askPath(PathQuestion::ExportList,
+                                 QDir(m_book.programFolder()).filePath(ListCsvFileName(kind)));
+    if (!path.isEmpty()) m_commands->exportList(kind, path);
+}
+
+void MainWindow::commandExportAll() {
+    if (!m_commands) return;
+    const QString folder = askPath(PathQuestion::ExportFolder, m_book.programFolder());
+    if (!folder.isEmpty()) m_commands->exportAllLists(folder);
+}
+
+void MainWindow::commandImport() {
+    const int page = currentPage();
+    if (!m_commands || !IsListKind(page)) return;
+    const QString path = askPath(PathQuestion::ImportFile, m_book.programFolder());
+    if (!path.isEmpty()) importCsvFile(static_cast<ListKind>(page), path);
+}
+
+void MainWindow::importCsvFile(ListKind kind, const QString& path) {
+    if (!m_commands) return;
+    m_tabs->setCurrentIndex(static_cast<int>(kind));
+    const CsvImport import = m_commands->importCsv(kind, path);
+    if (!import.ok) return;
+    auto* report = new ImportReport(QFileInfo(path).fileName(), import.addedCount(),
+                                    import.refused, this);
+    report->show();
+}
+
+void MainWindow::commandRestoreBackup() {
+    if (!m_commands) return;
+    ListCommands* commands = m_commands;
+    auto* dialog = new RestoreBackupDialog(
+        commands->receiverBackups(),
+        [commands](const ReceiverBackupInfo& backup) { return commands->loadBackup(backup); }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &RestoreBackupDialog::restoreRequested, this,
+            [this, dialog](const ReceiverBackupInfo& backup) {
+                if (m_commands && m_commands->restoreBackup(backup)) dialog->accept();
+            });
+    dialog->open();
 }
 
 void MainWindow::setCommands(ListCommands* commands) {
@@ -171,7 +301,10 @@ void MainWindow::buildStatusBar() {
     m_timePanel->setObjectName(QStringLiteral("timePanel"));
     m_stepPanel = new QLabel(bar);
     m_stepPanel->setObjectName(QStringLiteral("stepPanel"));
+    m_findPanel = new QLabel(bar);
+    m_findPanel->setObjectName(QStringLiteral("findPanel"));
     bar->addWidget(m_textPanel, 1);
+    bar->addPermanentWidget(m_findPanel);
     bar->addPermanentWidget(m_stepPanel);
     bar->addPermanentWidget(m_datePanel);
     bar->addPermanentWidget(m_timePanel);
@@ -238,16 +371,22 @@ void MainWindow::showListTotal() {
 void MainWindow::showHint(const QString& text) { m_textPanel->setText(text); }
 
 QVector<int> MainWindow::selectedRows(ListKind kind) const {
+    // Only shown rows can be selected; the commands get the list's rows.
     QVector<int> rows;
-    const QTableView* view = m_views[static_cast<size_t>(kind)];
-    for (const QModelIndex& index : view->selectionModel()->selectedRows()) rows.append(index.row());
+    const StationListView* view = m_views[static_cast<size_t>(kind)];
+    for (const QModelIndex& index : view->selectionModel()->selectedRows())
+        rows.append(view->listRow(index));
     std::sort(rows.begin(), rows.end());
     return rows;
 }
 
 int MainWindow::currentRow(ListKind kind) const {
-    const QModelIndex index = m_views[static_cast<size_t>(kind)]->currentIndex();
-    return index.isValid() ? index.row() : -1;
+    const StationListView* view = m_views[static_cast<size_t>(kind)];
+    return view->listRow(view->currentIndex());
+}
+
+int MainWindow::hiddenRowCount(ListKind kind) const {
+    return m_views[static_cast<size_t>(kind)]->hiddenRowCount();
 }
 
 void MainWindow::focusList(ListKind kind) { m_views[static_cast<size_t>(kind)]->setFocus(); }
@@ -320,6 +459,8 @@ void MainWindow::setPointerX(double x) { m_pointerX = toInt16(x); }
 void MainWindow::onPageChanged() {
     if (editorShown()) hideEditor();
     showListTotal();
+    // The find moves with the page: it filters the list on view.
+    applyFind();
     // The keys act on the page's list at once, without a click in it.
     const int page = currentPage();
     if (IsListKind(page) && m_tabs->tabBar()->hasFocus()) focusList(static_cast<ListKind>(page));
@@ -421,8 +562,8 @@ void MainWindow::markSortColumn(ListKind kind, int section) {
 }
 
 void MainWindow::selectAddedRow(ListKind kind, int row) {
-    QTableView* view = listView(kind);
-    const QModelIndex index = view->model()->index(row, 0);
+    StationListView* view = m_views[static_cast<size_t>(kind)];
+    const QModelIndex index = view->viewIndex(row, 0);
     if (!index.isValid()) return;
     view->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -5,12 +5,14 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <functional>
 
 #include "model/ListKind.h"
 #include "commands/EditValues.h"
 #include "commands/KeyMap.h"
 #include "commands/ListWindow.h"
 
+class FindBar;
 class ListCommands;
 class QAction;
 class QLabel;
@@ -60,6 +62,20 @@ public:
     int currentRow(ListKind kind) const override;
     void focusList(ListKind kind) override;
     void showStepDone(const QString& text) override;
+    int hiddenRowCount(ListKind kind) const override;
+
+    // Where Export, Import and Restore ask for a path: a file dialog, unless a
+    // test sets its own chooser. An empty answer cancels.
+    enum class PathQuestion { ExportList, ExportFolder, ImportFile };
+    using PathChooser = std::function<QString(PathQuestion question, const QString& suggested)>;
+    void setPathChooser(PathChooser chooser) { m_choosePath = std::move(chooser); }
+
+    // The find bar over the lists (Ctrl+F): its text hides the rows of the
+    // list on view that do not hold it.
+    FindBar* findBar() const { return m_findBar; }
+    void openFind();
+    // Appends a CSV file's rows to a list (File > Import, or a file dropped on it).
+    void importCsvFile(ListKind kind, const QString& path);
 
     // Places the editor box (window coordinates), limits its length by
     // EditColumn and page, fills it with text and gives it the focus.
@@ -123,6 +139,13 @@ private:
     void showKeysAndMouse();
     void showAbout();
     void markSortColumn(ListKind kind, int section);
+    void connectSelection(StationListView* view);
+    void applyFind();
+    void commandExportList();
+    void commandExportAll();
+    void commandImport();
+    void commandRestoreBackup();
+    QString askPath(PathQuestion question, const QString& suggested);
     void selectAddedRow(ListKind kind, int row);
     void connectList(StationListView* view);
     void onPageChanged();
@@ -140,6 +163,9 @@ private:
     QAction* m_redo = nullptr;
     QLabel* m_textPanel = nullptr;
     QLabel* m_stepPanel = nullptr;
+    QLabel* m_findPanel = nullptr;
+    FindBar* m_findBar = nullptr;
+    PathChooser m_choosePath;
     QLabel* m_datePanel = nullptr;
     QLabel* m_timePanel = nullptr;
     QTimer* m_clock = nullptr;

@@ -109,6 +109,17 @@ void MainWindow::buildMenuBar() {
         action->setEnabled(false);
         addAction(action);
     }
+    addBarAction(QStringLiteral("ExportList"), QStringLiteral("&Export List..."),
+                 &MainWindow::commandExportList);
+    addBarAction(QStringLiteral("ExportAll"), QStringLiteral("Export All &Lists..."),
+                 &MainWindow::commandExportAll);
+    addBarAction(QStringLiteral("Import"), QStringLiteral("&Import..."), &MainWindow::commandImport);
+    addBarAction(QStringLiteral("RestoreBackup"), QStringLiteral("&Restore Backup..."),
+                 &MainWindow::commandRestoreBackup);
+    QAction* find = addBarAction(QStringLiteral("Find"), QStringLiteral("&Find"), &MainWindow::openFind);
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    find->setShortcutContext(Qt::WindowShortcut);
+    addAction(find);
     QAction* quit = addBarAction(QStringLiteral("Quit"), QStringLiteral("&Quit"), nullptr);
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addBarAction(QStringLiteral("KeysAndMouse"), QStringLiteral("&Keys and Mouse"),
@@ -124,6 +135,11 @@ void MainWindow::buildMenuBar() {
     file->addAction(barAction(QStringLiteral("LoadFromReceiver")));
     file->addAction(barAction(QStringLiteral("SaveToReceiver")));
     file->addSeparator();
+    for (const char* name : {"ExportList", "ExportAll", "Import"})
+        file->addAction(barAction(QString::fromLatin1(name)));
+    file->addSeparator();
+    file->addAction(barAction(QStringLiteral("RestoreBackup")));
+    file->addSeparator();
     file->addAction(quit);
     QMenu* editMenu = bar->addMenu(QStringLiteral("&Edit"));
     editMenu->addAction(m_undo);
@@ -135,6 +151,8 @@ void MainWindow::buildMenuBar() {
     editMenu->addSeparator();
     for (const char* name : {"AddNew", "AddTo"})
         editMenu->addAction(barAction(QString::fromLatin1(name)));
+    editMenu->addSeparator();
+    editMenu->addAction(find);
     QMenu* schedule = bar->addMenu(QStringLiteral("&Schedule"));
     schedule->addAction(barAction(QStringLiteral("SyncInternet")));
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));

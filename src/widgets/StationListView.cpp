@@ -3,17 +3,38 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
+#include <QUrl>
 #include <QPalette>
 #include <utility>
 
 #include "commands/CellEditing.h"
+#include "commands/FindProxyModel.h"
 #include "commands/KeyMap.h"
 #include "model/StationList.h"
 
+namespace {
+
+// The local CSV file a drag carries, or nothing.
+QString csvFileOf(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile() || !url.toLocalFile().endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        return {};
+    return url.toLocalFile();
+}
+
+}  // namespace
+
 StationListView::StationListView(StationList& list, QWidget* parent)
-    : QTableView(parent), m_kind(list.kind()) {
+    : QTableView(parent), m_list(list), m_kind(list.kind()) {
     setModel(&list);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DropOnly);
     // Extended selection is the report list's own: a click selects one row,
     // Ctrl+click adds or removes a row, Shift+click selects a range.
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -40,6 +61,52 @@ StationListView::StationListView(StationList& list, QWidget* parent)
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     setPalette(colours);
+}
+
+StationListView::~StationListView() = default;
+
+void StationListView::setFindText(const QString& text) {
+    if (text.isEmpty()) {
+        if (finding()) showModel(&m_list);
+        return;
+    }
+    if (!m_find) {
+        m_find = std::make_unique<FindProxyModel>();
+        m_find->setSourceModel(&m_list);
+    }
+    m_find->setFindText(text);
+    if (!finding()) showModel(m_find.get());
+}
+
+bool StationListView::finding() const { return m_find && model() == m_find.get(); }
+
+int StationListView::shownRowCount() const { return model() ? model()->rowCount() : 0; }
+
+int StationListView::hiddenRowCount() const { return finding() ? m_list.count() - shownRowCount() : 0; }
+
+int StationListView::listRow(const QModelIndex& index) const {
+    if (!index.isValid()) return -1;
+    return finding() ? m_find->mapToSource(index).row() : index.row();
+}
+
+QModelIndex StationListView::viewIndex(int listRow, int column) const {
+    const QModelIndex cell = m_list.index(listRow, column);
+    return finding() ? m_find->mapFromSource(cell) : cell;
+}
+
+void StationListView::showModel(QAbstractItemModel* shown) {
+    // The columns keep their widths and the sort mark across the swap.
+    QVector<int> widths;
+    for (int c = 0; c < horizontalHeader()->count(); ++c) widths.append(columnWidth(c));
+    const bool marked = horizontalHeader()->isSortIndicatorShown();
+    const int markedSection = horizontalHeader()->sortIndicatorSection();
+    const Qt::SortOrder markedOrder = horizontalHeader()->sortIndicatorOrder();
+    const bool wasApplying = std::exchange(m_applyingWidths, true);
+    setModel(shown);
+    for (int c = 0; c < widths.size(); ++c) setColumnWidth(c, widths[c]);
+    m_applyingWidths = wasApplying;
+    if (marked) horizontalHeader()->setSortIndicator(markedSection, markedOrder);
+    emit modelSwapped();
 }
 
 void StationListView::applyColumnWidths() {
@@ -114,9 +181,10 @@ void StationListView::mouseMoveEvent(QMouseEvent* event) {
 void StationListView::paintEvent(QPaintEvent* event) {
     QTableView::paintEvent(event);
     if (model() && model()->rowCount() > 0) return;
-    // An empty list says how to begin.
+    // An empty list says how to begin; a find that hides every row says so.
     const QString hint =
-        m_kind == ListKind::Favourite
+        finding() ? QStringLiteral("No row holds \u201c%1\u201d.").arg(m_find->findText())
+        : m_kind == ListKind::Favourite
             ? QStringLiteral("No favourites yet.\nSelect stations on another page and press "
                              "Ctrl+A (Add To Favourite).")
             : QStringLiteral("No stations yet.\nConnect the receiver and choose File > Load "
@@ -125,6 +193,23 @@ void StationListView::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
     painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
                      hint);
+}
+
+void StationListView::dragEnterEvent(QDragEnterEvent* event) {
+    if (csvFileOf(event->mimeData()).isEmpty()) return event->ignore();
+    event->acceptProposedAction();
+}
+
+void StationListView::dragMoveEvent(QDragMoveEvent* event) {
+    if (csvFileOf(event->mimeData()).isEmpty()) return event->ignore();
+    event->acceptProposedAction();
+}
+
+void StationListView::dropEvent(QDropEvent* event) {
+    const QString path = csvFileOf(event->mimeData());
+    if (path.isEmpty()) return event->ignore();
+    event->acceptProposedAction();
+    emit csvDropped(path);
 }
 
 void StationListView::resizeEvent(QResizeEvent* event) {

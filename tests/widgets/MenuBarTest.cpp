@@ -53,10 +53,11 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
     ASSERT_EQ(menuTitles(bar), (QStringList{"&File", "&Edit", "&Schedule", "&Help"}));
     const QList<QAction*> menus = bar->actions();
     EXPECT_EQ(itemNames(menus[0]->menu()),
-              (QStringList{"LoadFromReceiver", "SaveToReceiver", "-", "Quit"}));
+              (QStringList{"LoadFromReceiver", "SaveToReceiver", "-", "ExportList", "ExportAll",
+                           "Import", "-", "RestoreBackup", "-", "Quit"}));
     EXPECT_EQ(itemNames(menus[1]->menu()),
               (QStringList{"Undo", "Redo", "-", "Edt", "Del", "-", "DeleteAll", "-", "AddNew",
-                           "AddTo"}));
+                           "AddTo", "-", "Find"}));
     EXPECT_EQ(itemNames(menus[2]->menu()), (QStringList{"SyncInternet"}));
     EXPECT_EQ(itemNames(menus[3]->menu()), (QStringList{"KeysAndMouse", "About"}));
     for (const char* name : {"Edt", "Del", "AddNew", "AddTo", "SyncInternet", "LoadFromReceiver",

@@ -1,0 +1,105 @@
+#include <QFile>
+#include <QFileInfo>
+
+#include "commands/ListCommands.h"
+#include "commands/MessageBox.h"
+#include "files/ListCsv.h"
+#include "receiver/ReceiverLink.h"
+
+namespace {
+
+// The CSV files a list is read from are small; a larger file is refused
+// before it is read whole.
+constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
+
+QString cantWriteText(const QString& path, const QString& reason) {
+    return QStringLiteral("Can't write file: ") + path + QLatin1Char('!') + reason;
+}
+
+}  // namespace
+
+bool ListCommands::exportList(ListKind kind, const QString& path) {
+    const CsvWriteResult written = WriteListCsv(m_book.list(kind), path);
+    if (!written.ok) {
+        ShowMessage(ProgramTitle, cantWriteText(written.failedPath, written.reason));
+        return false;
+    }
+    m_window.showStepDone(QStringLiteral("%1 exported to %2").arg(ListName(kind), path));
+    return true;
+}
+
+bool ListCommands::exportAllLists(const QString& folder) {
+    const CsvWriteResult written = WriteAllListsCsv(m_book, folder);
+    if (!written.ok) {
+        ShowMessage(ProgramTitle, cantWriteText(written.failedPath, written.reason));
+        return false;
+    }
+    m_window.showStepDone(QStringLiteral("All four lists exported to %1").arg(folder));
+    return true;
+}
+
+CsvImport ListCommands::importCsv(ListKind kind, const QString& path) {
+    CsvImport refused;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refused.reason = QStringLiteral("Can't read file: ") + path + QLatin1Char('!') +
+                         file.errorString();
+    } else if (file.size() > MaxCsvBytes) {
+        refused.reason = QStringLiteral("Can't read file: ") + path +
+                         QStringLiteral("!The file is larger than %1 MiB").arg(MaxCsvBytes >> 20);
+    }
+    if (!refused.reason.isEmpty()) {
+        ShowMessage(ProgramTitle, refused.reason);
+        return refused;
+    }
+    const QByteArray bytes = file.readAll();
+    StationList& list = m_book.list(kind);
+    CsvImport import = CheckCsvImport(list, bytes);
+    if (!import.ok) {
+        ShowMessage(ProgramTitle, import.reason);
+        return import;
+    }
+    if (!import.records.isEmpty()) {
+        const int first = list.count();
+        list.appendRecords(import.records);
+        const QString name = QFileInfo(path).fileName();
+        pushStep(new RowsAppendedStep(QStringLiteral("Import %1 rows from %2 into %3")
+                                          .arg(import.addedCount())
+                                          .arg(name, ListName(kind)),
+                                      list, first, import.records));
+    }
+    m_window.showListTotal();
+    return import;
+}
+
+QVector<ReceiverBackupInfo> ListCommands::receiverBackups() const {
+    return ListReceiverBackups(m_book.programFolder(), m_receiver.files());
+}
+
+ReceiverFilesLoad ListCommands::loadBackup(const ReceiverBackupInfo& backup) const {
+    return LoadReceiverBackup(m_book, backup, m_receiver.files());
+}
+
+bool ListCommands::restoreBackup(const ReceiverBackupInfo& backup) {
+    const ReceiverFilesLoad load = loadBackup(backup);
+    if (!load.book) {
+        const TransferFailure failure =
+            load.failure.value_or(TransferFailure{backup.folder, QStringLiteral("Unreadable")});
+        ShowMessage(ProgramTitle, QStringLiteral("Can't copy file: ") + failure.path +
+                                      QLatin1Char('!') + failure.reason);
+        return false;
+    }
+    ListsReplacedStep::Lists before =
+        snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite});
+    ListsReplacedStep::Lists after;
+    for (ListKind kind : AllListKinds)
+        after.records[static_cast<size_t>(kind)] = load.book->list(kind).records();
+    after.context = load.book->context();
+    auto* step = new ListsReplacedStep(QStringLiteral("Restore the backup of %1").arg(backup.name),
+                                       m_book, std::move(before), std::move(after));
+    // The lists are not on screen yet: this step makes its change on the push.
+    step->applyOnPush();
+    pushStep(step);
+    m_window.showListTotal();
+    return true;
+}

@@ -195,3 +195,30 @@ TEST(BackupTime, ReadsTheFolderName) {
 }
 
 }  // namespace
+
+TEST_F(BackupCatalogFixture, RestoreIsOneUndoStepOverTheListsOnScreen) {
+    putFixtureOnReceiver("List.ini", "List.ini");
+    putFixtureOnReceiver("User.ini", "User.ini");
+    setLists({{"Other", "5000", "01:00-02:00", "Y"}}, {{"AM", "999", "MW"}}, {}, {});
+    book.context().LastName = "Window's own";
+    saveAt(FirstSave);
+    const QVector<Records> before = allRecords();
+    const QByteArray workingList = ReadBytes(book.context().ListFilePath);
+    ListCommands commands(book, window, clocked, {});
+    const QVector<ReceiverBackupInfo> backups = commands.receiverBackups();
+    ASSERT_EQ(backups.size(), 1);
+
+    ASSERT_TRUE(commands.restoreBackup(backups[0]));
+    EXPECT_EQ(book.list(ListKind::DRM).records(), ReceiverDrm());
+    EXPECT_EQ(book.context().LastName, "FM One");
+    EXPECT_EQ(commands.undoStack().count(), 1);
+    EXPECT_EQ(ReadBytes(book.context().ListFilePath), workingList);  // nothing written
+    const QVector<Records> restored = allRecords();
+
+    commands.undoStack().undo();
+    EXPECT_EQ(allRecords(), before);
+    EXPECT_EQ(book.context().LastName, "Window's own");
+    commands.undoStack().redo();
+    EXPECT_EQ(allRecords(), restored);
+    EXPECT_EQ(messages.count(), 0);
+}

@@ -3,150 +3,216 @@
 #include <QStringEncoder>
 #include <charconv>
 #include <cstring>
-#include <string_view>
 
 #include "files/AtomicFile.h"
-#include "files/StoredFrequency.h"
+#include "files/ListFileFormat.h"
 #include "files/ResetFileAttributes.h"
+#include "model/UnitConversions.h"
 
 namespace {
 
-// Counts are 16-bit in the receiver's format: a list longer than that is cut to
-// its first 32767 records, so the count and the sections written agree.
-constexpr int MaxFileRecords = 32767;
+namespace Names = ListFileNames;
 
-// The UTF-8 bytes of a freshly seeded file rebuilt key by key: a single-space
+// The UTF-8 length of a text as the stateless encoder writes it: a lone
+// surrogate becomes a replacement character of three bytes.
+qsizetype utf8Length(QStringView text) {
+    qsizetype bytes = text.size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) continue;
+        if (c < 0x800) {
+            bytes += 1;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                   QChar::isLowSurrogate(text[i + 1].unicode())) {
+            bytes += 2;  // four bytes for the pair
+            ++i;
+        } else {
+            bytes += 2;
+        }
+    }
+    return bytes;
+}
+
+// Lays out the bytes of a freshly seeded file rebuilt key by key: a single-space
 // first line, each key added to the end of its section and each section to the
-// end of the file, every line closed by CR LF. Written directly in one pass.
+// end of the file, every line closed by CR LF. A first pass with `measuring` set
+// counts the bytes, so the second writes them into a buffer of exactly that size.
 class Utf8Composer {
 public:
-    explicit Utf8Composer(qsizetype expected) { m_bytes.resize(expected); }
+    explicit Utf8Composer(qsizetype size = -1) : m_measuring(size < 0) {
+        if (!m_measuring) m_bytes.resize(size);
+    }
 
-    void ascii(std::string_view text) {
-        room(qsizetype(text.size()));
-        std::memcpy(m_bytes.data() + m_used, text.data(), text.size());
-        m_used += qsizetype(text.size());
+    // What the second pass needs: the bytes and the encoder's room to work.
+    qsizetype size() const { return m_used + m_slack; }
+
+    void ascii(QStringView text) {
+        if (m_measuring) {
+            m_used += text.size();
+            return;
+        }
+        room(text.size());
+        char* out = m_bytes.data() + m_used;
+        for (QChar c : text) *out++ = char(c.unicode());
+        m_used += text.size();
     }
     void text(QStringView text) {
-        room(m_encoder.requiredSpace(text.size()));
-        char* out = m_bytes.data() + m_used;
         // Most values are ASCII, which is its own UTF-8.
         qsizetype i = 0;
-        for (; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c >= 0x80) break;
-            out[i] = char(c);
+        while (i < text.size() && text[i].unicode() < 0x80) ++i;
+        const QStringView rest = text.sliced(i);
+        if (m_measuring) {
+            m_used += i;
+            if (rest.isEmpty()) return;
+            const qsizetype length = utf8Length(rest);
+            m_used += length;
+            // The encoder asks for room for the worst case before it writes.
+            m_slack = std::max(m_slack, m_encoder.requiredSpace(rest.size()) - length);
+            return;
         }
-        char* end = i == text.size() ? out + i : m_encoder.appendToBuffer(out + i, text.sliced(i));
-        m_used = end - m_bytes.constData();
+        room(i);
+        char* out = m_bytes.data() + m_used;
+        for (qsizetype k = 0; k < i; ++k) out[k] = char(text[k].unicode());
+        m_used += i;
+        if (rest.isEmpty()) return;
+        room(m_encoder.requiredSpace(rest.size()));
+        m_used = m_encoder.appendToBuffer(m_bytes.data() + m_used, rest) - m_bytes.constData();
     }
-    void header(int n, std::string_view suffix) {
-        ascii("[");
+    void header(QStringView name) {
+        ascii(u"[");
+        ascii(name);
+        ascii(u"]\r\n");
+    }
+    void header(int n, QStringView suffix) {
+        ascii(u"[");
         number(n);
         ascii(suffix);
-        ascii("]\r\n");
+        ascii(u"]\r\n");
     }
-    void key(std::string_view name, QStringView value) {
+    void key(QStringView name, QStringView value) {
         ascii(name);
-        ascii("=");
+        ascii(u"=");
         text(value);
-        ascii("\r\n");
+        ascii(u"\r\n");
     }
-    void count(std::string_view name, int n) {
+    void count(QStringView name, int n) {
         ascii(name);
-        ascii("=");
+        ascii(u"=");
         number(n);
-        ascii("\r\n");
+        ascii(u"\r\n");
     }
-    QByteArray finish() {
-        ascii("\r\n");
+    void finish() {
+        ascii(u"\r\n");
         text(UpdateEndMarker);
-        ascii("\r\n");
+        ascii(u"\r\n");
+    }
+    QByteArray bytes() {
         m_bytes.truncate(m_used);
         return std::move(m_bytes);
     }
 
 private:
     void room(qsizetype more) {
+        // Not reached after a measuring pass; kept so a miscount cannot overrun.
         if (m_used + more > m_bytes.size())
-            m_bytes.resize(std::max(m_bytes.size() * 2, m_used + more));
+            m_bytes.resize(std::max(m_bytes.size() + m_bytes.size() / 2, m_used + more));
     }
     void number(int n) {
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        ascii(std::string_view(digits, size_t(end - digits)));
+        if (m_measuring) {
+            m_used += end - digits;
+            return;
+        }
+        room(end - digits);
+        std::memcpy(m_bytes.data() + m_used, digits, size_t(end - digits));
+        m_used += end - digits;
     }
 
+    bool m_measuring;
     QByteArray m_bytes;  // sized ahead; m_used of it is filled
     qsizetype m_used = 0;
+    qsizetype m_slack = 0;
     // Stateless: each value converts on its own, as it would inside the whole text,
     // since values are separated by ASCII.
     QStringEncoder m_encoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
 };
 
+// The receiver's counts are 16-bit: a longer list is cut to its first
+// MaxFileRecords records, so the count and the sections written agree.
 int writtenCount(const StationList& list) { return std::min(list.count(), MaxFileRecords); }
 
-qsizetype expectedSize(const StationList& list) { return qsizetype(list.count()) * 160 + 64; }
+const QString UserDefValue = QStringLiteral("0");
 
-const QString UserDef = QStringLiteral("0");
-
-QByteArray composeListFile(const StationBook& book) {
+void composeListFile(const StationBook& book, Utf8Composer& out) {
     const StationList& drm = book.list(ListKind::DRM);
     const StationList& am = book.list(ListKind::AM);
     const StationList& fm = book.list(ListKind::FM);
-    Utf8Composer out(expectedSize(drm) + expectedSize(am) + expectedSize(fm));
-    out.ascii(" \r\n[Total]\r\n");
-    out.count("drmnumber", writtenCount(drm));
-    out.count("amnumber", writtenCount(am));
-    out.count("fmnumber", writtenCount(fm));
+    out.ascii(u" \r\n");
+    out.header(Names::Total);
+    for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM})
+        out.count(Names::SectionsOf(kind).countKey, writtenCount(book.list(kind)));
+    const QStringView drmSuffix = Names::SectionsOf(ListKind::DRM).suffix;
     for (int i = 0; i < writtenCount(drm); ++i) {
         const StationRecord& r = drm.record(i);
-        out.header(i, "DRMSchedule");
-        out.key("Frequency", r.cell(Col::FREQ));
-        out.key("Programme", r.cell(Col::PROG));
-        out.key("StartStopTimeUTC", r.cell(Col::TIME));
-        out.key("Target", r.cell(Col::TARG));
-        out.key("UserDef", UserDef);
+        out.header(i, drmSuffix);
+        out.key(Names::Frequency, r.cell(Col::FREQ));
+        out.key(Names::Programme, r.cell(Col::PROG));
+        out.key(Names::StartStopTimeUTC, r.cell(Col::TIME));
+        out.key(Names::Target, r.cell(Col::TARG));
+        out.key(Names::UserDef, UserDefValue);
     }
+    const QStringView amSuffix = Names::SectionsOf(ListKind::AM).suffix;
     for (int i = 0; i < writtenCount(am); ++i) {
         const StationRecord& r = am.record(i);
-        out.header(i, "AMSchedule");
-        out.key("Frequency", r.cell(Col::FREQ));
-        out.key("Programme", r.cell(Col::PROG));
-        out.key("UserDef", UserDef);
+        out.header(i, amSuffix);
+        out.key(Names::Frequency, r.cell(Col::FREQ));
+        out.key(Names::Programme, r.cell(Col::PROG));
+        out.key(Names::UserDef, UserDefValue);
     }
+    const QStringView fmSuffix = Names::SectionsOf(ListKind::FM).suffix;
     for (int i = 0; i < writtenCount(fm); ++i) {
         const StationRecord& r = fm.record(i);
-        out.header(i, "FMSchedule");
-        out.key("Frequency", RecordFmToStored(r.cell(Col::FREQ)));
-        out.key("Programme", r.cell(Col::PROG));
-        out.key("UserDef", UserDef);
+        out.header(i, fmSuffix);
+        out.key(Names::Frequency, FmRecordToFile(r.cell(Col::FREQ)));
+        out.key(Names::Programme, r.cell(Col::PROG));
+        out.key(Names::UserDef, UserDefValue);
     }
-    return out.finish();
+    out.finish();
 }
 
-QByteArray composeUserFile(const StationBook& book) {
+void composeUserFile(const StationBook& book, Utf8Composer& out) {
     const ListFileContext& context = book.context();
     const StationList& fav = book.list(ListKind::Favourite);
-    Utf8Composer out(expectedSize(fav) + 256);
-    out.ascii(" \r\n[Version]\r\n");
-    out.key("major", context.VersionMajor);
-    out.ascii("[LAST]\r\n");
-    out.key("TYPE", context.LastType);
-    out.key("Station", context.LastStation);
-    out.key("name", context.LastName);
-    out.key("Index", context.LastIndex);
-    out.ascii("[Total]\r\n");
-    out.count("favnumber", writtenCount(fav));
+    out.ascii(u" \r\n");
+    out.header(Names::Version);
+    out.key(Names::Major, context.VersionMajor);
+    out.header(Names::Last);
+    out.key(Names::Type, context.LastType);
+    out.key(Names::Station, context.LastStation);
+    out.key(Names::Name, context.LastName);
+    out.key(Names::Index, context.LastIndex);
+    out.header(Names::Total);
+    const Names::ListSections sections = Names::SectionsOf(ListKind::Favourite);
+    out.count(sections.countKey, writtenCount(fav));
     for (int i = 0; i < writtenCount(fav); ++i) {
         const StationRecord& r = fav.record(i);
-        out.header(i, "FAVSchedule");
-        out.key("Programme", r.cell(Col::PROG));
-        out.key("Frequency", RecordFavouriteToStored(r.cell(Col::FREQ), r.cell(Col::SYST)));
-        out.key("TYPE", r.cell(Col::SYST));
-        out.key("UserDef", UserDef);
+        out.header(i, sections.suffix);
+        out.key(Names::Programme, r.cell(Col::PROG));
+        out.key(Names::Frequency, FavouriteRecordToFile(r.cell(Col::FREQ), r.cell(Col::SYST)));
+        out.key(Names::Type, r.cell(Col::SYST));
+        out.key(Names::UserDef, UserDefValue);
     }
-    return out.finish();
+    out.finish();
+}
+
+// Measures, then writes: the buffer is the file's size, never more.
+QByteArray compose(const StationBook& book, void (*layOut)(const StationBook&, Utf8Composer&)) {
+    Utf8Composer measure;
+    layOut(book, measure);
+    Utf8Composer out(measure.size());
+    layOut(book, out);
+    return out.bytes();
 }
 
 bool replaceWorkingCopy(const QString& path, const QByteArray& bytes, ListWriteResult& result) {
@@ -159,13 +225,13 @@ bool replaceWorkingCopy(const QString& path, const QByteArray& bytes, ListWriteR
 
 }  // namespace
 
-QByteArray ComposeListFile(const StationBook& book) { return composeListFile(book); }
-QByteArray ComposeUserFile(const StationBook& book) { return composeUserFile(book); }
+QByteArray ComposeListFile(const StationBook& book) { return compose(book, composeListFile); }
+QByteArray ComposeUserFile(const StationBook& book) { return compose(book, composeUserFile); }
 
 ListWriteResult WriteListFiles(const StationBook& book) {
     ListWriteResult result;
     // User.ini is still written when List.ini fails: each file saved is one less lost.
-    replaceWorkingCopy(book.context().ListFilePath, composeListFile(book), result);
-    replaceWorkingCopy(book.context().UserFilePath, composeUserFile(book), result);
+    replaceWorkingCopy(book.context().ListFilePath, ComposeListFile(book), result);
+    replaceWorkingCopy(book.context().UserFilePath, ComposeUserFile(book), result);
     return result;
 }

@@ -1,83 +1,69 @@
 #include "files/ListLoaders.h"
 
+#include "files/ListFileFormat.h"
 #include "files/ProfileFile.h"
 #include "files/ProfileText.h"
-#include "files/StoredFrequency.h"
 #include "model/AmBand.h"
 #include "model/NumberText.h"
+#include "model/UnitConversions.h"
 
 namespace {
 
-// Counts are 16-bit in the receiver's format; a larger one loads this many
-// records, so no count allocates without bound.
-constexpr int MaxFileRecords = 32767;
+namespace Names = ListFileNames;
 
-struct ListFormat {
-    QString countKey;
-    QString suffix;
-};
-
-const ListFormat& formatOf(ListKind kind) {
-    static const ListFormat formats[ListKindCount] = {
-        {QStringLiteral("drmnumber"), QStringLiteral("DRMSchedule")},
-        {QStringLiteral("amnumber"), QStringLiteral("AMSchedule")},
-        {QStringLiteral("fmnumber"), QStringLiteral("FMSchedule")},
-        {QStringLiteral("favnumber"), QStringLiteral("FAVSchedule")},
-    };
-    return formats[static_cast<int>(kind)];
-}
-
-int recordCount(const ProfileText& profile, const QString& countKey) {
-    const double count = RoundHalfEven(NumericValue(profile.value(u"Total", countKey)));
+// A larger count loads MaxFileRecords records, so no count allocates without bound.
+int recordCount(const ProfileText& profile, QStringView countKey) {
+    const double count = RoundHalfEven(NumericValue(profile.value(Names::Total, countKey)));
     if (!(count >= 1)) return 0;  // also NaN
     return count > MaxFileRecords ? MaxFileRecords : static_cast<int>(count);
 }
 
+// The keys each list reads, in the order the rows take them.
+constexpr QStringView DrmKeys[] = {Names::Programme, Names::Frequency, Names::StartStopTimeUTC,
+                                   Names::Target};
+constexpr QStringView AmFmKeys[] = {Names::Programme, Names::Frequency};
+constexpr QStringView FavouriteKeys[] = {Names::Programme, Names::Type, Names::Frequency};
+
 StationRecord readRecord(const ProfileText& profile, ListKind kind, int section) {
-    const QString prog = profile.value(section, u"Programme");
+    QString v[4];
     switch (kind) {
-        case ListKind::DRM: {
-            QString freq = profile.value(section, u"Frequency");
-            QString time = profile.value(section, u"StartStopTimeUTC");
-            return {prog, std::move(freq), std::move(time), profile.value(section, u"Target")};
-        }
+        case ListKind::DRM:
+            profile.values(section, DrmKeys, v, 4);
+            return {std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3])};
         case ListKind::AM: {
-            QString freq = profile.value(section, u"Frequency");
-            QString band = AMBand(NumericValue(freq), BandContext::ReadFromFile);
-            return {prog, std::move(freq), std::move(band)};
+            profile.values(section, AmFmKeys, v, 2);
+            QString band = AMBand(NumericValue(v[1]), BandContext::ReadFromFile);
+            return {std::move(v[0]), std::move(v[1]), std::move(band)};
         }
         case ListKind::FM:
-            return {prog, StoredFmToRecord(profile.value(section, u"Frequency")),
-                    QStringLiteral("VHF")};
+            profile.values(section, AmFmKeys, v, 2);
+            return {std::move(v[0]), FmFileToRecord(v[1]), QStringLiteral("VHF")};
         case ListKind::Favourite: {
-            QString system = profile.value(section, u"TYPE");
-            QString freq = StoredFavouriteToRecord(profile.value(section, u"Frequency"), system);
-            return {prog, std::move(freq), std::move(system)};
+            profile.values(section, FavouriteKeys, v, 3);
+            QString freq = FavouriteFileToRecord(v[2], v[1]);
+            return {std::move(v[0]), std::move(freq), std::move(v[1])};
         }
     }
     return {};
 }
 
 void loadList(const ProfileText& profile, StationList& list) {
-    const ListFormat& format = formatOf(list.kind());
+    const Names::ListSections format = Names::SectionsOf(list.kind());
     const int count = recordCount(profile, format.countKey);
     if (count < 1) return;
     QVector<StationRecord> records;
     records.reserve(count);
     // The section names n followed by the suffix, spelled in one reused buffer.
     char16_t name[16 + 16];
-    int section = -1;
     const qsizetype suffixLength = format.suffix.size();
+    std::copy_n(format.suffix.utf16(), suffixLength, name + 16);
+    int section = -1;
     for (int n = 0; n < count; ++n) {
-        char16_t digits[16];
-        int length = 0;
-        for (int v = n; length == 0 || v > 0; v /= 10) digits[length++] = char16_t(u'0' + v % 10);
-        for (int i = 0; i < length; ++i) name[i] = digits[length - 1 - i];
-        std::copy_n(reinterpret_cast<const char16_t*>(format.suffix.constData()), suffixLength,
-                    name + length);
+        qsizetype begin = 16;
+        for (int v = n; begin == 16 || v > 0; v /= 10) name[--begin] = char16_t(u'0' + v % 10);
         // Files written by this program hold the sections in order.
         const int found =
-            profile.findSection(QStringView(name, length + suffixLength), section + 1);
+            profile.findSection(QStringView(name + begin, 16 - begin + suffixLength), section + 1);
         if (found >= 0) section = found;
         records.append(readRecord(profile, list.kind(), found));
     }
@@ -89,10 +75,10 @@ void loadContext(const ProfileText& profile, ListFileContext& context) {
         QString value = profile.value(section, key);
         if (!value.isEmpty()) target = std::move(value);
     };
-    replace(u"Version", u"major", context.VersionMajor);
-    replace(u"LAST", u"TYPE", context.LastType);
-    replace(u"LAST", u"Station", context.LastStation);
-    replace(u"LAST", u"name", context.LastName);
+    replace(Names::Version, Names::Major, context.VersionMajor);
+    replace(Names::Last, Names::Type, context.LastType);
+    replace(Names::Last, Names::Station, context.LastStation);
+    replace(Names::Last, Names::Name, context.LastName);
 }
 
 void loadFrom(StationBook& book, const ProfileText& profile, ListKind kind) {
@@ -101,6 +87,15 @@ void loadFrom(StationBook& book, const ProfileText& profile, ListKind kind) {
 }
 
 ProfileText readProfile(const QString& path) { return ProfileText(ReadProfileFileText(path)); }
+
+// The text where it lies, without a copy; it outlives the profile.
+ProfileText viewProfile(QStringView text) {
+    return ProfileText(QString::fromRawData(text.data(), text.size()));
+}
+
+void loadLists(StationBook& book, const ProfileText& lists) {
+    for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM}) loadFrom(book, lists, kind);
+}
 
 }  // namespace
 
@@ -123,10 +118,14 @@ void LoadFavouriteList(StationBook& book, bool) {
 }
 
 void LoadAllLists(StationBook& book, bool) {
-    {
-        const ProfileText lists = readProfile(book.context().ListFilePath);
-        for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM})
-            loadFrom(book, lists, kind);
-    }
+    loadLists(book, readProfile(book.context().ListFilePath));
     loadFrom(book, readProfile(book.context().UserFilePath), ListKind::Favourite);
+}
+
+void LoadListsFromText(StationBook& book, QStringView listText) {
+    loadLists(book, viewProfile(listText));
+}
+
+void LoadFavouritesFromText(StationBook& book, QStringView userText) {
+    loadFrom(book, viewProfile(userText), ListKind::Favourite);
 }

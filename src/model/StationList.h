@@ -11,6 +11,10 @@
 // this many; reading the list files does not.
 inline constexpr int MaxListRecords = 256;
 
+// Record counts are 16-bit signed in the list files: no list is read or written
+// beyond this many records.
+inline constexpr int MaxFileRecords = 32767;
+
 // One of the four lists, and the only holder of its rows. Views show it as it
 // is; every command reads and changes rows through it. Rows and columns are
 // 0-based here.

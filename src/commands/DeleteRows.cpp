@@ -18,12 +18,18 @@ void DeleteSelectedRows(StationBook& book, ListWindow& window, ListKind kind) {
         ShowMessage(ProgramTitle, NoListMessage);
         return;
     }
-    // Bottom up, so each removal leaves the rows still to be removed where they were.
+    // Bottom up, one removal per run of adjacent rows, so each removal leaves the
+    // rows still to be removed where they were.
     QVector<int> selected = window.selectedRows(kind);
     std::sort(selected.begin(), selected.end(), std::greater<>());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
-    for (int row : selected) {
-        if (row >= 0 && row < list.count()) list.removeRowAt(row);
+    for (qsizetype i = 0; i < selected.size();) {
+        const int last = selected[i];
+        int first = last;
+        while (++i < selected.size() && selected[i] == first - 1) first = selected[i];
+        // Rows outside the list are skipped, each on its own.
+        const int from = std::max(first, 0), to = std::min(last, list.count() - 1);
+        if (from <= to) list.removeRows(from, to - from + 1);
     }
     window.focusList(kind);
     window.showListTotal();

@@ -29,10 +29,14 @@ void StationList::appendRecords(QVector<StationRecord> records) {
     endInsertRows();
 }
 
-void StationList::removeRowAt(int row) {
-    beginRemoveRows({}, row, row);
-    m_rows.removeAt(row);
+void StationList::removeRowAt(int row) { removeRows(row, 1); }
+
+bool StationList::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count < 1 || count > this->count() - row) return false;
+    beginRemoveRows({}, row, row + count - 1);
+    m_rows.remove(row, count);
     endRemoveRows();
+    return true;
 }
 
 void StationList::removeAll() {

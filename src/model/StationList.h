@@ -51,6 +51,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Removes rows row .. row + count - 1 in one step; false (and nothing
+    // removed) for a range outside the list.
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
 private:
     ListKind m_kind;

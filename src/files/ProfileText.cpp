@@ -2,6 +2,10 @@
 
 #include <limits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -21,10 +25,27 @@ QStringView trimmedOfSpaces(QStringView s) {
     return s.sliced(b, e - b);
 }
 
+// The position of the first a or b in [from, end), or end. Lines are short, so
+// this stays inline and looks at eight characters a step where it can.
+inline qsizetype firstOf(const char16_t* data, qsizetype from, qsizetype end, char16_t a,
+                         char16_t b) {
+#ifdef __SSE2__
+    const __m128i va = _mm_set1_epi16(short(a)), vb = _mm_set1_epi16(short(b));
+    for (; from + 8 <= end; from += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const int mask = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi16(chunk, va), _mm_cmpeq_epi16(chunk, vb)));
+        if (mask) return from + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    for (; from < end; ++from)
+        if (data[from] == a || data[from] == b) return from;
+    return end;
+}
+
 // The position of the next line feed in [from, end), or end.
-qsizetype lineFeed(const char16_t* data, qsizetype from, qsizetype end) {
-    const qsizetype at = QStringView(data + from, end - from).indexOf(u'\n');
-    return at < 0 ? end : from + at;
+inline qsizetype lineFeed(const char16_t* data, qsizetype from, qsizetype end) {
+    return firstOf(data, from, end, u'\n', u'\n');
 }
 
 const QString LineEnd = QStringLiteral("\r\n");
@@ -146,11 +167,12 @@ void ProfileText::findKeys(int section, const QStringView* keys, KeyLine* found,
     qsizetype pos = s.bodyBegin;
     // Once every key is found the rest of the section cannot change the answer.
     while (pos < end && missing > 0) {
-        // One pass over the line finds its end and its first "=".
-        qsizetype lf = pos, eq = -1;
-        while (lf < end && data[lf] != u'\n') {
-            if (data[lf] == u'=' && eq < 0) eq = lf;
-            ++lf;
+        // The line's first "=", if it comes before the line's end.
+        qsizetype lf = firstOf(data, pos, end, u'\n', u'=');
+        qsizetype eq = -1;
+        if (lf < end && data[lf] == u'=') {
+            eq = lf;
+            lf = lineFeed(data, eq + 1, end);
         }
         const qsizetype lineEnd = lf < end ? lf + 1 : end;
         if (eq >= 0) {

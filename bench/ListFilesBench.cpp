@@ -74,7 +74,7 @@ const SummaryPrinter writeSummary(20, [](const BenchResults& r) {
         const std::string a = std::string(1, '/').append(std::to_string(n));
         const BenchFigures* write = FindFigures(r, "BM_WriteListFiles" + a);
         const BenchFigures* floor = FindFigures(r, "BM_WriteFloor" + a);
-        const BenchFigures* memory = FindFigures(r, "BM_WritePeakMemory" + a);
+        const BenchFigures* memory = FindFigures(r, "BM_WritePeakMemory" + a + "/iterations:1");
         if (write && floor)
             std::printf("N=%-6d write %.3f  QSaveFile %.3f  ratio %.2f  composing peak %.2fx the bytes\n", n,
                         write->ms, floor->ms, write->ms / floor->ms,

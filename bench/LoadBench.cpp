@@ -354,7 +354,8 @@ const SummaryPrinter loadSummary(10, [](const BenchResults& r) {
                     inih / file, start ? inih / start : 0, qs / file, file * 1e3 / (4.0 * n));
     }
     std::printf("goals: file/flr and start/flr <= 2.5; inih/file and inih/start >= 1.5\n");
-    for (const char* name : {"BM_StartUpPeakMemory/32767", "BM_StartUpReadBackPeakMemory/32767"}) {
+    for (const char* name : {"BM_StartUpPeakMemory/32767/iterations:1",
+                             "BM_StartUpReadBackPeakMemory/32767/iterations:1"}) {
         if (const BenchFigures* f = FindFigures(r, name))
             std::printf("%s: peak %.1f MB = %.2fx the UTF-8 files (goal <= 4)\n", name,
                         f->counters.at("peak_heap_bytes") / 1e6, f->counters.at("peak_x_utf8"));

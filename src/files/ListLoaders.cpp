@@ -1,5 +1,8 @@
 #include "files/ListLoaders.h"
 
+#include <QHash>
+#include <vector>
+
 #include "files/ListFileFormat.h"
 #include "files/ProfileFile.h"
 #include "files/ProfileText.h"
@@ -24,24 +27,86 @@ constexpr QStringView DrmKeys[] = {Names::Programme, Names::Frequency, Names::St
 constexpr QStringView AmFmKeys[] = {Names::Programme, Names::Frequency};
 constexpr QStringView FavouriteKeys[] = {Names::Programme, Names::Type, Names::Frequency};
 
-StationRecord readRecord(const ProfileText& profile, ListKind kind, int section) {
-    QString v[4];
+// The cells made during one load, by the text they were made from: names,
+// targets and systems repeat in real lists, and equal cells then share one
+// QString instead of each allocating its own. The keys are views into the
+// profile's text, which outlives the load. Columns of mostly distinct texts
+// (times, DRM and AM frequencies) are not cached: a lookup in a large table
+// costs more than the allocation it saves.
+class CellCache {
+public:
+    template <typename Make>
+    QString get(QStringView key, Make make) {
+        if (m_used * 2 >= m_slots.size()) grow();
+        const size_t hash = qHash(key);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (!slot.used) {
+                slot = {key, make(key), hash, true};
+                ++m_used;
+                return slot.cell;
+            }
+            if (slot.hash == hash && slot.key == key) return slot.cell;
+        }
+    }
+    QString text(QStringView key) {
+        return get(key, [](QStringView v) { return v.toString(); });
+    }
+
+private:
+    struct Slot {
+        QStringView key;
+        QString cell;
+        size_t hash = 0;
+        bool used = false;
+    };
+    void grow() {
+        std::vector<Slot> old(std::max<size_t>(256, m_slots.size() * 2));
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (Slot& slot : old) {
+            if (!slot.used) continue;
+            size_t i = slot.hash & mask;
+            while (m_slots[i].used) i = (i + 1) & mask;
+            m_slots[i] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
+
+// The cells of each column, cached apart: a frequency converts by its list.
+struct ListCells {
+    CellCache texts;
+    CellCache converted;   // FM frequencies; favourites of FM
+    CellCache kilohertz;   // favourites of the other systems
+};
+
+StationRecord readRecord(const ProfileText& profile, ListKind kind, int section,
+                         ListCells& cells) {
+    QStringView v[4];
     switch (kind) {
         case ListKind::DRM:
             profile.values(section, DrmKeys, v, 4);
-            return {std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3])};
-        case ListKind::AM: {
+            return {cells.texts.text(v[0]), v[1].toString(), v[2].toString(),
+                    cells.texts.text(v[3])};
+        case ListKind::AM:
             profile.values(section, AmFmKeys, v, 2);
-            QString band = AMBand(NumericValue(v[1]), BandContext::ReadFromFile);
-            return {std::move(v[0]), std::move(v[1]), std::move(band)};
-        }
+            return {cells.texts.text(v[0]), v[1].toString(),
+                    AMBand(NumericValue(v[1]), BandContext::ReadFromFile)};
         case ListKind::FM:
             profile.values(section, AmFmKeys, v, 2);
-            return {std::move(v[0]), FmFileToRecord(v[1]), QStringLiteral("VHF")};
+            return {cells.texts.text(v[0]),
+                    cells.converted.get(v[1], [](QStringView f) { return FmFileToRecord(f); }),
+                    QStringLiteral("VHF")};
         case ListKind::Favourite: {
             profile.values(section, FavouriteKeys, v, 3);
-            QString freq = FavouriteFileToRecord(v[2], v[1]);
-            return {std::move(v[0]), std::move(freq), std::move(v[1])};
+            const QStringView system = v[1];
+            const auto convert = [system](QStringView f) { return FavouriteFileToRecord(f, system); };
+            CellCache& frequencies = IsFmSystem(system) ? cells.converted : cells.kilohertz;
+            return {cells.texts.text(v[0]), frequencies.get(v[2], convert), cells.texts.text(system)};
         }
     }
     return {};
@@ -53,6 +118,7 @@ void loadList(const ProfileText& profile, StationList& list) {
     if (count < 1) return;
     QVector<StationRecord> records;
     records.reserve(count);
+    ListCells cells;
     // The section names n followed by the suffix, spelled in one reused buffer.
     char16_t name[16 + 16];
     const qsizetype suffixLength = format.suffix.size();
@@ -65,7 +131,7 @@ void loadList(const ProfileText& profile, StationList& list) {
         const int found =
             profile.findSection(QStringView(name + begin, 16 - begin + suffixLength), section + 1);
         if (found >= 0) section = found;
-        records.append(readRecord(profile, list.kind(), found));
+        records.append(readRecord(profile, list.kind(), found, cells));
     }
     list.appendRecords(std::move(records));
 }

@@ -156,9 +156,8 @@ int ProfileText::findSection(QStringView name, int hint) const {
 void ProfileText::findKeys(int section, const QStringView* keys, KeyLine* found,
                            int count) const {
     if (section < 0 || section >= m_sections.size()) return;
-    constexpr int MaxKeys = 8;
-    Q_ASSERT(count <= MaxKeys);
-    QStringView wanted[MaxKeys];
+    Q_ASSERT(count <= MaxKeysAtOnce);
+    QStringView wanted[MaxKeysAtOnce];
     for (int i = 0; i < count; ++i) wanted[i] = trimmed(keys[i]);
     int missing = count;
     const Section& s = m_sections[section];
@@ -193,28 +192,29 @@ void ProfileText::findKeys(int section, const QStringView* keys, KeyLine* found,
     }
 }
 
-QString ProfileText::valueText(const KeyLine& line) const {
+QStringView ProfileText::valueView(const KeyLine& line) const {
     if (line.valueBegin < 0) return {};
     QStringView v = trimmed(slice(line.valueBegin, line.valueEnd));
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
         v = v.sliced(1, v.size() - 2);
-    return v.left(MaxValueLength).toString();
+    return v.left(MaxValueLength);
 }
 
 QString ProfileText::value(int section, QStringView key) const {
     KeyLine line;
     findKeys(section, &key, &line, 1);
-    return valueText(line);
+    return valueView(line).toString();
 }
 
 QString ProfileText::value(QStringView section, QStringView key) const {
     return value(findSection(section), key);
 }
 
-void ProfileText::values(int section, const QStringView* keys, QString* values, int count) const {
-    KeyLine lines[8];
+void ProfileText::values(int section, const QStringView* keys, QStringView* values,
+                         int count) const {
+    KeyLine lines[MaxKeysAtOnce];
     findKeys(section, keys, lines, count);
-    for (int i = 0; i < count; ++i) values[i] = valueText(lines[i]);
+    for (int i = 0; i < count; ++i) values[i] = valueView(lines[i]);
 }
 
 void ProfileText::setValue(QStringView section, QStringView key, QStringView value) {

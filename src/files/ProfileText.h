@@ -35,9 +35,9 @@ public:
     // removed, at most MaxValueLength characters. Empty when anything is missing.
     QString value(int section, QStringView key) const;
     QString value(QStringView section, QStringView key) const;
-    // values[i] := value(section, keys[i]) for i < count, from one pass over the
-    // section's lines.
-    void values(int section, const QStringView* keys, QString* values, int count) const;
+    // values[i] := value(section, keys[i]) for i < count (at most MaxKeysAtOnce),
+    // from one pass over the section's lines; the views point into text().
+    void values(int section, const QStringView* keys, QStringView* values, int count) const;
 
     // Replaces the value of an existing key, inserts the key after the section's
     // last line, or appends the section with the key at the end of the text (a
@@ -45,6 +45,7 @@ public:
     void setValue(QStringView section, QStringView key, QStringView value);
 
     static constexpr int MaxValueLength = 254;
+    static constexpr int MaxKeysAtOnce = 8;
 
 private:
     // Offsets into m_text; 32 bits keep the index small beside the text.
@@ -69,7 +70,7 @@ private:
     // Finds the first line of each key in one pass; found[i] stays -1 for a
     // key the section lacks.
     void findKeys(int section, const QStringView* keys, KeyLine* found, int count) const;
-    QString valueText(const KeyLine& line) const;
+    QStringView valueView(const KeyLine& line) const;
 
     QString m_text;
     QVector<Section> m_sections;

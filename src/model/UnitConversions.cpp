@@ -15,11 +15,11 @@ constexpr qsizetype MaxDirectDigits = 9;
 
 // The digits without leading zeros ("0" for none), or the empty view when the
 // text is not plain digits of the direct length.
-QStringView plainDigits(const QString& stored) {
+QStringView plainDigits(QStringView stored) {
     if (stored.isEmpty() || stored.size() > MaxDirectDigits) return {};
     for (QChar c : stored)
         if (c < u'0' || c > u'9') return {};
-    QStringView digits(stored);
+    QStringView digits = stored;
     while (digits.size() > 1 && digits.front() == u'0') digits = digits.sliced(1);
     return digits;
 }
@@ -39,7 +39,7 @@ QString thousandth(QStringView digits) {
     return text;
 }
 
-QString fmFileToRecordGeneral(const QString& stored) {
+QString fmFileToRecordGeneral(QStringView stored) {
     return NumberText(NumericValue(stored) / 1000.0);
 }
 
@@ -49,7 +49,7 @@ QString fmRecordToFileGeneral(const QString& shown) {
 
 }  // namespace
 
-QString FmFileToRecord(const QString& stored) {
+QString FmFileToRecord(QStringView stored) {
     const QStringView digits = plainDigits(stored);
     return digits.isEmpty() ? fmFileToRecordGeneral(stored) : thousandth(digits);
 }
@@ -76,7 +76,7 @@ QString FmRecordToFile(const QString& shown) {
     return QString::number(qint64(std::trunc(value * 1000.0)));
 }
 
-bool IsFmSystem(const QString& system) {
+bool IsFmSystem(QStringView system) {
     // No character outside ASCII folds to "f" or "m", so comparing ASCII letters
     // finds what a case-insensitive search finds.
     for (qsizetype i = 0; i + 1 < system.size(); ++i) {
@@ -86,7 +86,7 @@ bool IsFmSystem(const QString& system) {
     return false;
 }
 
-QString FavouriteFileToRecord(const QString& stored, const QString& system) {
+QString FavouriteFileToRecord(QStringView stored, QStringView system) {
     const bool fm = IsFmSystem(system);
     const QStringView digits = plainDigits(stored);
     if (!digits.isEmpty()) return fm ? thousandth(digits) + MhzSuffix : digits.toString() + KhzSuffix;

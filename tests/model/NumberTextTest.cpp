@@ -101,15 +101,15 @@ TEST(NumberText, AtMostFifteenSignificantDigits) {
 }
 
 TEST(UnitConversions, FmAndFavouriteFrequencies) {
-    EXPECT_EQ(FmFileToRecord("88500"), "88.5");
-    EXPECT_EQ(FmFileToRecord("100000"), "100");
-    EXPECT_EQ(FmFileToRecord(""), "0");
+    EXPECT_EQ(FmFileToRecord(u"88500"), "88.5");
+    EXPECT_EQ(FmFileToRecord(u"100000"), "100");
+    EXPECT_EQ(FmFileToRecord(u""), "0");
     EXPECT_EQ(FmRecordToFile("88.5"), "88500");
     EXPECT_EQ(FmRecordToFile("100"), "100000");
     EXPECT_EQ(FmRecordToFile("87.65"), "87650");
-    EXPECT_EQ(FavouriteFileToRecord("98500", "FM"), "98.5  MHz");
-    EXPECT_EQ(FavouriteFileToRecord("98500", "fm"), "98.5  MHz");
-    EXPECT_EQ(FavouriteFileToRecord("0603", "AM"), "603  kHz");
+    EXPECT_EQ(FavouriteFileToRecord(u"98500", u"FM"), "98.5  MHz");
+    EXPECT_EQ(FavouriteFileToRecord(u"98500", u"fm"), "98.5  MHz");
+    EXPECT_EQ(FavouriteFileToRecord(u"0603", u"AM"), "603  kHz");
     EXPECT_EQ(FavouriteRecordToFile("98.5  MHz", "FM"), "98500");
     EXPECT_EQ(FavouriteRecordToFile("603  kHz", "AM"), "603");
     EXPECT_EQ(FavouriteRecordToFile("kHz", "AM"), "");

@@ -64,10 +64,12 @@ TEST(UnitConversions, StoredFrequenciesConvertAsDefined) {
         stored << QString::number(random.generate64() % 1000000000000000ull);
     for (const QString& s : stored) {
         ASSERT_EQ(FmFileToRecord(s), fmFileToRecordByDefinition(s)) << s.toStdString();
-        for (const char* system :
-             {"FM", "fm", "AM", "DRM", "", "f", "xFmx", "F M", "\xEF\xBC\xA6M", "\xC5\xBFM"})
+        for (const char* name :
+             {"FM", "fm", "AM", "DRM", "", "f", "xFmx", "F M", "\xEF\xBC\xA6M", "\xC5\xBFM"}) {
+            const QString system = QString::fromUtf8(name);
             ASSERT_EQ(FavouriteFileToRecord(s, system), favouriteFileToRecordByDefinition(s, system))
-                << s.toStdString() << " " << system;
+                << s.toStdString() << " " << name;
+        }
     }
 }
 

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QSettings>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,6 +24,7 @@
 #include "files/TextCodec.h"
 #include "files/WorkingCopy.h"
 #include "model/AmBand.h"
+#include "model/NumberText.h"
 #include "model/UnitConversions.h"
 
 namespace {
@@ -131,15 +134,16 @@ void BM_LoadTunebookStartUpReadBack(benchmark::State& state) {
     setCounters(state, corpus);
 }
 
-// inih: a handler that folds the case of section and key names (all ASCII here)
-// and keeps the first of duplicates, as the profile rules do.
+// inih with the plainest handler: every key into a hash table under its folded
+// section and name (all ASCII here), the first of duplicates kept.
 using IniValues = std::unordered_map<std::string, std::string>;
 
 std::string iniKey(const char* section, const char* name) {
-    std::string key;
-    for (const char* c = section; *c; ++c) key += char(*c >= 'A' && *c <= 'Z' ? *c + 32 : *c);
-    key += '\x1f';
-    for (const char* c = name; *c; ++c) key += char(*c >= 'A' && *c <= 'Z' ? *c + 32 : *c);
+    const size_t s = std::strlen(section), n = std::strlen(name);
+    std::string key(s + 1 + n, '\x1f');
+    const auto fold = [](char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+    std::transform(section, section + s, key.begin(), fold);
+    std::transform(name, name + n, key.begin() + std::ptrdiff_t(s) + 1, fold);
     return key;
 }
 
@@ -148,18 +152,24 @@ int keepFirst(void* user, const char* section, const char* name, const char* val
     return 1;
 }
 
-IniValues parseWithInih(const QString& path) {
+IniValues parseWithInih(const QString& path, size_t expectedKeys) {
     IniValues values;
+    values.reserve(expectedKeys);
     ini_parse(QFile::encodeName(path).constData(), keepFirst, &values);
     return values;
+}
+
+// The table is sized for the keys ahead, as a loader that knows its files would.
+size_t expectedKeys(const benchmark::State& state, int keysPerRecord) {
+    return size_t(state.range(0)) * size_t(keysPerRecord) + 16;
 }
 
 void BM_ParseInih(benchmark::State& state) {
     const ListFileCorpus& corpus = CorpusOf(int(state.range(0)));
     corpus.putUtf8Copies();
     for (auto _ : state) {
-        IniValues list = parseWithInih(corpus.listPath);
-        IniValues user = parseWithInih(corpus.userPath);
+        IniValues list = parseWithInih(corpus.listPath, expectedKeys(state, 11));
+        IniValues user = parseWithInih(corpus.userPath, expectedKeys(state, 4));
         benchmark::DoNotOptimize(list.size() + user.size());
         state.PauseTiming();
         list = {};
@@ -169,48 +179,91 @@ void BM_ParseInih(benchmark::State& state) {
     setCounters(state, corpus);
 }
 
-// The same lists as the loaders fill, from what inih parsed.
-void fillFromInih(StationBook& book, const IniValues& list, const IniValues& user) {
-    const auto text = [](const IniValues& values, const std::string& section, const char* key) {
-        const auto it = values.find(section + '\x1f' + key);
-        return it == values.end() ? QString() : QString::fromStdString(it->second);
+// The strongest peer loader with inih: its handler fills the records as the
+// lines come, folding the case of names and keeping the first of duplicates.
+struct InihLists {
+    static constexpr int Kinds = ListKindCount;
+    int counts[Kinds] = {-1, -1, -1, -1};
+    struct Row {
+        QString cells[4];
+        unsigned set = 0;
     };
-    const struct {
-        ListKind kind;
-        const char* countKey;
-        const char* suffix;
-    } lists[] = {{ListKind::DRM, "drmnumber", "drmschedule"},
-                 {ListKind::AM, "amnumber", "amschedule"},
-                 {ListKind::FM, "fmnumber", "fmschedule"},
-                 {ListKind::Favourite, "favnumber", "favschedule"}};
-    for (const auto& l : lists) {
-        const IniValues& values = l.kind == ListKind::Favourite ? user : list;
-        const int count = text(values, "total", l.countKey).toInt();
+    std::vector<Row> rows[Kinds];
+};
+
+// Folds ASCII letters into buffer (names longer than it are never ours).
+bool folded(const char* text, char* buffer, size_t room) {
+    size_t i = 0;
+    for (; text[i]; ++i) {
+        if (i + 1 == room) return false;
+        const char c = text[i];
+        buffer[i] = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+    }
+    buffer[i] = 0;
+    return true;
+}
+
+int fillRecords(void* user, const char* sectionName, const char* keyName, const char* value) {
+    auto& lists = *static_cast<InihLists*>(user);
+    char section[64], key[32];
+    if (!folded(sectionName, section, sizeof section) || !folded(keyName, key, sizeof key))
+        return 1;
+    static const char* const countKeys[] = {"drmnumber", "amnumber", "fmnumber", "favnumber"};
+    static const char* const suffixes[] = {"drmschedule", "amschedule", "fmschedule", "favschedule"};
+    if (std::strcmp(section, "total") == 0) {
+        for (int k = 0; k < InihLists::Kinds; ++k)
+            if (std::strcmp(key, countKeys[k]) == 0 && lists.counts[k] < 0)
+                lists.counts[k] = std::atoi(value);
+        return 1;
+    }
+    char* rest = section;
+    long n = std::strtol(section, &rest, 10);
+    if (rest == section || n < 0 || n >= MaxFileRecords) return 1;
+    int kind = 0;
+    while (kind < InihLists::Kinds && std::strcmp(rest, suffixes[kind]) != 0) ++kind;
+    if (kind == InihLists::Kinds) return 1;
+    int cell = -1;
+    if (std::strcmp(key, "programme") == 0) cell = Col::PROG;
+    else if (std::strcmp(key, "frequency") == 0) cell = Col::FREQ;
+    else if (kind == int(ListKind::DRM) && std::strcmp(key, "startstoptimeutc") == 0) cell = Col::TIME;
+    else if (kind == int(ListKind::DRM) && std::strcmp(key, "target") == 0) cell = Col::TARG;
+    else if (kind == int(ListKind::Favourite) && std::strcmp(key, "type") == 0) cell = Col::SYST;
+    if (cell < 0) return 1;
+    auto& rows = lists.rows[kind];
+    if (size_t(n) >= rows.size()) rows.resize(size_t(n) + 1);
+    InihLists::Row& row = rows[size_t(n)];
+    if (!(row.set & (1u << cell))) {
+        row.set |= 1u << cell;
+        row.cells[cell] = QString::fromUtf8(value);
+    }
+    return 1;
+}
+
+void fillFromInih(StationBook& book, InihLists& lists) {
+    for (ListKind kind : AllListKinds) {
+        auto& rows = lists.rows[int(kind)];
+        const int count = std::max(0, lists.counts[int(kind)]);
+        if (rows.size() < size_t(count)) rows.resize(size_t(count));
         QVector<StationRecord> records;
         records.reserve(count);
         for (int n = 0; n < count; ++n) {
-            const std::string section = std::to_string(n) + l.suffix;
-            QString prog = text(values, section, "programme");
-            QString freq = text(values, section, "frequency");
-            switch (l.kind) {
+            QString* c = rows[size_t(n)].cells;
+            switch (kind) {
                 case ListKind::DRM:
-                    records.append({prog, freq, text(values, section, "startstoptimeutc"),
-                                    text(values, section, "target")});
+                    records.append({c[0], c[1], c[2], c[3]});
                     break;
                 case ListKind::AM:
-                    records.append({prog, freq, AMBand(freq.toDouble(), BandContext::ReadFromFile)});
+                    records.append({c[0], c[1], AMBand(NumericValue(c[1]), BandContext::ReadFromFile)});
                     break;
                 case ListKind::FM:
-                    records.append({prog, FmFileToRecord(freq), QStringLiteral("VHF")});
+                    records.append({c[0], FmFileToRecord(c[1]), QStringLiteral("VHF")});
                     break;
-                case ListKind::Favourite: {
-                    QString system = text(values, section, "type");
-                    records.append({prog, FavouriteFileToRecord(freq, system), system});
+                case ListKind::Favourite:
+                    records.append({c[0], FavouriteFileToRecord(c[1], c[2]), c[2]});
                     break;
-                }
             }
         }
-        book.list(l.kind).appendRecords(std::move(records));
+        book.list(kind).appendRecords(std::move(records));
     }
 }
 
@@ -218,7 +271,10 @@ void BM_LoadInih(benchmark::State& state) {
     const ListFileCorpus& corpus = CorpusOf(int(state.range(0)));
     corpus.putUtf8Copies();
     timeLoads(state, corpus, [&](StationBook& book) {
-        fillFromInih(book, parseWithInih(corpus.listPath), parseWithInih(corpus.userPath));
+        InihLists lists;
+        ini_parse(QFile::encodeName(corpus.listPath).constData(), fillRecords, &lists);
+        ini_parse(QFile::encodeName(corpus.userPath).constData(), fillRecords, &lists);
+        fillFromInih(book, lists);
     });
 }
 
@@ -337,7 +393,7 @@ double ms(const BenchResults& r, const std::string& name) {
 const SummaryPrinter loadSummary(10, [](const BenchResults& r) {
     std::printf("\nLoading 3 x N records (List.ini) + N favourites (User.ini), medians in ms\n");
     std::printf("%6s %9s %9s %9s %9s %9s %9s %9s | %8s %8s %9s %9s %9s %9s\n", "N", "file",
-                "start-up", "read-back", "floor", "inih", "inih-parse", "QSettings", "file/flr",
+                "start-up", "read-back", "floor", "inih", "inih+map", "QSettings", "file/flr",
                 "start/flr", "inih/file", "inih/start", "QSet/file", "us/rec");
     for (int n : Sizes) {
         const std::string a = std::string(1, '/').append(std::to_string(n));

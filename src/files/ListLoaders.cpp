@@ -1,6 +1,7 @@
 #include "files/ListLoaders.h"
 
 #include <QHash>
+#include <cstring>
 #include <vector>
 
 #include "files/ListFileFormat.h"
@@ -37,17 +38,22 @@ class CellCache {
 public:
     template <typename Make>
     QString get(QStringView key, Make make) {
-        if (m_used * 2 >= m_slots.size()) grow();
-        const size_t hash = qHash(key);
+        if (m_cells.size() * 2 >= m_slots.size()) grow();
+        // 0 marks a free slot.
+        const uint32_t hash = uint32_t(qHash(key)) | 1u;
         const size_t mask = m_slots.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot& slot = m_slots[i];
-            if (!slot.used) {
-                slot = {key, make(key), hash, true};
-                ++m_used;
-                return slot.cell;
+            const Slot slot = m_slots[i];
+            if (slot.hash == 0) {
+                m_slots[i] = {hash, uint32_t(m_cells.size())};
+                m_cells.push_back({key, make(key)});
+                return m_cells.back().cell;
             }
-            if (slot.hash == hash && slot.key == key) return slot.cell;
+            if (slot.hash != hash) continue;
+            const Cell& cell = m_cells[slot.cell];
+            if (cell.key.size() == key.size() &&
+                std::memcmp(cell.key.data(), key.data(), size_t(key.size()) * 2) == 0)
+                return cell.cell;
         }
     }
     QString text(QStringView key) {
@@ -55,26 +61,29 @@ public:
     }
 
 private:
+    // The table holds only hashes and positions, so probing stays in the cache.
     struct Slot {
+        uint32_t hash = 0;
+        uint32_t cell = 0;
+    };
+    struct Cell {
         QStringView key;
         QString cell;
-        size_t hash = 0;
-        bool used = false;
     };
     void grow() {
-        std::vector<Slot> old(std::max<size_t>(256, m_slots.size() * 2));
-        old.swap(m_slots);
-        const size_t mask = m_slots.size() - 1;
-        for (Slot& slot : old) {
-            if (!slot.used) continue;
+        std::vector<Slot> table(std::max<size_t>(1024, m_slots.size() * 2));
+        const size_t mask = table.size() - 1;
+        for (const Slot& slot : m_slots) {
+            if (slot.hash == 0) continue;
             size_t i = slot.hash & mask;
-            while (m_slots[i].used) i = (i + 1) & mask;
-            m_slots[i] = std::move(slot);
+            while (table[i].hash != 0) i = (i + 1) & mask;
+            table[i] = slot;
         }
+        m_slots.swap(table);
     }
 
     std::vector<Slot> m_slots;
-    size_t m_used = 0;
+    std::vector<Cell> m_cells;
 };
 
 // The cells of each column, cached apart: a frequency converts by its list.

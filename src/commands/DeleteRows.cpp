@@ -1,7 +1,6 @@
 #include "commands/DeleteRows.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "commands/MessageBox.h"
 
@@ -18,19 +17,16 @@ void DeleteSelectedRows(StationBook& book, ListWindow& window, ListKind kind) {
         ShowMessage(ProgramTitle, NoListMessage);
         return;
     }
-    // Bottom up, one removal per run of adjacent rows, so each removal leaves the
-    // rows still to be removed where they were.
+    // Each run of adjacent rows goes in one removal; the current row tells the
+    // list where a removed current row is to move.
     QVector<int> selected = window.selectedRows(kind);
-    std::sort(selected.begin(), selected.end(), std::greater<>());
+    std::sort(selected.begin(), selected.end());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
-    for (qsizetype i = 0; i < selected.size();) {
-        const int last = selected[i];
-        int first = last;
-        while (++i < selected.size() && selected[i] == first - 1) first = selected[i];
-        // Rows outside the list are skipped, each on its own.
-        const int from = std::max(first, 0), to = std::min(last, list.count() - 1);
-        if (from <= to) list.removeRows(from, to - from + 1);
-    }
+    // Rows outside the list are skipped.
+    selected.erase(std::remove_if(selected.begin(), selected.end(),
+                                  [&](int row) { return row < 0 || row >= list.count(); }),
+                   selected.end());
+    list.removeRowSet(selected, window.currentRow(kind));
     window.focusList(kind);
     window.showListTotal();
 }

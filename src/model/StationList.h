@@ -36,6 +36,15 @@ public:
     void append(StationRecord record);
     void appendRecords(QVector<StationRecord> records);
     void removeRowAt(int row);
+    // Removes the given rows (ascending, each once, all inside the list), each
+    // run of adjacent rows in one removeRows. Many runs are first gathered into
+    // one block by a layout change (a permutation, as a sort makes it) and then
+    // removed at once, since views and selections pay for every removal with
+    // work over all their rows. The block is put right below the nearest kept row
+    // at or above anchorRow (the view's current row, or -1), so that a removed
+    // current row moves where removing the runs one by one would move it: to that
+    // row, or to the first kept row below when none is above.
+    void removeRowSet(const QVector<int>& rows, int anchorRow);
     void removeAll();
     // Overwrites the texts of every row in place (same number of rows). Rows are
     // neither removed nor inserted, so whatever a view keeps per row position,

@@ -2,11 +2,11 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
-#include <QHash>
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
+#include "model/DistinctTexts.h"
 #include "model/NumberText.h"
 
 namespace {
@@ -38,19 +38,14 @@ std::vector<int> orderByText(const StationList& list, int column, const QLocale&
     // text gets its key once, whatever the list's size. Looking a text up costs
     // far less than making its key, so a column of distinct texts loses little.
     const int n = list.count();
-    // Each text's key index; a text first met is inserted with 0, then given the next.
-    QHash<QString, int> distinctOf;
-    distinctOf.reserve(n);
+    DistinctTexts distinct;
+    distinct.reserve(n);
     std::vector<QCollatorSortKey> keys;
     std::vector<int> keyOfRow(static_cast<size_t>(n));
     for (int row = 0; row < n; ++row) {
         const QString& text = list.text(row, column);
-        const int next = static_cast<int>(keys.size());
-        int& key = distinctOf[text];
-        if (distinctOf.size() > next) {
-            key = next;
-            keys.push_back(collator.sortKey(foldCase ? text.toCaseFolded() : text));
-        }
+        const auto [key, added] = distinct.add(text);
+        if (added) keys.push_back(collator.sortKey(foldCase ? text.toCaseFolded() : text));
         keyOfRow[size_t(row)] = key;
     }
 

@@ -1,13 +1,12 @@
 #include "files/ListLoaders.h"
 
-#include <QHash>
-#include <cstring>
 #include <vector>
 
 #include "files/ListFileFormat.h"
 #include "files/ProfileFile.h"
 #include "files/ProfileText.h"
 #include "model/AmBand.h"
+#include "model/DistinctTexts.h"
 #include "model/NumberText.h"
 #include "model/UnitConversions.h"
 
@@ -38,52 +37,17 @@ class CellCache {
 public:
     template <typename Make>
     QString get(QStringView key, Make make) {
-        if (m_cells.size() * 2 >= m_slots.size()) grow();
-        // 0 marks a free slot.
-        const uint32_t hash = uint32_t(qHash(key)) | 1u;
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            const Slot slot = m_slots[i];
-            if (slot.hash == 0) {
-                m_slots[i] = {hash, uint32_t(m_cells.size())};
-                m_cells.push_back({key, make(key)});
-                return m_cells.back().cell;
-            }
-            if (slot.hash != hash) continue;
-            const Cell& cell = m_cells[slot.cell];
-            if (cell.key.size() == key.size() &&
-                std::memcmp(cell.key.data(), key.data(), size_t(key.size()) * 2) == 0)
-                return cell.cell;
-        }
+        const auto [number, added] = m_keys.add(key);
+        if (added) m_cells.push_back(make(key));
+        return m_cells[static_cast<size_t>(number)];
     }
     QString text(QStringView key) {
         return get(key, [](QStringView v) { return v.toString(); });
     }
 
 private:
-    // The table holds only hashes and positions, so probing stays in the cache.
-    struct Slot {
-        uint32_t hash = 0;
-        uint32_t cell = 0;
-    };
-    struct Cell {
-        QStringView key;
-        QString cell;
-    };
-    void grow() {
-        std::vector<Slot> table(std::max<size_t>(1024, m_slots.size() * 2));
-        const size_t mask = table.size() - 1;
-        for (const Slot& slot : m_slots) {
-            if (slot.hash == 0) continue;
-            size_t i = slot.hash & mask;
-            while (table[i].hash != 0) i = (i + 1) & mask;
-            table[i] = slot;
-        }
-        m_slots.swap(table);
-    }
-
-    std::vector<Slot> m_slots;
-    std::vector<Cell> m_cells;
+    DistinctTexts m_keys;
+    std::vector<QString> m_cells;  // by the key's number
 };
 
 // The cells of each column, cached apart: a frequency converts by its list.

@@ -2,10 +2,12 @@
 
 #include "support/TestText.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "FileFixtures.h"
 #include "files/ListLoaders.h"
+#include "files/TextCodec.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -239,4 +241,61 @@ TEST_F(LoadersTest, SectionsInAnyOrderAndTheFirstOfTwoCounts) {
     EXPECT_EQ(list(ListKind::AM).text(0, Col::PROG), "Y");
     EXPECT_EQ(list(ListKind::AM).text(1, Col::PROG), "X");
     EXPECT_EQ(list(ListKind::AM).text(2, Col::PROG), "W");
+}
+
+// Start-up's entry points over the text the conversion holds load exactly what
+// the loaders read from the converted working copies, and keep nothing of the
+// text once they return.
+TEST(LoadersFromText, LoadAsTheWorkingCopiesDo) {
+    const auto fixture = [](const char* name) {
+        QFile file(QStringLiteral(TUNEBOOK_TEST_DATA "/") + QString::fromLatin1(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const struct {
+        QByteArray list, user;
+    } cases[] = {
+        {fixture("typical/List.ini"), fixture("typical/User.ini")},
+        {fixture("quirky-List.ini"), fixture("quirky-User.ini")},
+        {fixture("receiver/List.ini"), fixture("receiver/UserNoLast.ini")},
+        {"\xEF\xBB\xBF [Total]\r\ndrmnumber=2\r\n[0DRMSchedule]\r\nProgramme= \"A\" \r\n"
+         "[1drmschedule]\r\nprogramme=B\r\nTarget=\xE4\xB8\xAD\r\n",
+         "[LAST]\r\nname=N\r\n[Total]\r\nfavnumber=1\r\n[0FAVSchedule]\r\nTYPE=fm\r\n"
+         "Frequency=98500\r\n"},
+        {"", ""},
+        {"[Total]\r\nfmnumber=3\r\n[0FMSchedule]\r\nFrequency=88500\r\n[1FMSchedule]\r\n"
+         "Frequency=88500\r\nProgramme=Same\r\n[2FMSchedule]\r\nFrequency=x\r\nProgramme=Same\r\n",
+         "[Total]\r\nfavnumber=2\r\n[0FAVSchedule]\r\nTYPE=AM\r\nFrequency=603\r\n"
+         "[1FAVSchedule]\r\nTYPE=FM\r\nFrequency=603\r\n"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        StationBook fromFiles(dir.path());
+        for (const auto& [path, bytes] : {std::pair{fromFiles.context().ListFilePath, c.list},
+                                          std::pair{fromFiles.context().UserFilePath, c.user}}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(Utf8ToMarkedUtf16LE(bytes));
+        }
+        LoadAllLists(fromFiles, true);
+
+        StationBook fromText(dir.path());
+        {
+            QByteArray list = Utf8ToMarkedUtf16LE(c.list);
+            QByteArray user = Utf8ToMarkedUtf16LE(c.user);
+            LoadListsFromText(fromText, MarkedUtf16LEText(list));
+            LoadFavouritesFromText(fromText, MarkedUtf16LEText(user));
+            list.fill('\xFF');
+            user.fill('\xFF');
+        }
+        if (&c == &cases[0]) {
+            EXPECT_GT(fromFiles.list(ListKind::DRM).count(), 0);
+        }
+        for (ListKind kind : AllListKinds)
+            EXPECT_EQ(fromText.list(kind).records(), fromFiles.list(kind).records())
+                << Shown(c.list) << " list " << static_cast<int>(kind);
+        const ListFileContext& a = fromText.context();
+        const ListFileContext& b = fromFiles.context();
+        EXPECT_EQ(QStringList({a.VersionMajor, a.LastType, a.LastStation, a.LastName, a.LastIndex}),
+                  QStringList({b.VersionMajor, b.LastType, b.LastStation, b.LastName, b.LastIndex}));
+    }
 }

@@ -40,7 +40,8 @@ qsizetype utf8Length(QStringView text) {
 class Utf8Composer {
 public:
     explicit Utf8Composer(qsizetype size = -1) : m_measuring(size < 0) {
-        if (!m_measuring) m_bytes.resize(size);
+        // Allocated at exactly this size (resize would round it up).
+        if (!m_measuring) m_bytes = QByteArray(size, Qt::Uninitialized);
     }
 
     // What the second pass needs: the bytes and the encoder's room to work.

@@ -155,10 +155,10 @@ QByteArray Utf8ToMarkedUtf16LE(QByteArrayView utf8) {
     utf16[1] = char(0xFE);
     QChar* const units = reinterpret_cast<QChar*>(utf16.data() + 2);
     const qsizetype count = decoder.appendToBuffer(units, utf8) - units;
-    // Given back, the room the decoder asked for beyond the text would stay
-    // allocated as long as the bytes do.
+    // The decoder asks for a unit per byte; where the text is much shorter (CJK),
+    // the room beyond it is given back rather than kept as long as the bytes.
     utf16.resize(2 + 2 * count);
-    utf16.squeeze();
+    if (utf16.capacity() - utf16.size() > utf16.size() / 8) utf16.squeeze();
     if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)
         qToLittleEndian<char16_t>(units, count, units);
     return utf16;

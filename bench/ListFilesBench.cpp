@@ -34,6 +34,19 @@ void BM_WriteListFiles(benchmark::State& state) {
     setCounters(state, corpus);
 }
 
+// The composing alone, without the files.
+void BM_ComposeListFiles(benchmark::State& state) {
+    const ListFileCorpus& corpus = CorpusOf(int(state.range(0)));
+    StationBook book(corpus.dir.path());
+    FillCorpusBook(book, int(state.range(0)));
+    for (auto _ : state) {
+        const QByteArray list = ComposeListFile(book);
+        const QByteArray user = ComposeUserFile(book);
+        benchmark::DoNotOptimize(list.size() + user.size());
+    }
+    setCounters(state, corpus);
+}
+
 // The floor of writing: saving the same bytes with QSaveFile.
 void BM_WriteFloor(benchmark::State& state) {
     const ListFileCorpus& corpus = CorpusOf(int(state.range(0)));
@@ -75,9 +88,11 @@ const SummaryPrinter writeSummary(20, [](const BenchResults& r) {
         const BenchFigures* write = FindFigures(r, "BM_WriteListFiles" + a);
         const BenchFigures* floor = FindFigures(r, "BM_WriteFloor" + a);
         const BenchFigures* memory = FindFigures(r, "BM_WritePeakMemory" + a + "/iterations:1");
+        const BenchFigures* compose = FindFigures(r, "BM_ComposeListFiles" + a);
         if (write && floor)
-            std::printf("N=%-6d write %.3f  QSaveFile %.3f  ratio %.2f  composing peak %.2fx the bytes\n", n,
-                        write->ms, floor->ms, write->ms / floor->ms,
+            std::printf("N=%-6d write %.3f  QSaveFile %.3f  ratio %.2f  composing alone %.3f, its "
+                        "peak %.2fx the bytes\n",
+                        n, write->ms, floor->ms, write->ms / floor->ms, compose ? compose->ms : 0.0,
                         memory ? memory->counters.at("peak_x_utf8") : 0.0);
     }
 });
@@ -85,5 +100,6 @@ const SummaryPrinter writeSummary(20, [](const BenchResults& r) {
 }  // namespace
 
 BENCHMARK(BM_WriteListFiles)->Arg(256)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeListFiles)->Arg(256)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFloor)->Arg(256)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePeakMemory)->Arg(256)->Arg(32767)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -13,69 +13,32 @@ namespace {
 
 namespace Names = ListFileNames;
 
-// The UTF-8 length of a text as the stateless encoder writes it: a lone
-// surrogate becomes a replacement character of three bytes.
-qsizetype utf8Length(QStringView text) {
-    qsizetype bytes = text.size();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80) continue;
-        if (c < 0x800) {
-            bytes += 1;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-                   QChar::isLowSurrogate(text[i + 1].unicode())) {
-            bytes += 2;  // four bytes for the pair
-            ++i;
-        } else {
-            bytes += 2;
-        }
-    }
-    return bytes;
-}
-
 // Lays out the bytes of a freshly seeded file rebuilt key by key: a single-space
 // first line, each key added to the end of its section and each section to the
-// end of the file, every line closed by CR LF. A first pass with `measuring` set
-// counts the bytes, so the second writes them into a buffer of exactly that size.
+// end of the file, every line closed by CR LF. Written directly in one pass into
+// a buffer sized from the texts' lengths, which is the file's size when they are
+// ASCII.
 class Utf8Composer {
 public:
-    explicit Utf8Composer(qsizetype size = -1) : m_measuring(size < 0) {
-        // Allocated at exactly this size (resize would round it up).
-        if (!m_measuring) m_bytes = QByteArray(size, Qt::Uninitialized);
-    }
-
-    // What the second pass needs: the bytes and the encoder's room to work.
-    qsizetype size() const { return m_used + m_slack; }
+    // Allocated at exactly this size (resize would round it up).
+    explicit Utf8Composer(qsizetype expected) : m_bytes(expected, Qt::Uninitialized) {}
 
     void ascii(QStringView text) {
-        if (m_measuring) {
-            m_used += text.size();
-            return;
-        }
         room(text.size());
         char* out = m_bytes.data() + m_used;
         for (QChar c : text) *out++ = char(c.unicode());
         m_used += text.size();
     }
     void text(QStringView text) {
-        // Most values are ASCII, which is its own UTF-8.
-        qsizetype i = 0;
-        while (i < text.size() && text[i].unicode() < 0x80) ++i;
-        const QStringView rest = text.sliced(i);
-        if (m_measuring) {
-            m_used += i;
-            if (rest.isEmpty()) return;
-            const qsizetype length = utf8Length(rest);
-            m_used += length;
-            // The encoder asks for room for the worst case before it writes.
-            m_slack = std::max(m_slack, m_encoder.requiredSpace(rest.size()) - length);
-            return;
-        }
-        room(i);
+        // ASCII is its own UTF-8; only the rest of a text from its first other
+        // character needs the encoder, and room for its worst case.
+        room(text.size());
         char* out = m_bytes.data() + m_used;
-        for (qsizetype k = 0; k < i; ++k) out[k] = char(text[k].unicode());
+        qsizetype i = 0;
+        for (; i < text.size() && text[i].unicode() < 0x80; ++i) out[i] = char(text[i].unicode());
         m_used += i;
-        if (rest.isEmpty()) return;
+        if (i == text.size()) return;
+        const QStringView rest = text.sliced(i);
         room(m_encoder.requiredSpace(rest.size()));
         m_used = m_encoder.appendToBuffer(m_bytes.data() + m_used, rest) - m_bytes.constData();
     }
@@ -102,42 +65,55 @@ public:
         number(n);
         ascii(u"\r\n");
     }
-    void finish() {
+    QByteArray finish() {
         ascii(u"\r\n");
         text(UpdateEndMarker);
         ascii(u"\r\n");
-    }
-    QByteArray bytes() {
         m_bytes.truncate(m_used);
+        // Give back what the estimate left over, when it is worth a copy.
+        if (m_bytes.capacity() - m_used > m_used / 8) m_bytes.squeeze();
         return std::move(m_bytes);
     }
 
 private:
     void room(qsizetype more) {
-        // Not reached after a measuring pass; kept so a miscount cannot overrun.
         if (m_used + more > m_bytes.size())
             m_bytes.resize(std::max(m_bytes.size() + m_bytes.size() / 2, m_used + more));
     }
     void number(int n) {
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        if (m_measuring) {
-            m_used += end - digits;
-            return;
-        }
         room(end - digits);
         std::memcpy(m_bytes.data() + m_used, digits, size_t(end - digits));
         m_used += end - digits;
     }
 
-    bool m_measuring;
     QByteArray m_bytes;  // sized ahead; m_used of it is filled
     qsizetype m_used = 0;
-    qsizetype m_slack = 0;
     // Stateless: each value converts on its own, as it would inside the whole text,
     // since values are separated by ASCII.
     QStringEncoder m_encoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
 };
+
+bool isAscii(QStringView text) {
+    char16_t all = 0;
+    for (QChar c : text) all |= c.unicode();
+    return all < 0x80;
+}
+
+// About the bytes of a list's records, rather more than fewer: each record's
+// cells (three bytes a unit for a text beyond ASCII), its header with a five-digit
+// number, and its key lines (a converted frequency counted as its text).
+qsizetype expectedBytes(const StationList& list, std::initializer_list<QStringView> keys) {
+    qsizetype perRecord = Names::SectionsOf(list.kind()).suffix.size() + 3 + 5 + 1;  // UserDef's 0
+    for (QStringView key : keys) perRecord += key.size() + 3;  // "=" and CR LF
+    qsizetype bytes = 0;
+    const int records = std::min(list.count(), MaxFileRecords);
+    for (int i = 0; i < records; ++i)
+        for (const QString& cell : list.record(i).cells)
+            bytes += isAscii(cell) ? cell.size() : 3 * cell.size();
+    return bytes + records * perRecord + 64;
+}
 
 // The receiver's counts are 16-bit: a longer list is cut to its first
 // MaxFileRecords records, so the count and the sections written agree.
@@ -145,10 +121,14 @@ int writtenCount(const StationList& list) { return std::min(list.count(), MaxFil
 
 const QString UserDefValue = QStringLiteral("0");
 
-void composeListFile(const StationBook& book, Utf8Composer& out) {
+QByteArray composeListFile(const StationBook& book) {
     const StationList& drm = book.list(ListKind::DRM);
     const StationList& am = book.list(ListKind::AM);
     const StationList& fm = book.list(ListKind::FM);
+    Utf8Composer out(expectedBytes(drm, {Names::Frequency, Names::Programme,
+                                         Names::StartStopTimeUTC, Names::Target, Names::UserDef}) +
+                     expectedBytes(am, {Names::Frequency, Names::Programme, Names::UserDef}) +
+                     expectedBytes(fm, {Names::Frequency, Names::Programme, Names::UserDef}));
     out.ascii(u" \r\n");
     out.header(Names::Total);
     for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM})
@@ -179,12 +159,15 @@ void composeListFile(const StationBook& book, Utf8Composer& out) {
         out.key(Names::Programme, r.cell(Col::PROG));
         out.key(Names::UserDef, UserDefValue);
     }
-    out.finish();
+    return out.finish();
 }
 
-void composeUserFile(const StationBook& book, Utf8Composer& out) {
+QByteArray composeUserFile(const StationBook& book) {
     const ListFileContext& context = book.context();
     const StationList& fav = book.list(ListKind::Favourite);
+    Utf8Composer out(
+        expectedBytes(fav, {Names::Programme, Names::Frequency, Names::Type, Names::UserDef}) +
+        256);
     out.ascii(u" \r\n");
     out.header(Names::Version);
     out.key(Names::Major, context.VersionMajor);
@@ -204,16 +187,7 @@ void composeUserFile(const StationBook& book, Utf8Composer& out) {
         out.key(Names::Type, r.cell(Col::SYST));
         out.key(Names::UserDef, UserDefValue);
     }
-    out.finish();
-}
-
-// Measures, then writes: the buffer is the file's size, never more.
-QByteArray compose(const StationBook& book, void (*layOut)(const StationBook&, Utf8Composer&)) {
-    Utf8Composer measure;
-    layOut(book, measure);
-    Utf8Composer out(measure.size());
-    layOut(book, out);
-    return out.bytes();
+    return out.finish();
 }
 
 bool replaceWorkingCopy(const QString& path, const QByteArray& bytes, ListWriteResult& result) {
@@ -226,8 +200,8 @@ bool replaceWorkingCopy(const QString& path, const QByteArray& bytes, ListWriteR
 
 }  // namespace
 
-QByteArray ComposeListFile(const StationBook& book) { return compose(book, composeListFile); }
-QByteArray ComposeUserFile(const StationBook& book) { return compose(book, composeUserFile); }
+QByteArray ComposeListFile(const StationBook& book) { return composeListFile(book); }
+QByteArray ComposeUserFile(const StationBook& book) { return composeUserFile(book); }
 
 ListWriteResult WriteListFiles(const StationBook& book) {
     ListWriteResult result;

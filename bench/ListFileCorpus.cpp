@@ -82,8 +82,8 @@ const ListFileCorpus& CorpusOf(int records) {
         slot = std::make_unique<ListFileCorpus>();
         StationBook book(slot->dir.path());
         FillCorpusBook(book, records);
-        slot->listPath = book.context().ListFilePath;
-        slot->userPath = book.context().UserFilePath;
+        slot->listPath = book.context().listFilePath;
+        slot->userPath = book.context().userFilePath;
         slot->listUtf8 = ComposeListFile(book);
         slot->userUtf8 = ComposeUserFile(book);
         slot->putUtf8Copies();

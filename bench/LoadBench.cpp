@@ -86,12 +86,12 @@ void BM_LoadTunebookFile(benchmark::State& state) {
 // Start-up: each working copy converted to UTF-16LE and written as now, and the
 // loaders given the text the conversion holds instead of reading the copy back.
 void startUp(StationBook& book) {
-    const QByteArray listUtf16 = Utf8ToMarkedUtf16LE(readAll(book.context().ListFilePath));
-    ResetFileAttributes(book.context().ListFilePath);
-    ReplaceFileContentsUnsynced(book.context().ListFilePath, listUtf16);
-    const QByteArray userUtf16 = Utf8ToMarkedUtf16LE(readAll(book.context().UserFilePath));
-    ResetFileAttributes(book.context().UserFilePath);
-    ReplaceFileContentsUnsynced(book.context().UserFilePath, userUtf16);
+    const QByteArray listUtf16 = Utf8ToMarkedUtf16LE(readAll(book.context().listFilePath));
+    ResetFileAttributes(book.context().listFilePath);
+    ReplaceFileContentsUnsynced(book.context().listFilePath, listUtf16);
+    const QByteArray userUtf16 = Utf8ToMarkedUtf16LE(readAll(book.context().userFilePath));
+    ResetFileAttributes(book.context().userFilePath);
+    ReplaceFileContentsUnsynced(book.context().userFilePath, userUtf16);
     LoadListsFromText(book, MarkedUtf16LEText(listUtf16));
     LoadFavouritesFromText(book, MarkedUtf16LEText(userUtf16));
 }

@@ -9,7 +9,7 @@
 #include "files/ResetFileAttributes.h"
 
 void PrepareWorkingCopies(const StationBook& book) {
-    const QString paths[] = {book.context().ListFilePath, book.context().UserFilePath};
+    const QString paths[] = {book.context().listFilePath, book.context().userFilePath};
     for (const QString& path : paths) {
         if (QFileInfo::exists(path)) {
             ResetFileAttributes(path);
@@ -26,7 +26,7 @@ void LoadWorkingCopies(StationBook& book) { LoadAllLists(book, true); }
 
 ListWriteResult SaveWorkingCopies(const StationBook& book) {
     ListWriteResult result = WriteListFiles(book);
-    ResetFileAttributes(book.context().UserFilePath);
+    ResetFileAttributes(book.context().userFilePath);
     return result;
 }
 

@@ -170,12 +170,12 @@ QByteArray composeUserFile(const StationBook& book) {
         256);
     out.ascii(u" \r\n");
     out.header(Names::Version);
-    out.key(Names::Major, context.VersionMajor);
+    out.key(Names::Major, context.versionMajor);
     out.header(Names::Last);
-    out.key(Names::Type, context.LastType);
-    out.key(Names::Station, context.LastStation);
-    out.key(Names::Name, context.LastName);
-    out.key(Names::Index, context.LastIndex);
+    out.key(Names::Type, context.lastType);
+    out.key(Names::Station, context.lastStation);
+    out.key(Names::Name, context.lastName);
+    out.key(Names::Index, context.lastIndex);
     out.header(Names::Total);
     const Names::ListSections sections = Names::SectionsOf(ListKind::Favourite);
     out.count(sections.countKey, writtenCount(fav));
@@ -206,7 +206,7 @@ QByteArray ComposeUserFile(const StationBook& book) { return composeUserFile(boo
 ListWriteResult WriteListFiles(const StationBook& book) {
     ListWriteResult result;
     // User.ini is still written when List.ini fails: each file saved is one less lost.
-    replaceWorkingCopy(book.context().ListFilePath, ComposeListFile(book), result);
-    replaceWorkingCopy(book.context().UserFilePath, ComposeUserFile(book), result);
+    replaceWorkingCopy(book.context().listFilePath, ComposeListFile(book), result);
+    replaceWorkingCopy(book.context().userFilePath, ComposeUserFile(book), result);
     return result;
 }

@@ -114,10 +114,10 @@ void loadContext(const ProfileText& profile, ListFileContext& context) {
         QString value = profile.value(section, key);
         if (!value.isEmpty()) target = std::move(value);
     };
-    replace(Names::Version, Names::Major, context.VersionMajor);
-    replace(Names::Last, Names::Type, context.LastType);
-    replace(Names::Last, Names::Station, context.LastStation);
-    replace(Names::Last, Names::Name, context.LastName);
+    replace(Names::Version, Names::Major, context.versionMajor);
+    replace(Names::Last, Names::Type, context.lastType);
+    replace(Names::Last, Names::Station, context.lastStation);
+    replace(Names::Last, Names::Name, context.lastName);
 }
 
 void loadFrom(StationBook& book, const ProfileText& profile, ListKind kind) {
@@ -141,24 +141,24 @@ void loadLists(StationBook& book, const ProfileText& lists) {
 // A missing or unreadable file reads as the empty text: no count, the list is
 // left unchanged.
 void LoadDRMList(StationBook& book, bool) {
-    loadFrom(book, readProfile(book.context().ListFilePath), ListKind::DRM);
+    loadFrom(book, readProfile(book.context().listFilePath), ListKind::DRM);
 }
 
 void LoadAMList(StationBook& book, bool) {
-    loadFrom(book, readProfile(book.context().ListFilePath), ListKind::AM);
+    loadFrom(book, readProfile(book.context().listFilePath), ListKind::AM);
 }
 
 void LoadFMList(StationBook& book, bool) {
-    loadFrom(book, readProfile(book.context().ListFilePath), ListKind::FM);
+    loadFrom(book, readProfile(book.context().listFilePath), ListKind::FM);
 }
 
 void LoadFavouriteList(StationBook& book, bool) {
-    loadFrom(book, readProfile(book.context().UserFilePath), ListKind::Favourite);
+    loadFrom(book, readProfile(book.context().userFilePath), ListKind::Favourite);
 }
 
 void LoadAllLists(StationBook& book, bool) {
-    loadLists(book, readProfile(book.context().ListFilePath));
-    loadFrom(book, readProfile(book.context().UserFilePath), ListKind::Favourite);
+    loadLists(book, readProfile(book.context().listFilePath));
+    loadFrom(book, readProfile(book.context().userFilePath), ListKind::Favourite);
 }
 
 void LoadListsFromText(StationBook& book, QStringView listText) {

@@ -11,7 +11,7 @@
 void LoadDRMList(StationBook& book, bool buildColumns);
 void LoadAMList(StationBook& book, bool buildColumns);
 void LoadFMList(StationBook& book, bool buildColumns);
-// Also replaces VersionMajor, LastType, LastStation and LastName with the
+// Also replaces versionMajor, lastType, lastStation and lastName with the
 // file's non-empty values.
 void LoadFavouriteList(StationBook& book, bool buildColumns);
 

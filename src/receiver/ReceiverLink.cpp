@@ -71,7 +71,7 @@ bool ReceiverLink::findReceiver() {
 void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
     if (!findReceiver()) return;
     const ListFileContext& context = book.context();
-    for (const QString& path : {context.ListFilePath, context.UserFilePath})
+    for (const QString& path : {context.listFilePath, context.userFilePath})
         if (m_files.exists(path)) ResetFileAttributes(path);
 
     struct Incoming {
@@ -80,10 +80,10 @@ void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
         QString target;
     };
     const Incoming incoming[] = {
-        {m_receiverRoot + ListFileName, context.ListFilePath + LoadTempSuffix,
-         context.ListFilePath},
-        {m_receiverRoot + UserFileName, context.UserFilePath + LoadTempSuffix,
-         context.UserFilePath},
+        {m_receiverRoot + ListFileName, context.listFilePath + LoadTempSuffix,
+         context.listFilePath},
+        {m_receiverRoot + UserFileName, context.userFilePath + LoadTempSuffix,
+         context.userFilePath},
     };
 
     // Both files are copied and converted beside the working copies before
@@ -109,8 +109,8 @@ void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
     {
         QByteArray bytes;
         QString ignored;
-        if (m_files.exists(context.ListFilePath) &&
-            m_files.read(context.ListFilePath, bytes, ignored))
+        if (m_files.exists(context.listFilePath) &&
+            m_files.read(context.listFilePath, bytes, ignored))
             previousList = bytes;
     }
     QString reason;
@@ -124,7 +124,7 @@ void ReceiverLink::ReloadFromReceiver(StationBook& book, ListWindow& window) {
             m_files.remove(incoming[0].target);
         return showText(TransferFailure{incoming[1].target, reason}.messageText());
     }
-    m_files.syncFolder(folderOf(context.ListFilePath), reason);
+    m_files.syncFolder(folderOf(context.listFilePath), reason);
 
     window.showListTotal();
     for (ListKind kind : AllListKinds) book.list(kind).removeAll();
@@ -148,14 +148,14 @@ void ReceiverLink::SendToReceiver(StationBook& book, ListWindow&) {
 std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& book) {
     const ListFileContext& context = book.context();
     Outgoing files[] = {
-        {context.ListFilePath,
+        {context.listFilePath,
          m_receiverRoot + ListTempName,
          m_receiverRoot + ListFileName,
          ListFileName,
          {},
          {},
          false},
-        {context.UserFilePath,
+        {context.userFilePath,
          m_receiverRoot + UserTempName,
          m_receiverRoot + UserFileName,
          UserFileName,

@@ -16,8 +16,8 @@ namespace {
 class LoadersTest : public ::testing::Test {
 protected:
     void SetUp() override { m_book.setProgramFolder(m_dir.path()); }
-    void writeList(const QString& text) { WriteUtf16File(m_book.context().ListFilePath, text); }
-    void writeUser(const QString& text) { WriteUtf16File(m_book.context().UserFilePath, text); }
+    void writeList(const QString& text) { WriteUtf16File(m_book.context().listFilePath, text); }
+    void writeUser(const QString& text) { WriteUtf16File(m_book.context().userFilePath, text); }
     const StationList& list(ListKind kind) const { return m_book.list(kind); }
 
     QTemporaryDir m_dir;
@@ -93,7 +93,7 @@ TEST_F(LoadersTest, CountsRoundHalfToEvenAndAreBounded) {
     };
     for (const auto& c : cases) {
         StationBook book(m_dir.path());
-        WriteUtf16File(book.context().ListFilePath, amList(c.count, 4));
+        WriteUtf16File(book.context().listFilePath, amList(c.count, 4));
         LoadAMList(book, true);
         EXPECT_EQ(book.list(ListKind::AM).count(), c.rows) << c.count;
     }
@@ -184,30 +184,30 @@ TEST_F(LoadersTest, FavouritesCarryTheContextValues) {
     } cases[] = {
         {"[Version]\r\nmajor=3\r\n[LAST]\r\nTYPE=FM\r\nStation=98500\r\nname=\u4E2D\r\nIndex=7\r\n",
          "3", "FM", "98500", q(u"\u4E2D")},
-        {"[Version]\r\nmajor=2\r\n", "2", defaults.LastType, defaults.LastStation,
-         defaults.LastName},
-        {"[LAST]\r\nTYPE=AM\r\nname=\r\nStation=  \r\n", defaults.VersionMajor, "AM",
-         defaults.LastStation, defaults.LastName},
+        {"[Version]\r\nmajor=2\r\n", "2", defaults.lastType, defaults.lastStation,
+         defaults.lastName},
+        {"[LAST]\r\nTYPE=AM\r\nname=\r\nStation=  \r\n", defaults.versionMajor, "AM",
+         defaults.lastStation, defaults.lastName},
     };
     for (const auto& c : cases) {
         StationBook book(m_dir.path());
-        WriteUtf16File(book.context().UserFilePath, c.user);
+        WriteUtf16File(book.context().userFilePath, c.user);
         LoadFavouriteList(book, true);
-        EXPECT_EQ(book.context().VersionMajor, c.major) << c.user.toStdString();
-        EXPECT_EQ(book.context().LastType, c.type) << c.user.toStdString();
-        EXPECT_EQ(book.context().LastStation, c.station) << c.user.toStdString();
-        EXPECT_EQ(book.context().LastName, c.name) << c.user.toStdString();
-        EXPECT_EQ(book.context().LastIndex, "1");  // written, never read
+        EXPECT_EQ(book.context().versionMajor, c.major) << c.user.toStdString();
+        EXPECT_EQ(book.context().lastType, c.type) << c.user.toStdString();
+        EXPECT_EQ(book.context().lastStation, c.station) << c.user.toStdString();
+        EXPECT_EQ(book.context().lastName, c.name) << c.user.toStdString();
+        EXPECT_EQ(book.context().lastIndex, "1");  // written, never read
     }
 }
 
 TEST_F(LoadersTest, MissingFilesLeaveListsAndContextAlone) {
     m_book.list(ListKind::AM).append(StationRecord("kept", "603", "MW"));
-    m_book.context().LastName = "mine";
+    m_book.context().lastName = "mine";
     LoadAllLists(m_book, true);
     EXPECT_EQ(list(ListKind::AM).count(), 1);
     EXPECT_EQ(list(ListKind::DRM).count(), 0);
-    EXPECT_EQ(m_book.context().LastName, "mine");
+    EXPECT_EQ(m_book.context().lastName, "mine");
 }
 
 TEST_F(LoadersTest, EachLoaderReadsOnlyItsOwnList) {
@@ -270,8 +270,8 @@ TEST(LoadersFromText, LoadAsTheWorkingCopiesDo) {
     for (const auto& c : cases) {
         QTemporaryDir dir;
         StationBook fromFiles(dir.path());
-        for (const auto& [path, bytes] : {std::pair{fromFiles.context().ListFilePath, c.list},
-                                          std::pair{fromFiles.context().UserFilePath, c.user}}) {
+        for (const auto& [path, bytes] : {std::pair{fromFiles.context().listFilePath, c.list},
+                                          std::pair{fromFiles.context().userFilePath, c.user}}) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(Utf8ToMarkedUtf16LE(bytes));
@@ -295,7 +295,7 @@ TEST(LoadersFromText, LoadAsTheWorkingCopiesDo) {
                 << Shown(c.list) << " list " << static_cast<int>(kind);
         const ListFileContext& a = fromText.context();
         const ListFileContext& b = fromFiles.context();
-        EXPECT_EQ(QStringList({a.VersionMajor, a.LastType, a.LastStation, a.LastName, a.LastIndex}),
-                  QStringList({b.VersionMajor, b.LastType, b.LastStation, b.LastName, b.LastIndex}));
+        EXPECT_EQ(QStringList({a.versionMajor, a.lastType, a.lastStation, a.lastName, a.lastIndex}),
+                  QStringList({b.versionMajor, b.lastType, b.lastStation, b.lastName, b.lastIndex}));
     }
 }

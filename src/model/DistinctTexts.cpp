@@ -12,26 +12,34 @@ bool sameText(QStringView a, QStringView b) {
 
 }  // namespace
 
+QStringView DistinctTexts::text(int number) const {
+    const size_t n = static_cast<size_t>(number);
+    const size_t begin = n == 0 ? 0 : m_ends[n - 1];
+    return QStringView(m_chars.data() + begin, static_cast<qsizetype>(m_ends[n] - begin));
+}
+
 void DistinctTexts::reserve(int texts) {
     size_t wanted = 1024;
     while (wanted < static_cast<size_t>(texts) * 2) wanted *= 2;
     if (wanted > m_slots.size()) grow(wanted);
-    m_texts.reserve(static_cast<size_t>(texts));
+    m_ends.reserve(static_cast<size_t>(texts));
 }
 
 std::pair<int, bool> DistinctTexts::add(QStringView text) {
     // At most half full, so probes stay short.
-    if (m_texts.size() * 2 >= m_slots.size()) grow(std::max<size_t>(1024, m_slots.size() * 2));
+    if (m_ends.size() * 2 >= m_slots.size()) grow(std::max<size_t>(1024, m_slots.size() * 2));
     const uint32_t hash = static_cast<uint32_t>(qHash(text)) | 1u;
     const size_t mask = m_slots.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = m_slots[i];
         if (slot.hash == 0) {
-            slot = {hash, static_cast<int32_t>(m_texts.size())};
-            m_texts.push_back(text);
+            slot = {hash, static_cast<int32_t>(m_ends.size())};
+            const char16_t* chars = reinterpret_cast<const char16_t*>(text.data());
+            m_chars.insert(m_chars.end(), chars, chars + text.size());
+            m_ends.push_back(m_chars.size());
             return {slot.number, true};
         }
-        if (slot.hash == hash && sameText(m_texts[static_cast<size_t>(slot.number)], text))
+        if (slot.hash == hash && sameText(this->text(slot.number), text))
             return {slot.number, false};
     }
 }

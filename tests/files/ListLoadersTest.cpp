@@ -299,3 +299,32 @@ TEST(LoadersFromText, LoadAsTheWorkingCopiesDo) {
                   QStringList({b.versionMajor, b.lastType, b.lastStation, b.lastName, b.lastIndex}));
     }
 }
+
+// Equal stored texts share their cell, but each row still converts by its own
+// system: the same frequency under FM and AM systems in one list.
+TEST_F(LoadersTest, EqualTextsConvertByTheirOwnRow) {
+    const struct {
+        const char* type;
+        const char* frequency;
+        const char* shown;
+    } rows[] = {
+        {"AM", "603", "603  kHz"},     {"FM", "603", "0.603  MHz"},  {"fm", "603", "0.603  MHz"},
+        {"DRM", "603", "603  kHz"},    {"xFMx", "0603", "0.603  MHz"}, {"AM", "0603", "603  kHz"},
+        {"FM", "98500", "98.5  MHz"},  {"AM", "98500", "98500  kHz"}, {"FM", "", "0  MHz"},
+        {"AM", "", "0  kHz"},
+    };
+    QString text = " \r\n[Total]\r\nfavnumber=" + QString::number(std::size(rows)) + "\r\n";
+    for (size_t n = 0; n < std::size(rows); ++n)
+        text += QString("[%1FAVSchedule]\r\nProgramme=Same\r\nFrequency=%2\r\nTYPE=%3\r\n")
+                    .arg(n)
+                    .arg(rows[n].frequency, rows[n].type);
+    writeUser(text);
+    LoadFavouriteList(m_book, true);
+    const StationList& fav = list(ListKind::Favourite);
+    ASSERT_EQ(fav.count(), int(std::size(rows)));
+    for (size_t n = 0; n < std::size(rows); ++n) {
+        EXPECT_EQ(fav.text(int(n), Col::FREQ), rows[n].shown) << n;
+        EXPECT_EQ(fav.text(int(n), Col::SYST), rows[n].type) << n;
+        EXPECT_EQ(fav.text(int(n), Col::PROG), "Same") << n;
+    }
+}

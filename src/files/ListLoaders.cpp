@@ -29,8 +29,7 @@ constexpr QStringView FavouriteKeys[] = {Names::Programme, Names::Type, Names::F
 
 // The cells made during one load, by the text they were made from: names,
 // targets and systems repeat in real lists, and equal cells then share one
-// QString instead of each allocating its own. The keys are views into the
-// profile's text, which outlives the load. Columns of mostly distinct texts
+// QString instead of each allocating its own. Columns of mostly distinct texts
 // (times, DRM and AM frequencies) are not cached: a lookup in a large table
 // costs more than the allocation it saves.
 class CellCache {
@@ -50,7 +49,8 @@ private:
     std::vector<QString> m_cells;  // by the key's number
 };
 
-// The cells of each column, cached apart: a frequency converts by its list.
+// The cells of one load: texts as read, and converted frequencies apart, by
+// what their conversion depends on (a favourite's, whether its system is FM).
 struct ListCells {
     CellCache texts;
     CellCache converted;   // FM frequencies; favourites of FM

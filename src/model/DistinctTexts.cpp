@@ -6,8 +6,10 @@
 namespace {
 
 bool sameText(QStringView a, QStringView b) {
+    // An empty view may have no data at all.
     return a.size() == b.size() &&
-           std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0;
+           (a.isEmpty() ||
+            std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0);
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ std::pair<int, bool> DistinctTexts::add(QStringView text) {
         if (slot.hash == 0) {
             slot = {hash, static_cast<int32_t>(m_ends.size())};
             const char16_t* chars = reinterpret_cast<const char16_t*>(text.data());
-            m_chars.insert(m_chars.end(), chars, chars + text.size());
+            if (!text.isEmpty()) m_chars.insert(m_chars.end(), chars, chars + text.size());
             m_ends.push_back(m_chars.size());
             return {slot.number, true};
         }

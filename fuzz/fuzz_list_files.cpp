@@ -58,7 +58,7 @@ QByteArray readBytes(const QString& path) {
 
 void loadAsAtStartUp(StationBook& book) {
     const ListFileContext& context = book.context();
-    for (const QString& path : {context.ListFilePath, context.UserFilePath})
+    for (const QString& path : {context.listFilePath, context.userFilePath})
         if (QFile::exists(path) && !ConvertWorkingCopyToUtf16(path))
             fail(QStringLiteral("conversion refused ") + path);
     LoadAllLists(book, true);
@@ -148,11 +148,11 @@ void compareLists(const StationBook& written, const StationBook& loaded) {
     const ListFileContext& was = written.context();
     const ListFileContext& is = loaded.context();
     const auto named = [](const char* value) { return [value] { return QString::fromLatin1(value); }; };
-    expectSame(named("VersionMajor"), rereadContext(was.VersionMajor, first.VersionMajor), is.VersionMajor);
-    expectSame(named("LastType"), rereadContext(was.LastType, first.LastType), is.LastType);
-    expectSame(named("LastStation"), rereadContext(was.LastStation, first.LastStation), is.LastStation);
-    expectSame(named("LastName"), rereadContext(was.LastName, first.LastName), is.LastName);
-    expectSame(named("LastIndex"), first.LastIndex, is.LastIndex);
+    expectSame(named("VersionMajor"), rereadContext(was.versionMajor, first.versionMajor), is.versionMajor);
+    expectSame(named("LastType"), rereadContext(was.lastType, first.lastType), is.lastType);
+    expectSame(named("LastStation"), rereadContext(was.lastStation, first.lastStation), is.lastStation);
+    expectSame(named("LastName"), rereadContext(was.lastName, first.lastName), is.lastName);
+    expectSame(named("LastIndex"), first.lastIndex, is.lastIndex);
 }
 
 }  // namespace
@@ -162,8 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qsizetype split = input.indexOf(Separator);
 
     StationBook book(folder());
-    const QString listPath = book.context().ListFilePath;
-    const QString userPath = book.context().UserFilePath;
+    const QString listPath = book.context().listFilePath;
+    const QString userPath = book.context().userFilePath;
     QFile::remove(userPath);
     writeBytes(listPath, split < 0 ? input : input.left(split));
     if (split >= 0) writeBytes(userPath, input.mid(split + Separator.size()));

@@ -32,8 +32,8 @@ QStringList PrepareWorkingCopies(const StationBook& book, const QDateTime& nowUt
         QStringList sections;
         bool leftAlone = false;  // unreadable and could not be kept aside
     };
-    Copy copies[] = {{book.context().ListFilePath, ListFileSections()},
-                     {book.context().UserFilePath, UserFileSections()}};
+    Copy copies[] = {{book.context().listFilePath, ListFileSections()},
+                     {book.context().userFilePath, UserFileSections()}};
     QStringList notices;
     for (Copy& copy : copies) {
         const QFileInfo info(copy.path);
@@ -63,7 +63,7 @@ void LoadWorkingCopies(StationBook& book) { LoadAllLists(book, true); }
 
 ListWriteResult SaveWorkingCopies(const StationBook& book) {
     ListWriteResult result = WriteListFiles(book);
-    ResetFileAttributes(book.context().UserFilePath);
+    ResetFileAttributes(book.context().userFilePath);
     return result;
 }
 

@@ -2,11 +2,11 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
-#include <QHash>
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
+#include "model/DistinctTexts.h"
 #include "model/ListColumns.h"
 #include "model/NumberText.h"
 
@@ -35,28 +35,19 @@ std::vector<int> orderByText(const StationList& list, int column, const QLocale&
     // the case first so that "abc" and "ABC" still compare equal there.
     const bool foldCase = locale.language() == QLocale::C;
 
-    // Collation keys are dear, and columns such as the band repeat a few texts:
-    // each distinct text gets its key once. Looking texts up only pays off when
-    // they repeat, so a column that shows mostly distinct texts early stops it.
-    constexpr int probeRows = 256;
+    // Collation keys are dear and real lists repeat their names: each distinct
+    // text gets its key once, whatever the list's size. Looking a text up costs
+    // far less than making its key, so a column of distinct texts loses little.
     const int n = list.count();
-    QHash<QString, int> distinctOf;
-    bool dedupe = true;
+    DistinctTexts distinct;
+    distinct.reserve(n);
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(static_cast<size_t>(n));
     std::vector<int> keyOfRow(static_cast<size_t>(n));
     for (int row = 0; row < n; ++row) {
         const QString& text = list.text(row, column);
-        if (row == probeRows && static_cast<int>(keys.size()) > probeRows / 2) dedupe = false;
-        if (dedupe) {
-            if (const auto it = distinctOf.constFind(text); it != distinctOf.constEnd()) {
-                keyOfRow[size_t(row)] = it.value();
-                continue;
-            }
-            distinctOf.insert(text, static_cast<int>(keys.size()));
-        }
-        keyOfRow[size_t(row)] = static_cast<int>(keys.size());
-        keys.push_back(collator.sortKey(foldCase ? text.toCaseFolded() : text));
+        const auto [key, added] = distinct.add(text);
+        if (added) keys.push_back(collator.sortKey(foldCase ? text.toCaseFolded() : text));
+        keyOfRow[size_t(row)] = key;
     }
 
     // Sort the distinct keys, then place the rows by their key's place in one

@@ -35,7 +35,9 @@ void ListCommands::deleteSelectedRows(ListKind kind) {
         QVector<StationRecord> removed;
         removed.reserve(rows.size());
         for (int row : rows) removed.append(list.record(row));
-        list.removeRecordsAt(rows);
+        // Each run of adjacent rows goes in one removal; the current row tells
+        // the list where a removed current row is to move.
+        list.removeRowSet(rows, m_window.currentRow(kind));
         const QString text = rows.size() == 1
                                  ? QStringLiteral("Delete 1 row from %1").arg(ListName(kind))
                                  : QStringLiteral("Delete %1 rows from %2")

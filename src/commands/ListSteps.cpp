@@ -4,7 +4,7 @@ RowsRemovedStep::RowsRemovedStep(const QString& text, StationList& list, QVector
                                  QVector<StationRecord> records)
     : ListStep(text), m_list(list), m_rows(std::move(rows)), m_records(std::move(records)) {}
 
-void RowsRemovedStep::apply() { m_list.removeRecordsAt(m_rows); }
+void RowsRemovedStep::apply() { m_list.removeRowSet(m_rows, -1); }
 void RowsRemovedStep::revert() { m_list.insertRecordsAt(m_rows, m_records); }
 
 RowsAppendedStep::RowsAppendedStep(const QString& text, StationList& list, int firstRow,
@@ -12,11 +12,7 @@ RowsAppendedStep::RowsAppendedStep(const QString& text, StationList& list, int f
     : ListStep(text), m_list(list), m_firstRow(firstRow), m_records(std::move(records)) {}
 
 void RowsAppendedStep::apply() { m_list.appendRecords(m_records); }
-void RowsAppendedStep::revert() {
-    QVector<int> rows;
-    for (int i = 0; i < m_records.size(); ++i) rows.append(m_firstRow + i);
-    m_list.removeRecordsAt(rows);
-}
+void RowsAppendedStep::revert() { m_list.removeRows(m_firstRow, static_cast<int>(m_records.size())); }
 
 RowEditedStep::RowEditedStep(const QString& text, StationList& list, int row,
                              StationRecord before, StationRecord after)
@@ -54,7 +50,7 @@ void ListsReplacedStep::restore(const Lists& lists) {
             m_book.list(kind).replaceRecords(*records);
     // The paths stay those of this run's working copies.
     ListFileContext context = lists.context;
-    context.ListFilePath = m_book.context().ListFilePath;
-    context.UserFilePath = m_book.context().UserFilePath;
+    context.listFilePath = m_book.context().listFilePath;
+    context.userFilePath = m_book.context().userFilePath;
     m_book.context() = context;
 }

@@ -3,78 +3,89 @@
 #include <QStringEncoder>
 #include <charconv>
 #include <cstring>
-#include <string_view>
 
 #include "files/AtomicFile.h"
-#include "files/StoredFrequency.h"
+#include "files/ListFileFormat.h"
 #include "files/ResetFileAttributes.h"
+#include "model/UnitConversions.h"
 
 namespace {
 
-// Counts are 16-bit in the receiver's format: a list longer than that is cut to
-// its first 32767 records, so the count and the sections written agree.
-constexpr int MaxFileRecords = 32767;
+namespace Names = ListFileNames;
 
-// The UTF-8 bytes of a freshly seeded file rebuilt key by key: a single-space
+// Lays out the bytes of a freshly seeded file rebuilt key by key: a single-space
 // first line, each key added to the end of its section and each section to the
-// end of the file, every line closed by CR LF. Written directly in one pass.
+// end of the file, every line closed by CR LF. Written directly in one pass into
+// a buffer sized from the texts' lengths, which is the file's size when they are
+// ASCII.
 class Utf8Composer {
 public:
-    explicit Utf8Composer(qsizetype expected) { m_bytes.resize(expected); }
+    // Allocated at exactly this size (resize would round it up).
+    explicit Utf8Composer(qsizetype expected) : m_bytes(expected, Qt::Uninitialized) {}
 
-    void ascii(std::string_view text) {
-        room(qsizetype(text.size()));
-        std::memcpy(m_bytes.data() + m_used, text.data(), text.size());
-        m_used += qsizetype(text.size());
+    void ascii(QStringView text) {
+        room(text.size());
+        char* out = m_bytes.data() + m_used;
+        for (QChar c : text) *out++ = char(c.unicode());
+        m_used += text.size();
     }
     void text(QStringView text) {
-        room(m_encoder.requiredSpace(text.size()));
+        // ASCII is its own UTF-8; only the rest of a text from its first other
+        // character needs the encoder, and room for its worst case.
+        room(text.size());
         char* out = m_bytes.data() + m_used;
-        // Most values are ASCII, which is its own UTF-8.
         qsizetype i = 0;
-        for (; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c >= 0x80) break;
-            out[i] = char(c);
-        }
-        char* end = i == text.size() ? out + i : m_encoder.appendToBuffer(out + i, text.sliced(i));
-        m_used = end - m_bytes.constData();
+        for (; i < text.size() && text[i].unicode() < 0x80; ++i) out[i] = char(text[i].unicode());
+        m_used += i;
+        if (i == text.size()) return;
+        const QStringView rest = text.sliced(i);
+        room(m_encoder.requiredSpace(rest.size()));
+        m_used = m_encoder.appendToBuffer(m_bytes.data() + m_used, rest) - m_bytes.constData();
     }
-    void header(int n, std::string_view suffix) {
-        ascii("[");
+    void header(QStringView name) {
+        ascii(u"[");
+        ascii(name);
+        ascii(u"]\r\n");
+    }
+    void header(int n, QStringView suffix) {
+        ascii(u"[");
         number(n);
         ascii(suffix);
-        ascii("]\r\n");
+        ascii(u"]\r\n");
     }
-    void key(std::string_view name, QStringView value) {
+    void key(QStringView name, QStringView value) {
         ascii(name);
-        ascii("=");
+        ascii(u"=");
         text(value);
-        ascii("\r\n");
+        ascii(u"\r\n");
     }
-    void count(std::string_view name, int n) {
+    void count(QStringView name, int n) {
         ascii(name);
-        ascii("=");
+        ascii(u"=");
         number(n);
-        ascii("\r\n");
+        ascii(u"\r\n");
     }
     QByteArray finish() {
-        ascii("\r\n");
+        ascii(u"\r\n");
         text(UpdateEndMarker);
-        ascii("\r\n");
+        ascii(u"\r\n");
         m_bytes.truncate(m_used);
+        // Give back what the estimate left over, when it is worth a copy.
+        if (m_bytes.capacity() - m_used > m_used / 8) m_bytes.squeeze();
         return std::move(m_bytes);
     }
 
 private:
     void room(qsizetype more) {
         if (m_used + more > m_bytes.size())
-            m_bytes.resize(std::max(m_bytes.size() * 2, m_used + more));
+            m_bytes.resize(std::max(m_bytes.size() + m_bytes.size() / 2, m_used + more));
     }
     void number(int n) {
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        ascii(std::string_view(digits, size_t(end - digits)));
+        room(end - digits);
+        std::memcpy(m_bytes.data() + m_used, digits, size_t(end - digits));
+        m_used += end - digits;
     }
 
     QByteArray m_bytes;  // sized ahead; m_used of it is filled
@@ -84,43 +95,69 @@ private:
     QStringEncoder m_encoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
 };
 
+bool isAscii(QStringView text) {
+    char16_t all = 0;
+    for (QChar c : text) all |= c.unicode();
+    return all < 0x80;
+}
+
+// About the bytes of a list's records, rather more than fewer: each record's
+// cells (three bytes a unit for a text beyond ASCII), its header with a five-digit
+// number, and its key lines (a converted frequency counted as its text).
+qsizetype expectedBytes(const StationList& list, std::initializer_list<QStringView> keys) {
+    qsizetype perRecord = Names::SectionsOf(list.kind()).suffix.size() + 3 + 5 + 1;  // UserDef's 0
+    for (QStringView key : keys) perRecord += key.size() + 3;  // "=" and CR LF
+    qsizetype bytes = 0;
+    const int records = std::min(list.count(), MaxFileRecords);
+    for (int i = 0; i < records; ++i)
+        for (const QString& cell : list.record(i).cells)
+            bytes += isAscii(cell) ? cell.size() : 3 * cell.size();
+    return bytes + records * perRecord + 64;
+}
+
+// The receiver's counts are 16-bit: a longer list is cut to its first
+// MaxFileRecords records, so the count and the sections written agree.
 int writtenCount(const StationList& list) { return std::min(list.count(), MaxFileRecords); }
 
-qsizetype expectedSize(const StationList& list) { return qsizetype(list.count()) * 160 + 64; }
-
-const QString UserDef = QStringLiteral("0");
+const QString UserDefValue = QStringLiteral("0");
 
 QByteArray composeListFile(const StationBook& book) {
     const StationList& drm = book.list(ListKind::DRM);
     const StationList& am = book.list(ListKind::AM);
     const StationList& fm = book.list(ListKind::FM);
-    Utf8Composer out(expectedSize(drm) + expectedSize(am) + expectedSize(fm));
-    out.ascii(" \r\n[Total]\r\n");
-    out.count("drmnumber", writtenCount(drm));
-    out.count("amnumber", writtenCount(am));
-    out.count("fmnumber", writtenCount(fm));
+    Utf8Composer out(expectedBytes(drm, {Names::Frequency, Names::Programme,
+                                         Names::StartStopTimeUTC, Names::Target, Names::UserDef}) +
+                     expectedBytes(am, {Names::Frequency, Names::Programme, Names::UserDef}) +
+                     expectedBytes(fm, {Names::Frequency, Names::Programme, Names::UserDef}));
+    out.ascii(u" \r\n");
+    out.header(Names::Total);
+    for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM})
+        out.count(Names::SectionsOf(kind).countKey, writtenCount(book.list(kind)));
+    const QStringView drmSuffix = Names::SectionsOf(ListKind::DRM).suffix;
     for (int i = 0; i < writtenCount(drm); ++i) {
         const StationRecord& r = drm.record(i);
-        out.header(i, "DRMSchedule");
-        out.key("Frequency", r.cell(Col::FREQ));
-        out.key("Programme", r.cell(Col::PROG));
-        out.key("StartStopTimeUTC", r.cell(Col::TIME));
-        out.key("Target", r.cell(Col::TARG));
-        out.key("UserDef", UserDef);
+        out.header(i, drmSuffix);
+        out.key(Names::Frequency, r.cell(Col::FREQ));
+        out.key(Names::Programme, r.cell(Col::PROG));
+        out.key(Names::StartStopTimeUTC, r.cell(Col::TIME));
+        out.key(Names::Target, r.cell(Col::TARG));
+        out.key(Names::UserDef, UserDefValue);
     }
+    const QStringView amSuffix = Names::SectionsOf(ListKind::AM).suffix;
     for (int i = 0; i < writtenCount(am); ++i) {
         const StationRecord& r = am.record(i);
-        out.header(i, "AMSchedule");
-        out.key("Frequency", r.cell(Col::FREQ));
-        out.key("Programme", r.cell(Col::PROG));
-        out.key("UserDef", UserDef);
+        out.header(i, amSuffix);
+        out.key(Names::Frequency, r.cell(Col::FREQ));
+        out.key(Names::Programme, r.cell(Col::PROG));
+        out.key(Names::UserDef, UserDefValue);
     }
+    const QStringView fmSuffix = Names::SectionsOf(ListKind::FM).suffix;
     for (int i = 0; i < writtenCount(fm); ++i) {
         const StationRecord& r = fm.record(i);
-        out.header(i, "FMSchedule");
-        out.key("Frequency", RecordFmToStored(r.cell(Col::FREQ)));
-        out.key("Programme", r.cell(Col::PROG));
-        out.key("UserDef", UserDef);
+        out.header(i, fmSuffix);
+        out.key(Names::Frequency, FmRecordToFile(r.cell(Col::FREQ)));
+        out.key(Names::Programme, r.cell(Col::PROG));
+        out.key(Names::UserDef, UserDefValue);
     }
     return out.finish();
 }
@@ -128,23 +165,27 @@ QByteArray composeListFile(const StationBook& book) {
 QByteArray composeUserFile(const StationBook& book) {
     const ListFileContext& context = book.context();
     const StationList& fav = book.list(ListKind::Favourite);
-    Utf8Composer out(expectedSize(fav) + 256);
-    out.ascii(" \r\n[Version]\r\n");
-    out.key("major", context.VersionMajor);
-    out.ascii("[LAST]\r\n");
-    out.key("TYPE", context.LastType);
-    out.key("Station", context.LastStation);
-    out.key("name", context.LastName);
-    out.key("Index", context.LastIndex);
-    out.ascii("[Total]\r\n");
-    out.count("favnumber", writtenCount(fav));
+    Utf8Composer out(
+        expectedBytes(fav, {Names::Programme, Names::Frequency, Names::Type, Names::UserDef}) +
+        256);
+    out.ascii(u" \r\n");
+    out.header(Names::Version);
+    out.key(Names::Major, context.versionMajor);
+    out.header(Names::Last);
+    out.key(Names::Type, context.lastType);
+    out.key(Names::Station, context.lastStation);
+    out.key(Names::Name, context.lastName);
+    out.key(Names::Index, context.lastIndex);
+    out.header(Names::Total);
+    const Names::ListSections sections = Names::SectionsOf(ListKind::Favourite);
+    out.count(sections.countKey, writtenCount(fav));
     for (int i = 0; i < writtenCount(fav); ++i) {
         const StationRecord& r = fav.record(i);
-        out.header(i, "FAVSchedule");
-        out.key("Programme", r.cell(Col::PROG));
-        out.key("Frequency", RecordFavouriteToStored(r.cell(Col::FREQ), r.cell(Col::SYST)));
-        out.key("TYPE", r.cell(Col::SYST));
-        out.key("UserDef", UserDef);
+        out.header(i, sections.suffix);
+        out.key(Names::Programme, r.cell(Col::PROG));
+        out.key(Names::Frequency, FavouriteRecordToFile(r.cell(Col::FREQ), r.cell(Col::SYST)));
+        out.key(Names::Type, r.cell(Col::SYST));
+        out.key(Names::UserDef, UserDefValue);
     }
     return out.finish();
 }
@@ -179,7 +220,7 @@ ListWriteResult WriteListFiles(const StationBook& book) {
 ListWriteResult WriteListFiles(const StationBook& book, const ComposedListFiles& files) {
     ListWriteResult result;
     // User.ini is still written when List.ini fails: each file saved is one less lost.
-    replaceWorkingCopy(book.context().ListFilePath, files.list, result);
-    replaceWorkingCopy(book.context().UserFilePath, files.user, result);
+    replaceWorkingCopy(book.context().listFilePath, files.list, result);
+    replaceWorkingCopy(book.context().userFilePath, files.user, result);
     return result;
 }

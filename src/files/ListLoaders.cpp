@@ -1,85 +1,110 @@
 #include "files/ListLoaders.h"
 
+#include <vector>
+
+#include "files/ListFileFormat.h"
 #include "files/ProfileFile.h"
 #include "files/ProfileText.h"
-#include "files/StoredFrequency.h"
 #include "model/AmBand.h"
+#include "model/DistinctTexts.h"
 #include "model/NumberText.h"
+#include "model/UnitConversions.h"
 
 namespace {
 
-// Counts are 16-bit in the receiver's format; a larger one loads this many
-// records, so no count allocates without bound.
-constexpr int MaxFileRecords = 32767;
+namespace Names = ListFileNames;
 
-struct ListFormat {
-    QString countKey;
-    QString suffix;
-};
-
-const ListFormat& formatOf(ListKind kind) {
-    static const ListFormat formats[ListKindCount] = {
-        {QStringLiteral("drmnumber"), QStringLiteral("DRMSchedule")},
-        {QStringLiteral("amnumber"), QStringLiteral("AMSchedule")},
-        {QStringLiteral("fmnumber"), QStringLiteral("FMSchedule")},
-        {QStringLiteral("favnumber"), QStringLiteral("FAVSchedule")},
-    };
-    return formats[static_cast<int>(kind)];
-}
-
-int recordCount(const ProfileText& profile, const QString& countKey) {
-    const double count = RoundHalfEven(NumericValue(profile.value(u"Total", countKey)));
+// A larger count loads MaxFileRecords records, so no count allocates without bound.
+int recordCount(const ProfileText& profile, QStringView countKey) {
+    const double count = RoundHalfEven(NumericValue(profile.value(Names::Total, countKey)));
     if (!(count >= 1)) return 0;  // also NaN
     return count > MaxFileRecords ? MaxFileRecords : static_cast<int>(count);
 }
 
-StationRecord readRecord(const ProfileText& profile, ListKind kind, int section) {
-    const QString prog = profile.value(section, u"Programme");
+// The keys each list reads, in the order the rows take them.
+constexpr QStringView DrmKeys[] = {Names::Programme, Names::Frequency, Names::StartStopTimeUTC,
+                                   Names::Target};
+constexpr QStringView AmFmKeys[] = {Names::Programme, Names::Frequency};
+constexpr QStringView FavouriteKeys[] = {Names::Programme, Names::Type, Names::Frequency};
+
+// The cells made during one load, by the text they were made from: names,
+// targets and systems repeat in real lists, and equal cells then share one
+// QString instead of each allocating its own. Columns of mostly distinct texts
+// (times, DRM and AM frequencies) are not cached: a lookup in a large table
+// costs more than the allocation it saves.
+class CellCache {
+public:
+    template <typename Make>
+    QString get(QStringView key, Make make) {
+        const auto [number, added] = m_keys.add(key);
+        if (added) m_cells.push_back(make(key));
+        return m_cells[static_cast<size_t>(number)];
+    }
+    QString text(QStringView key) {
+        return get(key, [](QStringView v) { return v.toString(); });
+    }
+
+private:
+    DistinctTexts m_keys;
+    std::vector<QString> m_cells;  // by the key's number
+};
+
+// The cells of one load: texts as read, and converted frequencies apart, by
+// what their conversion depends on (a favourite's, whether its system is FM).
+struct ListCells {
+    CellCache texts;
+    CellCache converted;   // FM frequencies; favourites of FM
+    CellCache kilohertz;   // favourites of the other systems
+};
+
+StationRecord readRecord(const ProfileText& profile, ListKind kind, int section,
+                         ListCells& cells) {
+    QStringView v[4];
     switch (kind) {
-        case ListKind::DRM: {
-            QString freq = profile.value(section, u"Frequency");
-            QString time = profile.value(section, u"StartStopTimeUTC");
-            return {prog, std::move(freq), std::move(time), profile.value(section, u"Target")};
-        }
-        case ListKind::AM: {
-            QString freq = profile.value(section, u"Frequency");
-            QString band = AMBand(NumericValue(freq), BandContext::ReadFromFile);
-            return {prog, std::move(freq), std::move(band)};
-        }
+        case ListKind::DRM:
+            profile.values(section, DrmKeys, v, 4);
+            return {cells.texts.text(v[0]), v[1].toString(), v[2].toString(),
+                    cells.texts.text(v[3])};
+        case ListKind::AM:
+            profile.values(section, AmFmKeys, v, 2);
+            return {cells.texts.text(v[0]), v[1].toString(),
+                    AMBand(NumericValue(v[1]), BandContext::ReadFromFile)};
         case ListKind::FM:
-            return {prog, StoredFmToRecord(profile.value(section, u"Frequency")),
+            profile.values(section, AmFmKeys, v, 2);
+            return {cells.texts.text(v[0]),
+                    cells.converted.get(v[1], [](QStringView f) { return FmFileToRecord(f); }),
                     QStringLiteral("VHF")};
         case ListKind::Favourite: {
-            QString system = profile.value(section, u"TYPE");
-            QString freq = StoredFavouriteToRecord(profile.value(section, u"Frequency"), system);
-            return {prog, std::move(freq), std::move(system)};
+            profile.values(section, FavouriteKeys, v, 3);
+            const QStringView system = v[1];
+            const auto convert = [system](QStringView f) { return FavouriteFileToRecord(f, system); };
+            CellCache& frequencies = IsFmSystem(system) ? cells.converted : cells.kilohertz;
+            return {cells.texts.text(v[0]), frequencies.get(v[2], convert), cells.texts.text(system)};
         }
     }
     return {};
 }
 
 void loadList(const ProfileText& profile, StationList& list) {
-    const ListFormat& format = formatOf(list.kind());
+    const Names::ListSections format = Names::SectionsOf(list.kind());
     const int count = recordCount(profile, format.countKey);
     if (count < 1) return;
     QVector<StationRecord> records;
     records.reserve(count);
+    ListCells cells;
     // The section names n followed by the suffix, spelled in one reused buffer.
     char16_t name[16 + 16];
-    int section = -1;
     const qsizetype suffixLength = format.suffix.size();
+    std::copy_n(format.suffix.utf16(), suffixLength, name + 16);
+    int section = -1;
     for (int n = 0; n < count; ++n) {
-        char16_t digits[16];
-        int length = 0;
-        for (int v = n; length == 0 || v > 0; v /= 10) digits[length++] = char16_t(u'0' + v % 10);
-        for (int i = 0; i < length; ++i) name[i] = digits[length - 1 - i];
-        std::copy_n(reinterpret_cast<const char16_t*>(format.suffix.constData()), suffixLength,
-                    name + length);
+        qsizetype begin = 16;
+        for (int v = n; begin == 16 || v > 0; v /= 10) name[--begin] = char16_t(u'0' + v % 10);
         // Files written by this program hold the sections in order.
         const int found =
-            profile.findSection(QStringView(name, length + suffixLength), section + 1);
+            profile.findSection(QStringView(name + begin, 16 - begin + suffixLength), section + 1);
         if (found >= 0) section = found;
-        records.append(readRecord(profile, list.kind(), found));
+        records.append(readRecord(profile, list.kind(), found, cells));
     }
     list.appendRecords(std::move(records));
 }
@@ -89,10 +114,10 @@ void loadContext(const ProfileText& profile, ListFileContext& context) {
         QString value = profile.value(section, key);
         if (!value.isEmpty()) target = std::move(value);
     };
-    replace(u"Version", u"major", context.VersionMajor);
-    replace(u"LAST", u"TYPE", context.LastType);
-    replace(u"LAST", u"Station", context.LastStation);
-    replace(u"LAST", u"name", context.LastName);
+    replace(Names::Version, Names::Major, context.versionMajor);
+    replace(Names::Last, Names::Type, context.lastType);
+    replace(Names::Last, Names::Station, context.lastStation);
+    replace(Names::Last, Names::Name, context.lastName);
 }
 
 void loadFrom(StationBook& book, const ProfileText& profile, ListKind kind) {
@@ -102,31 +127,44 @@ void loadFrom(StationBook& book, const ProfileText& profile, ListKind kind) {
 
 ProfileText readProfile(const QString& path) { return ProfileText(ReadProfileFileText(path)); }
 
+// The text where it lies, without a copy; it outlives the profile.
+ProfileText viewProfile(QStringView text) {
+    return ProfileText(QString::fromRawData(text.data(), text.size()));
+}
+
+void loadLists(StationBook& book, const ProfileText& lists) {
+    for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM}) loadFrom(book, lists, kind);
+}
+
 }  // namespace
 
 // A missing or unreadable file reads as the empty text: no count, the list is
 // left unchanged.
 void LoadDRMList(StationBook& book, bool) {
-    loadFrom(book, readProfile(book.context().ListFilePath), ListKind::DRM);
+    loadFrom(book, readProfile(book.context().listFilePath), ListKind::DRM);
 }
 
 void LoadAMList(StationBook& book, bool) {
-    loadFrom(book, readProfile(book.context().ListFilePath), ListKind::AM);
+    loadFrom(book, readProfile(book.context().listFilePath), ListKind::AM);
 }
 
 void LoadFMList(StationBook& book, bool) {
-    loadFrom(book, readProfile(book.context().ListFilePath), ListKind::FM);
+    loadFrom(book, readProfile(book.context().listFilePath), ListKind::FM);
 }
 
 void LoadFavouriteList(StationBook& book, bool) {
-    loadFrom(book, readProfile(book.context().UserFilePath), ListKind::Favourite);
+    loadFrom(book, readProfile(book.context().userFilePath), ListKind::Favourite);
 }
 
 void LoadAllLists(StationBook& book, bool) {
-    {
-        const ProfileText lists = readProfile(book.context().ListFilePath);
-        for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM})
-            loadFrom(book, lists, kind);
-    }
-    loadFrom(book, readProfile(book.context().UserFilePath), ListKind::Favourite);
+    loadLists(book, readProfile(book.context().listFilePath));
+    loadFrom(book, readProfile(book.context().userFilePath), ListKind::Favourite);
+}
+
+void LoadListsFromText(StationBook& book, QStringView listText) {
+    loadLists(book, viewProfile(listText));
+}
+
+void LoadFavouritesFromText(StationBook& book, QStringView userText) {
+    loadFrom(book, viewProfile(userText), ListKind::Favourite);
 }

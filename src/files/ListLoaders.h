@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringView>
+
 #include "model/StationBook.h"
 
 // Fill one list from its working copy (UTF-16LE, as converted at start-up or by
@@ -9,9 +11,17 @@
 void LoadDRMList(StationBook& book, bool buildColumns);
 void LoadAMList(StationBook& book, bool buildColumns);
 void LoadFMList(StationBook& book, bool buildColumns);
-// Also replaces VersionMajor, LastType, LastStation and LastName with the
+// Also replaces versionMajor, lastType, lastStation and lastName with the
 // file's non-empty values.
 void LoadFavouriteList(StationBook& book, bool buildColumns);
 
 // The four loaders in their order, each file parsed once.
 void LoadAllLists(StationBook& book, bool buildColumns);
+
+// The same loaders over texts already in memory, as a working copy holds them
+// after its mark (the text the conversion to UTF-16LE decoded): List.ini's text
+// fills DRM, AM and FM, User.ini's the favourites and the context. The text is
+// read where it lies and need only live for the call. Start-up calls them in
+// this order, as LoadAllLists does.
+void LoadListsFromText(StationBook& book, QStringView listText);
+void LoadFavouritesFromText(StationBook& book, QStringView userText);

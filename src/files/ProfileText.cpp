@@ -2,15 +2,50 @@
 
 #include <limits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+// Key names and values are trimmed of spaces and tabs, section names of spaces only.
 QStringView trimmed(QStringView s) {
     qsizetype b = 0, e = s.size();
     while (b < e && isBlank(s[b])) ++b;
     while (e > b && isBlank(s[e - 1])) --e;
     return s.sliced(b, e - b);
+}
+
+QStringView trimmedOfSpaces(QStringView s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b] == u' ') ++b;
+    while (e > b && s[e - 1] == u' ') --e;
+    return s.sliced(b, e - b);
+}
+
+// The position of the first a or b in [from, end), or end. Lines are short, so
+// this stays inline and looks at eight characters a step where it can.
+inline qsizetype firstOf(const char16_t* data, qsizetype from, qsizetype end, char16_t a,
+                         char16_t b) {
+#ifdef __SSE2__
+    const __m128i va = _mm_set1_epi16(short(a)), vb = _mm_set1_epi16(short(b));
+    for (; from + 8 <= end; from += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const int mask = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi16(chunk, va), _mm_cmpeq_epi16(chunk, vb)));
+        if (mask) return from + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    for (; from < end; ++from)
+        if (data[from] == a || data[from] == b) return from;
+    return end;
+}
+
+// The position of the next line feed in [from, end), or end.
+inline qsizetype lineFeed(const char16_t* data, qsizetype from, qsizetype end) {
+    return firstOf(data, from, end, u'\n', u'\n');
 }
 
 const QString LineEnd = QStringLiteral("\r\n");
@@ -47,53 +82,28 @@ bool sameName(QStringView a, QStringView b) {
 
 ProfileText::ProfileText(QString text) : m_text(std::move(text)) { index(); }
 
-void ProfileText::addSection(int32_t nameBegin, int32_t nameEnd, int32_t lineEnd, uint32_t hash) {
-    m_sections.append({nameBegin, nameEnd, lineEnd, int32_t(m_keys.size()), 0, hash, false});
-}
-
 void ProfileText::index() {
     m_sections.clear();
-    m_keys.clear();
-    const QStringView all(m_text);
-    const qsizetype size = std::min<qsizetype>(all.size(), std::numeric_limits<int32_t>::max());
-    const char16_t* const data = reinterpret_cast<const char16_t*>(all.data());
-    // Every key is a line of its own: room for as many as there are lines, so the
-    // index never moves while it grows.
-    m_keys.reserve(all.first(size).count(u'\n') + 1);
+    const qsizetype size = std::min<qsizetype>(m_text.size(), std::numeric_limits<int32_t>::max());
+    const char16_t* const data = reinterpret_cast<const char16_t*>(m_text.constData());
+    // Only the headers are indexed; a section's keys are found in its own lines.
     qsizetype pos = 0;
     while (pos < size) {
-        // One pass over the line finds its end and its first "=".
-        qsizetype lf = pos, firstEq = -1;
-        while (lf < size && data[lf] != u'\n') {
-            if (data[lf] == u'=' && firstEq < 0) firstEq = lf;
-            ++lf;
-        }
-        const bool ended = lf < size;
-        const qsizetype lineEnd = ended ? lf + 1 : size;
-        qsizetype contentEnd = lf;
-        if (ended && contentEnd > pos && data[contentEnd - 1] == u'\r') --contentEnd;
-        if (firstEq >= contentEnd) firstEq = -1;
-
         qsizetype first = pos;
-        while (first < contentEnd && (data[first] == u' ' || data[first] == u'\t')) ++first;
-        if (first < contentEnd && data[first] == u'[') {
-            qsizetype nb = first + 1, ne = nb;
+        while (first < size && isBlank(data[first])) ++first;
+        const qsizetype lf = lineFeed(data, first, size);
+        const qsizetype lineEnd = lf < size ? lf + 1 : size;
+        if (first < lf && data[first] == u'[') {
+            qsizetype contentEnd = lf;
+            if (lf < size && contentEnd > first && data[contentEnd - 1] == u'\r') --contentEnd;
+            const qsizetype nb = first + 1;
+            qsizetype ne = nb;
             while (ne < contentEnd && data[ne] != u']') ++ne;
-            while (nb < ne && isBlank(data[nb])) ++nb;
-            while (ne > nb && isBlank(data[ne - 1])) --ne;
-            addSection(int32_t(nb), int32_t(ne), int32_t(lineEnd),
-                       nameHash(all.sliced(nb, ne - nb)));
-        } else if (!m_sections.isEmpty()) {
-            Section& section = m_sections.data()[m_sections.size() - 1];
-            section.end = int32_t(lineEnd);
-            const qsizetype eq = firstEq;
-            if (eq >= 0) {
-                qsizetype ne = eq;
-                while (ne > first && isBlank(data[ne - 1])) --ne;
-                m_keys.append({int32_t(first), int32_t(ne), int32_t(eq + 1), int32_t(contentEnd),
-                               int32_t(lineEnd)});
-                ++section.keyCount;
-            }
+            const QStringView name = trimmedOfSpaces(QStringView(data + nb, ne - nb));
+            const int32_t begin = int32_t(name.data() - reinterpret_cast<const QChar*>(data));
+            if (!m_sections.isEmpty()) m_sections.last().end = int32_t(pos);
+            m_sections.append({begin, begin + int32_t(name.size()), int32_t(lineEnd), int32_t(size),
+                               nameHash(name), false});
         }
         pos = lineEnd;
     }
@@ -122,7 +132,7 @@ void ProfileText::buildSectionTable() {
 }
 
 int ProfileText::findSection(QStringView name) const {
-    name = trimmed(name);
+    name = trimmedOfSpaces(name);
     const uint32_t mask = uint32_t(m_table.size() - 1);
     const uint32_t hash = nameHash(name);
     for (uint32_t i = hash & mask;; i = (i + 1) & mask) {
@@ -137,38 +147,81 @@ int ProfileText::findSection(QStringView name) const {
 int ProfileText::findSection(QStringView name, int hint) const {
     if (hint >= 0 && hint < m_sections.size()) {
         const Section& s = m_sections[hint];
-        if (s.firstOfName && sameName(slice(s.nameBegin, s.nameEnd), trimmed(name))) return hint;
+        if (s.firstOfName && sameName(slice(s.nameBegin, s.nameEnd), trimmedOfSpaces(name)))
+            return hint;
     }
     return findSection(name);
 }
 
-int ProfileText::findKey(int section, QStringView key) const {
-    if (section < 0 || section >= m_sections.size()) return -1;
+void ProfileText::findKeys(int section, const QStringView* keys, KeyLine* found,
+                           int count) const {
+    if (section < 0 || section >= m_sections.size()) return;
+    Q_ASSERT(count <= MaxKeysAtOnce);
+    QStringView wanted[MaxKeysAtOnce];
+    for (int i = 0; i < count; ++i) wanted[i] = trimmed(keys[i]);
+    int missing = count;
     const Section& s = m_sections[section];
-    const QStringView wanted = trimmed(key);
-    for (int i = s.firstKey; i < s.firstKey + s.keyCount; ++i)
-        if (sameName(slice(m_keys[i].nameBegin, m_keys[i].nameEnd), wanted)) return i;
-    return -1;
+    const char16_t* const data = reinterpret_cast<const char16_t*>(m_text.constData());
+    const qsizetype end = s.end;
+    qsizetype pos = s.bodyBegin;
+    // Once every key is found the rest of the section cannot change the answer.
+    while (pos < end && missing > 0) {
+        // The line's first "=", if it comes before the line's end.
+        qsizetype lf = firstOf(data, pos, end, u'\n', u'=');
+        qsizetype eq = -1;
+        if (lf < end && data[lf] == u'=') {
+            eq = lf;
+            lf = lineFeed(data, eq + 1, end);
+        }
+        const qsizetype lineEnd = lf < end ? lf + 1 : end;
+        if (eq >= 0) {
+            qsizetype contentEnd = lf;
+            if (lf < end && contentEnd > pos && data[contentEnd - 1] == u'\r') --contentEnd;
+            qsizetype first = pos;
+            while (first < eq && isBlank(data[first])) ++first;
+            qsizetype ne = eq;
+            while (ne > first && isBlank(data[ne - 1])) --ne;
+            const QStringView name(data + first, ne - first);
+            for (int i = 0; i < count; ++i) {
+                if (found[i].valueBegin >= 0 || !sameName(name, wanted[i])) continue;
+                found[i] = {int32_t(eq + 1), int32_t(contentEnd), int32_t(lineEnd)};
+                --missing;
+            }
+        }
+        pos = lineEnd;
+    }
+}
+
+QStringView ProfileText::valueView(const KeyLine& line) const {
+    if (line.valueBegin < 0) return {};
+    QStringView v = trimmed(slice(line.valueBegin, line.valueEnd));
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        v = v.sliced(1, v.size() - 2);
+    return v.left(MaxValueLength);
 }
 
 QString ProfileText::value(int section, QStringView key) const {
-    const int i = findKey(section, key);
-    if (i < 0) return {};
-    QStringView v = trimmed(slice(m_keys[i].valueBegin, m_keys[i].valueEnd));
-    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
-        v = v.sliced(1, v.size() - 2);
-    return v.left(MaxValueLength).toString();
+    KeyLine line;
+    findKeys(section, &key, &line, 1);
+    return valueView(line).toString();
 }
 
 QString ProfileText::value(QStringView section, QStringView key) const {
     return value(findSection(section), key);
 }
 
+void ProfileText::values(int section, const QStringView* keys, QStringView* values,
+                         int count) const {
+    KeyLine lines[MaxKeysAtOnce];
+    findKeys(section, keys, lines, count);
+    for (int i = 0; i < count; ++i) values[i] = valueView(lines[i]);
+}
+
 void ProfileText::setValue(QStringView section, QStringView key, QStringView value) {
     const int s = findSection(section);
-    const int k = findKey(s, key);
-    if (k >= 0) {
-        const Key& line = m_keys[k];
+    KeyLine line;
+    findKeys(s, &key, &line, 1);
+    if (line.valueBegin >= 0) {
         m_text.replace(line.valueBegin, line.lineEnd - line.valueBegin, value.toString() + LineEnd);
     } else {
         QString lines;

@@ -3,14 +3,12 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QSysInfo>
 #include <QtEndian>
 
 #include "files/AtomicFile.h"
 
 namespace {
-
-// Files this size or larger are refused whole.
-constexpr qint64 MaxTextFileSize = qint64(2) * 1024 * 1024 * 1024;
 
 bool isReadCode(int32_t code) { return code >= DetectEncoding && code <= Utf32BEEncoding; }
 bool isWriteCode(int32_t code) { return code >= CodePageEncoding && code <= Utf32BEEncoding; }
@@ -21,9 +19,17 @@ uint32_t leadBytesOf(const char* data, qsizetype size) {
     return lead;
 }
 
+// Code 0 is the locale's code page (CodecCodePage is never set). Qt takes that
+// to be UTF-8 on every system but Windows, and its UTF-8 converter is the same
+// conversion without the detour through the locale's, several times faster.
+#ifdef Q_OS_WIN
+constexpr QStringConverter::Encoding CodePage = QStringConverter::System;
+#else
+constexpr QStringConverter::Encoding CodePage = QStringConverter::Utf8;
+#endif
+
 QStringConverter::Encoding narrowEncoding(int32_t code) {
-    // Code 0 is the locale's code page (CodecCodePage is never set).
-    return code == CodePageEncoding ? QStringConverter::System : QStringConverter::Utf8;
+    return code == CodePageEncoding ? CodePage : QStringConverter::Utf8;
 }
 
 // UTF-16 content: m code units from 2m bytes, an odd final byte dropped.
@@ -139,6 +145,33 @@ bool EncodeText(const QString& text, int32_t code, bool writeMark, QByteArray& o
         default:
             return false;
     }
+}
+
+QByteArray Utf8ToMarkedUtf16LE(QByteArrayView utf8) {
+    if (utf8.startsWith("\xEF\xBB\xBF")) utf8 = utf8.sliced(3);
+    // Invalid sequences become replacement characters; a second mark is content.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    QByteArray utf16(2 + 2 * decoder.requiredSpace(utf8.size()), Qt::Uninitialized);
+    utf16[0] = char(0xFF);
+    utf16[1] = char(0xFE);
+    QChar* const units = reinterpret_cast<QChar*>(utf16.data() + 2);
+    const qsizetype count = decoder.appendToBuffer(units, utf8) - units;
+    // The decoder asks for a unit per byte; where the text is much shorter (CJK),
+    // the room beyond it is given back rather than kept as long as the bytes.
+    utf16.resize(2 + 2 * count);
+    if (utf16.capacity() - utf16.size() > utf16.size() / 8) utf16.squeeze();
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)
+        qToLittleEndian<char16_t>(units, count, units);
+    return utf16;
+}
+
+QString MarkedUtf16LEText(const QByteArray& utf16) {
+    const qsizetype units = std::max<qsizetype>(0, (utf16.size() - 2) / 2);
+    if (units == 0) return {};
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)
+        return utf16Text(utf16.constData() + 2, units * 2, false);
+    return QString::fromRawData(reinterpret_cast<const QChar*>(utf16.constData() + 2), units);
 }
 
 QString ReadTextFile(const QString& path, int32_t& code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 
@@ -16,6 +17,9 @@ enum TextEncoding : int32_t {
     Utf32LEEncoding = 4,
     Utf32BEEncoding = 5,
 };
+
+// Files this size or larger are refused whole.
+inline constexpr qint64 MaxTextFileSize = qint64(2) * 1024 * 1024 * 1024;
 
 // A mark as a little-endian 32-bit value and its length in bytes.
 struct EncodingMarkValue {
@@ -39,6 +43,15 @@ QString DecodeText(const QByteArray& bytes, int32_t& code);
 // first when writeMark is set. False for a bad code, UTF-32, or a text that
 // converts to no bytes under codes 0 and 1.
 bool EncodeText(const QString& text, int32_t code, bool writeMark, QByteArray& out);
+
+// Start-up's conversion of a working copy, as ReadTextFile(path, 1) then
+// WriteTextFile(path, text, false, 2, 2, true) would do it, decoded straight into
+// the bytes to write: FF FE, then the UTF-16LE code units of the UTF-8 content (a
+// UTF-8 mark skipped).
+QByteArray Utf8ToMarkedUtf16LE(QByteArrayView utf8);
+// The text of such bytes after the mark. On little-endian hosts it is read in
+// place, without a copy, and is valid while utf16 lives unchanged.
+QString MarkedUtf16LEText(const QByteArray& utf16);
 
 // The whole file's text, or the empty text on any failure. code is in-out: -1
 // becomes the detected code.

@@ -10,6 +10,10 @@ namespace {
 bool isSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// An exponent of this many significant digits already puts any mantissa out of
+// a double's range, however many digits or zeros the mantissa has before it.
+constexpr int MaxExponentDigits = 12;
+
 }  // namespace
 
 double NumericValue(QStringView text) {
@@ -50,15 +54,20 @@ double NumericValue(QStringView text) {
             exponent += static_cast<char>(text[j].unicode());
             ++j;
         }
+        // Exponents of any length: leading zeros are dropped (1E0000000002 is
+        // 100), and one too long for any double saturates.
         bool expDigit = false;
+        int significant = 0;
         for (;; ++j) {
             while (j < n && isSkipped(text[j])) ++j;
             if (j >= n || !isDigit(text[j])) break;
-            exponent += static_cast<char>(text[j].unicode());
             expDigit = true;
-            if (exponent.size() > 8) break;  // far beyond any double's range already
+            if (text[j] == u'0' && significant == 0) continue;
+            if (++significant <= MaxExponentDigits) exponent += static_cast<char>(text[j].unicode());
         }
-        if (expDigit) number += exponent;
+        if (significant > MaxExponentDigits)
+            std::fill(exponent.end() - MaxExponentDigits, exponent.end(), '9');
+        if (expDigit) number += significant == 0 ? std::string("e0") : exponent;
     }
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -73,33 +82,44 @@ double NumericValue(QStringView text) {
 
 QString NumberText(double x) {
     if (x == 0.0 || !std::isfinite(x)) return x == 0.0 ? QStringLiteral("0") : QString::number(x);
-    int precision = 15;
-    for (int p = 1; p <= 15; ++p) {
-        char buffer[64];
-        const auto r = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, p);
-        double back = 0.0;
-        std::from_chars(buffer, r.ptr, back);
-        if (back == x) {
-            precision = p;
-            break;
-        }
-    }
-    // The decimal exponent as the shortest form spells it; log10 misjudges it
-    // near powers of ten (999999999999.999 would round up to 1e12).
+    // The fewest significant digits, up to 15, that give x back; a value that
+    // needs more is rounded to 15.
     char scientific[64];
-    const auto end = std::to_chars(scientific, scientific + sizeof scientific, x,
-                                   std::chars_format::scientific, precision - 1)
-                         .ptr;
-    int magnitude = 0;
-    const char* e = std::find(scientific, end, 'e');
-    if (e != end) std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, magnitude);
-    const int decimals = std::max(0, precision - 1 - magnitude);
-    QString text = QString::number(x, 'f', decimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0')) text.chop(1);
-        if (text.endsWith(u'.')) text.chop(1);
+    char* end = scientific;
+    for (int p = 1; p <= 15; ++p) {
+        end = std::to_chars(scientific, scientific + sizeof scientific, x,
+                            std::chars_format::scientific, p - 1)
+                  .ptr;
+        double back = 0.0;
+        std::from_chars(scientific, end, back);
+        if (back == x) break;
     }
-    if (text == QStringLiteral("-0")) text = QStringLiteral("0");
+    // Spelled out from those digits and the decimal exponent, as the rounding
+    // left them (999999999999.9999 rounds up to 1e12): digits beyond the 15th
+    // are zeros, never the binary value's further digits.
+    const char* e = std::find(scientific, end, 'e');
+    int magnitude = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, magnitude);
+    std::string digits;
+    for (const char* c = scientific; c != e; ++c)
+        if (*c >= '0' && *c <= '9') digits += *c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    QString text;
+    if (x < 0) text += u'-';
+    const int count = int(digits.size());
+    if (magnitude < 0) {
+        text += QStringLiteral("0.");
+        text += QString(-magnitude - 1, u'0');
+        text += QLatin1StringView(digits.data(), count);
+    } else if (magnitude + 1 >= count) {
+        text += QLatin1StringView(digits.data(), count);
+        text += QString(magnitude + 1 - count, u'0');
+    } else {
+        text += QLatin1StringView(digits.data(), magnitude + 1);
+        text += u'.';
+        text += QLatin1StringView(digits.data() + magnitude + 1, count - magnitude - 1);
+    }
     return text;
 }
 

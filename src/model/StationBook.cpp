@@ -10,8 +10,8 @@ StationBook::StationBook(QString programFolder) {
 
 void StationBook::setProgramFolder(const QString& folder) {
     m_programFolder = folder;
-    m_context.ListFilePath = pathInProgramFolder(QStringLiteral("List.ini"));
-    m_context.UserFilePath = pathInProgramFolder(QStringLiteral("User.ini"));
+    m_context.listFilePath = pathInProgramFolder(QStringLiteral("List.ini"));
+    m_context.userFilePath = pathInProgramFolder(QStringLiteral("User.ini"));
 }
 
 QString StationBook::pathInProgramFolder(const QString& fileName) const {

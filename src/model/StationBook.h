@@ -23,7 +23,7 @@ public:
     const ListFileContext& context() const { return m_context; }
 
     // The folder of the working copies, config.ini and DRMSchedule.ini. Setting
-    // it also forms ListFilePath and UserFilePath.
+    // it also forms listFilePath and userFilePath.
     const QString& programFolder() const { return m_programFolder; }
     void setProgramFolder(const QString& folder);
     QString pathInProgramFolder(const QString& fileName) const;

@@ -29,10 +29,70 @@ void StationList::appendRecords(QVector<StationRecord> records) {
     endInsertRows();
 }
 
-void StationList::removeRowAt(int row) {
-    beginRemoveRows({}, row, row);
-    m_rows.removeAt(row);
+void StationList::removeRowAt(int row) { removeRows(row, 1); }
+
+bool StationList::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count < 1 || count > this->count() - row) return false;
+    beginRemoveRows({}, row, row + count - 1);
+    if (count == this->count())
+        m_rows.clear();  // without copying rows that may still be shared
+    else
+        m_rows.remove(row, count);
     endRemoveRows();
+    return true;
+}
+
+void StationList::removeRowSet(const QVector<int>& rows, int anchorRow) {
+    // Runs as (first, last), top down.
+    std::vector<std::pair<int, int>> runs;
+    for (int row : rows) {
+        if (!runs.empty() && runs.back().second == row - 1)
+            runs.back().second = row;
+        else
+            runs.emplace_back(row, row);
+    }
+    // A few removals cost the views little; the gathering costs a pass over all rows.
+    constexpr size_t FewRuns = 8;
+    if (runs.size() <= FewRuns) {
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+            removeRows(run->first, run->second - run->first + 1);
+        return;
+    }
+    const int n = count();
+    std::vector<bool> removed(static_cast<size_t>(n), false);
+    for (int row : rows) removed[static_cast<size_t>(row)] = true;
+    int above = std::min(anchorRow, n - 1);
+    while (above >= 0 && removed[static_cast<size_t>(above)]) --above;
+
+    // The new order: the kept rows down to `above`, the removed rows, the other
+    // kept rows; newRow maps each old row to its place.
+    std::vector<int> newRow(static_cast<size_t>(n));
+    const int removedCount = static_cast<int>(rows.size());
+    int blockStart = 0;
+    for (int r = 0; r <= above; ++r)
+        if (!removed[static_cast<size_t>(r)]) ++blockStart;
+    int nextKept = 0, nextRemoved = blockStart;
+    for (int r = 0; r < n; ++r) {
+        if (removed[static_cast<size_t>(r)]) {
+            newRow[static_cast<size_t>(r)] = nextRemoved++;
+        } else {
+            const int rank = nextKept++;
+            newRow[static_cast<size_t>(r)] = rank < blockStart ? rank : rank + removedCount;
+        }
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QVector<StationRecord> reordered(n);
+    for (int r = 0; r < n; ++r)
+        reordered[newRow[static_cast<size_t>(r)]] = std::move(m_rows[r]);
+    m_rows = std::move(reordered);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& index : from)
+        to.append(this->index(newRow[static_cast<size_t>(index.row())], index.column()));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    removeRows(blockStart, removedCount);
 }
 
 void StationList::removeAll() {
@@ -59,20 +119,6 @@ void StationList::insertRecordsAt(const QVector<int>& rows, const QVector<Statio
         for (qsizetype k = i; k < end; ++k) m_rows[first + (k - i)] = records[k];
         endInsertRows();
         i = end;
-    }
-}
-
-void StationList::removeRecordsAt(const QVector<int>& rows) {
-    // Bottom up, so each run leaves the rows still to be removed where they were.
-    for (qsizetype end = rows.size(); end > 0;) {
-        qsizetype start = end - 1;
-        while (start > 0 && rows[start - 1] == rows[start] - 1) --start;
-        const int first = rows[start];
-        const int last = rows[end - 1];
-        beginRemoveRows({}, first, last);
-        m_rows.remove(first, last - first + 1);
-        endRemoveRows();
-        end = start;
     }
 }
 

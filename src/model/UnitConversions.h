@@ -9,12 +9,12 @@ inline const QString MhzSuffix = QStringLiteral("  MHz");
 inline constexpr int UnitSuffixLength = 5;
 
 // FM files hold whole kilohertz; the FM list shows megahertz.
-QString FmFileToRecord(const QString& stored);
+QString FmFileToRecord(QStringView stored);
 QString FmRecordToFile(const QString& shown);
 
 // Favourite files hold the bare number in kilohertz for every system.
-QString FavouriteFileToRecord(const QString& stored, const QString& system);
+QString FavouriteFileToRecord(QStringView stored, QStringView system);
 QString FavouriteRecordToFile(const QString& shown, const QString& system);
 
 // True when a favourite's system text names FM, letter case ignored.
-bool IsFmSystem(const QString& system);
+bool IsFmSystem(QStringView system);

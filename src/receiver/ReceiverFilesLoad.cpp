@@ -14,11 +14,11 @@ std::unique_ptr<StationBook> LoadConvertedFiles(const StationBook& current,
     ListFileContext& context = book->context();
     context = current.context();
     // The loaders read the files the context names.
-    context.ListFilePath = listCopy;
-    context.UserFilePath = userCopy;
+    context.listFilePath = listCopy;
+    context.userFilePath = userCopy;
     LoadAllLists(*book, false);
-    context.ListFilePath = current.context().ListFilePath;
-    context.UserFilePath = current.context().UserFilePath;
+    context.listFilePath = current.context().listFilePath;
+    context.userFilePath = current.context().userFilePath;
     return book;
 }
 

@@ -63,7 +63,7 @@ bool ReceiverLink::findReceiver() {
 TransferOutcome ReceiverLink::ReloadFromReceiver(const StationBook& book) {
     if (!findReceiver()) return TransferOutcome::noReceiver();
     const ListFileContext& context = book.context();
-    for (const QString& path : {context.ListFilePath, context.UserFilePath})
+    for (const QString& path : {context.listFilePath, context.userFilePath})
         if (m_files.exists(path)) ResetFileAttributes(path);
 
     struct Incoming {
@@ -74,12 +74,12 @@ TransferOutcome ReceiverLink::ReloadFromReceiver(const StationBook& book) {
     // A working copy that is a link (or a chain of them) stays one: the file
     // it ends at is replaced, from a temporary beside that file.
     QString unresolved;
-    const QString listTarget = ResolveLinkChain(context.ListFilePath, &unresolved);
+    const QString listTarget = ResolveLinkChain(context.listFilePath, &unresolved);
     if (listTarget.isEmpty())
-        return TransferOutcome::failed({context.ListFilePath, unresolved});
-    const QString userTarget = ResolveLinkChain(context.UserFilePath, &unresolved);
+        return TransferOutcome::failed({context.listFilePath, unresolved});
+    const QString userTarget = ResolveLinkChain(context.userFilePath, &unresolved);
     if (userTarget.isEmpty())
-        return TransferOutcome::failed({context.UserFilePath, unresolved});
+        return TransferOutcome::failed({context.userFilePath, unresolved});
     const Incoming incoming[] = {
         {m_receiverRoot + ListFileName, listTarget + LoadTempSuffix, listTarget},
         {m_receiverRoot + UserFileName, userTarget + LoadTempSuffix, userTarget},

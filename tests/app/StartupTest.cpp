@@ -50,11 +50,11 @@ TEST_F(StartupTest, FirstRunCreatesSeedsThenWritesEmptyListsAtClose) {
         EXPECT_EQ(ReadBytes(userFile()), Utf16Seed);
         EXPECT_EQ(totalRows(session.book()), 0);
         const ListFileContext& context = session.book().context();
-        EXPECT_EQ(context.VersionMajor, QStringLiteral("1"));
-        EXPECT_EQ(context.LastType, QStringLiteral("DRM"));
-        EXPECT_EQ(context.LastStation, QStringLiteral("21000"));
-        EXPECT_EQ(context.LastName, QStringLiteral("QUELT TEST"));
-        EXPECT_EQ(context.LastIndex, QStringLiteral("1"));
+        EXPECT_EQ(context.versionMajor, QStringLiteral("1"));
+        EXPECT_EQ(context.lastType, QStringLiteral("DRM"));
+        EXPECT_EQ(context.lastStation, QStringLiteral("21000"));
+        EXPECT_EQ(context.lastName, QStringLiteral("QUELT TEST"));
+        EXPECT_EQ(context.lastIndex, QStringLiteral("1"));
         EXPECT_EQ(session.window()->statusText(), QStringLiteral("Total Number Of DRM List: 0"));
         EXPECT_EQ(session.window()->commands()->listOnView(), ListKind::DRM);
         session.window()->close();  // the close runs the shutdown
@@ -85,7 +85,7 @@ TEST_F(StartupTest, StartAndCloseGivesTheWritersBytes) {
     EXPECT_EQ(book.list(ListKind::Favourite).count(), 3);
     EXPECT_EQ(book.list(ListKind::DRM).text(1, Col::PROG), QStringLiteral("中国国际广播"));
     EXPECT_EQ(book.list(ListKind::Favourite).text(1, Col::FREQ), QStringLiteral("603  kHz"));
-    EXPECT_EQ(book.context().LastName, QStringLiteral("My Station"));
+    EXPECT_EQ(book.context().lastName, QStringLiteral("My Station"));
     session.finish();
     EXPECT_EQ(ReadBytes(listFile()), ReadBytes(TestDataPath("startup/List.expected.ini")));
     EXPECT_EQ(ReadBytes(userFile()), ReadBytes(TestDataPath("startup/User.expected.ini")));
@@ -107,8 +107,8 @@ TEST_F(StartupTest, LastWithoutNameKeepsTheDefaultAndWritesIt) {
     WriteBytes(userFile(), "[LAST]\r\nTYPE=AM\r\nStation=603\r\nIndex=4\r\n");
     ProgramSession session(folder.path());
     ASSERT_TRUE(session.start());
-    EXPECT_EQ(session.book().context().LastName, QStringLiteral("QUELT TEST"));
-    EXPECT_EQ(session.book().context().LastType, QStringLiteral("AM"));
+    EXPECT_EQ(session.book().context().lastName, QStringLiteral("QUELT TEST"));
+    EXPECT_EQ(session.book().context().lastType, QStringLiteral("AM"));
     session.finish();
     const QByteArray written = ReadBytes(userFile());
     EXPECT_TRUE(

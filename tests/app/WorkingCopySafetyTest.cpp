@@ -59,7 +59,7 @@ TEST_F(WorkingCopySafety, Utf16BigEndianCopiesLoadAndCloseKeepsTheirStations) {
         ASSERT_EQ(book.list(ListKind::DRM).count(), 1);
         EXPECT_EQ(book.list(ListKind::DRM).text(0, Col::PROG), QStringLiteral("广播 One"));
         ASSERT_EQ(book.list(ListKind::Favourite).count(), 1);
-        EXPECT_EQ(book.context().LastName, "Mine");
+        EXPECT_EQ(book.context().lastName, "Mine");
         EXPECT_TRUE(session.startupNotices().isEmpty());
         session.finish();
     }

@@ -79,17 +79,17 @@ TEST(BadInput, AnyBytesLoadAndWriteBackConsistently) {
         QByteArray list = randomFile(random), user = randomFile(random);
         if (round % 3 == 1) list = Utf16File(QString::fromUtf8(list));
         if (round % 3 == 2) list.prepend("\xFF\xFE");  // odd UTF-16 content
-        WriteBytes(book.context().ListFilePath, list);
-        WriteBytes(book.context().UserFilePath, user);
-        ConvertWorkingCopyToUtf16(book.context().ListFilePath);
-        ConvertWorkingCopyToUtf16(book.context().UserFilePath);
+        WriteBytes(book.context().listFilePath, list);
+        WriteBytes(book.context().userFilePath, user);
+        ConvertWorkingCopyToUtf16(book.context().listFilePath);
+        ConvertWorkingCopyToUtf16(book.context().userFilePath);
         LoadAllLists(book, true);
         for (ListKind kind : AllListKinds) ASSERT_LE(book.list(kind).count(), 32767) << round;
 
         ASSERT_TRUE(WriteListFiles(book).ok) << round;
         StationBook again(dir.path());
-        ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().ListFilePath));
-        ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().UserFilePath));
+        ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().listFilePath));
+        ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().userFilePath));
         LoadAllLists(again, true);
         for (ListKind kind : AllListKinds)
             ASSERT_EQ(again.list(kind).count(), book.list(kind).count())

@@ -70,11 +70,11 @@ QByteArray ListFileKeyByKey(const StationBook& book, const QString& path) {
 
 QByteArray UserFileKeyByKey(const StationBook& book, const QString& path) {
     const ListFileContext& c = book.context();
-    QVector<std::array<QString, 3>> w{{"Version", "major", c.VersionMajor},
-                                      {"LAST", "TYPE", c.LastType},
-                                      {"LAST", "Station", c.LastStation},
-                                      {"LAST", "name", c.LastName},
-                                      {"LAST", "Index", c.LastIndex}};
+    QVector<std::array<QString, 3>> w{{"Version", "major", c.versionMajor},
+                                      {"LAST", "TYPE", c.lastType},
+                                      {"LAST", "Station", c.lastStation},
+                                      {"LAST", "name", c.lastName},
+                                      {"LAST", "Index", c.lastIndex}};
     const StationList& fav = book.list(ListKind::Favourite);
     w.append({"Total", "favnumber", QString::number(fav.count())});
     for (int i = 0; i < fav.count(); ++i) {
@@ -92,8 +92,8 @@ class WriterTest : public ::testing::Test {
 protected:
     void SetUp() override { m_book.setProgramFolder(m_dir.path()); }
     void TearDown() override { SetReplaceWriteLimitForTesting(-1); }
-    QByteArray listBytes() const { return ReadBytes(m_book.context().ListFilePath); }
-    QByteArray userBytes() const { return ReadBytes(m_book.context().UserFilePath); }
+    QByteArray listBytes() const { return ReadBytes(m_book.context().listFilePath); }
+    QByteArray userBytes() const { return ReadBytes(m_book.context().userFilePath); }
 
     QTemporaryDir m_dir;
     StationBook m_book;
@@ -162,8 +162,8 @@ TEST_F(WriterTest, ComposedBytesEqualTheKeyByKeyRebuild) {
                 StationRecord(next(), QString::number(600 + i) + KhzSuffix, i % 2 ? "AM" : "fm"));
     }
     m_book.list(ListKind::Favourite).append(StationRecord(chinese, "", "DRM"));
-    m_book.context().LastName = chinese;
-    m_book.context().VersionMajor = "  2 ";
+    m_book.context().lastName = chinese;
+    m_book.context().versionMajor = "  2 ";
 
     ASSERT_TRUE(WriteListFiles(m_book).ok);
     const QString reference = QDir(m_dir.path()).filePath("reference.ini");
@@ -171,6 +171,9 @@ TEST_F(WriterTest, ComposedBytesEqualTheKeyByKeyRebuild) {
     EXPECT_EQ(Shown(userBytes()), Shown(UserFileKeyByKey(m_book, reference)));
     EXPECT_EQ(listBytes(), ComposeListFile(m_book));
     EXPECT_EQ(userBytes(), ComposeUserFile(m_book));
+    // The bytes keep little room beyond the file.
+    for (const QByteArray& bytes : {ComposeListFile(m_book), ComposeUserFile(m_book)})
+        EXPECT_LE(bytes.capacity(), bytes.size() + bytes.size() / 8 + 64);
 }
 
 TEST_F(WriterTest, ConversionsAndSectionNumbers) {
@@ -206,8 +209,8 @@ TEST_F(WriterTest, ConversionsAndSectionNumbers) {
 
     // What was written loads back as it was.
     StationBook again(m_dir.path());
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().ListFilePath));
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().UserFilePath));
+    ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().listFilePath));
+    ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().userFilePath));
     LoadAllLists(again, true);
     for (ListKind kind : {ListKind::DRM, ListKind::FM})
         EXPECT_EQ(again.list(kind).records(), m_book.list(kind).records()) << int(kind);
@@ -231,7 +234,7 @@ TEST_F(WriterTest, CountsStopAtTheSixteenBitLimit) {
 }
 
 TEST_F(WriterTest, AReadOnlyWorkingCopyIsRewrittenAndLeftWritable) {
-    const QString path = m_book.context().ListFilePath;
+    const QString path = m_book.context().listFilePath;
     WriteBytes(path, "old");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     m_book.list(ListKind::AM).append(StationRecord("A", "603", "MW"));
@@ -241,13 +244,13 @@ TEST_F(WriterTest, AReadOnlyWorkingCopyIsRewrittenAndLeftWritable) {
 }
 
 TEST_F(WriterTest, AFullDiskLeavesThePreviousFileWholeAndIsReported) {
-    WriteBytes(m_book.context().ListFilePath, "previous list");
-    WriteBytes(m_book.context().UserFilePath, "previous user");
+    WriteBytes(m_book.context().listFilePath, "previous list");
+    WriteBytes(m_book.context().userFilePath, "previous user");
     m_book.list(ListKind::DRM).append(StationRecord("Radio A", "3995", "06:00-07:00", "Europe"));
     SetReplaceWriteLimitForTesting(10);
     const ListWriteResult result = WriteListFiles(m_book);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.failedPath, m_book.context().ListFilePath);
+    EXPECT_EQ(result.failedPath, m_book.context().listFilePath);
     EXPECT_FALSE(result.reason.isEmpty());
     EXPECT_EQ(listBytes(), "previous list");
     EXPECT_EQ(userBytes(), "previous user");
@@ -257,10 +260,10 @@ TEST_F(WriterTest, AFullDiskLeavesThePreviousFileWholeAndIsReported) {
 TEST_F(WriterTest, AFolderThatRefusesTheFileIsReported) {
     // A regular file where the folder should be refuses every file, root or not.
     WriteBytes(QDir(m_dir.path()).filePath("blocker"), "x");
-    m_book.context().ListFilePath = QDir(m_dir.path()).filePath("blocker/List.ini");
+    m_book.context().listFilePath = QDir(m_dir.path()).filePath("blocker/List.ini");
     const ListWriteResult result = WriteListFiles(m_book);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.failedPath, m_book.context().ListFilePath);
+    EXPECT_EQ(result.failedPath, m_book.context().listFilePath);
     EXPECT_FALSE(result.reason.isEmpty());
     // The other file is still saved.
     EXPECT_TRUE(userBytes().endsWith("[qlt update end]\r\n"));
@@ -272,7 +275,7 @@ TEST_F(WriterTest, AReadOnlyFolderKeepsTheOldFile) {
     const QString folder = QDir(m_dir.path()).filePath("locked");
     ASSERT_TRUE(QDir().mkpath(folder));
     m_book.setProgramFolder(folder);
-    WriteBytes(m_book.context().UserFilePath, "previous user");
+    WriteBytes(m_book.context().userFilePath, "previous user");
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const ListWriteResult result = WriteListFiles(m_book);
     QFile::setPermissions(folder,
@@ -287,25 +290,25 @@ TEST(WorkingCopyRoundTrip, ChineseNamesSurviveLoadAndSaveUnchanged) {
     const QByteArray list = ReadBytes(TestDataPath("roundtrip-List.ini"));
     const QByteArray user = ReadBytes(TestDataPath("roundtrip-User.ini"));
     ASSERT_FALSE(list.isEmpty());
-    WriteBytes(book.context().ListFilePath, list);
-    WriteBytes(book.context().UserFilePath, user);
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().ListFilePath));
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().UserFilePath));
+    WriteBytes(book.context().listFilePath, list);
+    WriteBytes(book.context().userFilePath, user);
+    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
+    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
     LoadAllLists(book, true);
     EXPECT_EQ(book.list(ListKind::DRM).record(0).cell(Col::PROG), q(u"\u4E2D\u56FD\u4E4B\u58F0"));
-    EXPECT_EQ(book.context().LastName, q(u"\u6536\u97F3\u673A"));
+    EXPECT_EQ(book.context().lastName, q(u"\u6536\u97F3\u673A"));
     ASSERT_TRUE(WriteListFiles(book).ok);
-    EXPECT_EQ(ReadBytes(book.context().ListFilePath), list);
-    EXPECT_EQ(ReadBytes(book.context().UserFilePath), user);
+    EXPECT_EQ(ReadBytes(book.context().listFilePath), list);
+    EXPECT_EQ(ReadBytes(book.context().userFilePath), user);
 }
 
 TEST(WorkingCopyRoundTrip, QuirkySpellingsLoadAndAreWrittenInTheReceiversForm) {
     QTemporaryDir dir;
     StationBook book(dir.path());
-    WriteBytes(book.context().ListFilePath, ReadBytes(TestDataPath("quirky-List.ini")));
-    WriteBytes(book.context().UserFilePath, ReadBytes(TestDataPath("quirky-User.ini")));
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().ListFilePath));
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().UserFilePath));
+    WriteBytes(book.context().listFilePath, ReadBytes(TestDataPath("quirky-List.ini")));
+    WriteBytes(book.context().userFilePath, ReadBytes(TestDataPath("quirky-User.ini")));
+    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
+    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
     LoadAllLists(book, true);
     ASSERT_EQ(book.list(ListKind::DRM).count(), 2);
     EXPECT_EQ(book.list(ListKind::DRM).record(0),
@@ -316,11 +319,11 @@ TEST(WorkingCopyRoundTrip, QuirkySpellingsLoadAndAreWrittenInTheReceiversForm) {
     ASSERT_EQ(book.list(ListKind::FM).count(), 1);
     EXPECT_EQ(book.list(ListKind::FM).record(0), StationRecord(q(u"\u97F3\u4E50"), "107.9", "VHF"));
     ASSERT_EQ(book.list(ListKind::Favourite).count(), 2);
-    EXPECT_EQ(book.context().LastType, "FM");
-    EXPECT_EQ(book.context().LastName, "QUELT TEST");
+    EXPECT_EQ(book.context().lastType, "FM");
+    EXPECT_EQ(book.context().lastName, "QUELT TEST");
     ASSERT_TRUE(WriteListFiles(book).ok);
-    EXPECT_EQ(ReadBytes(book.context().ListFilePath),
+    EXPECT_EQ(ReadBytes(book.context().listFilePath),
               ReadBytes(TestDataPath("quirky-List.expected.ini")));
-    EXPECT_EQ(ReadBytes(book.context().UserFilePath),
+    EXPECT_EQ(ReadBytes(book.context().userFilePath),
               ReadBytes(TestDataPath("quirky-User.expected.ini")));
 }

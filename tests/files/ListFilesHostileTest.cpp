@@ -28,7 +28,7 @@ QByteArray crlf(std::initializer_list<const char*> lines) {
 }
 
 void startUp(StationBook& book) {
-    for (const QString& path : {book.context().ListFilePath, book.context().UserFilePath}) {
+    for (const QString& path : {book.context().listFilePath, book.context().userFilePath}) {
         if (QFile::exists(path)) {
             ASSERT_TRUE(ConvertWorkingCopyToUtf16(path)) << path.toStdString();
         }
@@ -55,8 +55,8 @@ TEST_P(DeclaredCountWithoutRecords, LoadsBoundedEmptyRowsAndWritesThemBack) {
     ResetPeakResident();
     QTemporaryDir dir;
     StationBook book(dir.path());
-    WriteBytes(book.context().ListFilePath, countsFile(c.count));
-    WriteBytes(book.context().UserFilePath,
+    WriteBytes(book.context().listFilePath, countsFile(c.count));
+    WriteBytes(book.context().userFilePath,
                crlf({"[Total]"}) + "favnumber=" + QByteArray(c.count) + "\r\n");
 
     startUp(book);
@@ -70,7 +70,7 @@ TEST_P(DeclaredCountWithoutRecords, LoadsBoundedEmptyRowsAndWritesThemBack) {
     EXPECT_EQ(book.list(ListKind::FM).text(last, Col::BAND), QStringLiteral("VHF"));
 
     ASSERT_TRUE(WriteListFiles(book).ok);
-    const QByteArray written = ReadBytes(book.context().ListFilePath);
+    const QByteArray written = ReadBytes(book.context().listFilePath);
     const QByteArray declared = "drmnumber=" + QByteArray::number(c.expectedRows) + "\r\n";
     EXPECT_TRUE(written.contains(declared));
     EXPECT_TRUE(written.contains("[" + QByteArray::number(last) + "FMSchedule]\r\n"));
@@ -105,7 +105,7 @@ TEST(DeclaredCountWithoutRecords, ImpossibleCountsAreBounded) {
     for (const DeclaredCountCase& c : cases) {
         QTemporaryDir dir;
         StationBook book(dir.path());
-        WriteBytes(book.context().ListFilePath, countsFile(c.count));
+        WriteBytes(book.context().listFilePath, countsFile(c.count));
         startUp(book);
         EXPECT_EQ(book.list(ListKind::DRM).count(), c.expectedRows) << c.count;
         EXPECT_EQ(book.list(ListKind::FM).count(), c.expectedRows) << c.count;
@@ -132,9 +132,9 @@ TEST(NoiseWorkingCopy, TwoHundredMegabytesLoadNothingAndLeaveTheOtherFileAlone) 
     constexpr qint64 NoiseSize = 200LL * 1024 * 1024;
     QTemporaryDir dir;
     StationBook book(dir.path());
-    writeNoise(book.context().ListFilePath, NoiseSize, 20261218);
-    ASSERT_EQ(QFile(book.context().ListFilePath).size(), NoiseSize);
-    WriteBytes(book.context().UserFilePath,
+    writeNoise(book.context().listFilePath, NoiseSize, 20261218);
+    ASSERT_EQ(QFile(book.context().listFilePath).size(), NoiseSize);
+    WriteBytes(book.context().userFilePath,
                crlf({"[LAST]", "name=Kept", "[Total]", "favnumber=1", "[0FAVSchedule]",
                      "Programme=Fav", "Frequency=603", "TYPE=AM"}));
 
@@ -145,10 +145,10 @@ TEST(NoiseWorkingCopy, TwoHundredMegabytesLoadNothingAndLeaveTheOtherFileAlone) 
     ASSERT_EQ(book.list(ListKind::Favourite).count(), 1);
     EXPECT_EQ(book.list(ListKind::Favourite).record(0),
               StationRecord(QStringLiteral("Fav"), QStringLiteral("603  kHz"), QStringLiteral("AM")));
-    EXPECT_EQ(book.context().LastName, QStringLiteral("Kept"));
+    EXPECT_EQ(book.context().lastName, QStringLiteral("Kept"));
 
     ASSERT_TRUE(WriteListFiles(book).ok);
-    EXPECT_EQ(ReadBytes(book.context().ListFilePath),
+    EXPECT_EQ(ReadBytes(book.context().listFilePath),
               crlf({" ", "[Total]", "drmnumber=0", "amnumber=0", "fmnumber=0", "",
                     "[qlt update end]"}));
     // The noise is read whole, as UTF-8 then as UTF-16: a few times its size
@@ -166,7 +166,7 @@ TEST(OddFinalByte, WorkingCopyStillLoadsItsRecords) {
     QByteArray bytes("\xFF\xFE");
     bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     bytes.append('\x0D');  // a torn final unit
-    WriteBytes(book.context().ListFilePath, bytes);
+    WriteBytes(book.context().listFilePath, bytes);
 
     LoadAllLists(book, true);
     ASSERT_EQ(book.list(ListKind::DRM).count(), 1);

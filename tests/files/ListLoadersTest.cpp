@@ -2,10 +2,12 @@
 
 #include "support/TestText.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "FileFixtures.h"
 #include "files/ListLoaders.h"
+#include "files/TextCodec.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -14,8 +16,8 @@ namespace {
 class LoadersTest : public ::testing::Test {
 protected:
     void SetUp() override { m_book.setProgramFolder(m_dir.path()); }
-    void writeList(const QString& text) { WriteUtf16File(m_book.context().ListFilePath, text); }
-    void writeUser(const QString& text) { WriteUtf16File(m_book.context().UserFilePath, text); }
+    void writeList(const QString& text) { WriteUtf16File(m_book.context().listFilePath, text); }
+    void writeUser(const QString& text) { WriteUtf16File(m_book.context().userFilePath, text); }
     const StationList& list(ListKind kind) const { return m_book.list(kind); }
 
     QTemporaryDir m_dir;
@@ -91,7 +93,7 @@ TEST_F(LoadersTest, CountsRoundHalfToEvenAndAreBounded) {
     };
     for (const auto& c : cases) {
         StationBook book(m_dir.path());
-        WriteUtf16File(book.context().ListFilePath, amList(c.count, 4));
+        WriteUtf16File(book.context().listFilePath, amList(c.count, 4));
         LoadAMList(book, true);
         EXPECT_EQ(book.list(ListKind::AM).count(), c.rows) << c.count;
     }
@@ -182,30 +184,30 @@ TEST_F(LoadersTest, FavouritesCarryTheContextValues) {
     } cases[] = {
         {"[Version]\r\nmajor=3\r\n[LAST]\r\nTYPE=FM\r\nStation=98500\r\nname=\u4E2D\r\nIndex=7\r\n",
          "3", "FM", "98500", q(u"\u4E2D")},
-        {"[Version]\r\nmajor=2\r\n", "2", defaults.LastType, defaults.LastStation,
-         defaults.LastName},
-        {"[LAST]\r\nTYPE=AM\r\nname=\r\nStation=  \r\n", defaults.VersionMajor, "AM",
-         defaults.LastStation, defaults.LastName},
+        {"[Version]\r\nmajor=2\r\n", "2", defaults.lastType, defaults.lastStation,
+         defaults.lastName},
+        {"[LAST]\r\nTYPE=AM\r\nname=\r\nStation=  \r\n", defaults.versionMajor, "AM",
+         defaults.lastStation, defaults.lastName},
     };
     for (const auto& c : cases) {
         StationBook book(m_dir.path());
-        WriteUtf16File(book.context().UserFilePath, c.user);
+        WriteUtf16File(book.context().userFilePath, c.user);
         LoadFavouriteList(book, true);
-        EXPECT_EQ(book.context().VersionMajor, c.major) << c.user.toStdString();
-        EXPECT_EQ(book.context().LastType, c.type) << c.user.toStdString();
-        EXPECT_EQ(book.context().LastStation, c.station) << c.user.toStdString();
-        EXPECT_EQ(book.context().LastName, c.name) << c.user.toStdString();
-        EXPECT_EQ(book.context().LastIndex, "1");  // written, never read
+        EXPECT_EQ(book.context().versionMajor, c.major) << c.user.toStdString();
+        EXPECT_EQ(book.context().lastType, c.type) << c.user.toStdString();
+        EXPECT_EQ(book.context().lastStation, c.station) << c.user.toStdString();
+        EXPECT_EQ(book.context().lastName, c.name) << c.user.toStdString();
+        EXPECT_EQ(book.context().lastIndex, "1");  // written, never read
     }
 }
 
 TEST_F(LoadersTest, MissingFilesLeaveListsAndContextAlone) {
     m_book.list(ListKind::AM).append(StationRecord("kept", "603", "MW"));
-    m_book.context().LastName = "mine";
+    m_book.context().lastName = "mine";
     LoadAllLists(m_book, true);
     EXPECT_EQ(list(ListKind::AM).count(), 1);
     EXPECT_EQ(list(ListKind::DRM).count(), 0);
-    EXPECT_EQ(m_book.context().LastName, "mine");
+    EXPECT_EQ(m_book.context().lastName, "mine");
 }
 
 TEST_F(LoadersTest, EachLoaderReadsOnlyItsOwnList) {
@@ -239,4 +241,90 @@ TEST_F(LoadersTest, SectionsInAnyOrderAndTheFirstOfTwoCounts) {
     EXPECT_EQ(list(ListKind::AM).text(0, Col::PROG), "Y");
     EXPECT_EQ(list(ListKind::AM).text(1, Col::PROG), "X");
     EXPECT_EQ(list(ListKind::AM).text(2, Col::PROG), "W");
+}
+
+// Start-up's entry points over the text the conversion holds load exactly what
+// the loaders read from the converted working copies, and keep nothing of the
+// text once they return.
+TEST(LoadersFromText, LoadAsTheWorkingCopiesDo) {
+    const auto fixture = [](const char* name) {
+        QFile file(QStringLiteral(TUNEBOOK_TEST_DATA "/") + QString::fromLatin1(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const struct {
+        QByteArray list, user;
+    } cases[] = {
+        {fixture("typical/List.ini"), fixture("typical/User.ini")},
+        {fixture("quirky-List.ini"), fixture("quirky-User.ini")},
+        {fixture("receiver/List.ini"), fixture("receiver/UserNoLast.ini")},
+        {"\xEF\xBB\xBF [Total]\r\ndrmnumber=2\r\n[0DRMSchedule]\r\nProgramme= \"A\" \r\n"
+         "[1drmschedule]\r\nprogramme=B\r\nTarget=\xE4\xB8\xAD\r\n",
+         "[LAST]\r\nname=N\r\n[Total]\r\nfavnumber=1\r\n[0FAVSchedule]\r\nTYPE=fm\r\n"
+         "Frequency=98500\r\n"},
+        {"", ""},
+        {"[Total]\r\nfmnumber=3\r\n[0FMSchedule]\r\nFrequency=88500\r\n[1FMSchedule]\r\n"
+         "Frequency=88500\r\nProgramme=Same\r\n[2FMSchedule]\r\nFrequency=x\r\nProgramme=Same\r\n",
+         "[Total]\r\nfavnumber=2\r\n[0FAVSchedule]\r\nTYPE=AM\r\nFrequency=603\r\n"
+         "[1FAVSchedule]\r\nTYPE=FM\r\nFrequency=603\r\n"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        StationBook fromFiles(dir.path());
+        for (const auto& [path, bytes] : {std::pair{fromFiles.context().listFilePath, c.list},
+                                          std::pair{fromFiles.context().userFilePath, c.user}}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(Utf8ToMarkedUtf16LE(bytes));
+        }
+        LoadAllLists(fromFiles, true);
+
+        StationBook fromText(dir.path());
+        {
+            QByteArray list = Utf8ToMarkedUtf16LE(c.list);
+            QByteArray user = Utf8ToMarkedUtf16LE(c.user);
+            LoadListsFromText(fromText, MarkedUtf16LEText(list));
+            LoadFavouritesFromText(fromText, MarkedUtf16LEText(user));
+            list.fill('\xFF');
+            user.fill('\xFF');
+        }
+        if (&c == &cases[0]) {
+            EXPECT_GT(fromFiles.list(ListKind::DRM).count(), 0);
+        }
+        for (ListKind kind : AllListKinds)
+            EXPECT_EQ(fromText.list(kind).records(), fromFiles.list(kind).records())
+                << Shown(c.list) << " list " << static_cast<int>(kind);
+        const ListFileContext& a = fromText.context();
+        const ListFileContext& b = fromFiles.context();
+        EXPECT_EQ(QStringList({a.versionMajor, a.lastType, a.lastStation, a.lastName, a.lastIndex}),
+                  QStringList({b.versionMajor, b.lastType, b.lastStation, b.lastName, b.lastIndex}));
+    }
+}
+
+// Equal stored texts share their cell, but each row still converts by its own
+// system: the same frequency under FM and AM systems in one list.
+TEST_F(LoadersTest, EqualTextsConvertByTheirOwnRow) {
+    const struct {
+        const char* type;
+        const char* frequency;
+        const char* shown;
+    } rows[] = {
+        {"AM", "603", "603  kHz"},     {"FM", "603", "0.603  MHz"},  {"fm", "603", "0.603  MHz"},
+        {"DRM", "603", "603  kHz"},    {"xFMx", "0603", "0.603  MHz"}, {"AM", "0603", "603  kHz"},
+        {"FM", "98500", "98.5  MHz"},  {"AM", "98500", "98500  kHz"}, {"FM", "", "0  MHz"},
+        {"AM", "", "0  kHz"},
+    };
+    QString text = " \r\n[Total]\r\nfavnumber=" + QString::number(std::size(rows)) + "\r\n";
+    for (size_t n = 0; n < std::size(rows); ++n)
+        text += QString("[%1FAVSchedule]\r\nProgramme=Same\r\nFrequency=%2\r\nTYPE=%3\r\n")
+                    .arg(n)
+                    .arg(rows[n].frequency, rows[n].type);
+    writeUser(text);
+    LoadFavouriteList(m_book, true);
+    const StationList& fav = list(ListKind::Favourite);
+    ASSERT_EQ(fav.count(), int(std::size(rows)));
+    for (size_t n = 0; n < std::size(rows); ++n) {
+        EXPECT_EQ(fav.text(int(n), Col::FREQ), rows[n].shown) << n;
+        EXPECT_EQ(fav.text(int(n), Col::SYST), rows[n].type) << n;
+        EXPECT_EQ(fav.text(int(n), Col::PROG), "Same") << n;
+    }
 }

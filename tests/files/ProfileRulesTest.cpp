@@ -28,7 +28,7 @@ TEST(ProfileRules, ReadsKeysByTheRules) {
         {"[A]\r\nk=1\r\n[a]\r\nk=2\r\nj=3\r\n", "A", "k", "1"},  // first section counts
         {"[A]\r\nk=1\r\n[a]\r\nk=2\r\nj=3\r\n", "A", "j", ""},   // and is not merged
         {"[A]\r\n \tk \t= \t v v \t\r\n", "A", "k", "v v"},
-        {"  [ A\t]  \r\nk=v\r\n", "A", "k", "v"},
+        {"  [ A ]  \r\nk=v\r\n", "A", "k", "v"},
         {"[A]\r\nk=\"v\"\r\n", "A", "k", "v"},
         {"[A]\r\nk='v'\r\n", "A", "k", "v"},
         {"[A]\r\nk=  \"  v  \"  \r\n", "A", "k", "  v  "},
@@ -59,6 +59,35 @@ TEST(ProfileRules, ReadsKeysByTheRules) {
         {q(u"[\u4E2D\u6587]\r\n\u540D=\u503C\r\n"), q(u"\u4E2D\u6587"), q(u"\u540D"), q(u"\u503C")},
         {q(u"[\u00C9T\u00C9]\r\nK=v\r\n"), q(u"\u00E9t\u00E9"), "k", "v"},
         {q(u"[\u212Aey]\r\nv=1\r\n"), "KEY", "V", "1"},  // the Kelvin sign folds to k
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProfileText(c.text).value(c.section, c.key), c.expected)
+            << c.text.toStdString() << " / " << c.section.toStdString() << " / "
+            << c.key.toStdString();
+}
+
+// Section names lose surrounding spaces only; a tab is part of the name, on
+// the header line and in the name looked up alike. Keys lose spaces and tabs.
+TEST(ProfileRules, SectionNamesAreTrimmedOfSpacesOnly) {
+    const struct {
+        QString text;
+        QString section;
+        QString key;
+        QString expected;
+    } cases[] = {
+        {"[Total\t]\r\ndrmnumber=5\r\n", "Total", "drmnumber", ""},
+        {"[Total\t]\r\ndrmnumber=5\r\n", "Total\t", "drmnumber", "5"},
+        {"[\tTotal]\r\ndrmnumber=5\r\n", "Total", "drmnumber", ""},
+        {"[ \t Total \t ]\r\nk=5\r\n", "\t Total \t", "k", "5"},
+        {"[  Total  ]\r\ndrmnumber=5\r\n", "Total", "drmnumber", "5"},
+        {"[Total]\r\ndrmnumber=5\r\n", " Total ", "drmnumber", "5"},
+        {"[Total]\r\ndrmnumber=5\r\n", "Total\t", "drmnumber", ""},
+        // Blanks before the bracket still make a header line.
+        {"\t [Total]\r\ndrmnumber=5\r\n", "Total", "drmnumber", "5"},
+        // A tabbed first header does not hide a later plain one.
+        {"[Total\t]\r\nk=1\r\n[Total]\r\nk=2\r\n", "Total", "k", "2"},
+        {"[Total]\r\n\tdrmnumber\t=5\r\n", "Total", "drmnumber", "5"},
+        {"[Total]\r\ndrmnumber=5\r\n", "Total", "\tdrmnumber\t", "5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProfileText(c.text).value(c.section, c.key), c.expected)

@@ -186,3 +186,31 @@ TEST(TextCodec, ConversionsRoundTripEveryPlane) {
         EXPECT_EQ(read, code);
     }
 }
+
+// Start-up's conversion in memory gives the bytes of ReadTextFile(path, 1) then
+// WriteTextFile(path, text, false, 2, 2, true), and its text reads in place.
+TEST(TextCodec, Utf8ToMarkedUtf16LEIsTheConversionOfTheCodes) {
+    const QByteArray cases[] = {
+        "",
+        " ",
+        "\xEF\xBB\xBF",
+        "\xEF\xBB\xBF\xEF\xBB\xBF" "A",  // a second mark is content
+        "\xEF\xBB\xBF [Total]\r\n",
+        "\xFF\xFE\x41\x00",            // not a UTF-8 mark: content
+        "\xC3\xA9t\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x93\xBB",
+        "\x80\xC3\xED\xA0\x80\xF4\x90\x80\x80 invalid",
+        "ends in a cut sequence \xE4\xB8",
+        QByteArray(70000, 'x'),
+    };
+    for (const QByteArray& utf8 : cases) {
+        int32_t code = Utf8Encoding;
+        const QString text = DecodeText(utf8, code);
+        QByteArray expected;
+        EncodeText(text, Utf16LEEncoding, true, expected);
+        const QByteArray converted = Utf8ToMarkedUtf16LE(utf8);
+        EXPECT_EQ(converted, expected) << Shown(utf8);
+        EXPECT_EQ(MarkedUtf16LEText(converted), text) << Shown(utf8);
+        EXPECT_LE(converted.capacity(), converted.size() + converted.size() / 4 + 16)
+            << "room kept beyond the bytes: " << Shown(utf8);
+    }
+}

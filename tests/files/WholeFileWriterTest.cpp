@@ -114,19 +114,19 @@ TEST(WholeFileWriter, WriteListFilesOnAFullDiskNamesBothFilesAndKeepsThem) {
             .append(StationRecord("Fav " + QString::number(i), "603  kHz", "AM"));
     const QByteArray oldList = "\xFF\xFE" + QByteArray(3000, 'L');
     const QByteArray oldUser = "\xFF\xFE" + QByteArray(3000, 'U');
-    WriteBytes(book.context().ListFilePath, oldList);
-    WriteBytes(book.context().UserFilePath, oldUser);
+    WriteBytes(book.context().listFilePath, oldList);
+    WriteBytes(book.context().userFilePath, oldUser);
     ASSERT_TRUE(volume.fill());
 
     const ListWriteResult result = WriteListFiles(book);
     EXPECT_FALSE(result.ok);
     ASSERT_EQ(result.failures.size(), 2);
-    EXPECT_EQ(result.failures[0].path, book.context().ListFilePath);
-    EXPECT_EQ(result.failures[1].path, book.context().UserFilePath);
+    EXPECT_EQ(result.failures[0].path, book.context().listFilePath);
+    EXPECT_EQ(result.failures[1].path, book.context().userFilePath);
     EXPECT_EQ(result.failures[1].reason, "No space left on device");
-    EXPECT_EQ(result.failedPath, book.context().ListFilePath);
-    EXPECT_EQ(ReadBytes(book.context().ListFilePath), oldList);
-    EXPECT_EQ(ReadBytes(book.context().UserFilePath), oldUser);
+    EXPECT_EQ(result.failedPath, book.context().listFilePath);
+    EXPECT_EQ(ReadBytes(book.context().listFilePath), oldList);
+    EXPECT_EQ(ReadBytes(book.context().userFilePath), oldUser);
     EXPECT_EQ(namesIn(volume.path()), (QStringList{".filler", "List.ini", "User.ini"}));
 }
 

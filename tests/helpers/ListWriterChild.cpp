@@ -44,7 +44,7 @@ void fill(StationBook& book, bool second) {
             .append(StationRecord(tag + QStringLiteral(" Fav ") + n, QStringLiteral("603  kHz"),
                                   QStringLiteral("AM")));
     }
-    book.context().LastName = tag + QStringLiteral(" last");
+    book.context().lastName = tag + QStringLiteral(" last");
 }
 
 // The receiver is a plain folder presented as a volume of its capacity.

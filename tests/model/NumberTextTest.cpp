@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/NumberText.h"
 #include "model/UnitConversions.h"
 
@@ -15,6 +17,32 @@ TEST(NumericValue, ReadsTheLeadingNumber) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(NumericValue(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+// Exponents of any length, leading zeros included, inside and beyond a double's range.
+TEST(NumericValue, ReadsExponentsOfAnyLength) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1E0000000002", 100},
+        {"1e00000000000000000000002", 100},
+        {"1E+0000000002", 100},
+        {"1E-0000000002", 0.01},
+        {"2.5D000003", 2500},
+        {"1E0 0 0 0 0 0 0 0 0 2", 100},
+        {"1E0000000000", 1},
+        {"7E-000", 7},
+        {"1e0000000000000000000000308", 1e308},
+        {"1e-00000000000000000000000307", 1e-307},
+        {"1e3x5", 1000},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(NumericValue(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_EQ(NumericValue(u"1e0000000000000000000000309"), HUGE_VAL);
+    EXPECT_EQ(NumericValue(u"-1e1234567890123456789012345"), -HUGE_VAL);
+    EXPECT_EQ(NumericValue(u"1e-1234567890123456789012345"), 0.0);
+    EXPECT_EQ(NumericValue(QStringLiteral("1e") + QString(100000, u'0') + u'2'), 100.0);
 }
 
 TEST(NumericValue, HugeExponentsSaturateInsteadOfWrapping) {
@@ -33,16 +61,55 @@ TEST(NumberText, ShortestTextWithPoint) {
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), QString::fromUtf8(c.text)) << c.value;
 }
 
+// Never more than 15 significant digits, whatever the value: the digits past the
+// 15th are zeros, not the binary value's own.
+TEST(NumberText, AtMostFifteenSignificantDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1234567890123456.8, "1234567890123460"},
+        {1e23, "100000000000000000000000"},
+        {-1e23, "-100000000000000000000000"},
+        {1e15, "1000000000000000"},
+        {123456789012345678.0, "123456789012346000"},
+        {9007199254740993.0, "9007199254740990"},
+        {0.1234567890123456789, "0.123456789012346"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {2.0 / 3.0 * 1e20, "66666666666666700000"},
+        {999999999999999.9, "1000000000000000"},
+        {1e-7, "0.0000001"},
+        {1.5e-10, "0.00000000015"},
+    };
+    for (const auto& c : cases) {
+        const QString text = NumberText(c.value);
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.value;
+        int significant = 0;
+        bool leading = true;
+        for (QChar ch : text) {
+            if (ch == u'0' && leading) continue;
+            if (ch.isDigit()) leading = false, ++significant;
+        }
+        // Trailing zeros of a whole number are not significant.
+        QString digits = text;
+        digits.remove(u'-').remove(u'.');
+        while (digits.endsWith(u'0')) digits.chop(1), --significant;
+        EXPECT_LE(significant, 15) << text.toStdString();
+    }
+    EXPECT_EQ(NumberText(1.7976931348623157e308), "179769313486232" + QString(294, u'0'));
+    EXPECT_EQ(NumberText(5e-324), "0." + QString(323, u'0') + "5");
+}
+
 TEST(UnitConversions, FmAndFavouriteFrequencies) {
-    EXPECT_EQ(FmFileToRecord("88500"), "88.5");
-    EXPECT_EQ(FmFileToRecord("100000"), "100");
-    EXPECT_EQ(FmFileToRecord(""), "0");
+    EXPECT_EQ(FmFileToRecord(u"88500"), "88.5");
+    EXPECT_EQ(FmFileToRecord(u"100000"), "100");
+    EXPECT_EQ(FmFileToRecord(u""), "0");
     EXPECT_EQ(FmRecordToFile("88.5"), "88500");
     EXPECT_EQ(FmRecordToFile("100"), "100000");
     EXPECT_EQ(FmRecordToFile("87.65"), "87650");
-    EXPECT_EQ(FavouriteFileToRecord("98500", "FM"), "98.5  MHz");
-    EXPECT_EQ(FavouriteFileToRecord("98500", "fm"), "98.5  MHz");
-    EXPECT_EQ(FavouriteFileToRecord("0603", "AM"), "603  kHz");
+    EXPECT_EQ(FavouriteFileToRecord(u"98500", u"FM"), "98.5  MHz");
+    EXPECT_EQ(FavouriteFileToRecord(u"98500", u"fm"), "98.5  MHz");
+    EXPECT_EQ(FavouriteFileToRecord(u"0603", u"AM"), "603  kHz");
     EXPECT_EQ(FavouriteRecordToFile("98.5  MHz", "FM"), "98500");
     EXPECT_EQ(FavouriteRecordToFile("603  kHz", "AM"), "603");
     EXPECT_EQ(FavouriteRecordToFile("kHz", "AM"), "");

@@ -34,11 +34,11 @@ protected:
         WriteBytes(onReceiver("User.ini"), ReadBytes(userFile));
         StationBook other(m_temp.filePath("other"));
         QDir().mkpath(other.programFolder());
-        const QString listPath = other.context().ListFilePath;
-        const QString userPath = other.context().UserFilePath;
+        const QString listPath = other.context().listFilePath;
+        const QString userPath = other.context().userFilePath;
         other.context() = book.context();
-        other.context().ListFilePath = listPath;
-        other.context().UserFilePath = userPath;
+        other.context().listFilePath = listPath;
+        other.context().userFilePath = userPath;
         FakeListWindow otherWindow(other);
         ReceiverLink otherLink(volumes, files);
         ListCommands(other, otherWindow, otherLink, {}).loadFromReceiver();
@@ -109,9 +109,9 @@ TEST_F(BackupCatalogFixture, RestoreLoadsWhatLoadFromReceiverLoads) {
         putFixtureOnReceiver(c.listFixture, "List.ini");
         putFixtureOnReceiver(c.userFixture, "User.ini");
         setLists({{"Other", "5000", "01:00-02:00", "Y"}}, {}, {}, {});
-        book.context().LastType = "AM";
-        book.context().LastStation = "603";
-        book.context().LastName = "Window's own";
+        book.context().lastType = "AM";
+        book.context().lastStation = "603";
+        book.context().lastName = "Window's own";
         saveAt(FirstSave);
         const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program, files);
         ASSERT_EQ(backups.size(), 1);
@@ -126,16 +126,16 @@ TEST_F(BackupCatalogFixture, RestoreLoadsWhatLoadFromReceiverLoads) {
                 << static_cast<int>(kind);
         EXPECT_EQ(restored.book->list(ListKind::DRM).records(), ReceiverDrm());
         const ListFileContext& context = restored.book->context();
-        EXPECT_EQ(context.VersionMajor, loadedContext.VersionMajor);
-        EXPECT_EQ(context.LastType, loadedContext.LastType);
-        EXPECT_EQ(context.LastStation, loadedContext.LastStation);
-        EXPECT_EQ(context.LastName, loadedContext.LastName);
-        EXPECT_EQ(context.LastIndex, loadedContext.LastIndex);
-        EXPECT_EQ(context.LastName, QString::fromUtf8(c.lastName));
+        EXPECT_EQ(context.versionMajor, loadedContext.versionMajor);
+        EXPECT_EQ(context.lastType, loadedContext.lastType);
+        EXPECT_EQ(context.lastStation, loadedContext.lastStation);
+        EXPECT_EQ(context.lastName, loadedContext.lastName);
+        EXPECT_EQ(context.lastIndex, loadedContext.lastIndex);
+        EXPECT_EQ(context.lastName, QString::fromUtf8(c.lastName));
         // The book stands in for the window's: same program folder, same working copies.
         EXPECT_EQ(restored.book->programFolder(), book.programFolder());
-        EXPECT_EQ(context.ListFilePath, book.context().ListFilePath);
-        EXPECT_EQ(context.UserFilePath, book.context().UserFilePath);
+        EXPECT_EQ(context.listFilePath, book.context().listFilePath);
+        EXPECT_EQ(context.userFilePath, book.context().userFilePath);
     }
 }
 
@@ -200,24 +200,24 @@ TEST_F(BackupCatalogFixture, RestoreIsOneUndoStepOverTheListsOnScreen) {
     putFixtureOnReceiver("List.ini", "List.ini");
     putFixtureOnReceiver("User.ini", "User.ini");
     setLists({{"Other", "5000", "01:00-02:00", "Y"}}, {{"AM", "999", "MW"}}, {}, {});
-    book.context().LastName = "Window's own";
+    book.context().lastName = "Window's own";
     saveAt(FirstSave);
     const QVector<Records> before = allRecords();
-    const QByteArray workingList = ReadBytes(book.context().ListFilePath);
+    const QByteArray workingList = ReadBytes(book.context().listFilePath);
     ListCommands commands(book, window, clocked, {});
     const QVector<ReceiverBackupInfo> backups = commands.receiverBackups();
     ASSERT_EQ(backups.size(), 1);
 
     ASSERT_TRUE(commands.restoreBackup(backups[0]));
     EXPECT_EQ(book.list(ListKind::DRM).records(), ReceiverDrm());
-    EXPECT_EQ(book.context().LastName, "FM One");
+    EXPECT_EQ(book.context().lastName, "FM One");
     EXPECT_EQ(commands.undoStack().count(), 1);
-    EXPECT_EQ(ReadBytes(book.context().ListFilePath), workingList);  // nothing written
+    EXPECT_EQ(ReadBytes(book.context().listFilePath), workingList);  // nothing written
     const QVector<Records> restored = allRecords();
 
     commands.undoStack().undo();
     EXPECT_EQ(allRecords(), before);
-    EXPECT_EQ(book.context().LastName, "Window's own");
+    EXPECT_EQ(book.context().lastName, "Window's own");
     commands.undoStack().redo();
     EXPECT_EQ(allRecords(), restored);
     EXPECT_EQ(messages.count(), 0);

@@ -68,8 +68,8 @@ protected:
     void startWith(int drm, int favourites, const QString& tag) {
         fill(book, drm, favourites, tag);
         ASSERT_TRUE(WriteListFiles(book).ok);
-        ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().ListFilePath));
-        ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().UserFilePath));
+        ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
+        ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
     }
     // The receiver holds what a save of these lists would put there.
     void receiverHolds(int drm, int favourites) {
@@ -117,7 +117,7 @@ TEST_F(SaveOnFullDisks, AFullProgramFolderNeverReachesTheReceiver) {
 
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastText(),
-              "Can't write file: " + book.context().ListFilePath + "!No space left on device");
+              "Can't write file: " + book.context().listFilePath + "!No space left on device");
     EXPECT_EQ(filesOn(m_receiver), receiver);
     EXPECT_EQ(filesOn(m_program), copies);
 }
@@ -128,8 +128,8 @@ TEST_F(SaveOnFullDisks, AFullProgramFolderNeverReachesTheReceiver) {
 TEST_F(SaveOnFullDisks, AProgramFolderFullAtEachStep) {
     startWith(1, 0, "Old");
     receiverHolds(300, 100);
-    const QByteArray list16 = ReadBytes(book.context().ListFilePath);
-    const QByteArray user16 = ReadBytes(book.context().UserFilePath);
+    const QByteArray list16 = ReadBytes(book.context().listFilePath);
+    const QByteArray user16 = ReadBytes(book.context().userFilePath);
     fill(book, 1, 150, "New");
     const qint64 list8 = SmallVolume::pages(ComposeListFile(book).size());
     const qint64 user8 = SmallVolume::pages(ComposeUserFile(book).size());
@@ -150,9 +150,9 @@ TEST_F(SaveOnFullDisks, AProgramFolderFullAtEachStep) {
         bool listWritten;
         bool userWritten;
     } cases[] = {
-        {"List.ini", 0, QRegularExpression::escape(book.context().ListFilePath),
+        {"List.ini", 0, QRegularExpression::escape(book.context().listFilePath),
          "Can't write file: ", false, false},
-        {"User.ini", list8, QRegularExpression::escape(book.context().UserFilePath),
+        {"User.ini", list8, QRegularExpression::escape(book.context().userFilePath),
          "Can't write file: ", true, false},
         {"backup", list8 + user8,
          QRegularExpression::escape(m_program.path()) +
@@ -163,8 +163,8 @@ TEST_F(SaveOnFullDisks, AProgramFolderFullAtEachStep) {
         SCOPED_TRACE(c.step);
         messages.clear();
         m_program.removeFiller();
-        WriteBytes(book.context().ListFilePath, list16);
-        WriteBytes(book.context().UserFilePath, user16);
+        WriteBytes(book.context().listFilePath, list16);
+        WriteBytes(book.context().userFilePath, user16);
         const QVector<Records> lists = allRecords();
         ASSERT_TRUE(m_program.fill(c.pagesLeft * SmallVolume::PageSize));
 
@@ -176,9 +176,9 @@ TEST_F(SaveOnFullDisks, AProgramFolderFullAtEachStep) {
         EXPECT_TRUE(box.match(messages.lastText()).hasMatch()) << messages.lastText().toStdString();
         EXPECT_EQ(filesOn(m_receiver), receiver);
         EXPECT_EQ(allRecords(), lists);
-        EXPECT_EQ(ReadBytes(book.context().ListFilePath),
+        EXPECT_EQ(ReadBytes(book.context().listFilePath),
                   c.listWritten ? ComposeListFile(book) : list16);
-        EXPECT_EQ(ReadBytes(book.context().UserFilePath),
+        EXPECT_EQ(ReadBytes(book.context().userFilePath),
                   c.userWritten ? ComposeUserFile(book) : user16);
         // No half-written backup that could pass for a whole one later.
         EXPECT_TRUE(ReceiverBackup::backupNames(m_program.path()).isEmpty());
@@ -223,7 +223,7 @@ TEST_F(SaveOnFullDisks, AReceiverFullAtEachStep) {
                   "Can't copy file: " + receiverRoot() + c.named + "!No space left on device");
         EXPECT_EQ(filesOn(m_receiver), receiver);
         // The working copies were regenerated first and stay so.
-        EXPECT_EQ(ReadBytes(book.context().ListFilePath), ComposeListFile(book));
+        EXPECT_EQ(ReadBytes(book.context().listFilePath), ComposeListFile(book));
     }
     files.fault = {};
     m_receiver.removeFiller();
@@ -249,10 +249,10 @@ TEST_F(SaveOnFullDisks, ALoadIntoAFullProgramFolderChangesNothing) {
         qint64 pagesLeft;
         QString named;
     } cases[] = {
-        {"copying List.ini", 0, book.context().ListFilePath + ReceiverLink::LoadTempSuffix},
-        {"converting List.ini", list, book.context().ListFilePath + ReceiverLink::LoadTempSuffix},
+        {"copying List.ini", 0, book.context().listFilePath + ReceiverLink::LoadTempSuffix},
+        {"converting List.ini", list, book.context().listFilePath + ReceiverLink::LoadTempSuffix},
         {"copying User.ini", list + list16,
-         book.context().UserFilePath + ReceiverLink::LoadTempSuffix},
+         book.context().userFilePath + ReceiverLink::LoadTempSuffix},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);

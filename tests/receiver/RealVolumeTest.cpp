@@ -134,7 +134,7 @@ TEST(RealReceiverVolume, FoundLoadedSavedAndRefusedWhenReadOnlyFullOrGone) {
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     QMap<QString, QByteArray> saved = filesIn(image.root());
     EXPECT_EQ(saved.keys(), (QStringList{"List.ini", "User.ini"}));
-    EXPECT_EQ(saved.value("List.ini"), ReadBytes(book.context().ListFilePath));
+    EXPECT_EQ(saved.value("List.ini"), ReadBytes(book.context().listFilePath));
     EXPECT_TRUE(saved.value("List.ini").contains("[0AMSchedule]\r\nFrequency=603\r\n"));
 
     // Write-protected: the save is refused with the system's reason, and loading

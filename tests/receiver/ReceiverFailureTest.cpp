@@ -53,7 +53,7 @@ TEST_P(SaveFault, LeavesTheReceiversOldFilesWholeAndNoTemporaryFiles) {
     }
     const QMap<QString, QByteArray> before = filesIn(m_receiver);
     startWith(SavedDrm, {}, {}, {});
-    FaultTarget target{files, volumes, receiverRoot(), book.context().ListFilePath};
+    FaultTarget target{files, volumes, receiverRoot(), book.context().listFilePath};
     c.inject(target);
 
     ListCommands(book, window, link, {}).saveToReceiver();
@@ -61,7 +61,7 @@ TEST_P(SaveFault, LeavesTheReceiversOldFilesWholeAndNoTemporaryFiles) {
     ExpectFailureBox(messages, c);
     EXPECT_EQ(filesIn(m_receiver), before);
     // The working copies were regenerated before the copy and stay so.
-    EXPECT_TRUE(ReadBytes(book.context().ListFilePath).contains("Programme=New DRM\r\n"));
+    EXPECT_TRUE(ReadBytes(book.context().listFilePath).contains("Programme=New DRM\r\n"));
     EXPECT_EQ(allRecords(), (QVector<Records>{SavedDrm, {}, {}, {}}));
 }
 
@@ -158,7 +158,7 @@ TEST_P(LoadFault, LeavesListsAndWorkingCopiesAsTheyWere) {
     const QVector<Records> lists = allRecords();
     const QMap<QString, QByteArray> copies = workingCopies();
     const QMap<QString, QByteArray> receiver = filesIn(m_receiver);
-    FaultTarget target{files, volumes, receiverRoot(), book.context().ListFilePath};
+    FaultTarget target{files, volumes, receiverRoot(), book.context().listFilePath};
     c.inject(target);
 
     ListCommands(book, window, link, {}).loadFromReceiver();

@@ -31,8 +31,8 @@ void ReceiverFixture::startWith(const Records& drm, const Records& am, const Rec
         book.list(kind).appendRecords(*lists[static_cast<int>(kind)]);
     }
     ASSERT_TRUE(WriteListFiles(book).ok);
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().ListFilePath));
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().UserFilePath));
+    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
+    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
 }
 
 QVector<Records> ReceiverFixture::allRecords() const {

@@ -42,12 +42,12 @@ TEST_F(ReceiverLoad, IsOneUndoStepThatBringsBackTheListsAndTheContext) {
 
     commands.undoStack().undo();
     EXPECT_EQ(allRecords(), before);
-    EXPECT_EQ(book.context().VersionMajor, contextBefore.VersionMajor);
-    EXPECT_EQ(book.context().LastName, contextBefore.LastName);
-    EXPECT_EQ(book.context().ListFilePath, contextBefore.ListFilePath);
+    EXPECT_EQ(book.context().versionMajor, contextBefore.versionMajor);
+    EXPECT_EQ(book.context().lastName, contextBefore.lastName);
+    EXPECT_EQ(book.context().listFilePath, contextBefore.listFilePath);
     commands.undoStack().redo();
     EXPECT_EQ(allRecords(), loaded);
-    EXPECT_EQ(book.context().LastName, "FM One");
+    EXPECT_EQ(book.context().lastName, "FM One");
 }
 
 TEST_F(ReceiverLoad, ReplacesEveryListWithTheReceiversFilesAndShowsTheNewTotal) {
@@ -60,10 +60,10 @@ TEST_F(ReceiverLoad, ReplacesEveryListWithTheReceiversFilesAndShowsTheNewTotal) 
     EXPECT_EQ(link.receiverRoot(), receiverRoot());
     EXPECT_EQ(allRecords(),
               (QVector<Records>{ReceiverDrm(), {}, ReceiverFm(), ReceiverFavourites()}));
-    EXPECT_EQ(book.context().VersionMajor, "2");
-    EXPECT_EQ(book.context().LastType, "FM");
-    EXPECT_EQ(book.context().LastStation, "88500");
-    EXPECT_EQ(book.context().LastName, "FM One");
+    EXPECT_EQ(book.context().versionMajor, "2");
+    EXPECT_EQ(book.context().lastType, "FM");
+    EXPECT_EQ(book.context().lastStation, "88500");
+    EXPECT_EQ(book.context().lastName, "FM One");
     // The total is shown before the lists are emptied and again after loading.
     EXPECT_EQ(window.statusTexts,
               (QStringList{"Total Number Of AM List: 5", "Total Number Of AM List: 0"}));
@@ -139,18 +139,18 @@ TEST_F(ReceiverLoad, UserFileWithoutLastKeepsTheWindowsValuesAndTheNextSaveWrite
     putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
     putFixtureOnReceiver(QStringLiteral("UserNoLast.ini"), QStringLiteral("User.ini"));
     ListFileContext& context = book.context();
-    context.VersionMajor = "3";
-    context.LastType = "AM";
-    context.LastStation = "603";
-    context.LastName = "Medium";
+    context.versionMajor = "3";
+    context.lastType = "AM";
+    context.lastStation = "603";
+    context.lastName = "Medium";
 
     ListCommands(book, window, link, {}).loadFromReceiver();
     ASSERT_EQ(messages.count(), 0);
     EXPECT_EQ(book.list(ListKind::Favourite).records(), (Records{{"Radio A", "3995  kHz", "DRM"}}));
-    EXPECT_EQ(context.VersionMajor, "3");
-    EXPECT_EQ(context.LastType, "AM");
-    EXPECT_EQ(context.LastStation, "603");
-    EXPECT_EQ(context.LastName, "Medium");
+    EXPECT_EQ(context.versionMajor, "3");
+    EXPECT_EQ(context.lastType, "AM");
+    EXPECT_EQ(context.lastStation, "603");
+    EXPECT_EQ(context.lastName, "Medium");
 
     ListCommands(book, window, link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
@@ -188,10 +188,10 @@ TEST_F(ReceiverSave, WithoutReceiverStillRewritesTheWorkingCopiesThenShowsTheDis
     EXPECT_EQ(messages.lastTitle(), ProgramTitle);
     EXPECT_EQ(messages.lastText(), DiskMessage);
     // Rewritten from the lists: UTF-8 without a mark, holding the new record.
-    const QByteArray list = ReadBytes(book.context().ListFilePath);
+    const QByteArray list = ReadBytes(book.context().listFilePath);
     EXPECT_TRUE(list.startsWith(" \r\n[Total]\r\ndrmnumber=1\r\n")) << list.toStdString();
     EXPECT_TRUE(list.contains("Programme=Radio A\r\n"));
-    EXPECT_TRUE(ReadBytes(book.context().UserFilePath).startsWith(" \r\n[Version]\r\n"));
+    EXPECT_TRUE(ReadBytes(book.context().userFilePath).startsWith(" \r\n[Version]\r\n"));
     EXPECT_TRUE(filesIn(m_receiver).isEmpty());
 }
 
@@ -206,8 +206,8 @@ TEST_F(ReceiverSave, PutsExactlyTheTwoWrittenFilesOnTheReceiver) {
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     const QMap<QString, QByteArray> onDisk = filesIn(m_receiver);
     EXPECT_EQ(onDisk.keys(), (QStringList{"List.ini", "User.ini"}));
-    EXPECT_EQ(onDisk.value("List.ini"), ReadBytes(book.context().ListFilePath));
-    EXPECT_EQ(onDisk.value("User.ini"), ReadBytes(book.context().UserFilePath));
+    EXPECT_EQ(onDisk.value("List.ini"), ReadBytes(book.context().listFilePath));
+    EXPECT_EQ(onDisk.value("User.ini"), ReadBytes(book.context().userFilePath));
     EXPECT_TRUE(onDisk.value("List.ini").contains("[0FMSchedule]\r\nFrequency=88500\r\n"));
     EXPECT_TRUE(onDisk.value("List.ini").endsWith("\r\n[qlt update end]\r\n"));
     EXPECT_FALSE(onDisk.value("List.ini").startsWith("\xEF\xBB\xBF"));

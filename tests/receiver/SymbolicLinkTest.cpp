@@ -71,7 +71,7 @@ TEST_F(ReceiverLinks, OnTheReceiverAreRefusedAndNeverFollowed) {
 // folder: a save sends the files the chains end at, a load replaces them, and
 // every link stays a link.
 TEST_F(ReceiverLinks, WorkingCopiesAsLinkChainsStayLinks) {
-    const QString list = book.context().ListFilePath, user = book.context().UserFilePath;
+    const QString list = book.context().listFilePath, user = book.context().userFilePath;
     ASSERT_TRUE(QFile::rename(list, inProgram("real.ini")));
     ASSERT_TRUE(QFile::rename(user, inProgram("real-user.ini")));
     ASSERT_TRUE(QFile::link("real.ini", inProgram("mid.ini")));

@@ -2,12 +2,38 @@
 
 #include <QRandomGenerator>
 #include <QStringList>
+#include <cmath>
 
-#include "files/StoredFrequency.h"
+#include "model/NumberText.h"
 #include "model/UnitConversions.h"
 
-// The direct path must give exactly what the general conversions give.
-TEST(StoredFrequency, SameResultsAsTheGeneralConversions) {
+namespace {
+
+// The conversions as the lists define them, through NumericValue and NumberText;
+// the direct path for plain digits must give exactly these.
+QString fmFileToRecordByDefinition(const QString& stored) {
+    return NumberText(NumericValue(stored) / 1000.0);
+}
+
+QString fmRecordToFileByDefinition(const QString& shown) {
+    return NumberText(std::trunc(NumericValue(shown) * 1000.0));
+}
+
+bool namesFm(const QString& system) { return system.contains(u"FM", Qt::CaseInsensitive); }
+
+QString favouriteFileToRecordByDefinition(const QString& stored, const QString& system) {
+    return namesFm(system) ? fmFileToRecordByDefinition(stored) + MhzSuffix
+                           : NumberText(NumericValue(stored)) + KhzSuffix;
+}
+
+QString favouriteRecordToFileByDefinition(const QString& shown, const QString& system) {
+    const QString number = shown.left(std::max<qsizetype>(0, shown.size() - 5));
+    return namesFm(system) ? fmRecordToFileByDefinition(number) : number;
+}
+
+}  // namespace
+
+TEST(UnitConversions, StoredFrequenciesConvertAsDefined) {
     QStringList stored = {"",
                           "0",
                           "000",
@@ -37,15 +63,17 @@ TEST(StoredFrequency, SameResultsAsTheGeneralConversions) {
     for (int i = 0; i < 2000; ++i)
         stored << QString::number(random.generate64() % 1000000000000000ull);
     for (const QString& s : stored) {
-        ASSERT_EQ(StoredFmToRecord(s), FmFileToRecord(s)) << s.toStdString();
-        for (const char* system :
-             {"FM", "fm", "AM", "DRM", "", "f", "xFmx", "F M", "\xEF\xBC\xA6M", "\xC5\xBFM"})
-            ASSERT_EQ(StoredFavouriteToRecord(s, system), FavouriteFileToRecord(s, system))
-                << s.toStdString() << " " << system;
+        ASSERT_EQ(FmFileToRecord(s), fmFileToRecordByDefinition(s)) << s.toStdString();
+        for (const char* name :
+             {"FM", "fm", "AM", "DRM", "", "f", "xFmx", "F M", "\xEF\xBC\xA6M", "\xC5\xBFM"}) {
+            const QString system = QString::fromUtf8(name);
+            ASSERT_EQ(FavouriteFileToRecord(s, system), favouriteFileToRecordByDefinition(s, system))
+                << s.toStdString() << " " << name;
+        }
     }
 }
 
-TEST(StoredFrequency, ShownFrequenciesGiveTheSameStoredTexts) {
+TEST(UnitConversions, ShownFrequenciesConvertAsDefined) {
     QStringList shown = {"",          "0",      "0.0",           "88.5",         "87.65",
                          "100",       "1.001",  "0.29",          "107.95",       "5.",
                          ".5",        "1.2.3",  "-88.5",         "88.5 ",        " 88.5",
@@ -58,11 +86,11 @@ TEST(StoredFrequency, ShownFrequenciesGiveTheSameStoredTexts) {
         shown << QString::number(random.bounded(1000000)) + "." +
                      QString::number(random.bounded(100000));
     for (const QString& s : shown) {
-        ASSERT_EQ(RecordFmToStored(s), FmRecordToFile(s)) << s.toStdString();
+        ASSERT_EQ(FmRecordToFile(s), fmRecordToFileByDefinition(s)) << s.toStdString();
         for (const char* system : {"FM", "fM", "AM", "DRM"}) {
             for (const QString& suffix : {MhzSuffix, KhzSuffix, QString("x")})
-                ASSERT_EQ(RecordFavouriteToStored(s + suffix, system),
-                          FavouriteRecordToFile(s + suffix, system))
+                ASSERT_EQ(FavouriteRecordToFile(s + suffix, system),
+                          favouriteRecordToFileByDefinition(s + suffix, system))
                     << s.toStdString() << " " << system;
         }
     }

@@ -26,4 +26,7 @@ public:
     // Tells the user what a change just did and that Undo takes it back. Apart
     // from the text panel, whose texts are the commands' own.
     virtual void showStepDone(const QString& text) { (void)text; }
+    // A remark in the same place that is no step of its own (what a command
+    // left out, say).
+    virtual void showNote(const QString& text) { (void)text; }
 };

@@ -10,6 +10,7 @@
 #include "commands/EditValues.h"
 #include "commands/KeyMap.h"
 #include "commands/ListWindow.h"
+#include "schedule/OnAir.h"
 
 class ListCommands;
 class QAction;
@@ -20,6 +21,7 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 class QValidator;
+class ScheduleWindow;
 class StationBook;
 class StationListView;
 
@@ -60,6 +62,7 @@ public:
     int currentRow(ListKind kind) const override;
     void focusList(ListKind kind) override;
     void showStepDone(const QString& text) override;
+    void showNote(const QString& text) override;
 
     // Places the editor box (window coordinates), limits its length by
     // EditColumn and page, fills it with text and gives it the focus.
@@ -90,6 +93,15 @@ public:
     // What a key typed on a list runs; the lists call it with their key events.
     void handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers);
     void runListCommand(ListKind kind, ListCommand command);
+
+    // Browse Schedule (MainWindowSchedule.cpp): opens the one schedule window,
+    // or brings it back; its choices go to the commands.
+    void commandBrowseSchedule();
+    // The time the schedule window marks on-air entries by (the system clock
+    // unless set).
+    void setScheduleClock(UtcClock clock);
+    // Null until Browse Schedule first opened it.
+    ScheduleWindow* scheduleWindow() const { return m_scheduleWindow; }
 
 signals:
     // The user (or the desktop) closes the window; the handler saves the lists.
@@ -150,4 +162,7 @@ private:
     int m_editorLimit = 32767;
     bool m_editing = false;  // between ShowEditor and the end of that edit
     EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
+
+    ScheduleWindow* m_scheduleWindow = nullptr;
+    UtcClock m_scheduleClock;
 };

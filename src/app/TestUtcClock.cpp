@@ -9,7 +9,8 @@ std::optional<QDateTime> TestUtcTime(const QString& value) {
     QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!time.isValid()) return std::nullopt;
     // Every time the program shows is UTC: a time without an offset is too.
-    if (time.timeSpec() == Qt::LocalTime) time = QDateTime(time.date(), time.time(), QTimeZone::utc());
+    if (time.timeSpec() == Qt::LocalTime)
+        time = QDateTime(time.date(), time.time(), QTimeZone::utc());
     return time.toUTC();
 }
 

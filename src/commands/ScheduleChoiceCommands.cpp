@@ -27,8 +27,8 @@ QString ListCommands::replaceWithScheduleChoice(const ScheduleChoice& choice) {
         // Unlike a whole schedule, a choice that gives nothing is no reason to
         // empty the list: the listener picked the wrong rows.
         m_window.showListTotal();
-        const QString why =
-            ScheduleChoiceText(choice, ScheduleChoiceKind::Replace).section(QStringLiteral("; "), 1);
+        const QString why = ScheduleChoiceText(choice, ScheduleChoiceKind::Replace)
+                                .section(QStringLiteral("; "), 1);
         const QString kept =
             QStringLiteral("The DRM list was kept: no chosen entry gives a station");
         return why.isEmpty() ? kept : kept + QStringLiteral("; ") + why;
@@ -36,12 +36,14 @@ QString ListCommands::replaceWithScheduleChoice(const ScheduleChoice& choice) {
     StationList& drm = m_book.list(ListKind::DRM);
     ListsReplacedStep::Lists before = snapshot({ListKind::DRM});
     const QVector<StationRecord> old = drm.records();
-    drm.replaceRecords(choice.records.first(std::min<qsizetype>(MaxListRecords, choice.records.size())));
+    drm.replaceRecords(
+        choice.records.first(std::min<qsizetype>(MaxListRecords, choice.records.size())));
     if (drm.records() != old)
         pushStep(new ListsReplacedStep(
-            (drm.count() == 1 ? QStringLiteral("Replace DRM List with 1 station from the schedule")
-                              : QStringLiteral("Replace DRM List with %1 stations from the schedule")
-                                    .arg(drm.count())),
+            (drm.count() == 1
+                 ? QStringLiteral("Replace DRM List with 1 station from the schedule")
+                 : QStringLiteral("Replace DRM List with %1 stations from the schedule")
+                       .arg(drm.count())),
             m_book, std::move(before), snapshot({ListKind::DRM})));
     m_window.showListTotal();
     return ScheduleChoiceText(choice, ScheduleChoiceKind::Replace);

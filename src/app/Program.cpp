@@ -7,6 +7,7 @@
 #include "app/ProgramFolder.h"
 #include "app/ProgramSession.h"
 #include "app/SignalWatcher.h"
+#include "app/TestUtcClock.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtMessageResponder.h"
 
@@ -21,6 +22,8 @@ int RunProgram(QApplication& app) {
     ProgramSession session(folder.folder);
     session.addStartupNotice(folder.notice);
     if (!session.start()) return 0;
+    // Read once: a test's fixed time holds for the whole run.
+    session.window()->setScheduleClock(ProgramUtcClock());
 
     QtMessageResponder::install(session.window());
     QObject::connect(&watcher, &SignalWatcher::terminationRequested, &app, [&] {

@@ -18,6 +18,7 @@ class CellEditorHost;
 class ReceiverLink;
 class ScheduleFetcher;
 struct EditValues;
+struct ScheduleChoice;
 
 // Makes the fetcher for one download; the window's factory adds its progress window.
 using ScheduleFetcherFactory = std::function<std::unique_ptr<ScheduleFetcher>()>;
@@ -100,6 +101,16 @@ public:
     // Puts a backup's lists on screen as one step; nothing reaches the
     // working copies or the receiver until they are saved.
     bool restoreBackup(const ReceiverBackupInfo& backup);
+
+    // --- The schedule window's choices (ScheduleChoiceCommands.cpp) ---
+    // Each is one undo step, ends with the total, and returns what it did for
+    // the schedule window to show (ScheduleChoiceText).
+    // Appends the chosen records after the DRM rows; the limit message when
+    // the list could not take them all.
+    virtual QString addScheduleChoice(const ScheduleChoice& choice);
+    // The DRM rows become the chosen records, as Sync From Internet does with
+    // a whole schedule. A choice without records keeps the list.
+    virtual QString replaceWithScheduleChoice(const ScheduleChoice& choice);
 
 protected:
     // Pushes a step for a change already made and tells the window what was done.

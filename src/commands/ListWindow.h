@@ -31,4 +31,7 @@ public:
         (void)kind;
         return 0;
     }
+    // A remark in the same place that is no step of its own (what a command
+    // left out, say).
+    virtual void showNote(const QString& text) { (void)text; }
 };

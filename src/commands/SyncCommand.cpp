@@ -2,12 +2,15 @@
 
 #include "commands/ListCommands.h"
 #include "commands/MessageBox.h"
+#include "commands/ScheduleBrowserMessages.h"
+#include "schedule/ScheduleEntries.h"
 #include "schedule/ScheduleFetcher.h"
 #include "schedule/ScheduleParser.h"
 #include "schedule/SyncFromInternet.h"
 
-void ApplySchedule(const QString& text, StationBook& book, ListWindow& window) {
+RebuildLeftOut ApplySchedule(const QString& text, StationBook& book, ListWindow& window) {
     const ScheduleRebuild rebuild = RebuildFromScheduleText(text, book.list(ListKind::DRM));
+    RebuildLeftOut leftOut;
     if (!rebuild.isSchedule) {
         ShowMessage(ProgramTitle, QStringLiteral("Illegal file,sync failed"));
     } else {
@@ -15,8 +18,12 @@ void ApplySchedule(const QString& text, StationBook& book, ListWindow& window) {
                                       ? QStringLiteral("The number of new station is: ") +
                                             QString::number(rebuild.appended)
                                       : QStringLiteral("No new station"));
+        // The entries framed as the rebuild framed them, so the counts add up.
+        leftOut = CountRebuildLeftOut(ParseScheduleEntries(text).entries);
+        leftOut.stations = rebuild.appended;
     }
     window.showListTotal();
+    return leftOut;
 }
 
 void ListCommands::syncFromInternet() {
@@ -42,10 +49,20 @@ void ListCommands::syncFromInternet() {
     m_window.showHint(QStringLiteral("Synchronizing,Please wait..."));
     const QVector<StationRecord> before = m_book.list(ListKind::DRM).records();
     ListsReplacedStep::Lists old = snapshot({ListKind::DRM});
-    ApplySchedule(TakeScheduleFile(m_book.programFolder()), m_book, m_window);
+    const RebuildLeftOut leftOut =
+        ApplySchedule(TakeScheduleFile(m_book.programFolder()), m_book, m_window);
     const StationList& drm = m_book.list(ListKind::DRM);
-    if (drm.records() != before)
+    const bool changed = drm.records() != before;
+    if (changed)
         pushStep(new ListsReplacedStep(
             QStringLiteral("Sync From Internet: %1 DRM stations").arg(drm.count()), m_book,
             std::move(old), snapshot({ListKind::DRM})));
+    // The box keeps its one number; what the rebuild dropped without a word
+    // is told beside it, with where to find those entries.
+    if (leftOut.total() == 0) return;
+    const QString summary = RebuildSummaryText(leftOut);
+    if (changed)
+        m_window.showStepDone(summary);
+    else
+        m_window.showNote(summary);
 }

@@ -360,6 +360,8 @@ void MainWindow::showStepDone(const QString& text) {
     m_stepPanel->setText(QStringLiteral("%1 \u2014 Ctrl+Z takes it back").arg(text));
 }
 
+void MainWindow::showNote(const QString& text) { m_stepPanel->setText(text); }
+
 int MainWindow::currentPage() const { return m_tabs->currentIndex(); }
 
 void MainWindow::showListTotal() {

@@ -11,6 +11,7 @@
 #include "commands/EditValues.h"
 #include "commands/KeyMap.h"
 #include "commands/ListWindow.h"
+#include "schedule/OnAir.h"
 
 class FindBar;
 class ListCommands;
@@ -22,6 +23,7 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 class QValidator;
+class ScheduleWindow;
 class StationBook;
 class StationListView;
 
@@ -76,6 +78,7 @@ public:
     void openFind();
     // Appends a CSV file's rows to a list (File > Import, or a file dropped on it).
     void importCsvFile(ListKind kind, const QString& path);
+    void showNote(const QString& text) override;
 
     // Places the editor box (window coordinates), limits its length by
     // EditColumn and page, fills it with text and gives it the focus.
@@ -106,6 +109,15 @@ public:
     // What a key typed on a list runs; the lists call it with their key events.
     void handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers);
     void runListCommand(ListKind kind, ListCommand command);
+
+    // Browse Schedule (MainWindowSchedule.cpp): opens the one schedule window,
+    // or brings it back; its choices go to the commands.
+    void commandBrowseSchedule();
+    // The time the schedule window marks on-air entries by (the system clock
+    // unless set).
+    void setScheduleClock(UtcClock clock);
+    // Null until Browse Schedule first opened it.
+    ScheduleWindow* scheduleWindow() const { return m_scheduleWindow; }
 
 signals:
     // The user (or the desktop) closes the window; the handler saves the lists.
@@ -176,4 +188,7 @@ private:
     int m_editorLimit = 32767;
     bool m_editing = false;  // between ShowEditor and the end of that edit
     EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
+
+    ScheduleWindow* m_scheduleWindow = nullptr;
+    UtcClock m_scheduleClock;
 };

@@ -155,6 +155,9 @@ void MainWindow::buildMenuBar() {
     editMenu->addAction(find);
     QMenu* schedule = bar->addMenu(QStringLiteral("&Schedule"));
     schedule->addAction(barAction(QStringLiteral("SyncInternet")));
+    schedule->addAction(addBarAction(QStringLiteral("BrowseSchedule"),
+                                     QStringLiteral("&Browse Schedule\u2026"),
+                                     &MainWindow::commandBrowseSchedule));
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->addAction(barAction(QStringLiteral("KeysAndMouse")));
     help->addAction(barAction(QStringLiteral("About")));
@@ -186,6 +189,7 @@ void MainWindow::buildToolBar() {
         {"AddTo", "Favourite", "starred", QStyle::SP_DialogYesButton},
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
         {"SyncInternet", "Sync", "view-refresh", QStyle::SP_BrowserReload},
+        {"BrowseSchedule", "Browse", "x-office-calendar", QStyle::SP_FileDialogContentsView},
     };
     for (const Tool& tool : tools_) {
         if (!tool.name) {
@@ -238,6 +242,9 @@ void MainWindow::updateBarActions() {
     if (state) applyMenuState(*state, [this](const char* name) {
         return barAction(QString::fromLatin1(name));
     });
+    // Not in the popup: the schedule goes with Sync From Internet, on the DRM page.
+    if (QAction* browse = barAction(QStringLiteral("BrowseSchedule")); browse && state)
+        browse->setEnabled(state->syncInternet);
 }
 
 void MainWindow::showKeysAndMouse() {

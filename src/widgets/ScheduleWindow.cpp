@@ -52,8 +52,8 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     setAcceptDrops(true);
     m_proxy.setScheduleModel(&m_model);
 
-    m_openButton = new QPushButton(QStringLiteral("Open\u2026"), this);
-    m_downloadButton = new QPushButton(QStringLiteral("Download"), this);
+    m_openButton = new QPushButton(QStringLiteral("&Open\u2026"), this);
+    m_downloadButton = new QPushButton(QStringLiteral("Do&wnload"), this);
     m_downloadButton->setEnabled(false);
     m_clockLabel = new QLabel(this);
     auto* sourceRow = new QHBoxLayout;
@@ -72,7 +72,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     m_band->addItem(QStringLiteral("LW"), int(ScheduleBand::LW));
     m_band->addItem(QStringLiteral("MW"), int(ScheduleBand::MW));
     m_band->addItem(QStringLiteral("SW"), int(ScheduleBand::SW));
-    m_onAir = new QCheckBox(QStringLiteral("On air now"), this);
+    m_onAir = new QCheckBox(QStringLiteral("On air &now"), this);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(m_search, 2);
     filterRow->addWidget(m_language, 1);
@@ -96,21 +96,26 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
 
-    m_split = new QCheckBox(QStringLiteral("Split broadcasts over midnight"), this);
+    m_split = new QCheckBox(QStringLiteral("&Split broadcasts over midnight"), this);
     m_status = new QLabel(this);
-    m_addButton = new QPushButton(QStringLiteral("Add to DRM List"), this);
-    m_replaceButton = new QPushButton(QStringLiteral("Replace DRM List"), this);
+    m_addButton = new QPushButton(QStringLiteral("&Add to DRM List"), this);
+    m_replaceButton = new QPushButton(QStringLiteral("&Replace DRM List"), this);
     auto* choiceRow = new QHBoxLayout;
     choiceRow->addWidget(m_split);
     choiceRow->addWidget(m_status, 1);
     choiceRow->addWidget(m_addButton);
     choiceRow->addWidget(m_replaceButton);
 
+    m_outcome = new QLabel(this);
+    m_outcome->setObjectName(QStringLiteral("outcome"));
+    m_outcome->setWordWrap(true);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sourceRow);
     layout->addLayout(filterRow);
     layout->addWidget(m_table, 1);
     layout->addLayout(choiceRow);
+    layout->addWidget(m_outcome);
 
     fillChoices(m_language, QStringLiteral("All languages"), ScheduleTableModel::Language);
     fillChoices(m_target, QStringLiteral("All targets"), ScheduleTableModel::Target);
@@ -189,6 +194,7 @@ bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin
         return false;
     }
     m_origin = origin;
+    m_outcome->clear();
     m_model.setMoment(UtcMomentOf(m_clock()));
     m_model.setEntries(std::move(parsed.entries));
     // The choices of the old schedule may not exist in this one.
@@ -276,6 +282,10 @@ ScheduleChoice ScheduleWindow::choiceToReplace() const {
 QString ScheduleWindow::clockText() const { return m_clockLabel->text(); }
 
 QString ScheduleWindow::statusText() const { return m_status->text(); }
+
+void ScheduleWindow::showOutcome(const QString& text) { m_outcome->setText(text); }
+
+QString ScheduleWindow::outcomeText() const { return m_outcome->text(); }
 
 void ScheduleWindow::updateButtons() {
     const bool any = m_table->selectionModel()->hasSelection();

@@ -80,6 +80,9 @@ public:
     QPushButton* replaceButton() const { return m_replaceButton; }
     QString clockText() const;
     QString statusText() const;
+    // What the last Add or Replace did, as the commands tell it.
+    void showOutcome(const QString& text);
+    QString outcomeText() const;
 
 public slots:
     // Reads the clock; the marks and the on-air filter follow a new minute.
@@ -121,6 +124,7 @@ private:
     QCheckBox* m_split = nullptr;
     QLabel* m_clockLabel = nullptr;
     QLabel* m_status = nullptr;
+    QLabel* m_outcome = nullptr;
     QPushButton* m_openButton = nullptr;
     QPushButton* m_downloadButton = nullptr;
     QPushButton* m_addButton = nullptr;

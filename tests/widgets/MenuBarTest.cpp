@@ -58,7 +58,7 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
     EXPECT_EQ(itemNames(menus[1]->menu()),
               (QStringList{"Undo", "Redo", "-", "Edt", "Del", "-", "DeleteAll", "-", "AddNew",
                            "AddTo", "-", "Find"}));
-    EXPECT_EQ(itemNames(menus[2]->menu()), (QStringList{"SyncInternet"}));
+    EXPECT_EQ(itemNames(menus[2]->menu()), (QStringList{"SyncInternet", "BrowseSchedule"}));
     EXPECT_EQ(itemNames(menus[3]->menu()), (QStringList{"KeysAndMouse", "About"}));
     for (const char* name : {"Edt", "Del", "AddNew", "AddTo", "SyncInternet", "LoadFromReceiver",
                              "SaveToReceiver", "DeleteAll"}) {
@@ -122,7 +122,7 @@ TEST(MenuBar, ToolBarShowsTextUnderIconsAndTakesNoFocus) {
         texts << action->iconText();
     }
     EXPECT_EQ(texts, (QStringList{"Load", "Save", "Undo", "Redo", "Add", "Edit", "Delete",
-                                  "Favourite", "Sync"}));
+                                  "Favourite", "Sync", "Browse"}));
 }
 
 TEST(MenuBar, ShiftF10AndTheMenuKeyOpenThePopupAtTheCurrentRow) {

@@ -1,0 +1,50 @@
+// Add to DRM List and Replace DRM List: what the schedule window chose, made
+// into one undo step each.
+
+#include <algorithm>
+
+#include "commands/CommandTexts.h"
+#include "commands/ListCommands.h"
+#include "commands/MessageBox.h"
+#include "commands/ScheduleBrowserMessages.h"
+#include "schedule/ScheduleChoice.h"
+
+QString ListCommands::addScheduleChoice(const ScheduleChoice& choice) {
+    StationList& drm = m_book.list(ListKind::DRM);
+    const int firstNew = drm.count();
+    // The choice was made against these very rows; the limit holds all the same.
+    const qsizetype room = std::max(0, MaxListRecords - firstNew);
+    const bool cut = choice.records.size() > room;
+    drm.appendRecords(choice.records.first(std::min(room, choice.records.size())));
+    pushAppended(drm, firstNew);
+    if (choice.limitReached() || cut) ShowMessage(ProgramTitle, ListFullMessage);
+    m_window.showListTotal();
+    return ScheduleChoiceText(choice, ScheduleChoiceKind::Add);
+}
+
+QString ListCommands::replaceWithScheduleChoice(const ScheduleChoice& choice) {
+    if (choice.records.isEmpty()) {
+        // Unlike a whole schedule, a choice that gives nothing is no reason to
+        // empty the list: the listener picked the wrong rows.
+        m_window.showListTotal();
+        const QString why = ScheduleChoiceText(choice, ScheduleChoiceKind::Replace)
+                                .section(QStringLiteral("; "), 1);
+        const QString kept =
+            QStringLiteral("The DRM list was kept: no chosen entry gives a station");
+        return why.isEmpty() ? kept : kept + QStringLiteral("; ") + why;
+    }
+    StationList& drm = m_book.list(ListKind::DRM);
+    ListsReplacedStep::Lists before = snapshot({ListKind::DRM});
+    const QVector<StationRecord> old = drm.records();
+    drm.replaceRecords(
+        choice.records.first(std::min<qsizetype>(MaxListRecords, choice.records.size())));
+    if (drm.records() != old)
+        pushStep(new ListsReplacedStep(
+            (drm.count() == 1
+                 ? QStringLiteral("Replace DRM List with 1 station from the schedule")
+                 : QStringLiteral("Replace DRM List with %1 stations from the schedule")
+                       .arg(drm.count())),
+            m_book, std::move(before), snapshot({ListKind::DRM})));
+    m_window.showListTotal();
+    return ScheduleChoiceText(choice, ScheduleChoiceKind::Replace);
+}

@@ -1,0 +1,51 @@
+#include "widgets/MainWindow.h"
+
+// Browse Schedule: the schedule window beside the lists. It reads the schedule
+// as Sync From Internet downloads it; the commands make its choices into steps.
+
+#include <QAction>
+
+#include "commands/ListCommands.h"
+#include "model/StationBook.h"
+#include "schedule/AnsiCodePage.h"
+#include "schedule/ScheduleUrl.h"
+#include "widgets/DownloadWithProgress.h"
+#include "widgets/ScheduleWindow.h"
+
+void MainWindow::setScheduleClock(UtcClock clock) {
+    m_scheduleClock = std::move(clock);
+    if (m_scheduleWindow) m_scheduleWindow->setClock(m_scheduleClock);
+}
+
+void MainWindow::commandBrowseSchedule() {
+    if (!m_scheduleWindow) {
+        // Closing only hides it: opened again, it still shows its schedule.
+        auto* browser = new ScheduleWindow(this);
+        browser->setObjectName(QStringLiteral("scheduleWindow"));
+        browser->setClock(m_scheduleClock);
+        browser->setDrmList(&m_book.list(ListKind::DRM));
+        browser->setDownloadSource([this, browser]() -> std::optional<QByteArray> {
+            // The address, limits and progress window of Sync From Internet,
+            // the progress above the window that asked.
+            DownloadWithProgress download(browser);
+            return download.fetch(ReadScheduleUrl(
+                m_book.pathInProgramFolder(QStringLiteral("config.ini")), SystemAnsiCodePage()));
+        });
+        connect(browser, &ScheduleWindow::addRequested, this,
+                [this, browser](const ScheduleChoice& choice) {
+                    if (m_commands) browser->showOutcome(m_commands->addScheduleChoice(choice));
+                });
+        connect(browser, &ScheduleWindow::replaceRequested, this,
+                [this, browser](const ScheduleChoice& choice) {
+                    if (m_commands)
+                        browser->showOutcome(m_commands->replaceWithScheduleChoice(choice));
+                });
+        // A choice is a step like any other: Ctrl+Z takes it back from here too.
+        browser->addAction(m_undo);
+        browser->addAction(m_redo);
+        m_scheduleWindow = browser;
+    }
+    m_scheduleWindow->show();
+    m_scheduleWindow->raise();
+    m_scheduleWindow->activateWindow();
+}

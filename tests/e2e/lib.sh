@@ -22,12 +22,14 @@ e2e_need() {
 work=
 program_pid=
 xvfb_pid=
+server_pid=
 rx=
 rx_mounted=
 e2e_cleanup() {
     # Every step guarded: callers may run under set -e, and a failed kill must
     # not leave the volume mounted.
     if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
+    if [ -n "${server_pid:-}" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
     if [ -n "$rx_mounted" ]; then umount "$rx" 2>/dev/null || umount -l "$rx" 2>/dev/null || true; fi
     if [ -n "$work" ]; then rm -rf "$work" || true; fi
@@ -124,4 +126,50 @@ e2e_mount_receiver() {
 e2e_build_pixels() {
     [ -x "${E2E_PIXELS:-}" ] || skip "the pixels helper was not built (no Xlib headers)"
     ln -sf "$E2E_PIXELS" "$work/pixels"
+}
+
+# Serves the files of folder $1 over HTTP on 127.0.0.1, on a port of the
+# system's choosing, written to $work/port once the server listens. Sets
+# $server_pid; e2e_cleanup stops it. Requests are logged to $work/server.log.
+e2e_serve_folder() {
+    e2e_need python3
+    cat >"$work/serve.py" <<'PY'
+import functools, http.server, os, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+server = http.server.HTTPServer(("127.0.0.1", 0), handler)
+with open(sys.argv[2] + ".tmp", "w") as f:
+    f.write(str(server.server_address[1]))
+os.rename(sys.argv[2] + ".tmp", sys.argv[2])
+server.serve_forever()
+PY
+    python3 "$work/serve.py" "$1" "$work/port" 2>"$work/server.log" &
+    server_pid=$!
+    local _
+    for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
+    [ -s "$work/port" ] || skip "the HTTP server did not start: $(cat "$work/server.log")"
+}
+
+# Prints a visible window named by the pattern $1 other than the main window,
+# waiting up to 20 s; fails the call when none comes.
+e2e_other_window() {
+    local _ found
+    for _ in $(seq 200); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$window" | head -n1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Answers the message box that has come up (title $1) with Return and waits
+# until it is gone.
+e2e_answer_box() {
+    local box _
+    box=$(e2e_other_window "$1") || fail "no message box '$1'"
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key --clearmodifiers Return
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qvx "$window" || break
+        sleep 0.1
+    done
 }

@@ -18,20 +18,10 @@ fresh_folder() {
     rm -f "$work/program/"*.ini
     cp "$data/rows/List.ini" "$data/rows/User.ini" "$work/program/"
 }
-# Waits for a visible window named $1 other than the main one and prints it.
-other_window() {
-    local _ found
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$window" | head -n1)
-        [ -n "$found" ] && { echo "$found"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 # Types a path into the file dialog that has the keyboard and accepts it.
 answer_file_dialog() {
     local dialog
-    dialog=$(other_window "$1") || fail "no file dialog '$1'"
+    dialog=$(e2e_other_window "$1") || fail "no file dialog '$1'"
     xdotool windowfocus --sync "$dialog" 2>/dev/null
     sleep 0.3
     xdotool key --clearmodifiers ctrl+a
@@ -64,9 +54,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool mousemove --window "$window" 100 "$(at_y 54)" click 3
 sleep 0.4
 xdotool key --clearmodifiers Up Return
-box=$(other_window '^Delete all List$') || fail "Delete All Record asked nothing"
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key --clearmodifiers Return
+e2e_answer_box '^Delete all List$'
 sleep 0.3
 
 xdotool windowfocus --sync "$window" 2>/dev/null
@@ -74,7 +62,7 @@ xdotool key --clearmodifiers alt+f
 sleep 0.3
 xdotool key --clearmodifiers i
 answer_file_dialog '^Import$' "$work/drm.csv"
-report=$(other_window '^Import') || fail "no import report"
+report=$(e2e_other_window '^Import') || fail "no import report"
 xdotool windowfocus --sync "$report" 2>/dev/null
 xdotool key --clearmodifiers Return
 sleep 0.3

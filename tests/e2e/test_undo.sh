@@ -12,29 +12,10 @@ data=$2
 e2e_need Xvfb xdotool python3 cmp
 e2e_init undo
 e2e_build_wmdelete
-server_pid=
-stop_all() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
-    e2e_cleanup
-}
-trap stop_all EXIT
-
 mkdir -p "$work/site"
 printf '[DRMSchedule]\r\nStartStopTimeUTC=0600-0700\r\nDays=1234567\r\nFrequency=3995\r\nTarget=Europe\r\nLanguage=English\r\nProgramme=Scheduled\r\nPower=1\r\nSite=x\r\nAzimuth=0\r\n' \
     >"$work/site/schedule.ini"
-cat >"$work/serve.py" <<'PY'
-import functools, http.server, os, sys
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
-server = http.server.HTTPServer(("127.0.0.1", 0), handler)
-with open(sys.argv[2] + ".tmp", "w") as f:
-    f.write(str(server.server_address[1]))
-os.rename(sys.argv[2] + ".tmp", sys.argv[2])
-server.serve_forever()
-PY
-python3 "$work/serve.py" "$work/site" "$work/port" 2>"$work/server.log" &
-server_pid=$!
-for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
-[ -s "$work/port" ] || skip "the HTTP server did not start: $(cat "$work/server.log")"
+e2e_serve_folder "$work/site"
 
 fresh_folder() {
     rm -f "$work/program/"*.ini
@@ -66,20 +47,9 @@ delete_first_drm_row
 xdotool key --clearmodifiers ctrl+z
 sleep 0.3
 xdotool key --clearmodifiers ctrl+i
-box=
-for _ in $(seq 200); do
-    box=$(xdotool search --onlyvisible --name '^Tunebook_Veltro-60$' 2>/dev/null | grep -vx "$window" | head -n1)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "no message box after Ctrl+I"
+e2e_other_window '^Tunebook_Veltro-60$' >/dev/null || fail "no message box after Ctrl+I"
 grep -q 'GET /schedule.ini' "$work/server.log" || fail "the server was not asked for the schedule"
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key --clearmodifiers Return
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Tunebook_Veltro-60$' 2>/dev/null | grep -qvx "$window" || break
-    sleep 0.1
-done
+e2e_answer_box '^Tunebook_Veltro-60$'
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key --clearmodifiers ctrl+z
 sleep 0.3

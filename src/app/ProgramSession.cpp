@@ -22,8 +22,9 @@ bool ProgramSession::start() {
                                                 DownloadWithProgressFactory(m_window.get()));
     m_window->setCommands(m_commands.get());
     connect(m_window.get(), &MainWindow::closing, this, &ProgramSession::finish);
-    m_notices += PrepareWorkingCopies(m_book);
-    LoadWorkingCopies(m_book);
+    const PreparedCopies prepared = PrepareWorkingCopies(m_book);
+    m_notices += prepared.notices;
+    LoadWorkingCopies(m_book, prepared);
     m_window->showListTotal();
     if (m_instance.clearedOldLock()) m_window->showHint(clearedLockText());
     return true;

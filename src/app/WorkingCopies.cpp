@@ -26,15 +26,17 @@ QString notKeptText(const QString& path, const QString& reason) {
 
 }  // namespace
 
-QStringList PrepareWorkingCopies(const StationBook& book, const QDateTime& nowUtc) {
+PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& nowUtc) {
+    PreparedCopies prepared;
     struct Copy {
         QString path;
         QStringList sections;
+        QByteArray* converted;
         bool leftAlone = false;  // unreadable and could not be kept aside
     };
-    Copy copies[] = {{book.context().listFilePath, ListFileSections()},
-                     {book.context().userFilePath, UserFileSections()}};
-    QStringList notices;
+    Copy copies[] = {{book.context().listFilePath, ListFileSections(), &prepared.list},
+                     {book.context().userFilePath, UserFileSections(), &prepared.user}};
+    QStringList& notices = prepared.notices;
     for (Copy& copy : copies) {
         const QFileInfo info(copy.path);
         if (info.exists()) {
@@ -54,12 +56,28 @@ QStringList PrepareWorkingCopies(const StationBook& book, const QDateTime& nowUt
         int32_t code = Utf8Encoding;
         WriteTextFile(copy.path, QStringLiteral(" "), false, code, Utf8Encoding, true);
     }
-    for (const Copy& copy : copies)
-        if (!copy.leftAlone && QFileInfo::exists(copy.path)) ConvertWorkingCopyToUtf16(copy.path);
-    return notices;
+    for (const Copy& copy : copies) {
+        if (copy.leftAlone || !QFileInfo::exists(copy.path)) continue;
+        if (!ConvertWorkingCopyToUtf16(copy.path, nullptr, copy.converted)) copy.converted->clear();
+    }
+    return prepared;
 }
 
-void LoadWorkingCopies(StationBook& book) { LoadAllLists(book, true); }
+void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared) {
+    // The texts the conversion already holds are parsed where they lie; the
+    // file is read only for a copy it could not convert.
+    if (prepared.list.isEmpty()) {
+        LoadDRMList(book, true);
+        LoadAMList(book, true);
+        LoadFMList(book, true);
+    } else {
+        LoadListsFromText(book, MarkedUtf16LEText(prepared.list));
+    }
+    if (prepared.user.isEmpty())
+        LoadFavouriteList(book, true);
+    else
+        LoadFavouritesFromText(book, MarkedUtf16LEText(prepared.user));
+}
 
 ListWriteResult SaveWorkingCopies(const StationBook& book) {
     ListWriteResult result = WriteListFiles(book);

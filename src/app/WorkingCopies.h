@@ -12,13 +12,20 @@ class StationBook;
 // ever overwritten that could not be read); each one missing is created
 // holding EF BB BF 20; every one that exists is then converted to UTF-16LE for
 // the loaders. List.ini first, then User.ini. A copy that cannot be created
-// stays absent, and its lists empty. Returns what the user must be told: one
-// text per copy kept aside.
-QStringList PrepareWorkingCopies(const StationBook& book,
-                                 const QDateTime& nowUtc = QDateTime::currentDateTimeUtc());
+// stays absent, and its lists empty.
+struct PreparedCopies {
+    QStringList notices;  // what the user must be told: one text per copy kept aside
+    // The converted bytes of each copy as written, for the loaders to parse in
+    // memory; empty when a copy was not converted (the loaders then read it).
+    QByteArray list;
+    QByteArray user;
+};
+PreparedCopies PrepareWorkingCopies(const StationBook& book,
+                                    const QDateTime& nowUtc = QDateTime::currentDateTimeUtc());
 
-// Steps after the preparation: the four loaders, in their order.
-void LoadWorkingCopies(StationBook& book);
+// Steps after the preparation: the four loaders, in their order, over the
+// converted texts (or the files, for a copy that was not converted).
+void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared);
 
 // The shutdown write: both working copies regenerated from the lists, then
 // User.ini made writable again.

@@ -128,20 +128,25 @@ QString KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc, 
     return aside;
 }
 
-bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason) {
+bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason, QByteArray* converted) {
     QByteArray bytes;
     // An unreadable copy is left alone rather than replaced by an empty one.
     if (!readWhole(path, bytes, reason)) return false;
     // FF FE never begins UTF-8: the copy is still UTF-16LE from a run that did not
     // close normally, and converting it again would garble every key.
-    if (bytes.startsWith("\xFF\xFE")) return true;
+    if (bytes.startsWith("\xFF\xFE")) {
+        if (converted) *converted = std::move(bytes);
+        return true;
+    }
     if (bytes.startsWith("\xFE\xFF")) {
         // UTF-16 the other way round, left by another program: the same text.
         int32_t code = Utf16BEEncoding;
         QByteArray utf16;
         EncodeText(DecodeText(bytes, code), Utf16LEEncoding, true, utf16);
         ResetFileAttributes(path);
-        return replaced(ReplaceFileContentsUnsynced(path, utf16), reason);
+        if (!replaced(ReplaceFileContentsUnsynced(path, utf16), reason)) return false;
+        if (converted) *converted = std::move(utf16);
+        return true;
     }
 
     // ReadTextFile(path, 1) then WriteTextFile(path, text, false, 2, 2, true), decoded
@@ -161,5 +166,7 @@ bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason) {
     ResetFileAttributes(path);
     // Either form of the copy loads the same lists, so a crash at any point is
     // harmless and the rename need not wait for the disk.
-    return replaced(ReplaceFileContentsUnsynced(path, utf16), reason);
+    if (!replaced(ReplaceFileContentsUnsynced(path, utf16), reason)) return false;
+    if (converted) *converted = std::move(utf16);
+    return true;
 }

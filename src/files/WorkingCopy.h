@@ -9,7 +9,10 @@
 // FE FF. Returns false, with the reason when asked, when it could not be
 // rewritten; the file is then left as it was. A symbolic link stays a link;
 // the file it ends at is rewritten.
-bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason = nullptr);
+// converted, when given, receives the copy's bytes as they now stand on disk
+// (FF FE and UTF-16LE), so start-up can parse them without reading them back.
+bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason = nullptr,
+                               QByteArray* converted = nullptr);
 
 // The sections that show a working copy was read: List.ini holds [Total];
 // User.ini one of [Total], [LAST] and [Version].

@@ -1,6 +1,7 @@
 // The same window built the plain Qt way: a QMainWindow with a QTabWidget of
-// four QTableWidgets holding the same 256 rows per list, a menu with the same
-// commands and a status bar with three panels.
+// four QTableWidgets holding the same 256 rows per list, the same four menus,
+// a tool bar of the same buttons (text under the style's icons) and a status
+// bar with its panels.
 #include <QApplication>
 #include <QDateTime>
 #include <QHeaderView>
@@ -9,7 +10,9 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTableWidget>
+#include <QToolBar>
 
 #include "../ListFileCorpus.h"
 #include "FirstFrame.h"
@@ -40,12 +43,33 @@ int main(int argc, char** argv) {
         tabs->addTab(table, QString::fromLatin1(pages[static_cast<int>(kind)]));
     }
     window.setCentralWidget(tabs);
-    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("List"));
-    for (const char* item : {"Edit", "Delete", "Add New Record", "Add To Favourite",
-                             "Sync From Internet", "Load From Receiver", "Save To Receiver",
-                             "Delete All Record"})
-        menu->addAction(QString::fromLatin1(item));
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    for (const char* item : {"Load From Receiver", "Save To Receiver", "Export List...",
+                             "Export All Lists...", "Import...", "Restore Backup...", "Quit"})
+        file->addAction(QString::fromLatin1(item));
+    QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+    for (const char* item : {"Undo", "Redo", "Edit", "Delete", "Delete All Record",
+                             "Add New Record", "Add To Favourite", "Find"})
+        edit->addAction(QString::fromLatin1(item));
+    QMenu* schedule = window.menuBar()->addMenu(QStringLiteral("&Schedule"));
+    for (const char* item : {"Sync From Internet", "Browse Schedule..."})
+        schedule->addAction(QString::fromLatin1(item));
+    QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
+    for (const char* item : {"Keys and Mouse", "About Tunebook"})
+        help->addAction(QString::fromLatin1(item));
+    QToolBar* tools = window.addToolBar(QStringLiteral("Commands"));
+    tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {
+        {"Load", QStyle::SP_DialogOpenButton},         {"Save", QStyle::SP_DialogSaveButton},
+        {"Undo", QStyle::SP_ArrowBack},                {"Redo", QStyle::SP_ArrowForward},
+        {"Add", QStyle::SP_FileDialogNewFolder},       {"Edit", QStyle::SP_FileDialogDetailedView},
+        {"Delete", QStyle::SP_TrashIcon},              {"Favourite", QStyle::SP_DialogYesButton},
+        {"Sync", QStyle::SP_BrowserReload},            {"Browse", QStyle::SP_FileDialogContentsView},
+    };
+    for (const auto& [text, icon] : buttons)
+        tools->addAction(window.style()->standardIcon(icon), QString::fromLatin1(text));
     window.statusBar()->addWidget(new QLabel(QStringLiteral("Total: 256")), 1);
+    window.statusBar()->addPermanentWidget(new QLabel);
     window.statusBar()->addPermanentWidget(
         new QLabel(QDate::currentDate().toString(Qt::ISODate)));
     window.statusBar()->addPermanentWidget(new QLabel(QTime::currentTime().toString()));

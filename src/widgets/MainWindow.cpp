@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QIcon>
+#include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "commands/ColumnSort.h"
 #include "commands/ListCommands.h"
@@ -90,8 +92,8 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     setWindowTitle(ProgramTitle);
     setObjectName(QStringLiteral("MainWindow"));
     // The icon's resource sits in a static library: nothing else references it.
+    // The icons themselves come after the first frame (event()).
     Q_INIT_RESOURCE(icons);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tunebook.svg")));
     resize(820, 520);
 
     m_tabs = new QTabWidget(this);
@@ -374,11 +376,25 @@ void MainWindow::showHint(const QString& text) { m_textPanel->setText(text); }
 
 QVector<int> MainWindow::selectedRows(ListKind kind) const {
     // Only shown rows can be selected; the commands get the list's rows.
+    // Read from the selection's ranges: selectedRows() costs rows x ranges.
     QVector<int> rows;
     const StationListView* view = m_views[static_cast<size_t>(kind)];
-    for (const QModelIndex& index : view->selectionModel()->selectedRows())
-        rows.append(view->listRow(index));
+    const int columns = view->model() ? view->model()->columnCount() : 0;
+    const QItemSelection selection = view->selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection) {
+        if (range.left() > 0 || range.right() < columns - 1) {
+            // Rows selected in pieces (never by the view's own whole-row
+            // selection): the model's own answer.
+            rows.clear();
+            for (const QModelIndex& index : view->selectionModel()->selectedRows())
+                rows.append(view->listRow(index));
+            break;
+        }
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(view->listRow(range.model()->index(row, 0, range.parent())));
+    }
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
@@ -498,6 +514,16 @@ void MainWindow::runListCommand(ListKind kind, ListCommand command) {
             commandAddToFavourites();
             break;
     }
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The first frame is on screen once its update request is handled.
+    if (event->type() == QEvent::UpdateRequest && m_loadIcons)
+        QTimer::singleShot(0, this, [this] {
+            if (const auto load = std::exchange(m_loadIcons, nullptr)) load();
+        });
+    return handled;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

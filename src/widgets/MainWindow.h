@@ -138,6 +138,7 @@ public slots:
     void commitEdit(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -178,6 +179,7 @@ private:
     QLabel* m_findPanel = nullptr;
     FindBar* m_findBar = nullptr;
     PathChooser m_choosePath;
+    std::function<void()> m_loadIcons;  // until the first frame is shown
     QLabel* m_datePanel = nullptr;
     QLabel* m_timePanel = nullptr;
     QTimer* m_clock = nullptr;

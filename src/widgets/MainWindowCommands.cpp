@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QIcon>
+#include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -176,7 +177,7 @@ void MainWindow::buildToolBar() {
         const char* icon;
         QStyle::StandardPixmap fallback;
     };
-    const Tool tools_[] = {
+    static const Tool tools_[] = {
         {"LoadFromReceiver", "Load", "document-open", QStyle::SP_DialogOpenButton},
         {"SaveToReceiver", "Save", "document-save", QStyle::SP_DialogSaveButton},
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
@@ -191,16 +192,30 @@ void MainWindow::buildToolBar() {
         {"SyncInternet", "Sync", "view-refresh", QStyle::SP_BrowserReload},
         {"BrowseSchedule", "Browse", "x-office-calendar", QStyle::SP_FileDialogContentsView},
     };
+    // Drawing the icons costs more than the rest of the window: until the
+    // first frame is shown a blank of their size holds their place, so the
+    // bar's height does not change when they come.
+    const int side = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, tools);
+    QPixmap blank(side, side);
+    blank.fill(Qt::transparent);
+    const QIcon placeholder(blank);
     for (const Tool& tool : tools_) {
         if (!tool.name) {
             tools->addSeparator();
             continue;
         }
         QAction* action = barAction(QString::fromLatin1(tool.name));
-        action->setIcon(themeIcon(tool.icon, tool.fallback, this));
+        action->setIcon(placeholder);
         action->setIconText(QString::fromLatin1(tool.text));
         tools->addAction(action);
     }
+    m_loadIcons = [this] {
+        for (const Tool& tool : tools_)
+            if (tool.name)
+                barAction(QString::fromLatin1(tool.name))
+                    ->setIcon(themeIcon(tool.icon, tool.fallback, this));
+        setWindowIcon(QIcon(QStringLiteral(":/icons/tunebook.svg")));
+    };
     // The tool bar takes no focus from the lists.
     for (QWidget* child : tools->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
 }

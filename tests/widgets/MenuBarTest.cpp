@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
@@ -214,9 +215,22 @@ TEST(WindowEdges, AfterATabClickTheKeysWorkOnThatPagesList) {
     EXPECT_EQ(window.calls, QStringList{"DeleteRows2"});
 }
 
-TEST(WindowEdges, TheWindowCarriesThePackagedIcon) {
+TEST(WindowEdges, TheWindowCarriesThePackagedIconAndTheToolsTheirsAfterTheFirstFrame) {
+    const auto drawn = [](const QIcon& icon) {
+        const QImage image = icon.pixmap(24, 24).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0) return true;
+        return false;
+    };
     StationBook book;
     RecordingWindow window(book);
-    EXPECT_FALSE(window.windowIcon().isNull());
-    EXPECT_FALSE(window.windowIcon().pixmap(32, 32).isNull());
+    QAction* load = window.barAction(QStringLiteral("LoadFromReceiver"));
+    // Until the first frame a blank of the same size holds the icon's place.
+    EXPECT_FALSE(drawn(load->icon()));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }, 3000));
+    EXPECT_TRUE(drawn(window.windowIcon()));
+    EXPECT_TRUE(drawn(load->icon()));
 }

@@ -142,9 +142,7 @@ void deleteSelection(benchmark::State& state, Pick pick, bool rangeReading) {
         if (w.book.list(ListKind::DRM).count() != expected) state.SkipWithError("wrong row count");
         state.ResumeTiming();
     }
-    state.PauseTiming();
-    commands.reset();
-    state.ResumeTiming();
+    commands.reset();  // after the timed loop
 }
 
 // What the window spends only on telling the command which rows are selected.
@@ -178,9 +176,7 @@ void clearList(benchmark::State& state) {
         if (w.book.list(ListKind::DRM).count() != 0) state.SkipWithError("list not cleared");
         state.ResumeTiming();
     }
-    state.PauseTiming();
-    commands.reset();
-    state.ResumeTiming();
+    commands.reset();  // after the timed loop
     SetMessageResponder(previous);
 }
 

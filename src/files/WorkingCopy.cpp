@@ -151,18 +151,8 @@ bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason, QByteArray*
 
     // ReadTextFile(path, 1) then WriteTextFile(path, text, false, 2, 2, true), decoded
     // straight into the bytes written: the working copies may be megabytes.
-    const QByteArrayView content =
-        bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
-                                                       QStringConverter::Flag::Stateless);
-    QByteArray utf16(2 + 2 * decoder.requiredSpace(content.size()), Qt::Uninitialized);
-    utf16[0] = char(0xFF);
-    utf16[1] = char(0xFE);
-    QChar* const units = reinterpret_cast<QChar*>(utf16.data() + 2);
-    const qsizetype count = decoder.appendToBuffer(units, content) - units;
-    utf16.truncate(2 + 2 * count);
-    if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)
-        qToLittleEndian<char16_t>(units, count, units);
+    QByteArray utf16 = Utf8ToMarkedUtf16LE(bytes);
+    bytes = QByteArray();  // the UTF-8 is not needed any more
     ResetFileAttributes(path);
     // Either form of the copy loads the same lists, so a crash at any point is
     // harmless and the rename need not wait for the disk.

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 
 #include <QFile>
-#include <QStringDecoder>
-#include <QSysInfo>
 #include <QtEndian>
 #include <cerrno>
 #include <cstdio>

@@ -80,7 +80,7 @@ void BM_LoadFloor(benchmark::State& state) {
 void BM_LoadTunebookFile(benchmark::State& state) {
     const ListFileCorpus& corpus = CorpusOf(int(state.range(0)));
     corpus.putUtf8Copies();
-    timeLoads(state, corpus, [](StationBook& book) { LoadAllLists(book, true); });
+    timeLoads(state, corpus, [](StationBook& book) { LoadAllLists(book); });
 }
 
 // Start-up: each working copy converted to UTF-16LE and written as now, and the
@@ -125,7 +125,7 @@ void BM_LoadTunebookStartUpReadBack(benchmark::State& state) {
         state.ResumeTiming();
         ConvertWorkingCopyToUtf16(corpus.listPath);
         ConvertWorkingCopyToUtf16(corpus.userPath);
-        LoadAllLists(*book, true);
+        LoadAllLists(*book);
         state.PauseTiming();
         if (book->list(ListKind::DRM).count() != records) state.SkipWithError("wrong count");
         book.reset();
@@ -369,7 +369,7 @@ void BM_StartUpReadBackPeakMemory(benchmark::State& state) {
         const auto before = HeapBytesInUse();
         ConvertWorkingCopyToUtf16(corpus.listPath);
         ConvertWorkingCopyToUtf16(corpus.userPath);
-        LoadAllLists(*book, true);
+        LoadAllLists(*book);
         peak = double(HeapPeakBytes() - before);
         SetHeapCounting(false);
         state.PauseTiming();

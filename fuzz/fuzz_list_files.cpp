@@ -61,7 +61,7 @@ void loadAsAtStartUp(StationBook& book) {
     for (const QString& path : {context.listFilePath, context.userFilePath})
         if (QFile::exists(path) && !ConvertWorkingCopyToUtf16(path))
             fail(QStringLiteral("conversion refused ") + path);
-    LoadAllLists(book, true);
+    LoadAllLists(book);
 }
 
 // What a loaded value becomes once written and read again: the file is UTF-8,

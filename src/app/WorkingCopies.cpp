@@ -67,14 +67,14 @@ void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared) {
     // The texts the conversion already holds are parsed where they lie; the
     // file is read only for a copy it could not convert.
     if (prepared.list.isEmpty()) {
-        LoadDRMList(book, true);
-        LoadAMList(book, true);
-        LoadFMList(book, true);
+        LoadDRMList(book);
+        LoadAMList(book);
+        LoadFMList(book);
     } else {
         LoadListsFromText(book, MarkedUtf16LEText(prepared.list));
     }
     if (prepared.user.isEmpty())
-        LoadFavouriteList(book, true);
+        LoadFavouriteList(book);
     else
         LoadFavouritesFromText(book, MarkedUtf16LEText(prepared.user));
 }

@@ -69,7 +69,7 @@ void ListCommands::loadFromReceiver() {
     m_window.showListTotal();
     ListsReplacedStep::Lists before = snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite});
     for (ListKind kind : AllListKinds) m_book.list(kind).removeAll();
-    LoadAllLists(m_book, false);
+    LoadAllLists(m_book);
     pushStep(new ListsReplacedStep(QStringLiteral("Load From Receiver"), m_book, std::move(before),
                                    snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite})));
     m_window.showListTotal();

@@ -140,23 +140,23 @@ void loadLists(StationBook& book, const ProfileText& lists) {
 
 // A missing or unreadable file reads as the empty text: no count, the list is
 // left unchanged.
-void LoadDRMList(StationBook& book, bool) {
+void LoadDRMList(StationBook& book) {
     loadFrom(book, readProfile(book.context().listFilePath), ListKind::DRM);
 }
 
-void LoadAMList(StationBook& book, bool) {
+void LoadAMList(StationBook& book) {
     loadFrom(book, readProfile(book.context().listFilePath), ListKind::AM);
 }
 
-void LoadFMList(StationBook& book, bool) {
+void LoadFMList(StationBook& book) {
     loadFrom(book, readProfile(book.context().listFilePath), ListKind::FM);
 }
 
-void LoadFavouriteList(StationBook& book, bool) {
+void LoadFavouriteList(StationBook& book) {
     loadFrom(book, readProfile(book.context().userFilePath), ListKind::Favourite);
 }
 
-void LoadAllLists(StationBook& book, bool) {
+void LoadAllLists(StationBook& book) {
     loadLists(book, readProfile(book.context().listFilePath));
     loadFrom(book, readProfile(book.context().userFilePath), ListKind::Favourite);
 }

@@ -5,18 +5,16 @@
 #include "model/StationBook.h"
 
 // Fill one list from its working copy (UTF-16LE, as converted at start-up or by
-// Load From Receiver), appending to what the list holds. buildColumns is kept
-// for the callers' sake: the model's columns are fixed, so it only matters to
-// views.
-void LoadDRMList(StationBook& book, bool buildColumns);
-void LoadAMList(StationBook& book, bool buildColumns);
-void LoadFMList(StationBook& book, bool buildColumns);
+// Load From Receiver), appending to what the list holds.
+void LoadDRMList(StationBook& book);
+void LoadAMList(StationBook& book);
+void LoadFMList(StationBook& book);
 // Also replaces versionMajor, lastType, lastStation and lastName with the
 // file's non-empty values.
-void LoadFavouriteList(StationBook& book, bool buildColumns);
+void LoadFavouriteList(StationBook& book);
 
 // The four loaders in their order, each file parsed once.
-void LoadAllLists(StationBook& book, bool buildColumns);
+void LoadAllLists(StationBook& book);
 
 // The same loaders over texts already in memory, as a working copy holds them
 // after its mark (the text the conversion to UTF-16LE decoded): List.ini's text

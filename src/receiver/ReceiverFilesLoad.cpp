@@ -16,7 +16,7 @@ std::unique_ptr<StationBook> LoadConvertedFiles(const StationBook& current,
     // The loaders read the files the context names.
     context.listFilePath = listCopy;
     context.userFilePath = userCopy;
-    LoadAllLists(*book, false);
+    LoadAllLists(*book);
     context.listFilePath = current.context().listFilePath;
     context.userFilePath = current.context().userFilePath;
     return book;

@@ -52,7 +52,7 @@ TEST(StartupLoad, TheConvertedTextsLoadAsTheFilesDo) {
         LoadWorkingCopies(book, prepared);
 
         StationBook fromFiles(folder.path());
-        LoadAllLists(fromFiles, true);
+        LoadAllLists(fromFiles);
         EXPECT_EQ(listsOf(book), listsOf(fromFiles));
         EXPECT_EQ(book.context().versionMajor, fromFiles.context().versionMajor);
         EXPECT_EQ(book.context().lastType, fromFiles.context().lastType);

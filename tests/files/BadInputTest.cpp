@@ -83,14 +83,14 @@ TEST(BadInput, AnyBytesLoadAndWriteBackConsistently) {
         WriteBytes(book.context().userFilePath, user);
         ConvertWorkingCopyToUtf16(book.context().listFilePath);
         ConvertWorkingCopyToUtf16(book.context().userFilePath);
-        LoadAllLists(book, true);
+        LoadAllLists(book);
         for (ListKind kind : AllListKinds) ASSERT_LE(book.list(kind).count(), 32767) << round;
 
         ASSERT_TRUE(WriteListFiles(book).ok) << round;
         StationBook again(dir.path());
         ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().listFilePath));
         ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().userFilePath));
-        LoadAllLists(again, true);
+        LoadAllLists(again);
         for (ListKind kind : AllListKinds)
             ASSERT_EQ(again.list(kind).count(), book.list(kind).count())
                 << round << " list " << int(kind);

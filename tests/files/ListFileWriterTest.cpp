@@ -211,7 +211,7 @@ TEST_F(WriterTest, ConversionsAndSectionNumbers) {
     StationBook again(m_dir.path());
     ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().listFilePath));
     ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().userFilePath));
-    LoadAllLists(again, true);
+    LoadAllLists(again);
     for (ListKind kind : {ListKind::DRM, ListKind::FM})
         EXPECT_EQ(again.list(kind).records(), m_book.list(kind).records()) << int(kind);
     ASSERT_EQ(again.list(ListKind::Favourite).count(), 4);
@@ -294,7 +294,7 @@ TEST(WorkingCopyRoundTrip, ChineseNamesSurviveLoadAndSaveUnchanged) {
     WriteBytes(book.context().userFilePath, user);
     ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
     ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
-    LoadAllLists(book, true);
+    LoadAllLists(book);
     EXPECT_EQ(book.list(ListKind::DRM).record(0).cell(Col::PROG), q(u"\u4E2D\u56FD\u4E4B\u58F0"));
     EXPECT_EQ(book.context().lastName, q(u"\u6536\u97F3\u673A"));
     ASSERT_TRUE(WriteListFiles(book).ok);
@@ -309,7 +309,7 @@ TEST(WorkingCopyRoundTrip, QuirkySpellingsLoadAndAreWrittenInTheReceiversForm) {
     WriteBytes(book.context().userFilePath, ReadBytes(TestDataPath("quirky-User.ini")));
     ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
     ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
-    LoadAllLists(book, true);
+    LoadAllLists(book);
     ASSERT_EQ(book.list(ListKind::DRM).count(), 2);
     EXPECT_EQ(book.list(ListKind::DRM).record(0),
               StationRecord(q(u"\u6587\u827A \u53F0"), "05955", "18:00-19:00", "Far East"));

@@ -33,7 +33,7 @@ void startUp(StationBook& book) {
             ASSERT_TRUE(ConvertWorkingCopyToUtf16(path)) << path.toStdString();
         }
     }
-    LoadAllLists(book, true);
+    LoadAllLists(book);
 }
 
 QByteArray countsFile(const char* count) {
@@ -168,7 +168,7 @@ TEST(OddFinalByte, WorkingCopyStillLoadsItsRecords) {
     bytes.append('\x0D');  // a torn final unit
     WriteBytes(book.context().listFilePath, bytes);
 
-    LoadAllLists(book, true);
+    LoadAllLists(book);
     ASSERT_EQ(book.list(ListKind::DRM).count(), 1);
     EXPECT_EQ(book.list(ListKind::DRM).record(0),
               StationRecord(QStringLiteral("Radio A"), QStringLiteral("3995"),

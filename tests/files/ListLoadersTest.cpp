@@ -44,7 +44,7 @@ TEST_F(LoadersTest, DrmSectionsCountFromZeroAndStopAtTheCount) {
         "Target=Asia\r\nUserDef=0\r\n"
         "[2DRMSchedule]\r\nFrequency=9999\r\nProgramme=Not read\r\n"
         "\r\n[qlt update end]\r\n");
-    LoadDRMList(m_book, true);
+    LoadDRMList(m_book);
     ASSERT_EQ(list(ListKind::DRM).count(), 2);
     EXPECT_EQ(list(ListKind::DRM).record(0),
               StationRecord("Radio A", "3995", "06:00-07:00", "Europe"));
@@ -59,7 +59,7 @@ TEST_F(LoadersTest, NamesMatchWithoutRegardToCase) {
         "6000\r\n"
         "starTstoptimeutc=01:00-02:00\r\ntarget=Y\r\n[0amschedule]\r\nprogramme=Z\r\nFREQUENCY="
         "603\r\n");
-    LoadAllLists(m_book, true);
+    LoadAllLists(m_book);
     ASSERT_EQ(list(ListKind::DRM).count(), 1);
     EXPECT_EQ(list(ListKind::DRM).record(0), StationRecord("X", "6000", "01:00-02:00", "Y"));
     ASSERT_EQ(list(ListKind::AM).count(), 1);
@@ -94,7 +94,7 @@ TEST_F(LoadersTest, CountsRoundHalfToEvenAndAreBounded) {
     for (const auto& c : cases) {
         StationBook book(m_dir.path());
         WriteUtf16File(book.context().listFilePath, amList(c.count, 4));
-        LoadAMList(book, true);
+        LoadAMList(book);
         EXPECT_EQ(book.list(ListKind::AM).count(), c.rows) << c.count;
     }
 }
@@ -103,7 +103,7 @@ TEST_F(LoadersTest, ACountBeyondTheSectionsGivesEmptyRows) {
     // A second Total section is not read.
     writeList(amList("3", 1).replace("[Total]\r\n", "[Total]\r\nfmnumber=2\r\ndrmnumber=1\r\n") +
               "[total]\r\nfmnumber=9\r\n");
-    LoadAllLists(m_book, true);
+    LoadAllLists(m_book);
     ASSERT_EQ(list(ListKind::AM).count(), 3);
     EXPECT_EQ(list(ListKind::AM).record(0), StationRecord("P0", "600", "MW"));
     EXPECT_EQ(list(ListKind::AM).record(2), StationRecord("", "", "LW"));
@@ -121,7 +121,7 @@ TEST_F(LoadersTest, ValuesAreTrimmedUnquotedAndCut) {
         "[1DRMSchedule]\r\nProgramme=\"  Radio B \"\r\nTarget='x'\r\n"
         "[2DRMSchedule]\r\nProgramme=" +
         long300 + "\r\nTarget = a=b \r\n");
-    LoadDRMList(m_book, true);
+    LoadDRMList(m_book);
     ASSERT_EQ(list(ListKind::DRM).count(), 3);
     EXPECT_EQ(list(ListKind::DRM).record(0), StationRecord("Radio A", "3995", "", ""));
     EXPECT_EQ(list(ListKind::DRM).record(1), StationRecord("  Radio B ", "", "", "x"));
@@ -142,7 +142,7 @@ TEST_F(LoadersTest, AmBandsFollowTheFrequency) {
     for (size_t n = 0; n < std::size(cases); ++n)
         text += QString("[%1AMSchedule]\r\nFrequency=%2\r\n").arg(n).arg(cases[n].frequency);
     writeList(text);
-    LoadAMList(m_book, true);
+    LoadAMList(m_book);
     ASSERT_EQ(list(ListKind::AM).count(), int(std::size(cases)));
     for (size_t n = 0; n < std::size(cases); ++n) {
         EXPECT_EQ(list(ListKind::AM).text(int(n), Col::FREQ), cases[n].frequency);
@@ -161,7 +161,7 @@ TEST_F(LoadersTest, FmAndFavouriteFrequenciesAreConverted) {
         "[2FAVSchedule]\r\nFrequency=100000\r\nTYPE=fm\r\n"
         "[3FAVSchedule]\r\nFrequency=3995\r\nTYPE=DRM\r\n"
         "[4FAVSchedule]\r\nFrequency=88500\r\n");
-    LoadAllLists(m_book, true);
+    LoadAllLists(m_book);
     const StationList& fm = list(ListKind::FM);
     ASSERT_EQ(fm.count(), 3);
     EXPECT_EQ(fm.record(0), StationRecord("FM One", "88.5", "VHF"));
@@ -192,7 +192,7 @@ TEST_F(LoadersTest, FavouritesCarryTheContextValues) {
     for (const auto& c : cases) {
         StationBook book(m_dir.path());
         WriteUtf16File(book.context().userFilePath, c.user);
-        LoadFavouriteList(book, true);
+        LoadFavouriteList(book);
         EXPECT_EQ(book.context().versionMajor, c.major) << c.user.toStdString();
         EXPECT_EQ(book.context().lastType, c.type) << c.user.toStdString();
         EXPECT_EQ(book.context().lastStation, c.station) << c.user.toStdString();
@@ -204,7 +204,7 @@ TEST_F(LoadersTest, FavouritesCarryTheContextValues) {
 TEST_F(LoadersTest, MissingFilesLeaveListsAndContextAlone) {
     m_book.list(ListKind::AM).append(StationRecord("kept", "603", "MW"));
     m_book.context().lastName = "mine";
-    LoadAllLists(m_book, true);
+    LoadAllLists(m_book);
     EXPECT_EQ(list(ListKind::AM).count(), 1);
     EXPECT_EQ(list(ListKind::DRM).count(), 0);
     EXPECT_EQ(m_book.context().lastName, "mine");
@@ -213,18 +213,18 @@ TEST_F(LoadersTest, MissingFilesLeaveListsAndContextAlone) {
 TEST_F(LoadersTest, EachLoaderReadsOnlyItsOwnList) {
     writeList(amList("2", 2).replace("[Total]\r\n", "[Total]\r\ndrmnumber=1\r\nfmnumber=1\r\n"));
     writeUser("[Total]\r\nfavnumber=1\r\n[0FAVSchedule]\r\nProgramme=F\r\n");
-    LoadFMList(m_book, true);
+    LoadFMList(m_book);
     EXPECT_EQ(list(ListKind::FM).count(), 1);
     EXPECT_EQ(list(ListKind::DRM).count(), 0);
     EXPECT_EQ(list(ListKind::AM).count(), 0);
     EXPECT_EQ(list(ListKind::Favourite).count(), 0);
 
     StationBook separately(m_dir.path()), together(m_dir.path());
-    LoadDRMList(separately, true);
-    LoadAMList(separately, true);
-    LoadFMList(separately, true);
-    LoadFavouriteList(separately, true);
-    LoadAllLists(together, true);
+    LoadDRMList(separately);
+    LoadAMList(separately);
+    LoadFMList(separately);
+    LoadFavouriteList(separately);
+    LoadAllLists(together);
     for (ListKind kind : AllListKinds) {
         EXPECT_EQ(together.list(kind).records(), separately.list(kind).records());
         EXPECT_EQ(together.list(kind).count(), kind == ListKind::AM ? 2 : 1);
@@ -236,7 +236,7 @@ TEST_F(LoadersTest, SectionsInAnyOrderAndTheFirstOfTwoCounts) {
         "[Total]\r\namnumber=3\r\n"
         "[1AMSchedule]\r\nProgramme=X\r\n[0AMSchedule]\r\nProgramme=Y\r\n"
         "[1amschedule]\r\nProgramme=Z\r\n[2AMSchedule]\r\nProgramme=W\r\n");
-    LoadAMList(m_book, true);
+    LoadAMList(m_book);
     ASSERT_EQ(list(ListKind::AM).count(), 3);
     EXPECT_EQ(list(ListKind::AM).text(0, Col::PROG), "Y");
     EXPECT_EQ(list(ListKind::AM).text(1, Col::PROG), "X");
@@ -276,7 +276,7 @@ TEST(LoadersFromText, LoadAsTheWorkingCopiesDo) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(Utf8ToMarkedUtf16LE(bytes));
         }
-        LoadAllLists(fromFiles, true);
+        LoadAllLists(fromFiles);
 
         StationBook fromText(dir.path());
         {
@@ -319,7 +319,7 @@ TEST_F(LoadersTest, EqualTextsConvertByTheirOwnRow) {
                     .arg(n)
                     .arg(rows[n].frequency, rows[n].type);
     writeUser(text);
-    LoadFavouriteList(m_book, true);
+    LoadFavouriteList(m_book);
     const StationList& fav = list(ListKind::Favourite);
     ASSERT_EQ(fav.count(), int(std::size(rows)));
     for (size_t n = 0; n < std::size(rows); ++n) {

@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QPixmap>
 #include <QTableView>
+#include <QTest>
 
 #include "model/StationBook.h"
 #include "support/widgets/TestWindow.h"
@@ -27,6 +28,9 @@ TEST(MainWindowScreenshot, RendersSampleListsToPng) {
     TestWindow window(book);
     window.resize(820, 420);
     window.show();
+    // The tool bar's icons come after the first frame.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }, 3000));
     QTableView* view = window.listView(ListKind::DRM);
     view->selectionModel()->select(drm.index(1, 0),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);

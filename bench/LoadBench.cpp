@@ -18,9 +18,8 @@
 #include "AllocationCounter.h"
 #include "BenchSummary.h"
 #include "ListFileCorpus.h"
-#include "files/AtomicFile.h"
+#include "app/WorkingCopies.h"
 #include "files/ListLoaders.h"
-#include "files/ResetFileAttributes.h"
 #include "files/TextCodec.h"
 #include "files/WorkingCopy.h"
 #include "model/AmBand.h"
@@ -83,18 +82,9 @@ void BM_LoadTunebookFile(benchmark::State& state) {
     timeLoads(state, corpus, [](StationBook& book) { LoadAllLists(book); });
 }
 
-// Start-up: each working copy converted to UTF-16LE and written as now, and the
-// loaders given the text the conversion holds instead of reading the copy back.
-void startUp(StationBook& book) {
-    const QByteArray listUtf16 = Utf8ToMarkedUtf16LE(readAll(book.context().listFilePath));
-    ResetFileAttributes(book.context().listFilePath);
-    ReplaceFileContentsUnsynced(book.context().listFilePath, listUtf16);
-    const QByteArray userUtf16 = Utf8ToMarkedUtf16LE(readAll(book.context().userFilePath));
-    ResetFileAttributes(book.context().userFilePath);
-    ReplaceFileContentsUnsynced(book.context().userFilePath, userUtf16);
-    LoadListsFromText(book, MarkedUtf16LEText(listUtf16));
-    LoadFavouritesFromText(book, MarkedUtf16LEText(userUtf16));
-}
+// Start-up as the program runs it: the working copies checked and converted to
+// UTF-16LE, then loaded from the texts the conversion holds.
+void startUp(StationBook& book) { LoadWorkingCopies(book, PrepareWorkingCopies(book)); }
 
 void BM_LoadTunebookStartUp(benchmark::State& state) {
     const ListFileCorpus& corpus = CorpusOf(int(state.range(0)));
@@ -113,7 +103,7 @@ void BM_LoadTunebookStartUp(benchmark::State& state) {
     setCounters(state, corpus);
 }
 
-// Start-up as it is wired today: the conversion writes the copy, the loaders
+// Start-up as it was wired before: the conversion writes the copy, the loaders
 // read it back.
 void BM_LoadTunebookStartUpReadBack(benchmark::State& state) {
     const ListFileCorpus& corpus = CorpusOf(int(state.range(0)));

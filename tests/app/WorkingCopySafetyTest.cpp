@@ -208,6 +208,11 @@ TEST_F(WorkingCopySafety, CloseOnAFullFolderAsksAndRetryKeepsTheChanges) {
         for (const MessageAnswer answer : c.answers) messages.answerNext(answer);
         messages.whileShown([&](const MessageRequest&) {
             openWhileAsked.append(session.window()->isVisible() && !session.finished());
+            // Closed again meanwhile (the desktop, say): ignored, nothing asked.
+            const int asked = messages.count();
+            session.window()->close();
+            EXPECT_TRUE(session.window()->isVisible());
+            EXPECT_EQ(messages.count(), asked);
             if (c.freeBeforeRetry) volume.removeFiller();
         });
         session.window()->close();

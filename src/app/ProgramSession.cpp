@@ -21,8 +21,8 @@ ProgramSession::~ProgramSession() = default;
 
 bool ProgramSession::start() {
     if (!m_instance.acquire(m_book.programFolder())) return false;
-    // Only the instance that holds the folder may: another's writes are ours
-    // to leave alone.
+    // Only once the folder is ours: a running instance's temporaries are its
+    // writes in progress.
     RemoveLeftoverTemporaries(m_book.programFolder(), replacedFileNames());
     m_window = std::make_unique<MainWindow>(m_book);
     m_commands = std::make_unique<ListCommands>(m_book, *m_window, m_receiver,

@@ -1,10 +1,14 @@
 #include "app/ProgramSession.h"
 
+#include <QFileInfo>
 #include <utility>
 
 #include "app/WorkingCopies.h"
 #include "commands/ListCommands.h"
 #include "commands/MessageBox.h"
+#include "commands/SaveBeforeClose.h"
+#include "files/LeftoverTemporaries.h"
+#include "schedule/SyncFromInternet.h"
 #include "widgets/DownloadWithProgress.h"
 #include "widgets/MainWindow.h"
 
@@ -17,10 +21,14 @@ ProgramSession::~ProgramSession() = default;
 
 bool ProgramSession::start() {
     if (!m_instance.acquire(m_book.programFolder())) return false;
+    // Only once the folder is ours: a running instance's temporaries are its
+    // writes in progress.
+    RemoveLeftoverTemporaries(m_book.programFolder(), replacedFileNames());
     m_window = std::make_unique<MainWindow>(m_book);
     m_commands = std::make_unique<ListCommands>(m_book, *m_window, m_receiver,
                                                 DownloadWithProgressFactory(m_window.get()));
     m_window->setCommands(m_commands.get());
+    m_window->setCloseCheck([this] { return saveBeforeClose(); });
     connect(m_window.get(), &MainWindow::closing, this, &ProgramSession::finish);
     const PreparedCopies prepared = PrepareWorkingCopies(m_book);
     m_notices += prepared.notices;
@@ -50,9 +58,26 @@ ListWriteResult ProgramSession::saveWorkingCopies() {
     return result;
 }
 
+QStringList ProgramSession::replacedFileNames() const {
+    return {QFileInfo(m_book.context().listFilePath).fileName(),
+            QFileInfo(m_book.context().userFilePath).fileName(), QStringLiteral("config.ini"),
+            ScheduleFileName};
+}
+
+bool ProgramSession::saveBeforeClose() {
+    if (m_finished || m_savedAtClose) return true;
+    if (m_closeAsking) return false;
+    m_closeAsking = true;
+    // A signal's shutdown during the question has written already.
+    SaveBeforeClose([this] { return m_finished ? ListWriteResult{} : SaveWorkingCopies(m_book); });
+    m_closeAsking = false;
+    m_savedAtClose = true;
+    return true;
+}
+
 void ProgramSession::finish() {
     if (m_finished || !m_window) return;
     m_finished = true;
-    saveWorkingCopies();
+    if (!m_savedAtClose) saveWorkingCopies();
     m_instance.release();
 }

@@ -45,10 +45,22 @@ public:
     // a failure is shown in a message box naming the file. The program goes on.
     ListWriteResult saveWorkingCopies();
 
+    // The window's close asks this first: the working copies are rewritten,
+    // and a failure asked about with Retry and "Close anyway" until one write
+    // works or the listener closes anyway. True once the window may close;
+    // false for a close asked again while that question is up.
+    bool saveBeforeClose();
+
     // The shutdown sequence, once per run whatever ends it (the window's close,
-    // a signal, the end of the desktop session, the application quitting).
+    // a signal, the end of the desktop session, the application quitting). The
+    // working copies are rewritten (a failure shown in a box) unless the
+    // window's close already settled them.
     void finish();
     bool finished() const { return m_finished; }
+
+    // Names of the files the writer replaces in the program folder, whose
+    // temporaries a killed run may leave there.
+    QStringList replacedFileNames() const;
 
 private:
     StationBook m_book;
@@ -59,5 +71,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ListCommands> m_commands;
     bool m_finished = false;
+    bool m_closeAsking = false;  // the close's question is up
+    bool m_savedAtClose = false;  // written, or left as they were by choice
     QStringList m_notices;
 };

@@ -75,9 +75,32 @@ bool SingleInstance::heldByRunningInstance(const QString& path) {
     return namesLiveInstance(path);
 }
 
+SingleInstance::FolderLock SingleInstance::lockFolder(const QString& programFolder) {
+    releaseFolder();
+    const int fd =
+        ::open(nativePath(programFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that cannot be opened leaves the lock file alone to guard it.
+    if (fd < 0) return FolderLock::Unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        m_folderFd = fd;
+        return FolderLock::Taken;
+    }
+    const int error = errno;
+    ::close(fd);
+    // Some network file systems keep no flocks; the lock file guards there.
+    return error == EWOULDBLOCK ? FolderLock::HeldElsewhere : FolderLock::Unavailable;
+}
+
+void SingleInstance::releaseFolder() {
+    if (m_folderFd >= 0) ::close(m_folderFd);
+    m_folderFd = -1;
+}
+
 bool SingleInstance::acquire(const QString& programFolder) {
     const QString path = QDir(programFolder).filePath(lockFileName());
     m_cleared = false;
+    // Before the lock file, so a second start on a full folder touches nothing.
+    if (lockFolder(programFolder) == FolderLock::HeldElsewhere) return false;
     m_lock = std::make_unique<QLockFile>(path);
     // Age alone never makes a lock stale: the program may run for days.
     m_lock->setStaleLockTime(0);
@@ -85,6 +108,7 @@ bool SingleInstance::acquire(const QString& programFolder) {
         // Touching nothing when another instance runs.
         if (heldByRunningInstance(path)) {
             m_lock.reset();
+            releaseFolder();
             return false;
         }
         m_cleared = clear(path);
@@ -94,12 +118,18 @@ bool SingleInstance::acquire(const QString& programFolder) {
     const bool otherInstance =
         m_lock->error() == QLockFile::LockFailedError && heldByRunningInstance(path);
     m_lock.reset();
-    // A folder where no lock can be made (read-only, or an old lock that cannot
-    // be cleared) still lets the program run rather than refusing to start.
-    return !otherInstance;
+    if (otherInstance) {
+        releaseFolder();
+        return false;
+    }
+    // A folder where no lock file can be made (full, read-only, or an old lock
+    // that cannot be cleared) still lets the program run rather than refusing
+    // to start; the folder's own lock then guards it alone.
+    return true;
 }
 
 void SingleInstance::release() {
     if (m_lock) m_lock->unlock();
     m_lock.reset();
+    releaseFolder();
 }

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "commands/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessageBox.h"
 #include "files/ListCsv.h"
@@ -12,16 +13,12 @@ namespace {
 // before it is read whole.
 constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
 
-QString cantWriteText(const QString& path, const QString& reason) {
-    return QStringLiteral("Can't write file: ") + path + QLatin1Char('!') + reason;
-}
-
 }  // namespace
 
 bool ListCommands::exportList(ListKind kind, const QString& path) {
     const CsvWriteResult written = WriteListCsv(m_book.list(kind), path);
     if (!written.ok) {
-        ShowMessage(ProgramTitle, cantWriteText(written.failedPath, written.reason));
+        ShowMessage(ProgramTitle, CantWriteFileText(written.failedPath, written.reason));
         return false;
     }
     m_window.showStepDone(QStringLiteral("%1 exported to %2").arg(ListName(kind), path));
@@ -31,7 +28,7 @@ bool ListCommands::exportList(ListKind kind, const QString& path) {
 bool ListCommands::exportAllLists(const QString& folder) {
     const CsvWriteResult written = WriteAllListsCsv(m_book, folder);
     if (!written.ok) {
-        ShowMessage(ProgramTitle, cantWriteText(written.failedPath, written.reason));
+        ShowMessage(ProgramTitle, CantWriteFileText(written.failedPath, written.reason));
         return false;
     }
     m_window.showStepDone(QStringLiteral("All four lists exported to %1").arg(folder));

@@ -9,8 +9,11 @@
 
 inline const QString ProgramTitle = QStringLiteral("Tunebook_Veltro-60");
 
-enum class MessageButtons { Ok, OkCancel };
-enum class MessageAnswer { Ok, Cancel };
+// RetryClose: "Retry" and "Close anyway", for a close whose save failed. Its
+// answer is Retry, or anything else for closing anyway (so a box that was
+// never shown closes).
+enum class MessageButtons { Ok, OkCancel, RetryClose };
+enum class MessageAnswer { Ok, Cancel, Retry };
 
 struct MessageRequest {
     QString title;

@@ -82,12 +82,20 @@ FileWriteOutcome syncFolder(const QString& folder) {
     return ok ? FileWriteOutcome{true, {}} : failure(error);
 }
 
+QString temporaryPrefix(const QString& targetName) {
+    return QLatin1Char('.') + targetName + QStringLiteral(".tmp-");
+}
+
+// The random part of a temporary's name: what QString::number gives in base 16.
+constexpr quint32 TemporarySuffixMask = 0xFFFFFF;
+constexpr int TemporarySuffixDigits = 6;
+
 // A new file beside target that no one else has, or -1 with errno set.
 int createTemporary(const QString& target, QString& temp) {
-    const QString stem =
-        folderPart(target) + QStringLiteral("/.") + namePart(target) + QStringLiteral(".tmp-");
+    const QString stem = folderPart(target) + QLatin1Char('/') + temporaryPrefix(namePart(target));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = stem + QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 16);
+        temp = stem + QString::number(QRandomGenerator::global()->generate() & TemporarySuffixMask,
+                                      16);
         const int fd = ::open(nativePath(temp).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -136,6 +144,20 @@ FileWriteOutcome replaceContents(const QString& path, const QByteArray& bytes, b
 }  // namespace
 
 void SetReplaceWriteLimitForTesting(qint64 bytes) { g_writeLimit = bytes; }
+
+bool IsReplaceTemporaryName(const QString& name, const QString& target) {
+    const QString prefix = temporaryPrefix(target);
+    if (target.isEmpty() || !name.startsWith(prefix)) return false;
+    const QStringView suffix = QStringView(name).mid(prefix.size());
+    if (suffix.isEmpty() || suffix.size() > TemporarySuffixDigits) return false;
+    // QString::number writes no leading zero but for 0 itself.
+    if (suffix.size() > 1 && suffix.front() == QLatin1Char('0')) return false;
+    for (const QChar c : suffix)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+              (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    return true;
+}
 
 QString ResolveLinkChain(const QString& path, QString* reason) {
     QString current = path;

@@ -33,6 +33,11 @@ FileWriteOutcome ReplaceFileContents(const QString& path, const QByteArray& byte
 // checked.
 FileWriteOutcome ReplaceFileContentsUnsynced(const QString& path, const QByteArray& bytes);
 
+// Whether name is that of one of the replacement's temporary files for a file
+// named target: ".<target>.tmp-" and 1 to 6 lowercase hex digits, as
+// ReplaceFileContents makes them. A killed run may leave one behind.
+bool IsReplaceTemporaryName(const QString& name, const QString& target);
+
 // Writes the bytes into the file itself, created or emptied, and syncs them:
 // for temporary files the caller renames into place and for files new in a new
 // folder. Never follows a symbolic link at path. On failure the partial file

@@ -119,8 +119,13 @@ public:
     // Null until Browse Schedule first opened it.
     ScheduleWindow* scheduleWindow() const { return m_scheduleWindow; }
 
+    // Asked when the user (or the desktop) closes the window, before it
+    // closes: false keeps it open.
+    void setCloseCheck(std::function<bool()> check) { m_closeCheck = std::move(check); }
+
 signals:
-    // The user (or the desktop) closes the window; the handler saves the lists.
+    // The window closes (the close check, if any, allowed it); the handler
+    // ends the run.
     void closing();
 
 public slots:
@@ -193,4 +198,5 @@ private:
 
     ScheduleWindow* m_scheduleWindow = nullptr;
     UtcClock m_scheduleClock;
+    std::function<bool()> m_closeCheck;
 };

@@ -21,10 +21,18 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
     box->setModal(true);
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
-    QPushButton* ok = box->addButton(QMessageBox::Ok);
-    ok->setText(QStringLiteral("Ok"));
-    box->setDefaultButton(ok);
-    box->setEscapeButton(ok);
+    if (request.buttons == MessageButtons::RetryClose) {
+        // No escape button: the box stays until one of the two is chosen.
+        QPushButton* retry = box->addButton(QMessageBox::Retry);
+        retry->setText(QStringLiteral("Retry"));
+        box->addButton(QStringLiteral("Close anyway"), QMessageBox::DestructiveRole);
+        box->setDefaultButton(retry);
+    } else {
+        QPushButton* ok = box->addButton(QMessageBox::Ok);
+        ok->setText(QStringLiteral("Ok"));
+        box->setDefaultButton(ok);
+        box->setEscapeButton(ok);
+    }
     if (request.buttons == MessageButtons::OkCancel) {
         QPushButton* cancel = box->addButton(QMessageBox::Cancel);
         cancel->setText(QStringLiteral("Cancel"));
@@ -44,6 +52,8 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
 
 MessageAnswer QtMessageResponder::answerOf(const QMessageBox& box) {
     const auto* clicked = box.clickedButton();
+    if (clicked && box.standardButton(const_cast<QAbstractButton*>(clicked)) == QMessageBox::Retry)
+        return MessageAnswer::Retry;
     return clicked &&
                    box.buttonRole(const_cast<QAbstractButton*>(clicked)) == QMessageBox::AcceptRole
                ? MessageAnswer::Ok

@@ -9,7 +9,8 @@
 class QMessageBox;
 
 // The one place the program's message boxes become real Qt boxes: modal, no
-// icon, the request's title, "Ok" or "Ok" and "Cancel". Every push button's
+// icon, the request's title, "Ok", "Ok" and "Cancel", or "Retry" and "Close
+// anyway". Every push button's
 // caption also goes through TranslateButtonCaption, so a Qt translated into
 // Chinese still shows English.
 class QtMessageResponder {

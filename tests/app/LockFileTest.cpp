@@ -18,6 +18,7 @@
 #include "app/ProgramSession.h"
 #include "app/SingleInstance.h"
 #include "support/MessageRecorder.h"
+#include "support/SmallVolume.h"
 #include "support/TestFiles.h"
 #include "widgets/MainWindow.h"
 
@@ -127,4 +128,68 @@ TEST(LockFile, WithoutALockFileNothingIsSaidAboutOne) {
     ProgramSession session(folder.path());
     ASSERT_TRUE(session.start());
     EXPECT_EQ(session.window()->statusText(), "Total Number Of DRM List: 0");
+}
+
+namespace {
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+// A folder where no lock file can be made (full, read-only): the folder's own
+// lock still makes a second start end at once, touching nothing, and is gone
+// with the first run.
+TEST(LockFile, AFolderWithoutRoomForALockFileStillAdmitsOneInstance) {
+    const struct {
+        const char* name;
+        std::function<bool(SmallVolume&)> block;
+    } cases[] = {
+        {"full", [](SmallVolume& volume) { return volume.fill(); }},
+        {"read-only", [](SmallVolume& volume) { return volume.remount(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallVolume volume(256 * 1024);
+        if (!volume.skipReason().isEmpty()) GTEST_SKIP() << volume.skipReason().toStdString();
+        MessageRecorder messages;
+        WriteBytes(volume.filePath("List.ini"), " \r\n[Total]\r\ndrmnumber=0\r\n");
+        ASSERT_TRUE(c.block(volume));
+        const QString lock = volume.filePath(SingleInstance::lockFileName());
+        ProgramSession first(volume.path());
+        ASSERT_TRUE(first.start());
+        EXPECT_FALSE(QFileInfo::exists(lock));  // the folder lock guards alone
+        const QStringList entries = entriesOf(volume.path());
+        const QByteArray list = ReadBytes(volume.filePath("List.ini"));
+        {
+            ProgramSession second(volume.path());
+            EXPECT_FALSE(second.start());
+            EXPECT_EQ(second.window(), nullptr);
+        }
+        EXPECT_EQ(entriesOf(volume.path()), entries);
+        EXPECT_EQ(ReadBytes(volume.filePath("List.ini")), list);
+        first.finish();
+        ProgramSession third(volume.path());
+        EXPECT_TRUE(third.start());
+        third.finish();
+        volume.remount(false);
+    }
+}
+
+// The same without root: a folder whose mode refuses new files.
+TEST(LockFile, AReadOnlyFolderStillAdmitsOneInstance) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root creates files in any folder";
+    QTemporaryDir folder;
+    MessageRecorder messages;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    ProgramSession first(folder.path());
+    ASSERT_TRUE(first.start());
+    EXPECT_TRUE(entriesOf(folder.path()).isEmpty());
+    ProgramSession second(folder.path());
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(second.window(), nullptr);
+    first.finish();
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/TestText.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -12,6 +14,8 @@
 
 #include "app/ProgramSession.h"
 #include "app/SingleInstance.h"
+#include "support/MessageRecorder.h"
+#include "support/SmallVolume.h"
 #include "support/TestFiles.h"
 
 // The real executable, copied into a folder of its own (its program folder),
@@ -124,4 +128,68 @@ TEST_F(ProcessTest, ALiveProgramKeepsItsLockAgainstEveryLaterStart) {
     EXPECT_EQ(ReadBytes(path(SingleInstance::lockFileName())), lock);
     EXPECT_EQ(first.state(), QProcess::Running);
     terminate(first);
+}
+
+namespace {
+
+// Whether /proc/locks shows pid holding an flock on the file or folder at path.
+bool flockedBy(const QString& path, qint64 pid) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return false;
+    const QByteArray inode = ':' + QByteArray::number(quint64(info.st_ino));
+    for (const QByteArray& line : ReadBytes(QStringLiteral("/proc/locks")).split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // "1: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> 0 EOF"
+        if (fields.size() >= 6 && fields[1] == "FLOCK" && fields[4].toLongLong() == pid &&
+            fields[5].endsWith(inode))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The program folder on a full disk: no lock file can be made, yet a second
+// start of the real program ends at once, touching nothing, whether the first
+// is the real program too or a session here.
+TEST_F(ProcessTest, ASecondStartOnAFullDiskEndsAtOnce) {
+    SmallVolume volume(QFileInfo(exe).size() + 1024 * 1024);
+    if (!volume.skipReason().isEmpty()) GTEST_SKIP() << volume.skipReason().toStdString();
+    const QString program = volume.filePath(QStringLiteral("tunebook"));
+    ASSERT_TRUE(QFile::copy(exe, program));
+    exe = program;
+    WriteBytes(volume.filePath(QStringLiteral("List.ini")), " \r\n[Total]\r\ndrmnumber=0\r\n");
+    ASSERT_TRUE(volume.fill());
+    const QStringList entries = QDir(volume.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QByteArray list = ReadBytes(volume.filePath(QStringLiteral("List.ini")));
+    const auto secondEndsAtOnce = [&] {
+        QProcess second;
+        launch(second);
+        ASSERT_TRUE(second.waitForFinished(20000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_EQ(QDir(volume.path()).entryList(QDir::AllEntries | QDir::Hidden), entries);
+        EXPECT_EQ(ReadBytes(volume.filePath(QStringLiteral("List.ini"))), list);
+    };
+
+    {
+        SCOPED_TRACE("the first a session here");
+        ProgramSession here(volume.path());
+        ASSERT_TRUE(here.start());
+        secondEndsAtOnce();
+        MessageRecorder messages;  // the shutdown's failed write
+        here.finish();
+    }
+    {
+        SCOPED_TRACE("the first the real program");
+        QProcess first;
+        launch(first);
+        ASSERT_TRUE(waitUntil([&] { return flockedBy(volume.path(), first.processId()); }));
+        secondEndsAtOnce();
+        EXPECT_EQ(first.state(), QProcess::Running);
+        // Room again, so the first's shutdown writes instead of asking.
+        volume.removeFiller();
+        terminate(first);
+        EXPECT_EQ(ReadBytes(volume.filePath(QStringLiteral("List.ini"))), EmptyListFile);
+    }
 }

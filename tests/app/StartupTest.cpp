@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "app/ProgramSession.h"
 #include "app/SingleInstance.h"
@@ -171,4 +174,54 @@ TEST_F(StartupTest, CopyLeftInUtf16ByAKilledRunStillLoads) {
     ASSERT_TRUE(session.start());
     ASSERT_EQ(session.book().list(ListKind::DRM).count(), 1);
     EXPECT_EQ(session.book().list(ListKind::DRM).text(0, Col::PROG), QStringLiteral("广播"));
+}
+
+// A writer killed mid-replacement leaves its temporaries beside the copies; the
+// next start removes them (the real names the writer made, not a copy of its
+// pattern) before it reads the lists, and leaves alone what is not its own.
+TEST_F(StartupTest, TemporariesOfAKilledRunAreRemovedAtStart) {
+    const QString child = QStringLiteral(TUNEBOOK_BINARY_DIR "/tests/ListWriterChild");
+    const auto leftovers = [&] {
+        return QDir(folder.path())
+            .entryList({QStringLiteral(".*.tmp-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    };
+    for (int kill = 0; kill < 200 && leftovers().isEmpty(); ++kill) {
+        QProcess writer;
+        writer.start(child, {QStringLiteral("loop"), folder.path()});
+        // Once one version is whole, at a different moment of the next each time.
+        ASSERT_TRUE(writer.waitForReadyRead(10000));
+        QThread::usleep(250 * (kill % 40));
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(10000));
+    }
+    const QStringList killed = leftovers();
+    ASSERT_FALSE(killed.isEmpty()) << "no kill landed inside a write";
+    // Shaped like ours, but not ours to remove.
+    QTemporaryDir elsewhere;
+    WriteBytes(elsewhere.filePath(QStringLiteral("mine")), "mine");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("mine")),
+                            path(QStringLiteral(".List.ini.tmp-abc"))));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral(".User.ini.tmp-1")));
+    WriteBytes(path(QStringLiteral(".List.ini.tmp-ABC")), "not ours");
+
+    ProgramSession session(folder.path());
+    ASSERT_TRUE(session.start());
+    for (const QString& name : killed) EXPECT_FALSE(QFile::exists(path(name))) << qPrintable(name);
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral(".List.ini.tmp-abc"))).isSymLink());
+    EXPECT_EQ(ReadBytes(elsewhere.filePath(QStringLiteral("mine"))), "mine");
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral(".User.ini.tmp-1"))).isDir());
+    EXPECT_EQ(ReadBytes(path(QStringLiteral(".List.ini.tmp-ABC"))), "not ours");
+    // The killed writer's last whole version is what the lists show.
+    EXPECT_GT(session.book().list(ListKind::DRM).count(), 0);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+// A second start never sweeps: the running instance's writes are its own.
+TEST_F(StartupTest, ASecondStartLeavesTheRunningInstancesTemporaries) {
+    ProgramSession first(folder.path());
+    ASSERT_TRUE(first.start());
+    WriteBytes(path(QStringLiteral(".List.ini.tmp-5e")), "being written");
+    ProgramSession second(folder.path());
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(ReadBytes(path(QStringLiteral(".List.ini.tmp-5e"))), "being written");
 }

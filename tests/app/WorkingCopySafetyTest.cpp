@@ -149,18 +149,37 @@ TEST_F(WorkingCopySafety, LinkedCopiesStayLinksThroughStartAndClose) {
 }
 
 // A program folder on a small disk that fills while the window is open: the
-// close keeps both old working copies byte for byte and says which files were
-// not saved, however long List.ini is.
-TEST_F(WorkingCopySafety, CloseOnAFullFolderKeepsBothCopiesAndSaysSo) {
-    for (const int drm : {20, 400}) {
-        SCOPED_TRACE(testing::Message() << drm << " DRM records");
+// close asks, naming each file not saved; Close anyway keeps both old working
+// copies byte for byte, however long List.ini is, and Retry after freeing
+// space saves the listener's changes. The window closes only once answered.
+TEST_F(WorkingCopySafety, CloseOnAFullFolderAsksAndRetryKeepsTheChanges) {
+    const struct {
+        const char* name;
+        int drm;
+        QList<MessageAnswer> answers;  // to the close's question, in turn
+        bool freeBeforeRetry;
+        int asked;
+        bool changesSaved;
+    } cases[] = {
+        {"close anyway, short list", 20, {MessageAnswer::Cancel}, false, 1, false},
+        {"close anyway, long list", 400, {MessageAnswer::Cancel}, false, 1, false},
+        {"retry on a still full disk, then close anyway",
+         20,
+         {MessageAnswer::Retry, MessageAnswer::Cancel},
+         false,
+         2,
+         false},
+        {"retry after freeing space", 400, {MessageAnswer::Retry}, true, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         SmallVolume volume(512 * 1024);
         if (!volume.skipReason().isEmpty()) GTEST_SKIP() << volume.skipReason().toStdString();
         messages.clear();
         QByteArray list, user;
         {
             StationBook seed(volume.path());
-            for (int i = 0; i < drm; ++i)
+            for (int i = 0; i < c.drm; ++i)
                 seed.list(ListKind::DRM)
                     .append(StationRecord("DRM " + QString::number(i), QString::number(3955 + i),
                                           "06:00-07:00", "Europe"));
@@ -177,29 +196,58 @@ TEST_F(WorkingCopySafety, CloseOnAFullFolderKeepsBothCopiesAndSaysSo) {
         ProgramSession session(volume.path());
         ASSERT_TRUE(session.start());
         ASSERT_EQ(session.book().list(ListKind::Favourite).count(), 40);
+        session.window()->show();
         list = ReadBytes(volume.filePath("List.ini"));
         user = ReadBytes(volume.filePath("User.ini"));
-        session.book().list(ListKind::DRM).removeAll();  // what the close would have written
+        session.book().list(ListKind::DRM).removeAll();  // the listener's change
+        session.book().list(ListKind::Favourite).removeAll();
         ASSERT_TRUE(volume.fill());
 
+        // While a box is up the window is still open, the run not ended.
+        QList<bool> openWhileAsked;
+        for (const MessageAnswer answer : c.answers) messages.answerNext(answer);
+        messages.whileShown([&](const MessageRequest&) {
+            openWhileAsked.append(session.window()->isVisible() && !session.finished());
+            // Closed again meanwhile (the desktop, say): ignored, nothing asked.
+            const int asked = messages.count();
+            session.window()->close();
+            EXPECT_TRUE(session.window()->isVisible());
+            EXPECT_EQ(messages.count(), asked);
+            if (c.freeBeforeRetry) volume.removeFiller();
+        });
         session.window()->close();
-        EXPECT_TRUE(session.finished());
-        EXPECT_EQ(ReadBytes(volume.filePath("List.ini")), list);
-        EXPECT_EQ(ReadBytes(volume.filePath("User.ini")), user);
-        ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.lastTitle(), "Tunebook_Veltro-60");
-        EXPECT_EQ(messages.lastText(),
-                  "The station lists could not be saved to " + volume.filePath("List.ini") +
-                      ".\nNo space left on device\n\n"
-                      "The station lists could not be saved to " +
-                      volume.filePath("User.ini") + ".\nNo space left on device");
+        messages.whileShown({});
 
-        // The next start, with room again, shows the lists as they were.
+        EXPECT_TRUE(session.finished());
+        EXPECT_FALSE(session.window()->isVisible());
+        EXPECT_EQ(openWhileAsked, QList<bool>(c.asked, true));
+        ASSERT_EQ(messages.count(), c.asked);  // finish() asks nothing more
+        for (const MessageRequest& shown : messages.shown()) {
+            EXPECT_EQ(shown.title, "Tunebook_Veltro-60");
+            EXPECT_EQ(shown.buttons, MessageButtons::RetryClose);
+            EXPECT_EQ(shown.text, "Can't write file: " + volume.filePath("List.ini") +
+                                      "!No space left on device\n"
+                                      "Can't write file: " +
+                                      volume.filePath("User.ini") +
+                                      "!No space left on device\n"
+                                      "The changes are not saved yet. Free some space, then "
+                                      "choose Retry to save them again.");
+        }
+        if (c.changesSaved) {
+            EXPECT_NE(ReadBytes(volume.filePath("List.ini")), list);
+        } else {
+            EXPECT_EQ(ReadBytes(volume.filePath("List.ini")), list);
+            EXPECT_EQ(ReadBytes(volume.filePath("User.ini")), user);
+        }
+        EXPECT_TRUE(namesIn(volume.path()).filter(".tmp-").isEmpty());
+
+        // The next start, with room again, shows the lists as they were left.
         volume.removeFiller();
         ProgramSession next(volume.path());
         ASSERT_TRUE(next.start());
-        EXPECT_EQ(next.book().list(ListKind::DRM).count(), drm);
-        EXPECT_EQ(next.book().list(ListKind::Favourite).count(), 40);
+        EXPECT_EQ(next.book().list(ListKind::DRM).count(), c.changesSaved ? 0 : c.drm);
+        EXPECT_EQ(next.book().list(ListKind::AM).count(), 5);
+        EXPECT_EQ(next.book().list(ListKind::Favourite).count(), c.changesSaved ? 0 : 40);
         next.finish();
     }
 }

@@ -2,11 +2,14 @@
 
 #include <QList>
 #include <QVector>
+#include <functional>
 
 #include "commands/MessageBox.h"
 
 // Installs itself as the message responder for its lifetime: records every box
-// and answers from a queue of answers (Ok once the queue is empty).
+// and answers from a queue of answers (Ok once the queue is empty; for a
+// Retry/Close anyway box that is Close anyway). What the listener does while a
+// box is up (free some space, say) goes in whileShown.
 class MessageRecorder {
 public:
     MessageRecorder();
@@ -15,6 +18,7 @@ public:
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     void answerNext(MessageAnswer answer) { m_answers.append(answer); }
+    void whileShown(std::function<void(const MessageRequest&)> act) { m_whileShown = std::move(act); }
     const QVector<MessageRequest>& shown() const { return m_shown; }
     int count() const { return static_cast<int>(m_shown.size()); }
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
@@ -24,5 +28,6 @@ public:
 private:
     QVector<MessageRequest> m_shown;
     QList<MessageAnswer> m_answers;
+    std::function<void(const MessageRequest&)> m_whileShown;
     MessageResponder m_previous;
 };

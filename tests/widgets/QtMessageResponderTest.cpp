@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTranslator>
 
 #include "widgets/QtMessageResponder.h"
@@ -75,4 +76,32 @@ TEST(QtMessageResponder, AnswerIsOkOnlyForTheOkButton) {
     box = responder.makeBox(question);
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
     EXPECT_EQ(QtMessageResponder::answerOf(*box), MessageAnswer::Cancel);
+}
+
+// The close's question: "Retry" (the default) and "Close anyway", answered
+// Retry only for Retry; Escape and the title bar's close leave it up.
+TEST(QtMessageResponder, RetryCloseBoxStaysUntilOneOfItsButtonsIsChosen) {
+    const QtMessageResponder responder;
+    const MessageRequest question{QStringLiteral("Tunebook_Veltro-60"), QStringLiteral("q"),
+                                  MessageButtons::RetryClose};
+    auto box = responder.makeBox(question);
+    EXPECT_EQ(captions(*box), (QStringList{"Close anyway", "Retry"}));
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Retry));
+    EXPECT_EQ(box->escapeButton(), nullptr);
+    box->show();
+    QTest::keyClick(box.get(), Qt::Key_Escape);
+    EXPECT_TRUE(box->isVisible());
+    box->close();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->clickedButton(), nullptr);
+    box->button(QMessageBox::Retry)->click();
+    EXPECT_EQ(QtMessageResponder::answerOf(*box), MessageAnswer::Retry);
+
+    box = responder.makeBox(question);
+    QAbstractButton* closeAnyway = nullptr;
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == QStringLiteral("Close anyway")) closeAnyway = button;
+    ASSERT_NE(closeAnyway, nullptr);
+    closeAnyway->click();
+    EXPECT_NE(QtMessageResponder::answerOf(*box), MessageAnswer::Retry);
 }

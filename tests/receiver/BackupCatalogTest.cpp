@@ -65,7 +65,7 @@ TEST_F(BackupCatalogFixture, ListsRealBackupsNewestFirstWithTheirCounts) {
     saveAt(FirstSave.addDays(2));
     QDir().mkpath(ReceiverBackup::backupsFolder(m_program) + "/not a backup");
 
-    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program, files);
+    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program);
     ASSERT_EQ(backups.size(), 3);
     // Each backup holds what the receiver had before the save of its time.
     const QDateTime times[] = {FirstSave.addDays(1), FirstSave.addSecs(3600), FirstSave};
@@ -74,8 +74,10 @@ TEST_F(BackupCatalogFixture, ListsRealBackupsNewestFirstWithTheirCounts) {
         SCOPED_TRACE(i);
         EXPECT_EQ(backups[i].savedUtc, times[i]);
         EXPECT_EQ(backups[i].savedUtc.timeSpec(), Qt::UTC);
-        EXPECT_EQ(backups[i].counts, counts[i]);
-        EXPECT_TRUE(backups[i].restorable());
+        EXPECT_TRUE(backups[i].refusal.isEmpty());
+        const ReceiverBackupContents contents = ReadReceiverBackup(book, backups[i], files);
+        EXPECT_EQ(contents.counts, counts[i]);
+        EXPECT_TRUE(contents.restorable());
         EXPECT_EQ(backups[i].folder,
                   QDir(ReceiverBackup::backupsFolder(m_program)).filePath(backups[i].name));
         EXPECT_TRUE(QFile::exists(backups[i].listFile()));
@@ -86,9 +88,9 @@ TEST_F(BackupCatalogFixture, ListsRealBackupsNewestFirstWithTheirCounts) {
 }
 
 TEST_F(BackupCatalogFixture, NoBackupsNoEntries) {
-    EXPECT_TRUE(ListReceiverBackups(m_program, files).isEmpty());
+    EXPECT_TRUE(ListReceiverBackups(m_program).isEmpty());
     saveAt(FirstSave);  // an empty receiver leaves nothing to keep
-    EXPECT_TRUE(ListReceiverBackups(m_program, files).isEmpty());
+    EXPECT_TRUE(ListReceiverBackups(m_program).isEmpty());
 }
 
 TEST_F(BackupCatalogFixture, RestoreLoadsWhatLoadFromReceiverLoads) {
@@ -113,7 +115,7 @@ TEST_F(BackupCatalogFixture, RestoreLoadsWhatLoadFromReceiverLoads) {
         book.context().lastStation = "603";
         book.context().lastName = "Window's own";
         saveAt(FirstSave);
-        const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program, files);
+        const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program);
         ASSERT_EQ(backups.size(), 1);
 
         const ReceiverFilesLoad restored = LoadReceiverBackup(book, backups[0], files);
@@ -145,7 +147,7 @@ TEST_F(BackupCatalogFixture, RestoringChangesNoFile) {
     saveAt(FirstSave);
     const auto receiverBefore = filesIn(m_receiver);
     const auto workingBefore = workingCopies();
-    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program, files);
+    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program);
     ASSERT_EQ(backups.size(), 1);
     const auto backupBefore = filesIn(backups[0].folder);
     ASSERT_TRUE(LoadReceiverBackup(book, backups[0], files).book);
@@ -157,12 +159,14 @@ TEST_F(BackupCatalogFixture, RestoringChangesNoFile) {
 TEST_F(BackupCatalogFixture, ABackupWithOneFileIsCountedButNotRestored) {
     putFixtureOnReceiver("List.ini", "List.ini");  // the receiver had no User.ini
     saveAt(FirstSave);
-    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program, files);
+    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program);
     ASSERT_EQ(backups.size(), 1);
-    EXPECT_TRUE(backups[0].hasListFile);
-    EXPECT_FALSE(backups[0].hasUserFile);
-    EXPECT_FALSE(backups[0].restorable());
-    EXPECT_EQ(backups[0].counts, (std::array<int, 4>{3, 0, 2, 0}));
+    const ReceiverBackupContents contents = ReadReceiverBackup(book, backups[0], files);
+    EXPECT_TRUE(contents.hasListFile);
+    EXPECT_FALSE(contents.hasUserFile);
+    EXPECT_TRUE(contents.read());
+    EXPECT_FALSE(contents.restorable());
+    EXPECT_EQ(contents.counts, (std::array<int, 4>{3, 0, 2, 0}));
 
     const ReceiverFilesLoad restored = LoadReceiverBackup(book, backups[0], files);
     EXPECT_FALSE(restored.book);
@@ -175,7 +179,7 @@ TEST_F(BackupCatalogFixture, AnUnreadableBackupIsReported) {
     putFixtureOnReceiver("List.ini", "List.ini");
     putFixtureOnReceiver("User.ini", "User.ini");
     saveAt(FirstSave);
-    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program, files);
+    const QVector<ReceiverBackupInfo> backups = ListReceiverBackups(m_program);
     ASSERT_EQ(backups.size(), 1);
     files.failOn(FileOp::Read, "/" + backups[0].name + "/List.ini", "Input/output error");
     const ReceiverFilesLoad restored = LoadReceiverBackup(book, backups[0], files);

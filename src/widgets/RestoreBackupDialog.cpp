@@ -60,6 +60,9 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
         items.append(item);
     }
     backupList->addTopLevelItems(items);
+    // The times are of one fixed width: a few rows measure a column as well
+    // as thousands do.
+    backupList->header()->setResizeContentsPrecision(100);
     backupList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     previewTabs = new QTabWidget(this);

@@ -50,8 +50,7 @@ bool LocalFileStore::isLink(const QString& path) const {
     return ::lstat(nativePath(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-bool LocalFileStore::read(const QString& path, Source source, QByteArray& bytes,
-                          QString& reason) {
+bool LocalFileStore::read(const QString& path, Source source, QByteArray& bytes, QString& reason) {
     const OutsideFileRead got =
         source == Source::Receiver
             ? ReadOutsideFile(path, ReceiverDiskSize, OutsideLinks::Refuse)

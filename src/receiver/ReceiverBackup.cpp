@@ -159,8 +159,8 @@ namespace {
 // receiver's files are read: a link or a FIFO there is no copy of anything.
 bool holdsExactly(FileStore& store, const QString& folder,
                   const QVector<ReceiverBackup::File>& files) {
-    const QStringList names = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot);
     if (names.size() != files.size()) return false;
     for (const ReceiverBackup::File& file : files) {
         QByteArray kept;

@@ -1,15 +1,21 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
-
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
+#include "receiver/LocalFileStore.h"
+#include "receiver/ReceiverBackup.h"
 #include "widgets/RestoreBackupDialog.h"
 
 namespace {
@@ -112,8 +118,7 @@ TEST(RestoreBackupDialog, ListsTheBackupsWithTimesAndCountsOnceRead) {
     ASSERT_EQ(list->topLevelItemCount(), 5);
     const QStringList headers = {"Saved (local time)", "Saved (UTC)", "DRM", "AM", "FM",
                                  "Favourite"};
-    for (int c = 0; c < headers.size(); ++c)
-        EXPECT_EQ(list->headerItem()->text(c), headers[c]);
+    for (int c = 0; c < headers.size(); ++c) EXPECT_EQ(list->headerItem()->text(c), headers[c]);
     QTreeWidgetItem* second = list->topLevelItem(1);
     EXPECT_EQ(second->text(0), QStringLiteral("2026-03-02 01:00:00"));  // past midnight locally
     EXPECT_EQ(second->text(1), QStringLiteral("2026-03-01 23:00:00 UTC"));
@@ -203,6 +208,39 @@ TEST(RestoreBackupDialog, CancelRestoresNothing) {
     QTest::mouseClick(f.dialog->cancelCmd, Qt::LeftButton);
     EXPECT_EQ(requested.count(), 0);
     EXPECT_EQ(f.dialog->result(), QDialog::Rejected);
+}
+
+// Over a real backups folder, read as the window reads it: a FIFO as a
+// List.ini and a link named like a backup are refused with their reasons, and
+// the window does not wait on the FIFO.
+TEST(RestoreBackupDialog, RefusesWhatABackupCannotBeOverRealFiles) {
+    QTemporaryDir program;
+    const QDir backups(ReceiverBackup::backupsFolder(program.path()));
+    ASSERT_TRUE(QDir().mkpath(backups.filePath("20260102-000000-000")));
+    const QString fifo = backups.filePath("20260102-000000-000/List.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile user(backups.filePath("20260102-000000-000/User.ini"));
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+    user.close();
+    ASSERT_TRUE(QFile::link(program.path(), backups.filePath("20260101-000000-000")));
+    LocalFileStore files;
+    const StationBook current(program.path());
+    QStringList read;
+    RestoreBackupDialog dialog(ListReceiverBackups(program.path()),
+                               [&](const ReceiverBackupInfo& backup) {
+                                   read << backup.name;
+                                   return ReadReceiverBackup(current, backup, files);
+                               });
+    dialog.show();
+
+    ASSERT_EQ(dialog.backupList->topLevelItemCount(), 2);
+    EXPECT_EQ(dialog.problemLabel->text(), fifo + ": The file is a FIFO");
+    EXPECT_FALSE(dialog.restoreCmd->isEnabled());
+    dialog.backupList->setCurrentItem(dialog.backupList->topLevelItem(1));
+    EXPECT_EQ(dialog.problemLabel->text(),
+              backups.filePath("20260101-000000-000") + ": The backup is a symbolic link");
+    EXPECT_FALSE(dialog.restoreCmd->isEnabled());
+    EXPECT_EQ(read, QStringList{"20260102-000000-000"});
 }
 
 TEST(RestoreBackupDialog, NoBackupsNothingToRestore) {

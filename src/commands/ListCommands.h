@@ -96,8 +96,9 @@ public:
     CsvImport importCsv(ListKind kind, const QString& path);
     // The backups of the receiver's files kept beside the working copies.
     QVector<ReceiverBackupInfo> receiverBackups() const;
-    // A backup's lists as Load From Receiver would load them (for a preview).
-    ReceiverFilesLoad loadBackup(const ReceiverBackupInfo& backup) const;
+    // What a backup holds, its lists read as Load From Receiver would load
+    // them (for its counts and a preview).
+    ReceiverBackupContents loadBackup(const ReceiverBackupInfo& backup) const;
     // Puts a backup's lists on screen as one step; nothing reaches the
     // working copies or the receiver until they are saved.
     bool restoreBackup(const ReceiverBackupInfo& backup);

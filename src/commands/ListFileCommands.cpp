@@ -70,15 +70,16 @@ CsvImport ListCommands::importCsv(ListKind kind, const QString& path) {
 }
 
 QVector<ReceiverBackupInfo> ListCommands::receiverBackups() const {
-    return ListReceiverBackups(m_book.programFolder(), m_receiver.files());
+    return ListReceiverBackups(m_book.programFolder());
 }
 
-ReceiverFilesLoad ListCommands::loadBackup(const ReceiverBackupInfo& backup) const {
-    return LoadReceiverBackup(m_book, backup, m_receiver.files());
+ReceiverBackupContents ListCommands::loadBackup(const ReceiverBackupInfo& backup) const {
+    return ReadReceiverBackup(m_book, backup, m_receiver.files());
 }
 
 bool ListCommands::restoreBackup(const ReceiverBackupInfo& backup) {
-    const ReceiverFilesLoad load = loadBackup(backup);
+    // Read again: the backup may have changed since its preview.
+    const ReceiverFilesLoad load = LoadReceiverBackup(m_book, backup, m_receiver.files());
     if (!load.book) {
         const TransferFailure failure =
             load.failure.value_or(TransferFailure{backup.folder, QStringLiteral("Unreadable")});

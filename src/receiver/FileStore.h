@@ -15,7 +15,14 @@ public:
     virtual bool exists(const QString& path) const = 0;
     // True when path itself is a symbolic link (whether or not it leads anywhere).
     virtual bool isLink(const QString& path) const = 0;
-    virtual bool read(const QString& path, QByteArray& bytes, QString& reason) = 0;
+    // What a read is given, and so how it reads: a file of the receiver (or a
+    // backup of one) is refused when it is a symbolic link and when it is
+    // larger than the receiver's disk; a working copy may be reached through a
+    // chain of links and be as large as a text file may be. Either way only a
+    // regular file is read, opened without blocking (files/OutsideFile.h).
+    enum class Source { Receiver, WorkingCopy };
+    virtual bool read(const QString& path, Source source, QByteArray& bytes,
+                      QString& reason) = 0;
     // Creates or empties the file, writes the bytes and flushes them to the
     // device before returning. Never follows a link at path; a failed write
     // leaves no partial file.

@@ -10,6 +10,9 @@
 #include <cstring>
 
 #include "files/AtomicFile.h"
+#include "files/OutsideFile.h"
+#include "files/TextCodec.h"
+#include "receiver/FindReceiverDisk.h"
 
 namespace {
 
@@ -47,35 +50,14 @@ bool LocalFileStore::isLink(const QString& path) const {
     return ::lstat(nativePath(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-bool LocalFileStore::read(const QString& path, QByteArray& bytes, QString& reason) {
-    bytes.clear();
-    Descriptor fd(::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        reason = errnoText(errno);
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        reason = errnoText(errno);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        reason = QStringLiteral("It is not a file");
-        return false;
-    }
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            reason = errnoText(errno);
-            bytes.clear();
-            return false;
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<qsizetype>(got));
-    }
-    return true;
+bool LocalFileStore::read(const QString& path, Source source, QByteArray& bytes, QString& reason) {
+    const OutsideFileRead got =
+        source == Source::Receiver
+            ? ReadOutsideFile(path, ReceiverDiskSize, OutsideLinks::Refuse)
+            : ReadOutsideFile(path, MaxTextFileSize - 1, OutsideLinks::Follow);
+    bytes = got.bytes;
+    if (!got.ok) reason = got.reason;
+    return got.ok;
 }
 
 bool LocalFileStore::writeDurably(const QString& path, const QByteArray& bytes, QString& reason) {

@@ -9,7 +9,7 @@ class LocalFileStore : public FileStore {
 public:
     bool exists(const QString& path) const override;
     bool isLink(const QString& path) const override;
-    bool read(const QString& path, QByteArray& bytes, QString& reason) override;
+    bool read(const QString& path, Source source, QByteArray& bytes, QString& reason) override;
     bool writeDurably(const QString& path, const QByteArray& bytes, QString& reason) override;
     bool replace(const QString& from, const QString& to, QString& reason) override;
     bool syncFolder(const QString& folder, QString& reason) override;

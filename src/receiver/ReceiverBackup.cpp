@@ -1,27 +1,120 @@
 #include "receiver/ReceiverBackup.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
 const QString NameFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
+// The files a backup holds, and the only ones pruning removes.
+const char* const BackupFileNames[] = {"List.ini", "User.ini"};
 
-bool isBackupName(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^\\d{8}-\\d{6}-\\d{3}$"));
-    return pattern.match(name).hasMatch();
-}
+QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-bool holdsExactly(const QString& folder, const QVector<ReceiverBackup::File>& files) {
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    if (names.size() != files.size()) return false;
-    for (const ReceiverBackup::File& file : files) {
-        QFile kept(QDir(folder).filePath(file.name));
-        if (!kept.open(QIODevice::ReadOnly) || kept.readAll() != file.bytes) return false;
+// yyyyMMdd-HHmmss-zzz, checked without a regular expression: the listing runs
+// over every entry of the folder.
+bool isBackupName(const char* name) {
+    for (int i = 0; i < 19; ++i) {
+        const char c = name[i];
+        if (i == 8 || i == 15) {
+            if (c != '-') return false;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
     }
-    return true;
+    return name[19] == '\0';
 }
+
+QString entryKindRefusal(mode_t mode) {
+    if (S_ISDIR(mode)) return {};
+    if (S_ISLNK(mode)) return QStringLiteral("The backup is a symbolic link");
+    if (S_ISFIFO(mode)) return QStringLiteral("The backup is a FIFO");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("The backup is a device");
+    if (S_ISSOCK(mode)) return QStringLiteral("The backup is a socket");
+    if (S_ISREG(mode)) return QStringLiteral("The backup is a file, not a folder");
+    return QStringLiteral("The backup is not a folder");
+}
+
+// The backups folder opened as itself, never through a link, so that every
+// name below is looked up, created and removed in the folder that was checked.
+class BackupsFolder {
+public:
+    explicit BackupsFolder(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(),
+                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)),
+          m_error(m_fd < 0 ? errno : 0) {}
+    ~BackupsFolder() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    BackupsFolder(const BackupsFolder&) = delete;
+    BackupsFolder& operator=(const BackupsFolder&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    int error() const { return m_error; }
+
+    // Entries with a backup's name, oldest first (fixed-width timestamps: text
+    // order is time order).
+    QVector<ReceiverBackup::Entry> entries() const {
+        QVector<ReceiverBackup::Entry> found;
+        if (m_fd < 0) return found;
+        // fdopendir takes the descriptor it is given; it gets its own.
+        const int listed = ::dup(m_fd);
+        if (listed < 0) return found;
+        DIR* dir = ::fdopendir(listed);
+        if (!dir) {
+            ::close(listed);
+            return found;
+        }
+        while (const dirent* entry = ::readdir(dir)) {
+            if (!isBackupName(entry->d_name)) continue;
+            struct stat info {};
+            QString refusal;
+            if (::fstatat(m_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                refusal = errnoText(errno);
+            else
+                refusal = entryKindRefusal(info.st_mode);
+            found.append({QString::fromLatin1(entry->d_name), refusal});
+        }
+        ::closedir(dir);
+        std::sort(found.begin(), found.end(),
+                  [](const auto& a, const auto& b) { return a.name < b.name; });
+        return found;
+    }
+
+    bool makeFolder(const QString& name) const {
+        return ::mkdirat(m_fd, QFile::encodeName(name).constData(), 0777) == 0;
+    }
+
+    // The files a backup holds, unlinked (a link among them is removed, not
+    // followed), then the folder; anything else in it keeps it, and what is in
+    // it, where it is.
+    void removeBackup(const QString& name) const {
+        const QByteArray native = QFile::encodeName(name);
+        const int folder =
+            ::openat(m_fd, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0) return;
+        for (const char* file : BackupFileNames) {
+            struct stat info {};
+            if (::fstatat(folder, file, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) ::unlinkat(folder, file, 0);
+        }
+        ::close(folder);
+        // Fails on a folder that is not empty, and on a link put in its place.
+        ::unlinkat(m_fd, native.constData(), AT_REMOVEDIR);
+    }
+
+private:
+    int m_fd;
+    int m_error;
+};
 
 }  // namespace
 
@@ -29,51 +122,110 @@ QString ReceiverBackup::backupsFolder(const QString& programFolder) {
     return QDir(programFolder).filePath(QStringLiteral("backups"));
 }
 
+QString ReceiverBackup::entryRefusal(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return errnoText(errno);
+    return entryKindRefusal(info.st_mode);
+}
+
+std::optional<TransferFailure> ReceiverBackup::checkFolder(const QString& programFolder) {
+    const QString folder = backupsFolder(programFolder);
+    struct stat info {};
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0) {
+        if (errno == ENOENT) return std::nullopt;  // made by the first backup
+        return TransferFailure{folder, errnoText(errno)};
+    }
+    if (S_ISLNK(info.st_mode))
+        return TransferFailure{folder, QStringLiteral("The backups folder is a symbolic link")};
+    if (!S_ISDIR(info.st_mode))
+        return TransferFailure{folder, QStringLiteral("The backups folder is not a folder")};
+    return std::nullopt;
+}
+
+QVector<ReceiverBackup::Entry> ReceiverBackup::entries(const QString& programFolder) {
+    return BackupsFolder(backupsFolder(programFolder)).entries();
+}
+
 QStringList ReceiverBackup::backupNames(const QString& programFolder) {
-    QStringList names =
-        QDir(backupsFolder(programFolder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    names.removeIf([](const QString& name) { return !isBackupName(name); });
-    // Fixed-width timestamps: text order is time order.
-    names.sort();
+    QStringList names;
+    for (const Entry& entry : entries(programFolder))
+        if (entry.refusal.isEmpty()) names.append(entry.name);
     return names;
 }
+
+namespace {
+
+// True when the folder holds these files and nothing else. Read as the
+// receiver's files are read: a link or a FIFO there is no copy of anything.
+bool holdsExactly(FileStore& store, const QString& folder,
+                  const QVector<ReceiverBackup::File>& files) {
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot);
+    if (names.size() != files.size()) return false;
+    for (const ReceiverBackup::File& file : files) {
+        QByteArray kept;
+        QString reason;
+        if (!store.read(QDir(folder).filePath(file.name), FileStore::Source::Receiver, kept,
+                        reason) ||
+            kept != file.bytes)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::optional<TransferFailure> ReceiverBackup::store(const QString& programFolder,
                                                      const QVector<File>& files,
                                                      const QDateTime& nowUtc) {
     if (files.isEmpty()) return std::nullopt;
-    const QString parent = backupsFolder(programFolder);
-    const QStringList existing = backupNames(programFolder);
+    if (std::optional<TransferFailure> refused = checkFolder(programFolder)) return refused;
+    const QString parentPath = backupsFolder(programFolder);
+    // mkdir, not mkpath: a folder on the way is never made through a link.
+    if (::mkdir(QFile::encodeName(parentPath).constData(), 0777) != 0 && errno != EEXIST)
+        return TransferFailure{parentPath, errnoText(errno)};
+    const BackupsFolder parent(parentPath);
+    if (!parent.isOpen()) {
+        // Made a link (or a file) since it was checked.
+        if (std::optional<TransferFailure> refused = checkFolder(programFolder)) return refused;
+        return TransferFailure{parentPath, errnoText(parent.error())};
+    }
+    const QVector<Entry> existing = parent.entries();
+    QStringList backups;
+    for (const Entry& entry : existing)
+        if (entry.refusal.isEmpty()) backups.append(entry.name);
 
-    // Names must keep rising even when the clock goes back or two saves fall in
-    // one millisecond, or pruning would remove the newest.
-    if (!existing.isEmpty() && holdsExactly(QDir(parent).filePath(existing.last()), files))
+    if (!backups.isEmpty() &&
+        holdsExactly(m_files, QDir(parentPath).filePath(backups.last()), files))
         return std::nullopt;  // a failed save again: nothing new to keep
 
+    // Names must keep rising even when the clock goes back or two saves fall in
+    // one millisecond, or pruning would remove the newest; past whatever else
+    // bears a backup's name, too, or the new folder could not be made.
     QDateTime stamp = nowUtc.toUTC();
     if (!existing.isEmpty()) {
-        const QString& name = existing.last();
+        const QString& name = existing.last().name;
         const QDateTime newest(QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")),
                                QTime::fromString(name.mid(9), QStringLiteral("HHmmss-zzz")),
                                Qt::UTC);
         if (newest.isValid() && stamp <= newest) stamp = newest.addMSecs(1);
     }
-    const QString folder = QDir(parent).filePath(stamp.toString(NameFormat));
-    if (!QDir().mkpath(folder))
+    const QString name = stamp.toString(NameFormat);
+    const QString folder = QDir(parentPath).filePath(name);
+    if (!parent.makeFolder(name))
         return TransferFailure{folder, QStringLiteral("The backup folder could not be created")};
 
+    QString reason;
     for (const File& file : files) {
         const QString path = QDir(folder).filePath(file.name);
-        QString reason;
         if (!m_files.writeDurably(path, file.bytes, reason)) {
             // A half-written backup would pass for a whole one later.
-            QDir(folder).removeRecursively();
+            parent.removeBackup(name);
             return TransferFailure{path, reason};
         }
     }
 
-    QStringList names = backupNames(programFolder);
-    while (names.size() > KeptBackups)
-        QDir(QDir(parent).filePath(names.takeFirst())).removeRecursively();
+    backups.append(name);
+    while (backups.size() > KeptBackups) parent.removeBackup(backups.takeFirst());
     return std::nullopt;
 }

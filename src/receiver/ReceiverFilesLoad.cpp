@@ -35,7 +35,8 @@ ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& l
                               temp.filePath(QStringLiteral("User.ini"))};
     const QString sources[] = {listFile, userFile};
     for (int i = 0; i < 2; ++i) {
-        if (!files.exists(sources[i])) {
+        // A link, even one leading nowhere, is there: the read refuses it.
+        if (!files.exists(sources[i]) && !files.isLink(sources[i])) {
             // The loaders leave a list empty when its file is not there.
             if (missing == MissingFile::ReadAsEmpty) continue;
             result.failure = TransferFailure{sources[i], QStringLiteral("The file does not exist")};
@@ -44,7 +45,7 @@ ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& l
         }
         QByteArray bytes;
         QString reason;
-        if (!files.read(sources[i], bytes, reason)) {
+        if (!files.read(sources[i], FileStore::Source::Receiver, bytes, reason)) {
             result.failure = TransferFailure{sources[i], reason};
             return result;
         }

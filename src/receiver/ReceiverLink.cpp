@@ -94,7 +94,7 @@ TransferOutcome ReceiverLink::ReloadFromReceiver(const StationBook& book) {
         if (!m_files.exists(file.source)) return TransferOutcome::missingFile(file.source);
         QByteArray bytes;
         QString reason;
-        if (!m_files.read(file.source, bytes, reason))
+        if (!m_files.read(file.source, FileStore::Source::Receiver, bytes, reason))
             return TransferOutcome::failed({file.source, reason});
         m_files.remove(file.temp);
         temps.add(file.temp);
@@ -109,7 +109,9 @@ TransferOutcome ReceiverLink::ReloadFromReceiver(const StationBook& book) {
     {
         QByteArray bytes;
         QString ignored;
-        if (m_files.exists(listTarget) && m_files.read(listTarget, bytes, ignored))
+        // A working copy: its link chain is followed, as the loaders follow it.
+        if (m_files.exists(listTarget) &&
+            m_files.read(listTarget, FileStore::Source::WorkingCopy, bytes, ignored))
             previousList = bytes;
     }
     QString reason;
@@ -162,6 +164,11 @@ std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& b
          {},
          false},
     };
+    // Where the receiver's files will be kept must be ours before the receiver
+    // is touched: a save that cannot keep them does not replace them.
+    if (std::optional<TransferFailure> refused = ReceiverBackup::checkFolder(book.programFolder()))
+        return refused;
+
     TempFiles temps(m_files);
     QString reason;
 
@@ -191,7 +198,8 @@ std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& b
     for (Outgoing& file : files) {
         if (!m_files.exists(file.target)) continue;
         QByteArray bytes;
-        if (!m_files.read(file.target, bytes, reason)) return TransferFailure{file.target, reason};
+        if (!m_files.read(file.target, FileStore::Source::Receiver, bytes, reason))
+            return TransferFailure{file.target, reason};
         file.previous = bytes;
         previous.append({file.name, bytes});
     }
@@ -205,7 +213,8 @@ std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& b
         if (!m_files.writeDurably(file.temp, file.bytes, reason))
             return TransferFailure{file.target, reason};
         QByteArray back;
-        if (!m_files.read(file.temp, back, reason)) return TransferFailure{file.target, reason};
+        if (!m_files.read(file.temp, FileStore::Source::Receiver, back, reason))
+            return TransferFailure{file.target, reason};
         if (back != file.bytes) return TransferFailure{file.target, differs};
     }
 
@@ -232,7 +241,8 @@ std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& b
     if (!m_files.syncFolder(m_receiverRoot, reason)) return rollBack({m_receiverRoot, reason});
     for (const Outgoing& file : files) {
         QByteArray back;
-        if (!m_files.read(file.target, back, reason)) return rollBack({file.target, reason});
+        if (!m_files.read(file.target, FileStore::Source::Receiver, back, reason))
+            return rollBack({file.target, reason});
         if (back != file.bytes) return rollBack({file.target, differs});
     }
     return std::nullopt;

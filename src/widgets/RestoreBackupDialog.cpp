@@ -13,12 +13,16 @@ namespace {
 
 const char* const PageCaptions[ListKindCount] = {"DRM", "AM", "FM", "Favourite"};
 
-QString problemText(const ReceiverBackupInfo& backup) {
-    if (!backup.hasListFile && !backup.hasUserFile)
+QString problemText(const ReceiverBackupContents& contents) {
+    if (!contents.hasListFile && !contents.hasUserFile)
         return QStringLiteral("This backup holds neither List.ini nor User.ini.");
-    if (!backup.hasListFile) return QStringLiteral("This backup holds no List.ini.");
-    if (!backup.hasUserFile) return QStringLiteral("This backup holds no User.ini.");
+    if (!contents.hasListFile) return QStringLiteral("This backup holds no List.ini.");
+    if (!contents.hasUserFile) return QStringLiteral("This backup holds no User.ini.");
     return {};
+}
+
+QString failureText(const TransferFailure& failure) {
+    return failure.path + QStringLiteral(": ") + failure.reason;
 }
 
 }  // namespace
@@ -43,13 +47,22 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
     backupList->setHeaderLabels({QStringLiteral("Saved (local time)"), QStringLiteral("Saved (UTC)"),
                                  QStringLiteral("DRM"), QStringLiteral("AM"), QStringLiteral("FM"),
                                  QStringLiteral("Favourite")});
+    // The counts are filled in as each backup is read, when it is selected.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(m_backups.size());
     for (const ReceiverBackupInfo& backup : m_backups) {
-        auto* item = new QTreeWidgetItem(backupList);
+        auto* item = new QTreeWidgetItem;
         item->setText(0, localTimeText(backup.savedUtc));
         item->setText(1, utcTimeText(backup.savedUtc));
-        for (ListKind kind : AllListKinds)
-            item->setText(2 + int(kind), QString::number(backup.counts[size_t(kind)]));
+        if (!backup.refusal.isEmpty())
+            for (int column = 0; column < 2 + ListKindCount; ++column)
+                item->setToolTip(column, backup.refusal);
+        items.append(item);
     }
+    backupList->addTopLevelItems(items);
+    // The times are of one fixed width: a few rows measure a column as well
+    // as thousands do.
+    backupList->header()->setResizeContentsPrecision(100);
     backupList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     previewTabs = new QTabWidget(this);
@@ -100,17 +113,28 @@ RestoreBackupDialog::~RestoreBackupDialog() {
 void RestoreBackupDialog::showSelected() {
     for (QTableView* view : m_views) view->setModel(nullptr);
     m_preview.reset();
-    const int row = backupList->indexOfTopLevelItem(backupList->currentItem());
+    QTreeWidgetItem* item = backupList->currentItem();
+    const int row = backupList->indexOfTopLevelItem(item);
     QString problem;
     if (row >= 0 && row < m_backups.size()) {
         const ReceiverBackupInfo& backup = m_backups[row];
-        problem = problemText(backup);
-        if (problem.isEmpty() && m_loader) {
-            ReceiverFilesLoad load = m_loader(backup);
-            if (load.book)
-                m_preview = std::move(load.book);
-            else if (load.failure)
-                problem = load.failure->path + QStringLiteral(": ") + load.failure->reason;
+        if (!backup.refusal.isEmpty()) {
+            problem = failureText({backup.folder, backup.refusal});
+        } else if (m_loader) {
+            ReceiverBackupContents contents = m_loader(backup);
+            if (contents.read())
+                for (ListKind kind : AllListKinds)
+                    item->setText(2 + int(kind),
+                                  QString::number(contents.counts[size_t(kind)]));
+            problem = problemText(contents);
+            if (problem.isEmpty()) {
+                if (contents.restorable())
+                    m_preview = std::move(contents.load.book);
+                else if (contents.load.failure)
+                    problem = failureText(*contents.load.failure);
+            } else if (!contents.read() && contents.load.failure) {
+                problem = failureText(*contents.load.failure);
+            }
         }
     }
     if (m_preview)

@@ -14,13 +14,15 @@ class QTableView;
 class QTreeWidget;
 
 // Lists the backups of the receiver's files, newest first, with the time of the
-// save in local time and UTC and the records each one holds; shows the four
-// lists of the one selected; Restore hands it back. The dialog reads no file
-// itself: the loader it is given loads the selected backup's lists.
+// save in local time and UTC; the one selected is read, its records counted in
+// its row and its four lists shown; Restore hands it back. The dialog reads no
+// file itself: the loader it is given reads the selected backup, and only that
+// one, so that a folder of thousands opens at once. An entry the listing
+// refused is never handed to the loader.
 class RestoreBackupDialog : public QDialog {
     Q_OBJECT
 public:
-    using Loader = std::function<ReceiverFilesLoad(const ReceiverBackupInfo&)>;
+    using Loader = std::function<ReceiverBackupContents(const ReceiverBackupInfo&)>;
 
     RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Loader loader,
                         QWidget* parent = nullptr);

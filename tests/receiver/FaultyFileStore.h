@@ -34,9 +34,9 @@ public:
 
     bool exists(const QString& path) const override { return m_real.exists(path); }
     bool isLink(const QString& path) const override { return m_real.isLink(path); }
-    bool read(const QString& path, QByteArray& bytes, QString& reason) override {
+    bool read(const QString& path, Source source, QByteArray& bytes, QString& reason) override {
         if (failed(FileOp::Read, path, reason)) return false;
-        if (!m_real.read(path, bytes, reason)) return false;
+        if (!m_real.read(path, source, bytes, reason)) return false;
         if (onRead) bytes = onRead(path, bytes);
         return true;
     }

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <QFile>
+#include <QFileInfo>
 
 #include "ReceiverFixture.h"
 #include "receiver/ReceiverBackup.h"
@@ -15,6 +18,46 @@ protected:
     QString backupFile(const QString& folder, const QString& name) const {
         return QDir(ReceiverBackup::backupsFolder(m_program)).filePath(folder + "/" + name);
     }
+    QString inBackups(const QString& name) const {
+        return QDir(ReceiverBackup::backupsFolder(m_program)).filePath(name);
+    }
+    // KeptBackups real backups of 2025, each holding a List.ini, so that the
+    // next save prunes the oldest.
+    QStringList fillBackups() {
+        QStringList names;
+        for (int i = 0; i < ReceiverBackup::KeptBackups; ++i) {
+            names.append(QStringLiteral("20250101-000000-%1").arg(i, 3, 10, QLatin1Char('0')));
+            EXPECT_TRUE(QDir().mkpath(inBackups(names.last())));
+            WriteBytes(backupFile(names.last(), "List.ini"), "kept");
+        }
+        return names;
+    }
+    // Saves with a list that differs each time, so that every save keeps a
+    // new backup of what the one before it wrote.
+    void saveChanged(int n) {
+        book.list(ListKind::AM).append({QStringLiteral("Medium %1").arg(n), "603", "MW"});
+        ListCommands(book, window, link, {}).saveToReceiver();
+    }
+};
+
+// Folders and files outside the backups folder that pruning must never reach.
+class Elsewhere {
+public:
+    Elsewhere() {
+        for (const char* name : {"List.ini", "User.ini", "other.txt"})
+            WriteBytes(m_dir.filePath(name), QByteArray("outside ") + name);
+    }
+    QString path() const { return m_dir.path(); }
+    QString file(const char* name) const { return m_dir.filePath(name); }
+    QMap<QString, QByteArray> contents() const {
+        QMap<QString, QByteArray> all;
+        for (const QString& name : QDir(path()).entryList(QDir::Files | QDir::Hidden))
+            all.insert(name, ReadBytes(m_dir.filePath(name)));
+        return all;
+    }
+
+private:
+    QTemporaryDir m_dir;
 };
 
 TEST_F(ReceiverBackups, EachSaveKeepsTheFilesItReplaces) {
@@ -104,6 +147,122 @@ TEST_F(ReceiverBackups, AFailedSaveRepeatedAddsNoSecondCopy) {
     EXPECT_EQ(messages.count(), 2) << messages.lastText().toStdString();
     EXPECT_EQ(ReceiverBackup::backupNames(m_program).size(), 1);
     ListCommands(book, window, link, {}).saveToReceiver();  // replaces what the last save wrote
+    EXPECT_EQ(ReceiverBackup::backupNames(m_program).size(), 2);
+}
+
+// Entries named like backups that lead out of the backups folder, the oldest
+// of all, with pruning due on every save: neither they nor what they lead to
+// are touched, however many saves go by.
+TEST_F(ReceiverBackups, PruningNeverFollowsALinkNamedLikeABackup) {
+    putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
+    const QStringList old = fillBackups();
+    Elsewhere folder, file;
+    const QMap<QString, QByteArray> folderBefore = folder.contents();
+    const QMap<QString, QByteArray> fileBefore = file.contents();
+    ASSERT_TRUE(QFile::link(folder.path(), inBackups("20190101-000000-000")));
+    ASSERT_TRUE(QFile::link(file.file("List.ini"), inBackups("20190101-000000-001")));
+
+    for (int n = 0; n < 25; ++n) {
+        saveChanged(n);
+        ASSERT_EQ(messages.count(), 0) << n << messages.lastText().toStdString();
+    }
+
+    EXPECT_EQ(folder.contents(), folderBefore);
+    EXPECT_EQ(file.contents(), fileBefore);
+    for (const char* name : {"20190101-000000-000", "20190101-000000-001"})
+        EXPECT_TRUE(QFileInfo(inBackups(name)).isSymLink()) << name;
+    const QStringList names = ReceiverBackup::backupNames(m_program);
+    EXPECT_EQ(names.size(), ReceiverBackup::KeptBackups);
+    EXPECT_FALSE(names.contains(old.last()));  // all of 2025 pruned
+}
+
+// Inside a real backup folder only List.ini and User.ini go: a link among
+// them is unlinked, not followed; anything else keeps the folder.
+TEST_F(ReceiverBackups, PruningRemovesOnlyTheFilesABackupHolds) {
+    putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
+    const QStringList old = fillBackups();
+    Elsewhere outside;
+    const QMap<QString, QByteArray> outsideBefore = outside.contents();
+    // The two oldest go with the next two saves.
+    ASSERT_TRUE(QFile::link(outside.file("User.ini"), backupFile(old[0], "User.ini")));
+    WriteBytes(backupFile(old[0], "notes.txt"), "mine");
+    ASSERT_TRUE(QDir().mkpath(backupFile(old[1], "User.ini/inside")));
+    ASSERT_TRUE(QFile::link(outside.path(), backupFile(old[1], "List.ini.d")));
+
+    saveChanged(0);
+    saveChanged(1);
+    ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+
+    EXPECT_EQ(outside.contents(), outsideBefore);
+    EXPECT_EQ(
+        QDir(inBackups(old[0])).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        QStringList{"notes.txt"});
+    EXPECT_EQ(ReadBytes(backupFile(old[0], "notes.txt")), "mine");
+    EXPECT_EQ(
+        QDir(inBackups(old[1])).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        (QStringList{"List.ini.d", "User.ini"}));
+    EXPECT_TRUE(QFileInfo::exists(backupFile(old[1], "User.ini/inside")));
+    // Folders left so count for nothing: the newest KeptBackups stay, and the
+    // next clean one goes whole.
+    EXPECT_TRUE(QFileInfo::exists(inBackups(old[2])));
+    saveChanged(2);
+    EXPECT_FALSE(QFileInfo::exists(inBackups(old[2])));
+    EXPECT_TRUE(QFileInfo::exists(inBackups(old[3])));
+}
+
+// A backups folder that is not a folder of ours stops the save before the
+// receiver is touched; what it leads to is left as it was.
+TEST_F(ReceiverBackups, ABackupsFolderThatIsNoFolderStopsTheSave) {
+    struct Case {
+        const char* name;
+        bool link;  // else a plain file
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a link to a folder", true, "The backups folder is a symbolic link"},
+        {"a file", false, "The backups folder is not a folder"},
+    };
+    putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
+    putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        const QString backups = ReceiverBackup::backupsFolder(m_program);
+        Elsewhere outside;
+        if (c.link)
+            ASSERT_TRUE(QFile::link(outside.path(), backups));
+        else
+            WriteBytes(backups, "not a folder");
+        const QMap<QString, QByteArray> outsideBefore = outside.contents();
+        const QMap<QString, QByteArray> receiverBefore = filesIn(m_receiver);
+
+        saveChanged(0);
+
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.lastText().toStdString(),
+                  ("Can't copy file: " + backups + "!" + c.reason).toStdString());
+        EXPECT_EQ(filesIn(m_receiver), receiverBefore);
+        EXPECT_EQ(outside.contents(), outsideBefore);
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
+        EXPECT_TRUE(ReceiverBackup::backupNames(m_program).isEmpty());
+        EXPECT_EQ(QFileInfo(backups).isSymLink(), c.link);
+        ASSERT_TRUE(QFile::remove(backups));
+    }
+}
+
+// The newest backup is compared through the same door: a List.ini there that
+// is a link to a copy of the receiver's file is no copy, and is not followed.
+TEST_F(ReceiverBackups, TheNewestBackupIsComparedWithoutFollowingLinks) {
+    putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
+    Elsewhere outside;
+    WriteBytes(outside.file("List.ini"), ReadBytes(onReceiver("List.ini")));
+    const QString newest = "20250101-000000-000";
+    ASSERT_TRUE(QDir().mkpath(inBackups(newest)));
+    ASSERT_TRUE(QFile::link(outside.file("List.ini"), backupFile(newest, "List.ini")));
+
+    saveChanged(0);
+
+    ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(ReceiverBackup::backupNames(m_program).size(), 2);
 }
 

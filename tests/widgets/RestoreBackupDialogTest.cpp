@@ -1,15 +1,21 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
-
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
+#include "receiver/LocalFileStore.h"
+#include "receiver/ReceiverBackup.h"
 #include "widgets/RestoreBackupDialog.h"
 
 namespace {
@@ -34,41 +40,64 @@ private:
     bool m_had;
 };
 
-ReceiverBackupInfo Backup(const char* name, std::array<int, 4> counts, bool both = true) {
+// A backup as the listing gives it, and what reading it would find.
+struct FakeBackup {
+    const char* name;
+    std::array<int, 4> counts;
+    bool hasUserFile = true;
+    const char* readFailure = nullptr;  // the read fails for this reason
+    const char* refusal = nullptr;      // the listing refused the entry
+};
+
+const FakeBackup FakeBackups[] = {
+    {"20260302-101500-000", {1, 0, 0, 2}},
+    {"20260301-230000-500", {0, 2, 1, 0}},
+    {"20260228-120000-000", {5, 0, 0, 0}, false},
+    {"20260227-120000-000", {9, 9, 9, 9}, true, "Input/output error"},
+    {"20260226-120000-000", {0, 0, 0, 0}, true, nullptr, "The backup is a symbolic link"},
+};
+
+ReceiverBackupInfo Listed(const FakeBackup& fake) {
     ReceiverBackupInfo info;
-    info.name = name;
-    info.folder = QStringLiteral("/backups/") + name;
-    info.savedUtc = BackupTimeUtc(name);
-    info.counts = counts;
-    info.hasListFile = true;
-    info.hasUserFile = both;
+    info.name = fake.name;
+    info.folder = QStringLiteral("/backups/") + fake.name;
+    info.savedUtc = BackupTimeUtc(fake.name);
+    if (fake.refusal) info.refusal = fake.refusal;
     return info;
+}
+
+ReceiverBackupContents Read(const FakeBackup& fake, const ReceiverBackupInfo& backup) {
+    ReceiverBackupContents contents;
+    contents.hasListFile = true;
+    contents.hasUserFile = fake.hasUserFile;
+    if (fake.readFailure) {
+        contents.load.failure = TransferFailure{backup.listFile(), fake.readFailure};
+        return contents;
+    }
+    contents.counts = fake.counts;
+    contents.load.book = std::make_unique<StationBook>();
+    for (ListKind kind : AllListKinds)
+        for (int i = 0; i < fake.counts[size_t(kind)]; ++i)
+            contents.load.book->list(kind).append(
+                {backup.name + QString::number(i), "1", "x", "y"});
+    return contents;
 }
 
 struct RestoreFixture {
     ZoneAheadOfUtc zone;
     QStringList loaded;  // names the loader was asked for
-    QVector<ReceiverBackupInfo> backups = {Backup("20260302-101500-000", {1, 0, 0, 2}),
-                                           Backup("20260301-230000-500", {0, 2, 1, 0}),
-                                           Backup("20260228-120000-000", {5, 0, 0, 0}, false),
-                                           Backup("20260227-120000-000", {9, 9, 9, 9})};
     std::unique_ptr<RestoreBackupDialog> dialog;
 
     RestoreFixture() {
+        QVector<ReceiverBackupInfo> backups;
+        for (const FakeBackup& fake : FakeBackups) backups.append(Listed(fake));
         dialog = std::make_unique<RestoreBackupDialog>(
             backups, [this](const ReceiverBackupInfo& backup) {
                 loaded << backup.name;
-                ReceiverFilesLoad load;
-                if (backup.name.startsWith("20260227")) {
-                    load.failure = TransferFailure{backup.listFile(), "Input/output error"};
-                    return load;
-                }
-                load.book = std::make_unique<StationBook>();
-                for (ListKind kind : AllListKinds)
-                    for (int i = 0; i < backup.counts[size_t(kind)]; ++i)
-                        load.book->list(kind).append(
-                            {backup.name + QString::number(i), "1", "x", "y"});
-                return load;
+                for (const FakeBackup& fake : FakeBackups)
+                    if (backup.name == QLatin1String(fake.name)) return Read(fake, backup);
+                ADD_FAILURE() << "no such backup " << backup.name.toStdString();
+                return ReceiverBackupContents{};
             });
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
@@ -83,22 +112,28 @@ struct RestoreFixture {
     }
 };
 
-TEST(RestoreBackupDialog, ListsTheBackupsWithTimesAndCounts) {
+TEST(RestoreBackupDialog, ListsTheBackupsWithTimesAndCountsOnceRead) {
     RestoreFixture f;
     QTreeWidget* list = f.dialog->backupList;
-    ASSERT_EQ(list->topLevelItemCount(), 4);
+    ASSERT_EQ(list->topLevelItemCount(), 5);
     const QStringList headers = {"Saved (local time)", "Saved (UTC)", "DRM", "AM", "FM",
                                  "Favourite"};
-    for (int c = 0; c < headers.size(); ++c)
-        EXPECT_EQ(list->headerItem()->text(c), headers[c]);
+    for (int c = 0; c < headers.size(); ++c) EXPECT_EQ(list->headerItem()->text(c), headers[c]);
     QTreeWidgetItem* second = list->topLevelItem(1);
     EXPECT_EQ(second->text(0), QStringLiteral("2026-03-02 01:00:00"));  // past midnight locally
     EXPECT_EQ(second->text(1), QStringLiteral("2026-03-01 23:00:00 UTC"));
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("2026-03-02 10:15:00 UTC"));
+    // Only the selected backup has been read: the others' counts wait.
+    EXPECT_EQ(list->topLevelItem(0)->text(5), QStringLiteral("2"));
+    for (int c = 2; c < 6; ++c) EXPECT_TRUE(second->text(c).isEmpty()) << c;
+
+    f.select(1);
     EXPECT_EQ(second->text(2), QStringLiteral("0"));
     EXPECT_EQ(second->text(3), QStringLiteral("2"));
     EXPECT_EQ(second->text(4), QStringLiteral("1"));
     EXPECT_EQ(second->text(5), QStringLiteral("0"));
-    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("2026-03-02 10:15:00 UTC"));
+    f.select(0);  // counts once read stay
+    EXPECT_EQ(second->text(3), QStringLiteral("2"));
     QStringList tabs;
     for (int i = 0; i < f.dialog->previewTabs->count(); ++i)
         tabs << f.dialog->previewTabs->tabText(i);
@@ -124,16 +159,31 @@ TEST(RestoreBackupDialog, PreviewsTheSelectedBackup) {
 
 TEST(RestoreBackupDialog, ABackupThatCannotBeLoadedCannotBeRestored) {
     RestoreFixture f;
-    f.select(2);  // holds no User.ini: not even loaded
-    EXPECT_EQ(f.loaded.size(), 1);
+    f.select(2);  // holds no User.ini: counted, not previewed
+    EXPECT_EQ(f.loaded.last(), QStringLiteral("20260228-120000-000"));
+    EXPECT_EQ(f.dialog->backupList->topLevelItem(2)->text(2), QStringLiteral("5"));
     EXPECT_FALSE(f.dialog->restoreCmd->isEnabled());
     EXPECT_TRUE(f.dialog->problemLabel->isVisible());
     EXPECT_EQ(f.dialog->problemLabel->text(), QStringLiteral("This backup holds no User.ini."));
     EXPECT_EQ(f.previewOf(ListKind::DRM), nullptr);
 
-    f.select(3);  // the loader fails
+    f.select(3);  // the read fails
     EXPECT_FALSE(f.dialog->restoreCmd->isEnabled());
     EXPECT_TRUE(f.dialog->problemLabel->text().contains("Input/output error"));
+    EXPECT_TRUE(f.dialog->backupList->topLevelItem(3)->text(2).isEmpty());
+    EXPECT_EQ(f.previewOf(ListKind::DRM), nullptr);
+
+    // Refused by the listing: shown with its reason, never read.
+    const qsizetype reads = f.loaded.size();
+    f.select(4);
+    EXPECT_EQ(f.loaded.size(), reads);
+    EXPECT_FALSE(f.dialog->restoreCmd->isEnabled());
+    EXPECT_EQ(f.dialog->problemLabel->text(),
+              QStringLiteral("/backups/20260226-120000-000: The backup is a symbolic link"));
+    EXPECT_EQ(f.dialog->backupList->topLevelItem(4)->toolTip(0),
+              QStringLiteral("The backup is a symbolic link"));
+    EXPECT_EQ(f.previewOf(ListKind::DRM), nullptr);
+
     QSignalSpy requested(f.dialog.get(), &RestoreBackupDialog::restoreRequested);
     QTest::mouseClick(f.dialog->restoreCmd, Qt::LeftButton);
     EXPECT_EQ(requested.count(), 0);
@@ -160,8 +210,44 @@ TEST(RestoreBackupDialog, CancelRestoresNothing) {
     EXPECT_EQ(f.dialog->result(), QDialog::Rejected);
 }
 
+// Over a real backups folder, read as the window reads it: a FIFO as a
+// List.ini and a link named like a backup are refused with their reasons, and
+// the window does not wait on the FIFO.
+TEST(RestoreBackupDialog, RefusesWhatABackupCannotBeOverRealFiles) {
+    QTemporaryDir program;
+    const QDir backups(ReceiverBackup::backupsFolder(program.path()));
+    ASSERT_TRUE(QDir().mkpath(backups.filePath("20260102-000000-000")));
+    const QString fifo = backups.filePath("20260102-000000-000/List.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile user(backups.filePath("20260102-000000-000/User.ini"));
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+    user.close();
+    ASSERT_TRUE(QFile::link(program.path(), backups.filePath("20260101-000000-000")));
+    LocalFileStore files;
+    const StationBook current(program.path());
+    QStringList read;
+    RestoreBackupDialog dialog(ListReceiverBackups(program.path()),
+                               [&](const ReceiverBackupInfo& backup) {
+                                   read << backup.name;
+                                   return ReadReceiverBackup(current, backup, files);
+                               });
+    dialog.show();
+
+    ASSERT_EQ(dialog.backupList->topLevelItemCount(), 2);
+    EXPECT_EQ(dialog.problemLabel->text(), fifo + ": The file is a FIFO");
+    EXPECT_FALSE(dialog.restoreCmd->isEnabled());
+    dialog.backupList->setCurrentItem(dialog.backupList->topLevelItem(1));
+    EXPECT_EQ(dialog.problemLabel->text(),
+              backups.filePath("20260101-000000-000") + ": The backup is a symbolic link");
+    EXPECT_FALSE(dialog.restoreCmd->isEnabled());
+    EXPECT_EQ(read, QStringList{"20260102-000000-000"});
+}
+
 TEST(RestoreBackupDialog, NoBackupsNothingToRestore) {
-    RestoreBackupDialog dialog({}, [](const ReceiverBackupInfo&) { return ReceiverFilesLoad{}; });
+    RestoreBackupDialog dialog({}, [](const ReceiverBackupInfo&) {
+        ADD_FAILURE() << "nothing to read";
+        return ReceiverBackupContents{};
+    });
     dialog.show();
     EXPECT_EQ(dialog.backupList->topLevelItemCount(), 0);
     EXPECT_FALSE(dialog.restoreCmd->isEnabled());

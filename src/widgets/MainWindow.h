@@ -14,6 +14,7 @@
 #include "schedule/OnAir.h"
 
 class FindBar;
+class KeysAndMouseWindow;
 class ListCommands;
 class QAction;
 class QLabel;
@@ -192,5 +193,6 @@ private:
     EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
 
     ScheduleWindow* m_scheduleWindow = nullptr;
+    KeysAndMouseWindow* m_keysAndMouse = nullptr;
     UtcClock m_scheduleClock;
 };

@@ -82,7 +82,19 @@ void KeysAndMouseWindow::fitToScreen() {
     if (const QScreen* shown = screen())
         room = shown->availableGeometry().size() -
                QSize(FrameAllowanceWidth, FrameAllowanceHeight);
+    // Before the first show the table's scroll bars count as shown, and its
+    // size hint would keep room for them: asked without them, it asks for
+    // its rows and columns alone, and gets its scroll bars back where the
+    // screen is too small for them.
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
+    m_table->updateGeometry();
     layout()->activate();
+    const QSize wanted = sizeHint();
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setMaximumSize(room);
-    resize(sizeHint().boundedTo(room));
+    resize(wanted.boundedTo(room));
 }

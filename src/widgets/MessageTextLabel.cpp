@@ -84,7 +84,10 @@ int MessageTextLabel::horizontalMargins() const {
 }
 
 QSize MessageTextLabel::minimumSizeHint() const {
-    const int width = std::min(naturalWidth(), m_wrapWidth);
+    // A text a little wider than the wrap width stays on one line rather
+    // than leave its last word alone on a second.
+    const int natural = naturalWidth();
+    const int width = natural <= m_wrapWidth * 6 / 5 ? natural : m_wrapWidth;
     const QMargins m = contentsMargins();
     return contentsSizeFor(width) + QSize(m.left() + m.right(), m.top() + m.bottom());
 }

@@ -7,9 +7,10 @@
 // is wider than the label, inside the word: a long path wraps instead of being
 // cut. text() stays the exact message; only the drawing wraps.
 //
-// Its minimum width is the text's own width up to the wrap width, so a layout
-// that gives it its minimum shows a short text on one line and a long one
-// wrapped at the wrap width; given any other width it wraps there.
+// Its minimum width is the text's own width up to a little more than the wrap
+// width, so a layout that gives it its minimum shows a short text on one line
+// and a long one wrapped at the wrap width; given any other width it wraps
+// there.
 class MessageTextLabel : public QLabel {
     Q_OBJECT
 public:

@@ -208,11 +208,12 @@ TEST(QtMessageResponderSizing, EveryMessageIsShownWhole) {
             << box->frameGeometry().width() << "x" << box->frameGeometry().height();
         EXPECT_GE(box->width(), titleFont.horizontalAdvance(request.title) + 100);
 
-        // A text that fits its wrap width stays on its own lines. The wrap
-        // width gives a box of about half the screen; only a text that would
-        // then be taller than most of the screen gets a wider one.
+        // A text that fits its wrap width (or a little more) stays on its own
+        // lines. The wrap width gives a box of about half the screen; only a
+        // text that would then be taller than most of the screen gets a wider
+        // one.
         const int lineEnds = int(request.text.count(QLatin1Char('\n')));
-        if (label->naturalWidth() <= label->wrapWidth())
+        if (label->naturalWidth() <= label->wrapWidth() * 6 / 5)
             EXPECT_EQ(lines.size(), lineEnds + 1);
         else
             EXPECT_GE(label->width(), label->wrapWidth());
@@ -221,6 +222,7 @@ TEST(QtMessageResponderSizing, EveryMessageIsShownWhole) {
             label->heightForWidth(screen.width() / 2 - around) > screen.height() * 2 / 3;
         EXPECT_LE(label->wrapWidth() + around,
                   tallAtHalf ? screen.width() * 9 / 10 : screen.width() * 3 / 5);
+        EXPECT_LE(box->width(), tallAtHalf ? screen.width() * 9 / 10 : screen.width() * 2 / 3);
         box->hide();
     }
 }

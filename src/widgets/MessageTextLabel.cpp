@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,7 +17,6 @@ qreal layOut(QTextLayout& layout, qreal width, qreal* widest = nullptr) {
     option.setWrapMode(width < 0 ? QTextOption::NoWrap
                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    layout.setCacheEnabled(true);
     qreal y = 0;
     qreal maxWidth = 0;
     layout.beginLayout();

@@ -34,7 +34,8 @@ int wrapWidthFor(const MessageTextLabel& text, const QRect& available, int aroun
 // the box is wider than most of the screen. It keeps the text (text(),
 // Ctrl+C) but hides; a label that wraps inside a long word where it must takes
 // its place in the box's layout, and QMessageBox sizes the box around that
-// label's hints as it does around its own.
+// label's hints as it does around its own. The text is set once, here: a
+// later setText() would reach only the hidden label.
 void fitToText(QMessageBox& box, const QString& title) {
     auto* own = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!own || !box.layout()) return;
@@ -75,6 +76,7 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
     }
     for (QPushButton* button : box->findChildren<QPushButton*>())
         button->setText(TranslateButtonCaption(button->text()));
+    // Last: the title's room is measured against the buttons.
     fitToText(*box, request.title);
     return box;
 }

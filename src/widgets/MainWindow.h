@@ -14,6 +14,7 @@
 #include "schedule/OnAir.h"
 
 class FindBar;
+class KeysAndMouseWindow;
 class ListCommands;
 class QAction;
 class QLabel;
@@ -197,6 +198,7 @@ private:
     EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
 
     ScheduleWindow* m_scheduleWindow = nullptr;
+    KeysAndMouseWindow* m_keysAndMouse = nullptr;
     UtcClock m_scheduleClock;
     std::function<bool()> m_closeCheck;
 };

@@ -18,6 +18,7 @@
 #include "commands/MenuState.h"
 #include "commands/MessageBox.h"
 #include "model/StationBook.h"
+#include "widgets/KeysAndMouseWindow.h"
 
 namespace {
 
@@ -263,18 +264,10 @@ void MainWindow::updateBarActions() {
 }
 
 void MainWindow::showKeysAndMouse() {
-    ShowMessage(QStringLiteral("Keys and Mouse"),
-                QStringLiteral(
-                    "On a list:\n"
-                    "  Enter, double-click: edit the cell under the pointer\n"
-                    "  Delete: delete the selected rows\n"
-                    "  Ctrl+E edit, Ctrl+D delete, Ctrl+N add a record, Ctrl+A add to favourites\n"
-                    "  Ctrl+L load from the receiver, Ctrl+S save to the receiver\n"
-                    "  Ctrl+I sync the DRM list from the internet\n"
-                    "  Ctrl+Z undo, Ctrl+Shift+Z or Ctrl+Y redo\n"
-                    "  Right button, Shift+F10, Menu key: the command menu\n"
-                    "  A click on a column header sorts the list by it\n"
-                    "All times are UTC."));
+    if (!m_keysAndMouse) m_keysAndMouse = new KeysAndMouseWindow(this);
+    m_keysAndMouse->show();
+    m_keysAndMouse->raise();
+    m_keysAndMouse->activateWindow();
 }
 
 void MainWindow::showAbout() {

@@ -1,17 +1,61 @@
 #include "widgets/QtMessageResponder.h"
 
-#include <QMessageBox>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "commands/ButtonCaption.h"
+#include "widgets/MessageTextLabel.h"
 
 namespace {
 
 // Room beside a title for the window manager's buttons and margins.
 constexpr int TitleBarAllowance = 120;
+
+// A box of about half the screen's width; wider, up to most of it, for a
+// text that would otherwise not fit the screen's height. around: the box's
+// width beside its text.
+int wrapWidthFor(const MessageTextLabel& text, const QRect& available, int around) {
+    const int widest = available.width() * 9 / 10 - around;
+    const int tallest = available.height() * 2 / 3;
+    int width = std::max(available.width() / 2 - around, available.width() / 4);
+    while (width < widest && text.heightForWidth(width) > tallest)
+        width = std::min(widest, width + available.width() / 10);
+    return width;
+}
+
+// QMessageBox's own label wraps only at spaces, and inside a word only once
+// the box is wider than most of the screen. It keeps the text (text(),
+// Ctrl+C) but hides; a label that wraps inside a long word where it must takes
+// its place in the box's layout, and QMessageBox sizes the box around that
+// label's hints as it does around its own. The text is set once, here: a
+// later setText() would reach only the hidden label.
+void fitToText(QMessageBox& box, const QString& title) {
+    auto* own = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!own || !box.layout()) return;
+    auto* text = new MessageTextLabel(own->text(), &box);
+    text->setObjectName(QStringLiteral("messageText"));
+    text->setContentsMargins(own->contentsMargins());
+    const QRect available = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    const QMargins margins = box.layout()->contentsMargins();
+    text->setWrapWidth(wrapWidthFor(*text, available, margins.left() + margins.right()));
+    delete box.layout()->replaceWidget(own, text);
+    own->hide();
+    // The title bar shows the whole title: the buttons' row, which spans the
+    // box, is at least as wide as the title and the window manager's buttons.
+    if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
+        const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                                   .horizontalAdvance(title) + TitleBarAllowance;
+        const int needed = std::min(titleWidth, available.width()) - margins.left() - margins.right();
+        buttons->setMinimumWidth(std::max(buttons->minimumSizeHint().width(), needed));
+    }
+}
 
 }  // namespace
 
@@ -40,13 +84,8 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
     }
     for (QPushButton* button : box->findChildren<QPushButton*>())
         button->setText(TranslateButtonCaption(button->text()));
-    // A short text makes a box narrower than its title bar needs: the title
-    // would be cut. The text label sets the box's width, so it is widened.
-    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
-                                   .horizontalAdvance(request.title);
-        label->setMinimumWidth(titleWidth + TitleBarAllowance);
-    }
+    // Last: the title's room is measured against the buttons.
+    fitToText(*box, request.title);
     return box;
 }
 

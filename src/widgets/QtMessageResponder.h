@@ -12,7 +12,9 @@ class QMessageBox;
 // icon, the request's title, "Ok", "Ok" and "Cancel", or "Retry" and "Close
 // anyway". Every push button's
 // caption also goes through TranslateButtonCaption, so a Qt translated into
-// Chinese still shows English.
+// Chinese still shows English. A box is as wide as its text up to about half
+// the screen, where a longer text wraps (inside a long word too), and never
+// narrower than its title needs.
 class QtMessageResponder {
 public:
     explicit QtMessageResponder(QWidget* owner = nullptr) : m_owner(owner) {}

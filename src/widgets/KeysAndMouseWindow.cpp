@@ -1,0 +1,100 @@
+#include "widgets/KeysAndMouseWindow.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Room around the window for the window manager's title bar and borders.
+constexpr int FrameAllowanceWidth = 16;
+constexpr int FrameAllowanceHeight = 48;
+
+}  // namespace
+
+const QList<KeyHelpRow>& KeysAndMouseRows() {
+    static const QList<KeyHelpRow> rows = {
+        {QStringLiteral("Enter, double-click"), QStringLiteral("edit the cell under the pointer")},
+        {QStringLiteral("Delete"), QStringLiteral("delete the selected rows")},
+        {QStringLiteral("Ctrl+E"), QStringLiteral("edit")},
+        {QStringLiteral("Ctrl+D"), QStringLiteral("delete")},
+        {QStringLiteral("Ctrl+N"), QStringLiteral("add a record")},
+        {QStringLiteral("Ctrl+A"), QStringLiteral("add to favourites")},
+        {QStringLiteral("Ctrl+L"), QStringLiteral("load from the receiver")},
+        {QStringLiteral("Ctrl+S"), QStringLiteral("save to the receiver")},
+        {QStringLiteral("Ctrl+I"), QStringLiteral("sync the DRM list from the internet")},
+        {QStringLiteral("Ctrl+Z"), QStringLiteral("undo")},
+        {QStringLiteral("Ctrl+Shift+Z or Ctrl+Y"), QStringLiteral("redo")},
+        {QStringLiteral("Right button, Shift+F10, Menu key"), QStringLiteral("the command menu")},
+        {QStringLiteral("A click on a column header"), QStringLiteral("sorts the list by it")},
+    };
+    return rows;
+}
+
+KeysAndMouseWindow::KeysAndMouseWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("keysAndMouse"));
+    setWindowTitle(QStringLiteral("Keys and Mouse"));
+    const QList<KeyHelpRow>& rows = KeysAndMouseRows();
+    m_table = new QTableWidget(int(rows.size()), 2, this);
+    m_table->setObjectName(QStringLiteral("keysTable"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("What it does")});
+    for (int i = 0; i < rows.size(); ++i) {
+        m_table->setItem(i, 0, new QTableWidgetItem(rows[i].keys));
+        m_table->setItem(i, 1, new QTableWidgetItem(rows[i].action));
+    }
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The table asks for room for all its rows and columns; the window
+    // gives it what the screen has.
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+
+    auto* buttons = new QDialogButtonBox(this);
+    // Set here, not the toolkit's translated caption.
+    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("On a list:"), this));
+    layout->addWidget(m_table, 1);
+    layout->addWidget(new QLabel(QStringLiteral("All times are UTC."), this));
+    layout->addWidget(buttons);
+}
+
+void KeysAndMouseWindow::setVisible(bool visible) {
+    // Before QDialog places the window over its parent, so that it places
+    // the window at its final size.
+    if (visible && !isVisible()) fitToScreen();
+    QDialog::setVisible(visible);
+}
+
+void KeysAndMouseWindow::fitToScreen() {
+    QSize room(800, 600);
+    if (const QScreen* shown = screen())
+        room = shown->availableGeometry().size() -
+               QSize(FrameAllowanceWidth, FrameAllowanceHeight);
+    // Before the first show the table's scroll bars count as shown, and its
+    // size hint would keep room for them: asked without them, it asks for
+    // its rows and columns alone, and gets its scroll bars back where the
+    // screen is too small for them.
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
+    m_table->updateGeometry();
+    layout()->activate();
+    const QSize wanted = sizeHint();
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setMaximumSize(room);
+    resize(wanted.boundedTo(room));
+}

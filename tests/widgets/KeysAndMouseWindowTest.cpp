@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+
+#include "model/StationBook.h"
+#include "support/MessageRecorder.h"
+#include "support/widgets/TestWindow.h"
+#include "widgets/KeysAndMouseWindow.h"
+
+namespace {
+
+QStringList rowTexts(const QTableWidget& table, int column) {
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row) texts << table.item(row, column)->text();
+    return texts;
+}
+
+}  // namespace
+
+TEST(KeysAndMouseWindow, HelpOpensOneWindowWithTheKeysAsATable) {
+    const MessageRecorder boxes;
+    StationBook book;
+    TestWindow window(book);
+    window.show();
+    for (int time = 0; time < 2; ++time) window.barAction(QStringLiteral("KeysAndMouse"))->trigger();
+    EXPECT_EQ(boxes.count(), 0);
+    const auto helps = window.findChildren<KeysAndMouseWindow*>();
+    ASSERT_EQ(helps.size(), 1);
+    const KeysAndMouseWindow* help = helps.first();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Keys and Mouse"));
+
+    const QTableWidget& table = *help->table();
+    ASSERT_EQ(table.columnCount(), 2);
+    EXPECT_EQ(table.horizontalHeaderItem(0)->text(), QStringLiteral("Key"));
+    EXPECT_EQ(table.horizontalHeaderItem(1)->text(), QStringLiteral("What it does"));
+    QStringList keys, actions;
+    for (const KeyHelpRow& row : KeysAndMouseRows()) keys << row.keys, actions << row.action;
+    EXPECT_EQ(rowTexts(table, 0), keys);
+    EXPECT_EQ(rowTexts(table, 1), actions);
+    EXPECT_TRUE(keys.contains(QStringLiteral("Ctrl+Z")));
+}
+
+TEST(KeysAndMouseWindow, EveryRowIsShownWhole) {
+    KeysAndMouseWindow help;
+    help.show();
+    QTableWidget& table = *help.table();
+    const QRect screen = help.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(help.frameGeometry()))
+        << help.frameGeometry().width() << "x" << help.frameGeometry().height();
+
+    // Columns as wide as their texts, side by side within the table.
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    for (int column = 0; column < 2; ++column) {
+        EXPECT_GE(table.columnWidth(column),
+                  static_cast<const QAbstractItemView&>(table).sizeHintForColumn(column));
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const QString text = table.item(row, column)->text();
+            EXPECT_LE(table.fontMetrics().horizontalAdvance(text) + 2 * margin,
+                      table.columnWidth(column))
+                << text.toStdString();
+        }
+    }
+
+    // Every cell is whole in the table, scrolled to where the screen is small.
+    const QRect viewport = table.viewport()->rect();
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const QModelIndex cell = table.model()->index(row, column);
+            table.scrollTo(cell);
+            EXPECT_TRUE(viewport.contains(table.visualRect(cell))) << row << "," << column;
+        }
+    }
+    // Where the screen has room for all the window asks, nothing scrolls.
+    if (help.size() == help.sizeHint()) {
+        EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
+        EXPECT_EQ(table.verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
+    }
+}

@@ -68,9 +68,14 @@ OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes, OutsideLin
     if (links == OutsideLinks::Refuse) flags |= O_NOFOLLOW;
     Descriptor fd(::open(native.constData(), flags));
     if (fd.get() < 0) {
-        if (errno == ELOOP && links == OutsideLinks::Refuse)
+        const int error = errno;
+        if (error == ELOOP && links == OutsideLinks::Refuse)
             return refused(kindRefusal(S_IFLNK));
-        return refused(errnoText(errno));
+        // A socket cannot be opened at all (ENXIO): name what it is instead.
+        struct stat info {};
+        if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            return refused(kindRefusal(info.st_mode));
+        return refused(errnoText(error));
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return refused(errnoText(errno));

@@ -1,6 +1,7 @@
 #include "support/HostilePaths.h"
 
 #include <sys/socket.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -34,6 +35,11 @@ bool MakeSparseFile(const QString& path, qint64 size) {
 }
 
 bool MakeLink(const QString& target, const QString& path) { return QFile::link(target, path); }
+
+bool MakeNullDevice(const QString& path) {
+    if (::geteuid() != 0) return MakeLink(QStringLiteral("/dev/null"), path);
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
 
 bool IsCharacterDevice(const QString& path) {
     struct stat info {};

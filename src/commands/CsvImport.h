@@ -12,10 +12,10 @@
 // record; the AM band follows from the frequency) and the limit of
 // MaxListRecords. Before those rules every field that goes into the list must
 // be a text the list files can hold: one line without control characters, at
-// most MaxImportedTextLength characters. Favourites are checked by the rules of the list named in their
-// System column, with the unit the Favourite page shows after the number.
-// Nothing is appended and no box is shown: the caller appends the records (one
-// undo step) and shows the refusals.
+// most MaxImportedTextLength characters. Favourites are checked by the rules
+// of the list named in their System column, with the unit the Favourite page
+// shows after the number. Nothing is appended and no box is shown: the caller
+// appends the records (one undo step) and shows the refusals.
 
 struct RefusedCsvRow {
     int line = 0;     // where the row starts in the file, from 1

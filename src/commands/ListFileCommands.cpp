@@ -56,7 +56,8 @@ CsvImport ListCommands::importCsv(ListKind kind, const QString& path) {
     const OutsideFileRead read = ReadOutsideFile(path, MaxCsvBytes, OutsideLinks::Follow);
     if (!read.ok) {
         CsvImport refused;
-        refused.reason = QStringLiteral("Can't read file: ") + path + QLatin1Char('!') + read.reason;
+        refused.reason =
+            QStringLiteral("Can't read file: ") + path + QLatin1Char('!') + read.reason;
         ShowMessage(ProgramTitle, refused.reason);
         return refused;
     }

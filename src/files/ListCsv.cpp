@@ -29,9 +29,7 @@ bool needsQuotes(const QByteArray& field) {
     return false;
 }
 
-bool isGuarded(QChar c) {
-    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\'';
-}
+bool isGuarded(QChar c) { return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\''; }
 
 void appendField(QByteArray& out, const QString& text) {
     const QByteArray field = GuardCsvField(text).toUtf8();
@@ -131,7 +129,9 @@ CsvWriteResult WriteAllListsCsv(const StationBook& book, const QString& folder) 
 }
 
 CsvReader::CsvReader(QByteArrayView bytes, qsizetype maxFieldBytes)
-    : m_data(bytes.data()), m_size(bytes.size()), m_maxFieldBytes(qMax<qsizetype>(maxFieldBytes, 0)) {
+    : m_data(bytes.data()),
+      m_size(bytes.size()),
+      m_maxFieldBytes(qMax<qsizetype>(maxFieldBytes, 0)) {
     if (bytes.startsWith("\xEF\xBB\xBF")) m_pos = 3;
 }
 

@@ -67,7 +67,7 @@ enum class CsvRowFault {
 inline constexpr qsizetype CsvMaxFieldBytes = qsizetype(ProfileText::MaxValueLength) * 4;
 
 struct CsvRow {
-    int line = 0;  // the line the record starts on, from 1
+    int line = 0;        // the line the record starts on, from 1
     QStringList fields;  // decoded, a guarding ' taken away (UnguardCsvField)
     CsvRowFault fault = CsvRowFault::None;
     // Fields longer than the reader's cap, in order: they hold only the text

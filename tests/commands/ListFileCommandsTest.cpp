@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "commands/RuleTestPrinting.h"
 #include "files/ListCsv.h"
 #include "model/StationBook.h"
-#include "commands/RuleTestPrinting.h"
 #include "support/FakeListWindow.h"
 #include "support/HostilePaths.h"
 #include "support/MessageRecorder.h"
@@ -119,8 +119,7 @@ TEST(ListFileCommands, ExportRefusesTargetsThatAreNoRegularFile) {
              return MakeFifo(d + "/pipe") && MakeLink(d + "/pipe", p);
          },
          "The file is a FIFO"},
-        {"character device",
-         [](const QString&, const QString& p) { return MakeNullDevice(p); },
+        {"character device", [](const QString&, const QString& p) { return MakeNullDevice(p); },
          "The file is a device"},
         {"chain of links to a character device",
          [](const QString& d, const QString& p) {

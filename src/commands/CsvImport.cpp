@@ -10,8 +10,30 @@
 #include "commands/CommandTexts.h"
 #include "commands/MessageBox.h"
 #include "files/ListCsv.h"
+#include "model/ListColumns.h"
 
 namespace {
+
+// C0 controls and DEL: none has a place in one line of a list file.
+bool holdsControl(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+// Why a field that goes into the list cannot, "Programme: ...", or empty.
+QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
+    const QVector<ColumnSpec>& columns = ListColumns(kind);
+    for (int c = 0; c < columns.size(); ++c) {
+        const int f = header.fieldOf[size_t(c)];
+        // The band is not read: it follows from the frequency.
+        if (f < 0 || f >= row.fields.size() || columns[c].key == QLatin1String("BAND")) continue;
+        const QString label = columns[c].caption + QStringLiteral(": ");
+        if (row.cutFields.contains(f) || row.fields[f].size() > MaxImportedTextLength)
+            return label + CsvTooLongMessage;
+        if (holdsControl(row.fields[f])) return label + CsvControlCharacterMessage;
+    }
+    return {};
+}
 
 const QString StartTimeLabel = QStringLiteral("Start Time(UTC): ");
 const QString StopTimeLabel = QStringLiteral("Stop Time(UTC): ");
@@ -220,6 +242,10 @@ CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes)
             extra = extra || !row.fields[f].isEmpty();
         if (extra) {
             refuse(row.line, CsvExtraFieldsMessage);
+            continue;
+        }
+        if (QString text = textRefusal(header, kind, row); !text.isEmpty()) {
+            refuse(row.line, std::move(text));
             continue;
         }
         QString message;

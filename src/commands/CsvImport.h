@@ -4,15 +4,18 @@
 #include <QString>
 #include <QVector>
 
+#include "files/ProfileText.h"
 #include "model/StationList.h"
 
 // A CSV file checked for one list, row by row, by the rules of the add dialog
 // (the programme, the frequency by band, the target and the times of a DRM
 // record; the AM band follows from the frequency) and the limit of
-// MaxListRecords. Favourites are checked by the rules of the list named in their
-// System column, with the unit the Favourite page shows after the number.
-// Nothing is appended and no box is shown: the caller appends the records (one
-// undo step) and shows the refusals.
+// MaxListRecords. Before those rules every field that goes into the list must
+// be a text the list files can hold: one line without control characters, at
+// most MaxImportedTextLength characters. Favourites are checked by the rules
+// of the list named in their System column, with the unit the Favourite page
+// shows after the number. Nothing is appended and no box is shown: the caller
+// appends the records (one undo step) and shows the refusals.
 
 struct RefusedCsvRow {
     int line = 0;     // where the row starts in the file, from 1
@@ -44,3 +47,12 @@ inline const QString CsvExtraFieldsMessage =
 // After "Start Time(UTC): " or "Stop Time(UTC): ".
 inline const QString CsvTimeFormMessage = QStringLiteral("Please input HH:MM, 00:00 to 23:59");
 inline const QString CsvSystemMessage = QStringLiteral("System: Please input DRM, AM or FM");
+
+// What the list files keep of a text; a longer field is refused, not cut.
+inline constexpr int MaxImportedTextLength = ProfileText::MaxValueLength;
+// After the column's caption and ": ", as "Programme: ...". A line break would
+// start a new line of the list file, and with it a section or a key of its own.
+inline const QString CsvControlCharacterMessage =
+    QStringLiteral("The text holds a line break or control character");
+inline const QString CsvTooLongMessage =
+    QStringLiteral("The text is longer than %1 characters").arg(MaxImportedTextLength);

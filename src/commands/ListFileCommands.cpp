@@ -1,10 +1,11 @@
-#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "commands/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessageBox.h"
 #include "files/ListCsv.h"
+#include "files/OutsideFile.h"
 #include "receiver/ReceiverLink.h"
 
 namespace {
@@ -13,12 +14,21 @@ namespace {
 // before it is read whole.
 constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
 
+// One line per file that could not be written.
+QString cantWriteText(const CsvWriteResult& written) {
+    QStringList lines;
+    for (const CsvWriteFailure& failure : written.failures)
+        lines << CantWriteFileText(failure.path, failure.reason);
+    if (lines.isEmpty()) lines << CantWriteFileText(written.failedPath, written.reason);
+    return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 bool ListCommands::exportList(ListKind kind, const QString& path) {
     const CsvWriteResult written = WriteListCsv(m_book.list(kind), path);
     if (!written.ok) {
-        ShowMessage(ProgramTitle, CantWriteFileText(written.failedPath, written.reason));
+        ShowMessage(ProgramTitle, cantWriteText(written));
         return false;
     }
     m_window.showStepDone(QStringLiteral("%1 exported to %2").arg(ListName(kind), path));
@@ -28,7 +38,7 @@ bool ListCommands::exportList(ListKind kind, const QString& path) {
 bool ListCommands::exportAllLists(const QString& folder) {
     const CsvWriteResult written = WriteAllListsCsv(m_book, folder);
     if (!written.ok) {
-        ShowMessage(ProgramTitle, CantWriteFileText(written.failedPath, written.reason));
+        ShowMessage(ProgramTitle, cantWriteText(written));
         return false;
     }
     m_window.showStepDone(QStringLiteral("All four lists exported to %1").arg(folder));
@@ -36,22 +46,20 @@ bool ListCommands::exportAllLists(const QString& folder) {
 }
 
 CsvImport ListCommands::importCsv(ListKind kind, const QString& path) {
-    CsvImport refused;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        refused.reason = QStringLiteral("Can't read file: ") + path + QLatin1Char('!') +
-                         file.errorString();
-    } else if (file.size() > MaxCsvBytes) {
-        refused.reason = QStringLiteral("Can't read file: ") + path +
-                         QStringLiteral("!The file is larger than %1 MiB").arg(MaxCsvBytes >> 20);
-    }
-    if (!refused.reason.isEmpty()) {
+    // Links are followed: the listener chose this path in the dialog or
+    // dropped it, so a link there is theirs, and it is only read. Where the
+    // chain ends must still be a regular file (no FIFO to wait on, no device
+    // without end), read up to the cap.
+    const OutsideFileRead read = ReadOutsideFile(path, MaxCsvBytes, OutsideLinks::Follow);
+    if (!read.ok) {
+        CsvImport refused;
+        refused.reason =
+            QStringLiteral("Can't read file: ") + path + QLatin1Char('!') + read.reason;
         ShowMessage(ProgramTitle, refused.reason);
         return refused;
     }
-    const QByteArray bytes = file.readAll();
     StationList& list = m_book.list(kind);
-    CsvImport import = CheckCsvImport(list, bytes);
+    CsvImport import = CheckCsvImport(list, read.bytes);
     if (!import.ok) {
         ShowMessage(ProgramTitle, import.reason);
         return import;

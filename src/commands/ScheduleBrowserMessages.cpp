@@ -100,10 +100,6 @@ QString ScheduleChoiceText(const ScheduleChoice& choice, ScheduleChoiceKind kind
     return parts.join(QStringLiteral("; "));
 }
 
-QString CannotOpenScheduleMessage(const QString& path) {
-    return QStringLiteral("Cannot open the schedule file ") + path;
-}
-
-QString ScheduleTooLargeMessage(const QString& path) {
-    return QStringLiteral("The schedule file is too large: ") + path;
+QString CannotOpenScheduleMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot open the schedule file ") + path + QLatin1Char('!') + reason;
 }

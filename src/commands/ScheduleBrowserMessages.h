@@ -21,8 +21,8 @@ QString RebuildSummaryText(const RebuildLeftOut& leftOut);
 inline const QString ScheduleDownloadFailedMessage =
     QStringLiteral("Download failed,Please check the network");
 inline const QString NotAScheduleMessage = QStringLiteral("Illegal file,sync failed");
-QString CannotOpenScheduleMessage(const QString& path);
-QString ScheduleTooLargeMessage(const QString& path);
+// "Cannot open the schedule file <path>!The file is a FIFO".
+QString CannotOpenScheduleMessage(const QString& path, const QString& reason);
 
 enum class ScheduleChoiceKind { Add, Replace };
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "files/AtomicFile.h"
+#include "files/OutsideFile.h"
 #include "model/ListColumns.h"
 
 namespace {
@@ -28,8 +29,10 @@ bool needsQuotes(const QByteArray& field) {
     return false;
 }
 
+bool isGuarded(QChar c) { return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\''; }
+
 void appendField(QByteArray& out, const QString& text) {
-    const QByteArray field = text.toUtf8();
+    const QByteArray field = GuardCsvField(text).toUtf8();
     if (!needsQuotes(field)) {
         out.append(field);
         return;
@@ -44,7 +47,27 @@ void appendField(QByteArray& out, const QString& text) {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// Why the CSV cannot replace what stands at path, or empty when it can: a
+// regular file, a chain of links ending at one, or nothing yet. The rename
+// of the replacement would put a file where a device or FIFO was.
+QString targetRefusal(const QString& path) {
+    QString reason;
+    const QString end = ResolveLinkChain(path, &reason);
+    if (end.isEmpty()) return reason;
+    return OutsideFileKindRefusal(end);
+}
+
 }  // namespace
+
+QString GuardCsvField(const QString& text) {
+    if (text.isEmpty() || !isGuarded(text.front())) return text;
+    return QLatin1Char('\'') + text;
+}
+
+QString UnguardCsvField(QString field) {
+    if (field.size() >= 2 && field.front() == u'\'' && isGuarded(field[1])) field.remove(0, 1);
+    return field;
+}
 
 QByteArray ComposeListCsv(ListKind kind, const QVector<StationRecord>& records) {
     const QVector<ColumnSpec>& columns = ListColumns(kind);
@@ -80,21 +103,35 @@ QString ListCsvFileName(ListKind kind) {
 }
 
 CsvWriteResult WriteListCsv(const StationList& list, const QString& path) {
-    const FileWriteOutcome outcome = ReplaceFileContents(path, ComposeListCsv(list));
-    if (outcome.ok) return {};
-    return {false, path, outcome.reason};
+    QString reason = targetRefusal(path);
+    if (reason.isEmpty()) {
+        const FileWriteOutcome outcome = ReplaceFileContents(path, ComposeListCsv(list));
+        if (outcome.ok) return {};
+        reason = outcome.reason;
+    }
+    return {false, path, reason, {{path, reason}}};
 }
 
 CsvWriteResult WriteAllListsCsv(const StationBook& book, const QString& folder) {
+    CsvWriteResult all;
     for (ListKind kind : AllListKinds) {
         const CsvWriteResult result =
             WriteListCsv(book.list(kind), QDir(folder).filePath(ListCsvFileName(kind)));
-        if (!result.ok) return result;
+        if (result.ok) continue;
+        if (all.ok) {
+            all.ok = false;
+            all.failedPath = result.failedPath;
+            all.reason = result.reason;
+        }
+        all.failures += result.failures;
     }
-    return {};
+    return all;
 }
 
-CsvReader::CsvReader(QByteArrayView bytes) : m_data(bytes.data()), m_size(bytes.size()) {
+CsvReader::CsvReader(QByteArrayView bytes, qsizetype maxFieldBytes)
+    : m_data(bytes.data()),
+      m_size(bytes.size()),
+      m_maxFieldBytes(qMax<qsizetype>(maxFieldBytes, 0)) {
     if (bytes.startsWith("\xEF\xBB\xBF")) m_pos = 3;
 }
 
@@ -115,6 +152,7 @@ bool CsvReader::next(CsvRow& row) {
     row.line = m_line;
     row.fields.clear();
     row.fault = CsvRowFault::None;
+    row.cutFields.clear();
     scan(&row);
     return true;
 }
@@ -202,15 +240,35 @@ bool CsvReader::skip(int& line) {
 void CsvReader::scan(CsvRow* row) {
     const qsizetype recordStart = m_pos;
     QByteArray pieces;  // a field's bytes when they are not one run of the input
+    bool cut = false;   // the field ran past the cap
+    // Collects the run into pieces up to the cap, so that no field, however
+    // long, is held or decoded whole.
+    const auto collect = [&](qsizetype begin, qsizetype end) {
+        const qsizetype room = m_maxFieldBytes - pieces.size();
+        if (end - begin > room) {
+            cut = true;
+            end = begin + room;
+        }
+        pieces.append(m_data + begin, end - begin);
+    };
     const auto addField = [&](qsizetype begin, qsizetype end, bool joined) {
         if (!row) return;
+        QString text;
         if (joined) {
-            pieces.append(m_data + begin, end - begin);
-            row->fields.append(m_decoder.decode(pieces));
+            collect(begin, end);
+            text = m_decoder.decode(pieces);
         } else {
-            row->fields.append(m_decoder.decode(QByteArrayView(m_data + begin, end - begin)));
+            QByteArrayView run(m_data + begin, end - begin);
+            if (run.size() > m_maxFieldBytes) {
+                cut = true;
+                run = run.first(m_maxFieldBytes);
+            }
+            text = m_decoder.decode(run);
         }
+        if (cut) row->cutFields.append(int(row->fields.size()));
+        row->fields.append(UnguardCsvField(std::move(text)));
         pieces.clear();
+        cut = false;
     };
     for (;;) {
         qsizetype runStart = m_pos;
@@ -218,10 +276,10 @@ void CsvReader::scan(CsvRow* row) {
         if (m_pos < m_size && m_data[m_pos] == '"') {
             runStart = ++m_pos;
             bool closed = false;
-            while (m_pos < m_size) {
+            while ((m_pos = nextSpecial(m_pos)) < m_size) {
                 const char c = m_data[m_pos];
                 if (c == '"') {
-                    if (row) pieces.append(m_data + runStart, m_pos - runStart);
+                    if (row) collect(runStart, m_pos);
                     joined = true;
                     if (m_pos + 1 < m_size && m_data[m_pos + 1] == '"') {
                         // A doubled quote stands for one; it starts the next run.

@@ -8,11 +8,20 @@
 #include <QVector>
 #include <array>
 
+#include "files/ProfileText.h"
 #include "model/StationBook.h"
 
 // Lists as comma-separated values, for spreadsheets: UTF-8 without mark, a
 // header row of the column captions as the window shows them, RFC 4180 quoting
-// and CR LF after every row.
+// and CR LF after every row. A field a spreadsheet would run as a formula (one
+// that begins with =, +, - or @) is written after a ', and so is one that
+// begins with ' itself; the reader takes that one ' away again, so a list
+// comes back exactly as it went out.
+
+// The field as written (one ' before it when it begins with =, +, -, @ or ')
+// and as read back (one ' before one of those five taken away).
+QString GuardCsvField(const QString& text);
+QString UnguardCsvField(QString field);
 
 // The bytes of one list: the header, then one row per record in list order.
 QByteArray ComposeListCsv(ListKind kind, const QVector<StationRecord>& records);
@@ -23,17 +32,25 @@ inline QByteArray ComposeListCsv(const StationList& list) {
 // "DRM.csv", "AM.csv", "FM.csv", "Favourite.csv".
 QString ListCsvFileName(ListKind kind);
 
+struct CsvWriteFailure {
+    QString path;    // as given, not where a link leads
+    QString reason;  // "The file is a FIFO", or the system's text
+};
+
 struct CsvWriteResult {
     bool ok = true;
     QString failedPath;  // the first file that could not be written
     QString reason;
+    QVector<CsvWriteFailure> failures;  // every file that could not be written, in order
 };
 
 // Replaces the file with the list's CSV in one step (the old file stays whole on
-// failure).
+// failure). Where something stands at path it must be a regular file, or a
+// link whose whole chain ends at one (that file is replaced, the links stay):
+// a device, FIFO, socket or folder is refused and nothing is written.
 CsvWriteResult WriteListCsv(const StationList& list, const QString& path);
-// One file per list in the folder, named by ListCsvFileName, DRM first. Stops at
-// the first failure; the files written before it stay written.
+// One file per list in the folder, named by ListCsvFileName, DRM first. A file
+// that fails does not stop the others: each is tried, each failure listed.
 CsvWriteResult WriteAllListsCsv(const StationBook& book, const QString& folder);
 
 // What may be wrong with one record of a CSV file. The record is still given,
@@ -44,20 +61,29 @@ enum class CsvRowFault {
     UnclosedQuote,  // a quoted field runs to the end of the file
 };
 
+// The most bytes of one field a reader collects. A list keeps at most
+// ProfileText::MaxValueLength characters of a text, each at most 4 bytes of
+// UTF-8 (and one guarding '), so a field cut here was too long in any case.
+inline constexpr qsizetype CsvMaxFieldBytes = qsizetype(ProfileText::MaxValueLength) * 4;
+
 struct CsvRow {
-    int line = 0;  // the line the record starts on, from 1
-    QStringList fields;
+    int line = 0;        // the line the record starts on, from 1
+    QStringList fields;  // decoded, a guarding ' taken away (UnguardCsvField)
     CsvRowFault fault = CsvRowFault::None;
+    // Fields longer than the reader's cap, in order: they hold only the text
+    // of the bytes before it.
+    QVector<int> cutFields;
 };
 
 // Reads the records of CSV bytes one at a time: RFC 4180 quoting, fields with
 // embedded line breaks, a UTF-8 mark at the start skipped, rows ended by CR LF,
 // LF or a lone CR. Lines holding nothing are no records. Leniently, like the
 // spreadsheets, a quote inside an unquoted field and text after a closing quote
-// are kept as they stand. The bytes must outlive the reader.
+// are kept as they stand. No field is collected past maxFieldBytes, however
+// long it runs in the bytes. The bytes must outlive the reader.
 class CsvReader {
 public:
-    explicit CsvReader(QByteArrayView bytes);
+    explicit CsvReader(QByteArrayView bytes, qsizetype maxFieldBytes = CsvMaxFieldBytes);
 
     // The next record with its fields decoded; false after the last.
     bool next(CsvRow& row);
@@ -82,6 +108,7 @@ private:
                                                          QStringConverter::Flag::ConvertInitialBom};
     const char* m_data;
     qsizetype m_size;
+    qsizetype m_maxFieldBytes;
     qsizetype m_pos = 0;
     int m_line = 1;
 };

@@ -68,9 +68,13 @@ OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes, OutsideLin
     if (links == OutsideLinks::Refuse) flags |= O_NOFOLLOW;
     Descriptor fd(::open(native.constData(), flags));
     if (fd.get() < 0) {
-        if (errno == ELOOP && links == OutsideLinks::Refuse)
-            return refused(kindRefusal(S_IFLNK));
-        return refused(errnoText(errno));
+        const int error = errno;
+        if (error == ELOOP && links == OutsideLinks::Refuse) return refused(kindRefusal(S_IFLNK));
+        // A socket cannot be opened at all (ENXIO): name what it is instead.
+        struct stat info {};
+        if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            return refused(kindRefusal(info.st_mode));
+        return refused(errnoText(error));
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return refused(errnoText(errno));
@@ -81,8 +85,11 @@ OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes, OutsideLin
     // cap, one byte past it telling that it was larger.
     OutsideFileRead out;
     const qint64 limit = maxBytes + 1;
-    qint64 reserve = qMin<qint64>(qint64(info.st_size), limit);
-    out.bytes.resize(qsizetype(qMax<qint64>(reserve, 0)));
+    // One byte of room past the size: the read that finds the end needs it,
+    // and without it the whole buffer would be grown and copied for nothing.
+    qint64 reserve = qMin<qint64>(qint64(info.st_size) + 1, limit);
+    // Allocated exactly: resize() would round a large buffer up to a power of two.
+    out.bytes = QByteArray(qsizetype(qMax<qint64>(reserve, 0)), Qt::Uninitialized);
     qint64 have = 0;
     for (;;) {
         if (have == out.bytes.size()) {

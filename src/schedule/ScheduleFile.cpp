@@ -1,7 +1,6 @@
 #include "schedule/ScheduleFile.h"
 
-#include <QFile>
-
+#include "files/OutsideFile.h"
 #include "files/TextCodec.h"
 #include "schedule/AnsiCodePage.h"
 
@@ -22,23 +21,9 @@ QString DecodeScheduleFile(const QByteArray& bytes, int codePage) {
 }
 
 ScheduleFileText ReadScheduleFile(const QString& path, int codePage) {
-    ScheduleFileText out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.failure = ScheduleFileText::Failure::CannotOpen;
-        return out;
-    }
-    if (file.size() > MaxScheduleFileBytes) {
-        out.failure = ScheduleFileText::Failure::TooLarge;
-        return out;
-    }
-    // A pipe or special file reports no size: read one byte past the limit.
-    const QByteArray bytes =
-        file.isSequential() ? file.read(MaxScheduleFileBytes + 1) : file.readAll();
-    if (bytes.size() > MaxScheduleFileBytes) {
-        out.failure = ScheduleFileText::Failure::TooLarge;
-        return out;
-    }
-    out.text = DecodeScheduleFile(bytes, codePage);
-    return out;
+    // Follow: the listener picked the path (Open or a drop) and it is only
+    // read; the door still wants a regular file where the links end.
+    const OutsideFileRead read = ReadOutsideFile(path, MaxScheduleFileBytes, OutsideLinks::Follow);
+    if (!read.ok) return {false, read.reason, {}};
+    return {true, {}, DecodeScheduleFile(read.bytes, codePage)};
 }

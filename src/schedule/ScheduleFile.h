@@ -9,14 +9,16 @@
 QString DecodeScheduleFile(const QByteArray& bytes, int codePage);
 
 struct ScheduleFileText {
-    enum class Failure { None, CannotOpen, TooLarge };
-    Failure failure = Failure::None;
-    QString text;
+    bool ok = false;
+    QString reason;  // why not, as a sentence: "The file is a FIFO"
+    QString text;    // when ok
 };
 
 // Local schedules larger than this are refused unread; the download stops at a
 // quarter of it.
 inline constexpr qint64 MaxScheduleFileBytes = 16 * 1024 * 1024;
 
-// Reads a whole local schedule file and decodes it as DecodeScheduleFile does.
+// Reads a whole local schedule file (a path the listener chose, through the
+// door for outside files: links followed, a regular file at their end, at most
+// MaxScheduleFileBytes) and decodes it as DecodeScheduleFile does.
 ScheduleFileText ReadScheduleFile(const QString& path, int codePage);

@@ -20,11 +20,11 @@
 
 #include "commands/MessageBox.h"
 #include "commands/ScheduleBrowserMessages.h"
+#include "commands/ScheduleFileOpen.h"
 #include "model/StationList.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/RebuildLeftOut.h"
 #include "schedule/ScheduleEntries.h"
-#include "schedule/ScheduleFile.h"
 
 namespace {
 
@@ -169,18 +169,9 @@ void ScheduleWindow::setFileChooser(FileChooser chooser) {
 void ScheduleWindow::setCodePage(int codePage) { m_codePage = codePage; }
 
 bool ScheduleWindow::openFile(const QString& path) {
-    const ScheduleFileText file = ReadScheduleFile(path, m_codePage);
-    switch (file.failure) {
-        case ScheduleFileText::Failure::CannotOpen:
-            ShowMessage(ProgramTitle, CannotOpenScheduleMessage(path));
-            return false;
-        case ScheduleFileText::Failure::TooLarge:
-            ShowMessage(ProgramTitle, ScheduleTooLargeMessage(path));
-            return false;
-        case ScheduleFileText::Failure::None:
-            break;
-    }
-    return showScheduleText(file.text, QFileInfo(path).fileName());
+    const std::optional<QString> text = OpenScheduleFile(path, m_codePage);
+    if (!text) return false;
+    return showScheduleText(*text, QFileInfo(path).fileName());
 }
 
 bool ScheduleWindow::showDownloaded(const QByteArray& bytes) {

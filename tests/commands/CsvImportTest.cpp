@@ -37,18 +37,24 @@ const QString Full = "Max number of each list is 256!";
 QStringList AwkwardNames() {
     return {"Radio \"Quote\" One",
             "Comma, Inc.",
-            "two\r\nlines",
-            "lf\nonly",
-            "cr\ronly",
             q(u"中国之声"),
             q(u"ラジオ日本 📻🎶"),
-            QString(300, QChar(u'x')),
+            QString(MaxImportedTextLength, QChar(u'x')),
+            QString::fromUcs4(U"\U0001F4FB").repeated(MaxImportedTextLength / 2),  // two units each
+            "=" + QString(MaxImportedTextLength - 1, QChar(u'y')),  // the guard is no character
             "   leading spaces",
             "trailing  ",
-            "\ttab first",
             "A.B.C",
             "Programme",
             "=1+2",
+            "+44 Radio",
+            "-minus",
+            "@home",
+            "'quoted",
+            "'=x",
+            "''=x",
+            "'",
+            "=",
             QString(QChar(0xFEFF)) + "mark first",
             "\"",
             ",",
@@ -120,10 +126,12 @@ struct RowCase {
 
 TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
     const QVector<RowCase> cases = {
-        {"programme: empty, then all spaces; a tab passes", ListKind::AM,
+        {"programme: empty, then all spaces; a tab is a control character", ListKind::AM,
          ",603,\r\n   ,603,\r\n\t,603,\r\n",
-         {{"\t", "603", "MW"}},
-         {{2, "Programme: " + Empty}, {3, "Programme: " + AllSpace}}},
+         {},
+         {{2, "Programme: " + Empty},
+          {3, "Programme: " + AllSpace},
+          {4, "Programme: " + CsvControlCharacterMessage}}},
         {"AM frequency: digits, ranges, and the band from the dialog's rule", ListKind::AM,
          "a,15a,\r\nb,300,\r\nc,149,\r\nd,1710,XX\r\ne,30000,\r\nf,0150,\r\ng,,LW\r\nh,522.0,\r\n",
          {{"d", "1710", "SW"}, {"e", "30000", "SW"}, {"f", "0150", "LW"}},
@@ -215,9 +223,11 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
           {11, "Frequency: " + Empty},
           {12, "Programme: " + Empty}}},
         {"line numbers follow line breaks inside names; empty lines are no rows", ListKind::FM,
-         "\"two\r\nlines\",86,\r\n\r\n\"three\nline\nname\",88,\r\nbad,1,\r\n",
-         {{"three\nline\nname", "88", "VHF"}},
-         {{2, "Frequency: " + FmRange}, {8, "Frequency: " + FmRange}}},
+         "\"two\r\nlines\",86,\r\n\r\n\"three\nline\nname\",88,\r\nbad,1,\r\nok,88,\r\n",
+         {{"ok", "88", "VHF"}},
+         {{2, "Programme: " + CsvControlCharacterMessage},
+          {5, "Programme: " + CsvControlCharacterMessage},
+          {8, "Frequency: " + FmRange}}},
         {"rows the file itself spoils", ListKind::FM,
          "ok,88,\r\ntoo,88,,more\r\ntrailing,89,,,\r\nshort\r\nbad\xFF,88,\r\nopen,\"88\r\n",
          {{"ok", "88", "VHF"}, {"trailing", "89", "VHF"}},
@@ -286,6 +296,76 @@ TEST(CsvImport, ColumnsAreFoundByTheirHeaderNames) {
                 << import.reason.toStdString();
             EXPECT_TRUE(import.refused.isEmpty());
         }
+    }
+}
+
+// The bytes of a literal, NULs and all.
+template <size_t N>
+QByteArray Raw(const char (&text)[N]) {
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+// Texts the list files cannot hold, from the file's own bytes: each row is
+// refused with the column and the reason, before any rule of the dialog.
+TEST(CsvImport, TextsTheListFilesCannotHoldAreRefused) {
+    const QString Control = CsvControlCharacterMessage;
+    const QString TooLong = CsvTooLongMessage;
+    const QByteArray longest(MaxImportedTextLength, 'x');
+    const QByteArray huge(8 * 1024 * 1024, 'h');
+    const QVector<RowCase> cases = {
+        {"a section and keys hidden in a programme", ListKind::DRM,
+         "\"Evil\r\n[Total]\r\ndrmnumber=0\r\namnumber=0\",6040,01:00-02:00,Europe\r\n"
+         "Good,6040,01:00-02:00,Europe\r\n",
+         {{"Good", "6040", "01:00-02:00", "Europe"}},
+         {{2, "Programme: " + Control}}},
+        {"each kind of line break, NUL, DEL and the last C0 control", ListKind::AM,
+         Raw("\"a\rb\",603,\r\n\"a\nb\",603,\r\n\"a\r\nb\",603,\r\n"
+             "a\0b,603,\r\na\x7F" "b,603,\r\na\x1F" "b,603,\r\n"),
+         {},
+         {{2, "Programme: " + Control},
+          {4, "Programme: " + Control},
+          {6, "Programme: " + Control},
+          {8, "Programme: " + Control},
+          {9, "Programme: " + Control},
+          {10, "Programme: " + Control}}},
+        {"controls in the other columns", ListKind::DRM,
+         Raw("a,39\x00" "95,06:00-07:00,X\r\nb,3995,06:00-07:00,\"X\nY\"\r\n"
+             "c,3995,06:00\t-07:00,X\r\n"),
+         {},
+         {{2, "Frequency(kHz): " + Control},
+          {3, "Target: " + Control},
+          {5, "Time(UTC): " + Control}}},
+        {"favourites: frequency and system", ListKind::Favourite,
+         "a,\"603\n  kHz\",AM\r\nb,603  kHz,\"A\rM\"\r\n",
+         {},
+         {{2, "Frequency: " + Control}, {4, "System: " + Control}}},
+        {"the band is not read, so a control there is no matter", ListKind::AM,
+         "a,603,\"M\nW\"\r\n",
+         {{"a", "603", "MW"}},
+         {}},
+        {"the longest text passes, one more character does not", ListKind::FM,
+         longest + ",88,\r\n" + longest + "y,88,\r\n\"" + longest + "\"\"\",88,\r\n",
+         {{QString(longest), "88", "VHF"}},
+         {{3, "Programme: " + TooLong}, {4, "Programme: " + TooLong}}},
+        {"a field of megabytes, quoted or not, is refused, and the rows after it read",
+         ListKind::DRM,
+         "\"" + huge + "\",3995,06:00-07:00,X\r\na," + huge + ",06:00-07:00,X\r\n" +
+             "b,3995,06:00-07:00,\"" + huge + "\"\"\r\nx\"\r\nc,3995,06:00-07:00,X\r\n",
+         {{"c", "3995", "06:00-07:00", "X"}},
+         {{2, "Programme: " + TooLong},
+          {3, "Frequency(kHz): " + TooLong},
+          {4, "Target: " + TooLong}}},
+    };
+    const QByteArray headers[] = {DrmHeader, AmHeader, FmHeader, FavHeader};
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CsvImport import =
+            CheckCsvImport(c.kind, 0, headers[static_cast<int>(c.kind)] + c.rows);
+        ASSERT_TRUE(import.ok) << import.reason.toStdString();
+        EXPECT_EQ(import.records, c.added);
+        QVector<std::pair<int, QString>> refused;
+        for (const RefusedCsvRow& r : import.refused) refused.append({r.line, r.message});
+        EXPECT_EQ(refused, c.refused) << ShownRefusals(import.refused);
     }
 }
 

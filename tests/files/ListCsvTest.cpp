@@ -256,14 +256,97 @@ TEST_F(ListCsvFiles, FailureNamesTheFileAndKeepsTheOldOne) {
     EXPECT_EQ(ReadBytes(path), QByteArray("old contents"));
 }
 
-TEST_F(ListCsvFiles, AFolderThatIsNotThereStopsAtTheFirstFile) {
+TEST_F(ListCsvFiles, AFolderThatIsNotThereFailsEveryFile) {
     fill();
     const QString folder = dir.filePath("missing/deeper");
     const CsvWriteResult result = WriteAllListsCsv(book, folder);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.failedPath, QDir(folder).filePath("DRM.csv"));
     EXPECT_FALSE(result.reason.isEmpty());
+    ASSERT_EQ(result.failures.size(), 4);
+    for (ListKind kind : AllListKinds)
+        EXPECT_EQ(result.failures[int(kind)].path, QDir(folder).filePath(ListCsvFileName(kind)));
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(ListCsvFiles, OneBlockedFileDoesNotStopTheOthers) {
+    fill();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("AM.csv"));
+    const CsvWriteResult result = WriteAllListsCsv(book, dir.path());
+    EXPECT_FALSE(result.ok);
+    ASSERT_EQ(result.failures.size(), 1);
+    EXPECT_EQ(result.failures[0].path, dir.filePath("AM.csv"));
+    EXPECT_EQ(result.failures[0].reason, QStringLiteral("The file is a folder"));
+    EXPECT_EQ(result.failedPath, dir.filePath("AM.csv"));
+    for (ListKind kind : {ListKind::DRM, ListKind::FM, ListKind::Favourite})
+        EXPECT_EQ(ReadBytes(dir.filePath(ListCsvFileName(kind))), ComposeListCsv(book.list(kind)));
+    EXPECT_TRUE(QFileInfo(dir.filePath("AM.csv")).isDir());
+    EXPECT_TRUE(QDir(dir.filePath("AM.csv")).isEmpty());
+}
+
+// A field a spreadsheet would run as a formula goes out after one ' and
+// comes back exactly; so does one that begins with ' itself.
+TEST(ListCsv, FormulaGuardRoundTripsExactly) {
+    const struct {
+        QString text;
+        QByteArray field;  // as written
+    } cases[] = {
+        {"=1+2", "'=1+2"},
+        {"+44 20", "'+44 20"},
+        {"-5", "'-5"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"'", "''"},
+        {"'quoted", "''quoted"},
+        {"'=x", "''=x"},
+        {"''=x", "'''=x"},
+        {"=", "'="},
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"a=b", "a=b"},
+        {" =x", "\" =x\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QVector<StationRecord> records = {{c.text, c.text, "MW"}};
+        const QByteArray bytes = ComposeListCsv(ListKind::AM, records);
+        EXPECT_EQ(bytes, "Programme,Frequency(kHz),Band\r\n" + c.field + "," + c.field + ",MW\r\n");
+        const QVector<CsvRow> rows = ParseCsv(bytes);
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[1].fields, (QStringList{c.text, c.text, "MW"}));
+        EXPECT_EQ(UnguardCsvField(GuardCsvField(c.text)), c.text);
+    }
+    // Read from a file made elsewhere, a ' before one of the five is the
+    // spreadsheet's mark of a text and is taken away; before others it stays.
+    const QVector<CsvRow> rows = ParseCsv("'=x,'+1,'a,'',x'=\r\n");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].fields, (QStringList{"=x", "+1", "'a", "'", "x'="}));
+}
+
+TEST(ListCsv, ReaderCollectsNoFieldPastItsCap) {
+    const QByteArray big(3 * 1024 * 1024, 'b');
+    const QByteArray atCap(CsvMaxFieldBytes, 'c');
+    const QByteArray bytes =
+        "\"" + big + "\"\"" + big + "\"," + big + "," + atCap + ",ok\r\nnext\r\n";
+    CsvReader reader(bytes);
+    CsvRow row;
+    ASSERT_TRUE(reader.next(row));
+    ASSERT_EQ(row.fields.size(), 4);
+    EXPECT_EQ(row.cutFields, (QVector<int>{0, 1}));
+    EXPECT_EQ(row.fields[0], QString(big.left(CsvMaxFieldBytes)));
+    EXPECT_EQ(row.fields[1].size(), CsvMaxFieldBytes);
+    EXPECT_EQ(row.fields[2], QString(atCap));
+    EXPECT_EQ(row.fields[3], "ok");
+    EXPECT_EQ(row.fault, CsvRowFault::None);
+    ASSERT_TRUE(reader.next(row));
+    EXPECT_EQ(row.line, 2);
+    EXPECT_EQ(row.fields, QStringList{"next"});
+    EXPECT_TRUE(row.cutFields.isEmpty());
+
+    // A cap of its own, for the doubled quotes that join runs.
+    CsvReader small("\"ab\"\"cd\",abcd,abc\r\n", 3);
+    ASSERT_TRUE(small.next(row));
+    EXPECT_EQ(row.fields, (QStringList{"ab\"", "abc", "abc"}));
+    EXPECT_EQ(row.cutFields, (QVector<int>{0, 1}));
 }
 
 }  // namespace

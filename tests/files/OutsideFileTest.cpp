@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "files/OutsideFile.h"
+#include "support/HostilePaths.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -36,6 +37,10 @@ bool linkToOutsideFile(const QString& dir, const QString& path) {
 bool linkToFifo(const QString& dir, const QString& path) {
     return makeFifo(dir, dir + "/pipe2") && linkTo(dir + "/pipe2", path);
 }
+bool makeSocket(const QString&, const QString& path) { return MakeSocket(path); }
+bool linkToSocket(const QString& dir, const QString& path) {
+    return MakeSocket(dir + "/socket2") && linkTo(dir + "/socket2", path);
+}
 bool sparse100MB(const QString&, const QString& path) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.resize(100LL * 1024 * 1024);
@@ -48,6 +53,9 @@ const HostileCase hostile[] = {
     {"link to a device", linkToZero, OutsideLinks::Refuse, "is a symbolic link"},
     {"link to a file outside", linkToOutsideFile, OutsideLinks::Refuse, "is a symbolic link"},
     {"folder", makeFolder, OutsideLinks::Refuse, "is a folder"},
+    // A socket cannot even be opened; the refusal still names it.
+    {"socket", makeSocket, OutsideLinks::Refuse, "is a socket"},
+    {"socket behind a followed link", linkToSocket, OutsideLinks::Follow, "is a socket"},
     {"100 MB sparse file", sparse100MB, OutsideLinks::Refuse, "is larger than 64 MiB"},
 };
 

@@ -3,10 +3,13 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QVector>
+#include <functional>
 
 #include "schedule/AnsiCodePage.h"
 #include "schedule/ScheduleEntries.h"
 #include "schedule/ScheduleFile.h"
+#include "support/HostilePaths.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -63,30 +66,68 @@ TEST(ScheduleFile, ReadByMarkOrFromTheCodePage) {
               FileProgramme);
 }
 
-TEST(ScheduleFile, ReadsWholeFilesAndRefusesOthers) {
+TEST(ScheduleFile, ReadsWholeFilesThroughLinks) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString marked = dir.filePath("marked.ini");
     const QString text = DecodeAnsiText(ReadBytes(TestDataPath("schedule/browse.ini")), 1252);
     WriteBytes(marked, "\xFF\xFE" + utf16Bytes(text, false));
     const ScheduleFileText read = ReadScheduleFile(marked, 1252);
-    EXPECT_EQ(read.failure, ScheduleFileText::Failure::None);
+    EXPECT_TRUE(read.ok) << read.reason.toStdString();
     EXPECT_EQ(read.text, text);
 
     const ScheduleFileText fixture = ReadScheduleFile(TestDataPath("schedule/browse.ini"), 1252);
     EXPECT_EQ(fixture.text, text);
 
-    EXPECT_EQ(ReadScheduleFile(dir.filePath("missing.ini"), 1252).failure,
-              ScheduleFileText::Failure::CannotOpen);
-    EXPECT_EQ(ReadScheduleFile(dir.path(), 1252).failure, ScheduleFileText::Failure::CannotOpen);
+    // A link the listener picked is theirs: it is followed to the file.
+    ASSERT_TRUE(MakeLink(marked, dir.filePath("link.ini")));
+    EXPECT_EQ(ReadScheduleFile(dir.filePath("link.ini"), 1252).text, text);
+}
 
-    const QString large = dir.filePath("large.ini");
-    {
-        QFile file(large);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(MaxScheduleFileBytes + 1));  // sparse: no disk used
+TEST(ScheduleFile, RefusesWhatIsNoSmallRegularFileUnread) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& dir, const QString& path)> make;
+        QString reason;
+    };
+    const QVector<Case> cases = {
+        {"missing", [](const QString&, const QString&) { return true; },
+         "No such file or directory"},
+        {"FIFO without a writer", [](const QString&, const QString& p) { return MakeFifo(p); },
+         "The file is a FIFO"},
+        {"FIFO behind a link",
+         [](const QString& d, const QString& p) {
+             return MakeFifo(d + "/pipe") && MakeLink(d + "/pipe", p);
+         },
+         "The file is a FIFO"},
+        {"character device behind a link",
+         [](const QString&, const QString& p) { return MakeLink("/dev/zero", p); },
+         "The file is a device"},
+        {"folder", [](const QString&, const QString& p) { return MakeFolder(p); },
+         "The file is a folder"},
+        {"socket", [](const QString&, const QString& p) { return MakeSocket(p); },
+         "The file is a socket"},
+        {"one byte past the cap (sparse)",
+         [](const QString&, const QString& p) {
+             return MakeSparseFile(p, MaxScheduleFileBytes + 1);
+         },
+         "The file is larger than 16 MiB"},
+        {"100 MB (sparse)",
+         [](const QString&, const QString& p) { return MakeSparseFile(p, 100LL * 1000 * 1000); },
+         "The file is larger than 16 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("chosen.ini");
+        ASSERT_TRUE(c.make(dir.path(), path));
+        const ScheduleFileText read = ReadScheduleFile(path, 1252);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.reason, c.reason);
+        EXPECT_TRUE(read.text.isEmpty());
     }
-    const ScheduleFileText tooLarge = ReadScheduleFile(large, 1252);
-    EXPECT_EQ(tooLarge.failure, ScheduleFileText::Failure::TooLarge);
-    EXPECT_TRUE(tooLarge.text.isEmpty());
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+        EXPECT_EQ(ReadScheduleFile(device, 1252).reason, QStringLiteral("The file is a device"))
+            << device;
+    }
 }

@@ -20,17 +20,18 @@ TEST(ImportReport, ListsEachRefusedRowWithItsLine) {
         new ImportReport("FM.csv", import.addedCount(), import.refused);
     report->show();
     EXPECT_EQ(report->windowTitle(), QStringLiteral("Import - FM.csv"));
-    EXPECT_EQ(report->summaryLabel->text(), QStringLiteral("2 rows added, 3 refused"));
+    EXPECT_EQ(report->summaryLabel->text(), QStringLiteral("1 row added, 4 refused"));
     QAbstractItemModel* model = report->refusedView->model();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    ASSERT_EQ(model->rowCount(), 3);
+    ASSERT_EQ(model->rowCount(), 4);
     ASSERT_EQ(model->columnCount(), 2);
     EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Line"));
-    const int lines[] = {3, 4, 7};
+    const int lines[] = {3, 4, 5, 7};
     const QString messages[] = {"Programme: Input can't be empty",
                                 "Frequency: Out of range: (87.0-108.0) MHz!",
+                                "Programme: The text holds a line break or control character",
                                 "Frequency: Please input zero to nine"};
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(model->index(row, 0).data().toInt(), lines[row]);
         EXPECT_EQ(model->index(row, 1).data().toString(), messages[row]);
     }

@@ -16,6 +16,7 @@
 #include "commands/FieldRules.h"
 #include "commands/ScheduleBrowserMessages.h"
 #include "commands/TransferMessages.h"
+#include "files/OutsideFile.h"
 #include "widgets/MessageTextLabel.h"
 #include "widgets/QtMessageResponder.h"
 
@@ -164,8 +165,8 @@ QList<MessageRequest> programMessages() {
         {ProgramTitle, QStringLiteral("The number of new station is: 141")},
         {ProgramTitle, QStringLiteral("No new station")},
         {ProgramTitle, ScheduleDownloadFailedMessage},
-        {ProgramTitle, CannotOpenScheduleMessage(path)},
-        {ProgramTitle, ScheduleTooLargeMessage(path)},
+        {ProgramTitle, CannotOpenScheduleMessage(path, QStringLiteral("The file is a FIFO"))},
+        {ProgramTitle, CannotOpenScheduleMessage(path, OutsideFileTooLargeReason(16 << 20))},
         {ProgramTitle, SaveFailureText(twoFailures)},
         {ProgramTitle, QStringLiteral("The station list file %1 could not be read. Its contents "
                                       "were kept as %2; the lists start without it.")

@@ -8,10 +8,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include "model/StationList.h"
+#include "support/HostilePaths.h"
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"
 #include "widgets/ScheduleWindow.h"
@@ -256,4 +258,46 @@ TEST(ScheduleWindow, DropDownloadAndRefusals) {
     EXPECT_EQ(f.boxes.lastTitle(), ProgramTitle);
     delete web;
     delete mime;
+}
+
+// Open and a drop read through the same door: a FIFO, a device or a folder is
+// refused at once with its reason, and the schedule on view stays.
+TEST(ScheduleWindow, OpenAndDropRefuseWhatIsNoScheduleFileWithoutWaiting) {
+    ScheduleWindowFixture f;
+    f.click(f.window.openButton());
+    ASSERT_EQ(f.window.model().rowCount(), 12);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.ini");
+    ASSERT_TRUE(MakeFifo(fifo));
+    ASSERT_TRUE(MakeFolder(dir.filePath("folder.ini")));
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {fifo, "The file is a FIFO"},
+        {"/dev/zero", "The file is a device"},
+        {dir.filePath("folder.ini"), "The file is a folder"},
+    };
+    const QPoint centre = f.window.rect().center();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString expected = "Cannot open the schedule file " + c.path + "!" + c.reason;
+        f.boxes.clear();
+        f.window.setFileChooser([&](QWidget*) { return c.path; });
+        f.click(f.window.openButton());
+        ASSERT_EQ(f.boxes.count(), 1);
+        EXPECT_EQ(f.boxes.lastText(), expected);
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(c.path)});
+        // Qt hands a drop only to the widget that took the drag's entry.
+        QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.window, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.window, &drop);
+        ASSERT_EQ(f.boxes.count(), 2);
+        EXPECT_EQ(f.boxes.lastText(), expected);
+        EXPECT_EQ(f.window.model().rowCount(), 12);
+    }
 }

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "commands/RuleTestPrinting.h"
+#include "files/ListCsv.h"
+#include "model/StationBook.h"
+#include "support/FakeListWindow.h"
+#include "support/HostilePaths.h"
+#include "support/MessageRecorder.h"
+#include "support/TestCommands.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+const QByteArray FmCsv = "Programme,Frequency(MHz),Band\r\nOne,88.5,\r\nTwo,99,\r\n";
+
+struct Rig {
+    QTemporaryDir folder;
+    StationBook book{folder.path()};
+    FakeListWindow window{book};
+    TestCommands commands{book, window};
+    MessageRecorder boxes;
+    Rig() { book.list(ListKind::FM).append({"Kept", "100", "VHF"}); }
+    QString path(const QString& name) const { return folder.filePath(name); }
+};
+
+using Make = std::function<bool(const QString& dir, const QString& path)>;
+
+struct HostileRead {
+    const char* name;
+    Make make;
+    QString reason;  // after "Can't read file: <path>!"
+};
+
+// What may stand at a path the listener chose: each is refused before a byte
+// is read, without waiting on a FIFO, with the file and the reason named.
+QVector<HostileRead> hostileReads() {
+    const QString sizeReason = QStringLiteral("The file is larger than 64 MiB");
+    return {
+        {"missing", [](const QString&, const QString&) { return true; },
+         "No such file or directory"},
+        {"FIFO without a writer", [](const QString&, const QString& p) { return MakeFifo(p); },
+         "The file is a FIFO"},
+        {"FIFO behind a link",
+         [](const QString& d, const QString& p) {
+             return MakeFifo(d + "/pipe") && MakeLink(d + "/pipe", p);
+         },
+         "The file is a FIFO"},
+        {"endless device behind a link",
+         [](const QString&, const QString& p) { return MakeLink("/dev/zero", p); },
+         "The file is a device"},
+        {"folder", [](const QString&, const QString& p) { return MakeFolder(p); },
+         "The file is a folder"},
+        {"socket", [](const QString&, const QString& p) { return MakeSocket(p); },
+         "The file is a socket"},
+        {"100 MB sparse file",
+         [](const QString&, const QString& p) { return MakeSparseFile(p, 100LL * 1000 * 1000); },
+         sizeReason},
+        {"one byte past 64 MiB",
+         [](const QString&, const QString& p) { return MakeSparseFile(p, (64LL << 20) + 1); },
+         sizeReason},
+    };
+}
+
+TEST(ListFileCommands, ImportRefusesWhatIsNoSmallRegularFileUnread) {
+    for (const HostileRead& c : hostileReads()) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        const QString path = r.path("chosen.csv");
+        ASSERT_TRUE(c.make(r.folder.path(), path));
+        const CsvImport import = r.commands.importCsv(ListKind::FM, path);
+        EXPECT_FALSE(import.ok);
+        ASSERT_EQ(r.boxes.count(), 1);
+        EXPECT_EQ(r.boxes.lastText(), "Can't read file: " + path + "!" + c.reason);
+        EXPECT_EQ(r.book.list(ListKind::FM).count(), 1) << "nothing added";
+        EXPECT_EQ(r.commands.undoStack().count(), 0);
+    }
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+        Rig r;
+        r.commands.importCsv(ListKind::FM, device);
+        EXPECT_EQ(r.boxes.lastText(),
+                  QStringLiteral("Can't read file: %1!The file is a device").arg(device));
+        EXPECT_EQ(r.book.list(ListKind::FM).count(), 1);
+    }
+}
+
+TEST(ListFileCommands, ImportFollowsALinkTheListenerChoseToAFile) {
+    Rig r;
+    WriteBytes(r.path("real.csv"), FmCsv);
+    ASSERT_TRUE(MakeLink(r.path("real.csv"), r.path("link.csv")));
+    const CsvImport import = r.commands.importCsv(ListKind::FM, r.path("link.csv"));
+    ASSERT_TRUE(import.ok) << import.reason.toStdString();
+    EXPECT_EQ(import.addedCount(), 2);
+    EXPECT_EQ(r.book.list(ListKind::FM).count(), 3);
+    EXPECT_EQ(r.boxes.count(), 0);
+}
+
+struct HostileTarget {
+    const char* name;
+    Make make;
+    QString reason;
+};
+
+TEST(ListFileCommands, ExportRefusesTargetsThatAreNoRegularFile) {
+    const QVector<HostileTarget> cases = {
+        {"FIFO", [](const QString&, const QString& p) { return MakeFifo(p); },
+         "The file is a FIFO"},
+        {"folder", [](const QString&, const QString& p) { return MakeFolder(p); },
+         "The file is a folder"},
+        {"socket", [](const QString&, const QString& p) { return MakeSocket(p); },
+         "The file is a socket"},
+        {"link to a FIFO",
+         [](const QString& d, const QString& p) {
+             return MakeFifo(d + "/pipe") && MakeLink(d + "/pipe", p);
+         },
+         "The file is a FIFO"},
+        {"character device", [](const QString&, const QString& p) { return MakeNullDevice(p); },
+         "The file is a device"},
+        {"chain of links to a character device",
+         [](const QString& d, const QString& p) {
+             return MakeNullDevice(d + "/null") && MakeLink(d + "/null", d + "/hop") &&
+                    MakeLink(d + "/hop", p);
+         },
+         "The file is a device"},
+    };
+    for (const HostileTarget& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        const QString path = r.path("out.csv");
+        ASSERT_TRUE(c.make(r.folder.path(), path));
+        const QStringList before = QDir(r.folder.path()).entryList(QDir::AllEntries | QDir::System);
+        EXPECT_FALSE(r.commands.exportList(ListKind::FM, path));
+        ASSERT_EQ(r.boxes.count(), 1);
+        EXPECT_EQ(r.boxes.lastText(), "Can't write file: " + path + "!" + c.reason);
+        EXPECT_EQ(QDir(r.folder.path()).entryList(QDir::AllEntries | QDir::System), before)
+            << "nothing written, no temporary left";
+        EXPECT_TRUE(IsCharacterDevice("/dev/null"));
+    }
+    // /dev/null by its own name only where a wrong replace could not succeed:
+    // as root the node of its own above stands in for it.
+    if (::geteuid() != 0) {
+        Rig r;
+        EXPECT_FALSE(r.commands.exportList(ListKind::FM, "/dev/null"));
+        EXPECT_EQ(r.boxes.lastText(), "Can't write file: /dev/null!The file is a device");
+    }
+    EXPECT_TRUE(IsCharacterDevice("/dev/null"));
+}
+
+TEST(ListFileCommands, ExportThroughALinkReplacesTheFileItEndsAt) {
+    Rig r;
+    WriteBytes(r.path("real.csv"), "old");
+    ASSERT_TRUE(MakeLink(r.path("real.csv"), r.path("hop")));
+    ASSERT_TRUE(MakeLink(r.path("hop"), r.path("link.csv")));
+    EXPECT_TRUE(r.commands.exportList(ListKind::FM, r.path("link.csv")));
+    EXPECT_EQ(r.boxes.count(), 0);
+    EXPECT_EQ(ReadBytes(r.path("real.csv")), ComposeListCsv(r.book.list(ListKind::FM)));
+    EXPECT_TRUE(QFileInfo(r.path("link.csv")).isSymLink());
+    EXPECT_TRUE(QFileInfo(r.path("hop")).isSymLink());
+}
+
+TEST(ListFileCommands, ExportAllWritesEveryFileItCanAndNamesEachThatFailed) {
+    Rig r;
+    ASSERT_TRUE(MakeFolder(r.path("out/AM.csv")));
+    ASSERT_TRUE(MakeFifo(r.path("out/Favourite.csv")));
+    EXPECT_FALSE(r.commands.exportAllLists(r.path("out")));
+    ASSERT_EQ(r.boxes.count(), 1);
+    EXPECT_EQ(r.boxes.lastText(),
+              "Can't write file: " + r.path("out/AM.csv") + "!The file is a folder\n" +
+                  "Can't write file: " + r.path("out/Favourite.csv") + "!The file is a FIFO");
+    for (ListKind kind : {ListKind::DRM, ListKind::FM}) {
+        EXPECT_EQ(ReadBytes(r.path("out/" + ListCsvFileName(kind))),
+                  ComposeListCsv(r.book.list(kind)));
+    }
+    EXPECT_TRUE(QFileInfo(r.path("out/AM.csv")).isDir());
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What may stand where a listener's path points, made for the tests of each
+// door for outside files. Each returns false when it could not be made.
+bool MakeFifo(const QString& path);
+// A bound Unix socket; the descriptor is closed, the socket file stays.
+bool MakeSocket(const QString& path);
+bool MakeFolder(const QString& path);
+// A file of size bytes that takes no room on the disk.
+bool MakeSparseFile(const QString& path, qint64 size);
+bool MakeLink(const QString& target, const QString& path);
+// A character device at path: as root a node of the null device of its own
+// (so that a write that wrongly replaces it harms no /dev/null but this
+// copy), otherwise a link to /dev/null, which nobody but root can replace.
+bool MakeNullDevice(const QString& path);
+// True when path is still a character device (as /dev/null must stay).
+bool IsCharacterDevice(const QString& path);

@@ -20,6 +20,7 @@
 struct RefusedCsvRow {
     int line = 0;     // where the row starts in the file, from 1
     QString message;  // the rule's message, as the add dialog words it
+    QString text{};   // the row as it stands in the file, on one line
 };
 
 struct CsvImport {

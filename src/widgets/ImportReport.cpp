@@ -1,15 +1,24 @@
 #include "widgets/ImportReport.h"
 
 #include <QAbstractTableModel>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
-// Line and message of each refused row; tens of thousands of rows stay cheap.
+const QString LineCaption = QStringLiteral("Line");
+const QString RowCaption = QStringLiteral("Row");
+const QString ReasonCaption = QStringLiteral("Why it was not added");
+
+// Line, text and reason of each refused row; tens of thousands of rows stay cheap.
 class RefusedRowsModel : public QAbstractTableModel {
 public:
     RefusedRowsModel(QVector<RefusedCsvRow> rows, QObject* parent)
@@ -19,16 +28,22 @@ public:
         return parent.isValid() ? 0 : int(m_rows.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 2;
+        return parent.isValid() ? 0 : 3;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || role != Qt::DisplayRole) return {};
+        if (!index.isValid()) return {};
         const RefusedCsvRow& row = m_rows.at(index.row());
-        return index.column() == 0 ? QVariant(row.line) : QVariant(row.message);
+        if (role == Qt::ToolTipRole && index.column() == 1) return row.text;
+        if (role != Qt::DisplayRole) return {};
+        switch (index.column()) {
+        case 0: return row.line;
+        case 1: return row.text;
+        default: return row.message;
+        }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        return section == 0 ? QStringLiteral("Line") : QStringLiteral("Why it was not added");
+        return section == 0 ? LineCaption : section == 1 ? RowCaption : ReasonCaption;
     }
 
 private:
@@ -43,6 +58,20 @@ QString ImportReport::summaryText(int added, int refused) {
     return QStringLiteral("%1 added, %2 refused").arg(rows(added)).arg(refused);
 }
 
+QString ImportReport::reportText(const QString& fileName, int added,
+                                 const QVector<RefusedCsvRow>& refused) {
+    QString text = QStringLiteral("Import - ") + fileName + QLatin1Char('\n') +
+                   summaryText(added, int(refused.size())) + QLatin1Char('\n');
+    if (refused.isEmpty()) return text;
+    const QChar tab = QLatin1Char('\t');
+    text += LineCaption + tab + RowCaption + tab + ReasonCaption + QLatin1Char('\n');
+    for (const RefusedCsvRow& row : refused)
+        text += QString::number(row.line) + tab + row.text + tab + row.message + QLatin1Char('\n');
+    return text;
+}
+
+void ImportReport::copyReport() { QGuiApplication::clipboard()->setText(m_text); }
+
 ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCsvRow> refused,
                            QWidget* parent)
     : QDialog(parent) {
@@ -50,6 +79,7 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Import - ") + fileName);
     const int refusedCount = int(refused.size());
+    m_text = reportText(fileName, added, refused);
     summaryLabel = new QLabel(summaryText(added, refusedCount), this);
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
     refusedView = new QTableView(this);
@@ -59,7 +89,21 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
     refusedView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     refusedView->verticalHeader()->hide();
     refusedView->horizontalHeader()->setStretchLastSection(true);
+    refusedView->setWordWrap(false);
+    refusedView->setTextElideMode(Qt::ElideMiddle);
     refusedView->setVisible(refusedCount > 0);
+    copyCmd = new QPushButton(QStringLiteral("Copy"), this);
+    copyCmd->setObjectName(QStringLiteral("copyCmd"));
+    copyCmd->setToolTip(QStringLiteral("Copy the whole report (%1)")
+                            .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+    copyCmd->setAutoDefault(false);
+    connect(copyCmd, &QPushButton::clicked, this, &ImportReport::copyReport);
+    // Ctrl+C anywhere in the window copies the whole report, not one cell.
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &ImportReport::copyReport);
+    addAction(copy);
     okCmd = new QPushButton(QStringLiteral("OK"), this);
     okCmd->setObjectName(QStringLiteral("okCmd"));
     okCmd->setDefault(true);
@@ -67,6 +111,19 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summaryLabel);
     layout->addWidget(refusedView, 1);
-    layout->addWidget(okCmd, 0, Qt::AlignRight);
-    resize(560, refusedCount > 0 ? 360 : 120);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(copyCmd);
+    buttons->addWidget(okCmd);
+    layout->addLayout(buttons);
+    if (refusedCount > 0) {
+        refusedView->resizeColumnToContents(0);
+        // The row column takes what the reasons leave, within reason.
+        refusedView->resizeColumnToContents(1);
+        refusedView->setColumnWidth(1, qBound(120, refusedView->columnWidth(1), 320));
+    }
+    QSize size(760, refusedCount > 0 ? 360 : 120);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
 }

@@ -10,8 +10,8 @@ class QPushButton;
 class QTableView;
 
 // The window that closes an import: how many rows were added and, for every
-// refused row, its line in the file and the rule's message. Not modal; it
-// deletes itself when closed.
+// refused row, its line in the file, the row itself and the rule's message.
+// Not modal; it deletes itself when closed.
 class ImportReport : public QDialog {
     Q_OBJECT
 public:
@@ -20,8 +20,20 @@ public:
 
     QLabel* summaryLabel;
     QTableView* refusedView;
+    QPushButton* copyCmd;
     QPushButton* okCmd;
 
     // "3 rows added, 2 refused" and the like.
     static QString summaryText(int added, int refused);
+    // The whole report as plain text, as Copy puts it on the clipboard: the
+    // file, the summary, then one tab-separated line per refused row (line,
+    // row, reason).
+    static QString reportText(const QString& fileName, int added,
+                              const QVector<RefusedCsvRow>& refused);
+
+    // Puts reportText on the clipboard (Copy and Ctrl+C).
+    void copyReport();
+
+private:
+    QString m_text;
 };

@@ -1,4 +1,6 @@
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -24,8 +26,9 @@ TEST(ImportReport, ListsEachRefusedRowWithItsLine) {
     QAbstractItemModel* model = report->refusedView->model();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model->rowCount(), 4);
-    ASSERT_EQ(model->columnCount(), 2);
+    ASSERT_EQ(model->columnCount(), 3);
     EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Line"));
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Row"));
     const int lines[] = {3, 4, 5, 7};
     const QString messages[] = {"Programme: Input can't be empty",
                                 "Frequency: Out of range: (87.0-108.0) MHz!",
@@ -33,7 +36,8 @@ TEST(ImportReport, ListsEachRefusedRowWithItsLine) {
                                 "Frequency: Please input zero to nine"};
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(model->index(row, 0).data().toInt(), lines[row]);
-        EXPECT_EQ(model->index(row, 1).data().toString(), messages[row]);
+        EXPECT_EQ(model->index(row, 2).data().toString(), messages[row]);
+        EXPECT_EQ(model->index(row, 1).data().toString(), import.refused[row].text);
     }
     EXPECT_TRUE(report->refusedView->isVisible());
 
@@ -41,6 +45,35 @@ TEST(ImportReport, ListsEachRefusedRowWithItsLine) {
     EXPECT_FALSE(report->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(report.isNull()) << "the window goes once closed";
+}
+
+// The listener copies the whole report, not one cell: by the button and by
+// Ctrl+C wherever the focus is in the window.
+TEST(ImportReport, CopyPutsTheWholeReportOnTheClipboard) {
+    const QVector<RefusedCsvRow> refused{
+        {3, QStringLiteral("Frequency: Out of range: (87.0-108.0) MHz!"), QStringLiteral("B,200,")},
+        {7, QStringLiteral("Frequency: Please input zero to nine"), QStringLiteral("D,x,")}};
+    const QString expected = QStringLiteral(
+        "Import - FM.csv\n1 row added, 2 refused\nLine\tRow\tWhy it was not added\n"
+        "3\tB,200,\tFrequency: Out of range: (87.0-108.0) MHz!\n"
+        "7\tD,x,\tFrequency: Please input zero to nine\n");
+    EXPECT_EQ(ImportReport::reportText("FM.csv", 1, refused), expected);
+
+    ImportReport report("FM.csv", 1, refused);
+    report.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    QTest::mouseClick(report.copyCmd, Qt::LeftButton);
+    EXPECT_EQ(clipboard->text(), expected);
+
+    clipboard->setText(QStringLiteral("before"));
+    report.activateWindow();
+    report.refusedView->setFocus();
+    report.refusedView->setCurrentIndex(report.refusedView->model()->index(1, 2));
+    QTest::keyClick(report.refusedView, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), expected) << "Ctrl+C copies the report, not the current cell";
+    EXPECT_TRUE(report.isVisible());
 }
 
 TEST(ImportReport, WithNothingRefusedOnlyTheCount) {

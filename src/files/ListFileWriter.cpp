@@ -38,7 +38,7 @@ public:
         char* out = m_bytes.data() + m_used;
         qsizetype i = 0;
         // The least character copied tells whether a line break or NUL may be
-        // among them, without a test per character.
+        // among them, without a branch per character.
         char16_t least = 0x7F;
         for (; i < text.size() && text[i].unicode() < 0x80; ++i) {
             const char16_t c = text[i].unicode();

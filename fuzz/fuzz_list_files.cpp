@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -65,13 +66,16 @@ void loadAsAtStartUp(StationBook& book) {
 }
 
 // What a loaded value becomes once written and read again: the file is UTF-8,
-// and the profile rules trim spaces and tabs and then take one pair of matching
-// quotes off every value read (so " x " in quotes loads as x only the second
-// time). Everything else must come back exactly.
+// the writer puts CR, LF and NUL as spaces (a loaded value can hold a lone CR
+// or a NUL), and the profile rules trim spaces and tabs and then take one pair
+// of matching quotes off every value read (so " x " in quotes loads as x only
+// the second time). Everything else must come back exactly.
 QString reread(const QString& loaded) {
     // A U+FEFF at the start of a value is content, not a mark.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString utf8 = decoder.decode(loaded.toUtf8());
+    QString utf8 = decoder.decode(loaded.toUtf8());
+    for (QChar& c : utf8)
+        if (c == u'\r' || c == u'\n' || c.unicode() == 0) c = u' ';
     QStringView text = utf8;
     while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t')) text = text.sliced(1);
     while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t')) text.chop(1);
@@ -93,11 +97,38 @@ void expectSame(const Where& where, const QString& expected, const QString& actu
          actual + u'"');
 }
 
-void checkWrittenFile(const QString& path) {
+// Whatever the lists hold, every line of a written file is a section header,
+// a key line or empty, each ends with CR LF, no NUL is written, and there are
+// exactly the headers and key lines the lists call for: no value ends its
+// line early or starts a section of its own.
+void checkWrittenFile(const QString& path, int headers, int keys) {
     const QByteArray bytes = readBytes(path);
     if (!bytes.startsWith(" \r\n")) fail(path + QStringLiteral(" does not start with the seed line"));
     if (!bytes.endsWith("\r\n\r\n[qlt update end]\r\n"))
         fail(path + QStringLiteral(" does not end with the end marker"));
+    if (bytes.contains('\0')) fail(path + QStringLiteral(" holds a NUL"));
+    int headerLines = 0, keyLines = 0;
+    for (qsizetype begin = 0, end; begin < bytes.size(); begin = end + 1) {
+        end = bytes.indexOf('\n', begin);
+        const QByteArrayView line(bytes.constData() + begin, end - begin);
+        if (line.isEmpty() || line.back() != '\r' || line.chopped(1).contains('\r'))
+            fail(path + QStringLiteral(": a line not ended by one CR LF at byte %1").arg(begin));
+        const QByteArrayView content = line.chopped(1);
+        if (content.startsWith('['))
+            ++headerLines;
+        else if (content.contains('='))
+            ++keyLines;
+        else if (!content.trimmed().isEmpty())
+            fail(path + QStringLiteral(": a line neither header, key nor empty at byte %1").arg(begin));
+    }
+    // The end marker is a header line too.
+    if (headerLines != headers + 1 || keyLines != keys)
+        fail(path + QStringLiteral(": %1 headers and %2 keys, not %3 and %4")
+                        .arg(headerLines).arg(keyLines).arg(headers + 1).arg(keys));
+}
+
+int writtenCount(const StationBook& book, ListKind kind) {
+    return std::min(book.list(kind).count(), MaxFileRecords);
 }
 
 void compareLists(const StationBook& written, const StationBook& loaded) {
@@ -171,8 +202,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loadAsAtStartUp(book);
     const ListWriteResult result = WriteListFiles(book);
     if (!result.ok) fail(QStringLiteral("writing failed: ") + result.failedPath + u' ' + result.reason);
-    checkWrittenFile(listPath);
-    checkWrittenFile(userPath);
+    const int drm = writtenCount(book, ListKind::DRM), am = writtenCount(book, ListKind::AM),
+              fm = writtenCount(book, ListKind::FM), fav = writtenCount(book, ListKind::Favourite);
+    checkWrittenFile(listPath, 1 + drm + am + fm, 3 + 5 * drm + 3 * am + 3 * fm);
+    checkWrittenFile(userPath, 3 + fav, 6 + 4 * fav);
 
     StationBook again(folder());
     loadAsAtStartUp(again);

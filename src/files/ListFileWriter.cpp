@@ -1,6 +1,7 @@
 #include "files/ListFileWriter.h"
 
 #include <QStringEncoder>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -33,14 +34,25 @@ public:
         // ASCII is its own UTF-8; only the rest of a text from its first other
         // character needs the encoder, and room for its worst case.
         room(text.size());
+        const qsizetype start = m_used;
         char* out = m_bytes.data() + m_used;
         qsizetype i = 0;
-        for (; i < text.size() && text[i].unicode() < 0x80; ++i) out[i] = char(text[i].unicode());
+        // The least character copied tells whether a line break or NUL may be
+        // among them, without a branch per character.
+        char16_t least = 0x7F;
+        for (; i < text.size() && text[i].unicode() < 0x80; ++i) {
+            const char16_t c = text[i].unicode();
+            out[i] = char(c);
+            least = std::min(least, c);
+        }
         m_used += i;
-        if (i == text.size()) return;
-        const QStringView rest = text.sliced(i);
-        room(m_encoder.requiredSpace(rest.size()));
-        m_used = m_encoder.appendToBuffer(m_bytes.data() + m_used, rest) - m_bytes.constData();
+        if (i < text.size()) {
+            const QStringView rest = text.sliced(i);
+            room(m_encoder.requiredSpace(rest.size()));
+            m_used = m_encoder.appendToBuffer(m_bytes.data() + m_used, rest) - m_bytes.constData();
+            least = 0;  // the encoded rest is looked at byte by byte
+        }
+        if (least <= u'\r') keepOnOneLine(start);
     }
     void header(QStringView name) {
         ascii(u"[");
@@ -76,6 +88,13 @@ public:
     }
 
 private:
+    // UTF-8 spells every character beyond ASCII in bytes of 0x80 and more, so
+    // the bytes of CR, LF and NUL are those characters wherever they stand.
+    void keepOnOneLine(qsizetype from) {
+        char* const end = m_bytes.data() + m_used;
+        for (char* p = m_bytes.data() + from; p != end; ++p)
+            if (*p == '\r' || *p == '\n' || *p == '\0') *p = ' ';
+    }
     void room(qsizetype more) {
         if (m_used + more > m_bytes.size())
             m_bytes.resize(std::max(m_bytes.size() + m_bytes.size() / 2, m_used + more));

@@ -20,7 +20,12 @@ struct ListWriteResult {
     QVector<ListWriteFailure> failures;  // every file that could not be written, in order
 };
 
-// The finished bytes of each file, as WriteListFiles writes them.
+// The finished bytes of each file, as WriteListFiles writes them: one line per
+// section header and per key, whatever the lists hold. A value's CR, LF and NUL
+// are written as spaces (one for one), so no value can end its line early, start
+// a section of its own or put a NUL into the file; every other character is
+// written as it is (UTF-8). Loading such a file back gives the value with those
+// spaces, then trimmed, unquoted and cut as the profile rules read every value.
 QByteArray ComposeListFile(const StationBook& book);
 QByteArray ComposeUserFile(const StationBook& book);
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/NumberText.h"
+#include "model/PlainListText.h"
 #include "model/StationList.h"
 
 namespace {
@@ -15,7 +16,10 @@ std::optional<StationRecord> acceptedRecord(const ScheduleRecord& record) {
     const QStringView time(record.lines[0]);
     const QString start = ScheduleClockText(time.first(4), 23);
     const QString stop = ScheduleClockText(time.last(4), 24);
-    return StationRecord(record.lines[5], record.lines[2], start + u'-' + stop, record.lines[3]);
+    // A schedule's lines may hold tabs or other controls inside a name; the
+    // list takes them as spaces, as the rebuild does.
+    return StationRecord(PlainListText(record.lines[5]), record.lines[2], start + u'-' + stop,
+                         PlainListText(record.lines[3]));
 }
 
 ScheduleRecord withTime(const ScheduleEntry& entry, QStringView start, QStringView stop) {

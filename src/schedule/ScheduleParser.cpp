@@ -1,5 +1,6 @@
 #include "schedule/ScheduleParser.h"
 
+#include "model/PlainListText.h"
 #include "model/StationList.h"
 
 namespace {
@@ -70,7 +71,10 @@ bool AcceptScheduleRecord(const ScheduleRecord& record, StationList& drm) {
     if (start.isEmpty() || stop.isEmpty()) return false;
     // Equal texts or a stop before the start (an entry over midnight) are refused.
     if (!(start < stop)) return false;
-    drm.append(StationRecord(programme, frequency, start + u'-' + stop, target));
+    // Lines end at a line feed only: a tab, a lone CR or another control inside
+    // a name would reach the list, which takes them as spaces.
+    drm.append(StationRecord(PlainListText(programme), frequency, start + u'-' + stop,
+                             PlainListText(target)));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "commands/AddRecordRules.h"
 #include "commands/ListCommands.h"
 #include "model/StationBook.h"
+#include "widgets/ListTextValidator.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ QLineEdit* textBox(QWidget* parent, const char* name, int limit) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setMaxLength(limit);
+    box->setValidator(new ListTextValidator(box));
     return box;
 }
 

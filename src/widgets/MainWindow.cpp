@@ -44,6 +44,7 @@
 #include "widgets/AddDialog.h"
 #include "widgets/FindBar.h"
 #include "widgets/ImportReport.h"
+#include "widgets/ListTextValidator.h"
 #include "widgets/RestoreBackupDialog.h"
 #include "widgets/CellEditorPlacement.h"
 #include "widgets/StationListView.h"
@@ -54,15 +55,17 @@ const char* const PageCaptions[ListKindCount] = {"DRM List", "AM List", "FM List
 const char* const ViewNames[ListKindCount] = {"drmLV", "amLV", "fmLV", "favLV"};
 
 // The editor's character limit binds typing only: a longer text put into the
-// box by ShowEditor is shown and committed whole, never silently cut.
-class TypingLimit : public QValidator {
+// box by ShowEditor is shown and committed whole, never silently cut. What is
+// typed or pasted loses its control characters as in every list text box.
+class TypingLimit : public ListTextValidator {
 public:
-    TypingLimit(QLineEdit* edit, const int& limit) : QValidator(edit), m_limit(limit) {
+    TypingLimit(QLineEdit* edit, const int& limit) : ListTextValidator(edit), m_limit(limit) {
         // validate() sees the box's new text only, so the old length is kept here.
         connect(edit, &QLineEdit::textChanged, this,
                 [this](const QString& text) { m_previousLength = text.size(); });
     }
     State validate(QString& input, int& pos) const override {
+        ListTextValidator::validate(input, pos);
         const qsizetype growth = input.size() - m_previousLength;
         if (growth <= 0 || input.size() <= m_limit) return Acceptable;
         // What was typed or pasted ends at the cursor: keep the part that fits,

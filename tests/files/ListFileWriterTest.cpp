@@ -26,13 +26,20 @@ QByteArray Lines(std::initializer_list<const char*> lines) {
     return bytes;
 }
 
+// A value as the writer puts it on its line: CR, LF and NUL as spaces.
+QString OnOneLine(QString value) {
+    for (QChar& c : value)
+        if (c == u'\r' || c == u'\n' || c == QChar(0)) c = u' ';
+    return value;
+}
+
 // The files rebuilt key by key in a seeded UTF-16LE file, then closed as UTF-8
 // with the marker: the steps the composed bytes must equal.
 QByteArray KeyByKey(const QString& path, const QVector<std::array<QString, 3>>& writes) {
     QFile::remove(path);
     int32_t code = 2;
     WriteTextFile(path, " ", false, code, 2, true);
-    for (const auto& w : writes) WriteProfileKey(path, w[0], w[1], w[2]);
+    for (const auto& w : writes) WriteProfileKey(path, w[0], w[1], OnOneLine(w[2]));
     code = 2;
     const QString text = ReadTextFile(path, code) + "\r\n" + UpdateEndMarker + "\r\n";
     code = 1;
@@ -147,6 +154,10 @@ TEST_F(WriterTest, ComposedBytesEqualTheKeyByKeyRebuild) {
         "'single'",
         "=",
         "x\ry",
+        "a\nb",
+        "x\r\n[Total]\r\ndrmnumber=0",
+        QString("nul") + QChar(0) + "in",
+        "\n",
         q(u"lone \xD800 high"),
         q(u"\xDC00 low"),
     };

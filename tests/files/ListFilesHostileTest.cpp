@@ -175,4 +175,49 @@ TEST(OddFinalByte, WorkingCopyStillLoadsItsRecords) {
                             QStringLiteral("06:00-07:00"), QStringLiteral("Europe")));
 }
 
+// A value holding line breaks or NULs, however it reached a list, stays inside
+// its own key: the files keep one [Total] and no NUL, and the next start reads
+// every record whole.
+TEST(LineBreaksInValues, RecordsKeepTheirKeysAcrossAClose) {
+    const struct {
+        const char* name;
+        QString value;
+        QString loaded;  // as the next start reads it
+    } cases[] = {
+        {"CR LF and a section", "x\r\n[Total]\r\ndrmnumber=0", "x  [Total]  drmnumber=0"},
+        {"lone LF", "a\nb", "a b"},
+        {"lone CR", "a\rb", "a b"},
+        {"NUL", QString("a") + QChar(0) + "b", "a b"},
+        {"breaks at the ends", "\r\nRadio\n", "Radio"},
+        {"a header alone", "\n[0DRMSchedule]", "[0DRMSchedule]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        StationBook book(dir.path());
+        book.list(ListKind::DRM).append(StationRecord(c.value, "5990", "08:00-09:00", c.value));
+        book.list(ListKind::DRM).append(StationRecord("Next", "6000", "09:00-10:00", "Asia"));
+        book.list(ListKind::Favourite).append(StationRecord(c.value, "603  kHz", "AM"));
+        book.context().lastName = c.value;
+        ASSERT_TRUE(WriteListFiles(book).ok);
+        for (const QString& path : {book.context().listFilePath, book.context().userFilePath}) {
+            const QByteArray bytes = ReadBytes(path);
+            EXPECT_FALSE(bytes.contains('\0'));
+            EXPECT_EQ(bytes.count("\n[Total]\r\n"), 1);
+        }
+
+        StationBook again(dir.path());
+        startUp(again);
+        ASSERT_EQ(again.list(ListKind::DRM).count(), 2);
+        EXPECT_EQ(again.list(ListKind::DRM).record(0),
+                  StationRecord(c.loaded, "5990", "08:00-09:00", c.loaded));
+        EXPECT_EQ(again.list(ListKind::DRM).record(1),
+                  StationRecord("Next", "6000", "09:00-10:00", "Asia"));
+        ASSERT_EQ(again.list(ListKind::Favourite).count(), 1);
+        EXPECT_EQ(again.list(ListKind::Favourite).record(0),
+                  StationRecord(c.loaded, "603  kHz", "AM"));
+        EXPECT_EQ(again.context().lastName, c.loaded);
+    }
+}
+
 }  // namespace

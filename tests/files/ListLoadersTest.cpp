@@ -129,6 +129,26 @@ TEST_F(LoadersTest, ValuesAreTrimmedUnquotedAndCut) {
     EXPECT_EQ(list(ListKind::DRM).text(2, Col::TARG), "a=b");
 }
 
+// A receiver's file, a backup or Load From Receiver loads controls inside a
+// value as they stand (only LF ends a line, and the ends lose spaces and tabs):
+// none of them breaks the list's display, and the writer keeps each value on
+// its line, so the loaders change nothing the receiver wrote.
+TEST_F(LoadersTest, ControlsInsideValuesAreKeptAsRead) {
+    const QString nul(QChar(0));
+    const QString odd[] = {"a\tb", "a\rb", "a" + nul + "b", "\x01" "a\x1F" "b\x7F"};
+    QString text = " \r\n[Total]\r\ndrmnumber=4\r\n";
+    for (int n = 0; n < 4; ++n)
+        text += QString("[%1DRMSchedule]\r\nProgramme=").arg(n) + odd[n] + "\r\nTarget=" + odd[n] +
+                "\r\n";
+    writeList(text);
+    LoadDRMList(m_book);
+    ASSERT_EQ(list(ListKind::DRM).count(), 4);
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(list(ListKind::DRM).text(n, Col::PROG), odd[n]) << n;
+        EXPECT_EQ(list(ListKind::DRM).text(n, Col::TARG), odd[n]) << n;
+    }
+}
+
 TEST_F(LoadersTest, AmBandsFollowTheFrequency) {
     const struct {
         const char* frequency;

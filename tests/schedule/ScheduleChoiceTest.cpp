@@ -175,3 +175,43 @@ TEST(ScheduleChoice, ReplaceIsTheRebuildOfTheChosen) {
     EXPECT_EQ(split.entriesSplit, 2);
     EXPECT_EQ(split.refusedTotal(), 0);
 }
+
+// Schedule lines end at a line feed only, so a tab, a lone CR or another
+// control can stand inside a name: the list takes it as a space, whether the
+// entry is added, replaces the list or comes through Sync From Internet, and
+// an entry that already went in is still known as held.
+TEST(ScheduleChoice, ControlsInNamesBecomeSpaces) {
+    const QString nul(QChar(0));
+    const struct {
+        const char* name;
+        QString programme, target;
+        StationRecord expected;
+    } cases[] = {
+        {"tab", "Radio\tOne", "Europe", drmRow("Radio One", "5875", "06:00-07:00")},
+        {"lone CR", "Radio\rOne", "Far\rEast", drmRow("Radio One", "5875", "06:00-07:00", "Far East")},
+        {"NUL, ESC, DEL", "A" + nul + "B\x1B" "C\x7F", "\x01" "Asia",
+         drmRow("A B C ", "5875", "06:00-07:00", " Asia")},
+        {"CR before the line end", "Radio\r\r", "Europe\r\r",
+         drmRow("Radio ", "5875", "06:00-07:00", "Europe ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BrowseEntry entry{.target = c.target, .programme = c.programme};
+        const QVector<ScheduleEntry> chosen = BrowseEntriesOf({entry});
+        ASSERT_EQ(chosen.size(), 1);
+        const QVector<StationRecord> expected{c.expected};
+
+        StationList drm(ListKind::DRM);
+        const ScheduleChoice added = ChooseToAdd(chosen, drm, false);
+        EXPECT_EQ(added.records, expected);
+        EXPECT_EQ(ChooseToReplace(chosen, false).records, expected);
+        StationList rebuilt(ListKind::DRM);
+        RebuildFromSchedule(BrowseScheduleText({entry}), rebuilt);
+        EXPECT_EQ(rebuilt.records(), expected);
+
+        drm.appendRecords(added.records);
+        const ScheduleChoice again = ChooseToAdd(chosen, drm, false);
+        EXPECT_TRUE(again.records.isEmpty());
+        EXPECT_EQ(again.duplicates, 1);
+    }
+}

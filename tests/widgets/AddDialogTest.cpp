@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -302,4 +303,41 @@ TEST(AddDialog, DigitInStopHourDoesNotSave) {
     ASSERT_EQ(f.book.list(ListKind::DRM).count(), 1);
     EXPECT_EQ(f.book.list(ListKind::DRM).record(0).cell(2),
               "00:00-" + PaddedTimePart(d->eHourComb->currentText()) + ":59");
+}
+
+// Every text box of the dialog turns pasted controls into spaces, so the saved
+// record holds none.
+TEST(AddDialog, PastedControlsBecomeSpaces) {
+    DialogFixture f(0);
+    QPointer<AddDialog> d = f.open();
+    ASSERT_NE(d, nullptr);
+    const auto paste = [](QLineEdit* box, const QString& text) {
+        box->clear();
+        box->setFocus();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    };
+    paste(d->txtLabel, "Radio\r\nA\t" + QString(QChar(0)));
+    paste(d->txtFreq, "3995\n");
+    paste(d->txtTarget, "Far\x1F" "East\x7F");
+    EXPECT_EQ(d->txtLabel->text(), QString("Radio  A  "));
+    EXPECT_EQ(d->txtFreq->text(), QString("3995 "));
+    EXPECT_EQ(d->txtTarget->text(), QString("Far East "));
+    choose(d->sHourComb, 6);
+    choose(d->sMinComb, 0);
+    choose(d->eHourComb, 7);
+    choose(d->eMinComb, 0);
+    // The frequency's space is no digit: the frequency rule refuses it as typed.
+    QTest::mouseClick(d->saveCmd, Qt::LeftButton);
+    EXPECT_EQ(f.boxes.count(), 1);
+    EXPECT_EQ(f.boxes.lastText(), QString("Frequency: Please input zero to nine"));
+    EXPECT_EQ(f.book.list(ListKind::DRM).count(), 0);
+    paste(d->txtFreq, "3995");
+    QTest::mouseClick(d->saveCmd, Qt::LeftButton);
+    EXPECT_EQ(f.boxes.count(), 1) << f.boxes.lastText().toStdString();
+    ASSERT_EQ(f.book.list(ListKind::DRM).count(), 1);
+    const StationRecord& saved = f.book.list(ListKind::DRM).record(0);
+    for (int column : {Col::PROG, Col::FREQ, Col::TARG})
+        for (QChar c : saved.cell(column)) EXPECT_GE(c.unicode(), 0x20) << column;
+    EXPECT_EQ(saved.cell(Col::PROG), QString("Radio  A  "));
 }

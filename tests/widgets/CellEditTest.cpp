@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -292,4 +293,50 @@ TEST_F(CellEditTest, HeaderClickCommitsTheEditBeforeSorting) {
     const StationList& drm = book.list(ListKind::DRM);
     EXPECT_EQ(drm.record(0), StationRecord("Zulu", "3995", "06:00-07:00", "Europe"));
     EXPECT_EQ(drm.record(1), StationRecord("Radio B", "5990", "08:00-09:00", "Asia"));
+}
+
+// QLineEdit keeps a pasted line break, tab or other control in its text (it
+// only shows them as spaces); the editor makes them spaces before they can
+// reach the list, through the real clipboard.
+TEST_F(CellEditTest, PastedControlsBecomeSpaces) {
+    const QString nul(QChar(0));
+    const struct {
+        const char* name;
+        ListKind kind;
+        int row;
+        int column;
+        QString pasted;
+        QString kept;
+    } cases[] = {
+        {"line feed", ListKind::DRM, 0, 0, "Radio\nX", "Radio X"},
+        {"CR LF", ListKind::DRM, 1, 3, "Far\r\nEast", "Far  East"},
+        {"tab, NUL, DEL, ESC", ListKind::AM, 0, 0, "a\tb" + nul + "c\x7F" "d\x1B", "a b c d "},
+        {"longer than the limit", ListKind::DRM, 0, 0, "ab\ncdefghijkl", "ab cdefghi"},
+        {"favourite", ListKind::Favourite, 1, 0, "\x01" "Fav\n", " Fav "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doubleClickCell(c.kind, c.row, c.column);
+        ASSERT_TRUE(window.editorShown());
+        window.editor()->clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        ASSERT_EQ(QGuiApplication::clipboard()->text(), c.pasted);
+        QTest::keyClick(window.editor(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(window.editor()->text(), c.kept);
+        QTest::keyClick(window.editor(), Qt::Key_Return);
+        EXPECT_FALSE(window.editorShown());
+        EXPECT_EQ(book.list(c.kind).text(c.row, c.column), c.kept);
+        EXPECT_EQ(boxes.count(), 0);
+    }
+}
+
+// Text inserted at the cursor (as a drop or an input method puts it) is made
+// plain the same way, and what stands around it is kept.
+TEST_F(CellEditTest, InsertedControlsBecomeSpaces) {
+    doubleClickCell(ListKind::DRM, 1, 0);
+    ASSERT_TRUE(window.editorShown());
+    window.editor()->setCursorPosition(5);
+    window.editor()->insert("\n\t");
+    EXPECT_EQ(window.editor()->text(), QString("Radio   B"));
+    EXPECT_EQ(window.editor()->cursorPosition(), 7);
 }

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/FileDescriptor.h"
+
 namespace {
 
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -21,20 +23,6 @@ QString kindRefusal(mode_t mode) {
     if (S_ISLNK(mode)) return QStringLiteral("The file is a symbolic link");
     return QStringLiteral("The file is not a regular file");
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 OutsideFileRead refused(QString reason) { return {false, {}, std::move(reason)}; }
 
@@ -66,7 +54,7 @@ OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes, OutsideLin
     // O_NOFOLLOW closes the gap between the lstat above and the open.
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (links == OutsideLinks::Refuse) flags |= O_NOFOLLOW;
-    Descriptor fd(::open(native.constData(), flags));
+    FileDescriptor fd(::open(native.constData(), flags));
     if (fd.get() < 0) {
         const int error = errno;
         if (error == ELOOP && links == OutsideLinks::Refuse) return refused(kindRefusal(S_IFLNK));

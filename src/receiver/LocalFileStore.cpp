@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "files/AtomicFile.h"
+#include "files/FileDescriptor.h"
 #include "files/OutsideFile.h"
 #include "files/TextCodec.h"
 #include "receiver/FindReceiverDisk.h"
@@ -19,27 +20,6 @@ namespace {
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
-
-// Closes the descriptor on every path out of a function.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    // Closes now so that a failing close (delayed write errors) is seen.
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 }  // namespace
 
@@ -75,7 +55,7 @@ bool LocalFileStore::replace(const QString& from, const QString& to, QString& re
 }
 
 bool LocalFileStore::syncFolder(const QString& folder, QString& reason) {
-    Descriptor fd(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor fd(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) {
         reason = errnoText(errno);
         return false;

@@ -29,46 +29,8 @@ struct Rig {
     QString path(const QString& name) const { return folder.filePath(name); }
 };
 
-using Make = std::function<bool(const QString& dir, const QString& path)>;
-
-struct HostileRead {
-    const char* name;
-    Make make;
-    QString reason;  // after "Can't read file: <path>!"
-};
-
-// What may stand at a path the listener chose: each is refused before a byte
-// is read, without waiting on a FIFO, with the file and the reason named.
-QVector<HostileRead> hostileReads() {
-    const QString sizeReason = QStringLiteral("The file is larger than 64 MiB");
-    return {
-        {"missing", [](const QString&, const QString&) { return true; },
-         "No such file or directory"},
-        {"FIFO without a writer", [](const QString&, const QString& p) { return MakeFifo(p); },
-         "The file is a FIFO"},
-        {"FIFO behind a link",
-         [](const QString& d, const QString& p) {
-             return MakeFifo(d + "/pipe") && MakeLink(d + "/pipe", p);
-         },
-         "The file is a FIFO"},
-        {"endless device behind a link",
-         [](const QString&, const QString& p) { return MakeLink("/dev/zero", p); },
-         "The file is a device"},
-        {"folder", [](const QString&, const QString& p) { return MakeFolder(p); },
-         "The file is a folder"},
-        {"socket", [](const QString&, const QString& p) { return MakeSocket(p); },
-         "The file is a socket"},
-        {"100 MB sparse file",
-         [](const QString&, const QString& p) { return MakeSparseFile(p, 100LL * 1000 * 1000); },
-         sizeReason},
-        {"one byte past 64 MiB",
-         [](const QString&, const QString& p) { return MakeSparseFile(p, (64LL << 20) + 1); },
-         sizeReason},
-    };
-}
-
 TEST(ListFileCommands, ImportRefusesWhatIsNoSmallRegularFileUnread) {
-    for (const HostileRead& c : hostileReads()) {
+    for (const HostilePath& c : HostileChosenPaths(64LL << 20)) {
         SCOPED_TRACE(c.name);
         Rig r;
         const QString path = r.path("chosen.csv");
@@ -100,14 +62,8 @@ TEST(ListFileCommands, ImportFollowsALinkTheListenerChoseToAFile) {
     EXPECT_EQ(r.boxes.count(), 0);
 }
 
-struct HostileTarget {
-    const char* name;
-    Make make;
-    QString reason;
-};
-
 TEST(ListFileCommands, ExportRefusesTargetsThatAreNoRegularFile) {
-    const QVector<HostileTarget> cases = {
+    const QVector<HostilePath> cases = {
         {"FIFO", [](const QString&, const QString& p) { return MakeFifo(p); },
          "The file is a FIFO"},
         {"folder", [](const QString&, const QString& p) { return MakeFolder(p); },
@@ -128,7 +84,7 @@ TEST(ListFileCommands, ExportRefusesTargetsThatAreNoRegularFile) {
          },
          "The file is a device"},
     };
-    for (const HostileTarget& c : cases) {
+    for (const HostilePath& c : cases) {
         SCOPED_TRACE(c.name);
         Rig r;
         const QString path = r.path("out.csv");

@@ -85,38 +85,7 @@ TEST(ScheduleFile, ReadsWholeFilesThroughLinks) {
 }
 
 TEST(ScheduleFile, RefusesWhatIsNoSmallRegularFileUnread) {
-    struct Case {
-        const char* name;
-        std::function<bool(const QString& dir, const QString& path)> make;
-        QString reason;
-    };
-    const QVector<Case> cases = {
-        {"missing", [](const QString&, const QString&) { return true; },
-         "No such file or directory"},
-        {"FIFO without a writer", [](const QString&, const QString& p) { return MakeFifo(p); },
-         "The file is a FIFO"},
-        {"FIFO behind a link",
-         [](const QString& d, const QString& p) {
-             return MakeFifo(d + "/pipe") && MakeLink(d + "/pipe", p);
-         },
-         "The file is a FIFO"},
-        {"character device behind a link",
-         [](const QString&, const QString& p) { return MakeLink("/dev/zero", p); },
-         "The file is a device"},
-        {"folder", [](const QString&, const QString& p) { return MakeFolder(p); },
-         "The file is a folder"},
-        {"socket", [](const QString&, const QString& p) { return MakeSocket(p); },
-         "The file is a socket"},
-        {"one byte past the cap (sparse)",
-         [](const QString&, const QString& p) {
-             return MakeSparseFile(p, MaxScheduleFileBytes + 1);
-         },
-         "The file is larger than 16 MiB"},
-        {"100 MB (sparse)",
-         [](const QString&, const QString& p) { return MakeSparseFile(p, 100LL * 1000 * 1000); },
-         "The file is larger than 16 MiB"},
-    };
-    for (const Case& c : cases) {
+    for (const HostilePath& c : HostileChosenPaths(MaxScheduleFileBytes)) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath("chosen.ini");

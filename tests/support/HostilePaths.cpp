@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include "files/OutsideFile.h"
 #include <cstring>
 
 bool MakeFifo(const QString& path) {
@@ -44,4 +46,32 @@ bool MakeNullDevice(const QString& path) {
 bool IsCharacterDevice(const QString& path) {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+QVector<HostilePath> HostileChosenPaths(qint64 cap) {
+    const QString sizeReason = OutsideFileTooLargeReason(cap);
+    return {
+        {"missing", [](const QString&, const QString&) { return true; },
+         QStringLiteral("No such file or directory")},
+        {"FIFO without a writer", [](const QString&, const QString& p) { return MakeFifo(p); },
+         QStringLiteral("The file is a FIFO")},
+        {"FIFO behind a link",
+         [](const QString& d, const QString& p) {
+             return MakeFifo(d + "/pipe") && MakeLink(d + "/pipe", p);
+         },
+         QStringLiteral("The file is a FIFO")},
+        {"endless device behind a link",
+         [](const QString&, const QString& p) { return MakeLink("/dev/zero", p); },
+         QStringLiteral("The file is a device")},
+        {"folder", [](const QString&, const QString& p) { return MakeFolder(p); },
+         QStringLiteral("The file is a folder")},
+        {"socket", [](const QString&, const QString& p) { return MakeSocket(p); },
+         QStringLiteral("The file is a socket")},
+        {"one byte past the cap (sparse)",
+         [cap](const QString&, const QString& p) { return MakeSparseFile(p, cap + 1); },
+         sizeReason},
+        {"100 MB (sparse)",
+         [](const QString&, const QString& p) { return MakeSparseFile(p, 100LL * 1000 * 1000); },
+         sizeReason},
+    };
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
+#include <functional>
 
 // What may stand where a listener's path points, made for the tests of each
 // door for outside files. Each returns false when it could not be made.
@@ -17,3 +19,16 @@ bool MakeLink(const QString& target, const QString& path);
 bool MakeNullDevice(const QString& path);
 // True when path is still a character device (as /dev/null must stay).
 bool IsCharacterDevice(const QString& path);
+
+// One thing that may stand at a chosen path, and the reason a door gives for
+// refusing it.
+struct HostilePath {
+    const char* name;
+    std::function<bool(const QString& dir, const QString& path)> make;
+    QString reason;
+};
+
+// Every door's table: missing, a FIFO (also behind a link), an endless device
+// behind a link, a folder, a socket, a sparse file one byte past the cap and
+// one of 100 MB. The door follows a link the listener chose.
+QVector<HostilePath> HostileChosenPaths(qint64 cap);

@@ -114,9 +114,15 @@ TEST(StartupLoad, ALargeCopyWrittenWhileParsedLoadsAsTheFileDoes) {
         }
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Hidden | QDir::Files).size(), 2)
             << "no temporary left";
+        // One list at a time, as small files are read: the reference for lists
+        // this large, which are read side by side.
         StationBook fromFiles(folder.path());
-        LoadAllLists(fromFiles);
+        LoadDRMList(fromFiles);
+        LoadAMList(fromFiles);
+        LoadFMList(fromFiles);
+        LoadFavouriteList(fromFiles);
         EXPECT_EQ(book.list(ListKind::DRM).count(), 6000);
+        EXPECT_EQ(book.list(ListKind::AM).count(), 6000);
         EXPECT_EQ(listsOf(book), listsOf(fromFiles));
         EXPECT_EQ(book.context().lastName, QStringLiteral("Somewhere"));
     }

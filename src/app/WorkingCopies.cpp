@@ -78,8 +78,8 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& no
     for (size_t i = 0; i < std::size(copies); ++i) {
         Copy& copy = copies[i];
         if (copy.leftAlone || !QFileInfo::exists(copy.path)) continue;
-        // A seed, or a copy that could not be read for its check, is converted
-        // from the file as it now is.
+        // A seed, or a folder in a copy's place, is converted from what the
+        // path now holds.
         if (!copy.read) {
             if (!ConvertWorkingCopyToUtf16(copy.path, nullptr, copy.converted))
                 copy.converted->clear();

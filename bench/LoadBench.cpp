@@ -17,6 +17,7 @@
 
 #include "AllocationCounter.h"
 #include "BenchSummary.h"
+#include "InihParse.h"
 #include "ListFileCorpus.h"
 #include "app/WorkingCopies.h"
 #include "files/ListLoaders.h"
@@ -124,31 +125,6 @@ void BM_LoadTunebookStartUpReadBack(benchmark::State& state) {
     setCounters(state, corpus);
 }
 
-// inih with the plainest handler: every key into a hash table under its folded
-// section and name (all ASCII here), the first of duplicates kept.
-using IniValues = std::unordered_map<std::string, std::string>;
-
-std::string iniKey(const char* section, const char* name) {
-    const size_t s = std::strlen(section), n = std::strlen(name);
-    std::string key(s + 1 + n, '\x1f');
-    const auto fold = [](char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); };
-    std::transform(section, section + s, key.begin(), fold);
-    std::transform(name, name + n, key.begin() + std::ptrdiff_t(s) + 1, fold);
-    return key;
-}
-
-int keepFirst(void* user, const char* section, const char* name, const char* value) {
-    static_cast<IniValues*>(user)->try_emplace(iniKey(section, name), value);
-    return 1;
-}
-
-IniValues parseWithInih(const QString& path, size_t expectedKeys) {
-    IniValues values;
-    values.reserve(expectedKeys);
-    ini_parse(QFile::encodeName(path).constData(), keepFirst, &values);
-    return values;
-}
-
 // The table is sized for the keys ahead, as a loader that knows its files would.
 size_t expectedKeys(const benchmark::State& state, int keysPerRecord) {
     return size_t(state.range(0)) * size_t(keysPerRecord) + 16;
@@ -158,8 +134,8 @@ void BM_ParseInih(benchmark::State& state) {
     const ListFileCorpus& corpus = CorpusOf(int(state.range(0)));
     corpus.putUtf8Copies();
     for (auto _ : state) {
-        IniValues list = parseWithInih(corpus.listPath, expectedKeys(state, 11));
-        IniValues user = parseWithInih(corpus.userPath, expectedKeys(state, 4));
+        IniValues list = ParseWithInih(corpus.listPath, expectedKeys(state, 11));
+        IniValues user = ParseWithInih(corpus.userPath, expectedKeys(state, 4));
         benchmark::DoNotOptimize(list.size() + user.size());
         state.PauseTiming();
         list = {};

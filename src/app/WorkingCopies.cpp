@@ -1,7 +1,9 @@
 #include "app/WorkingCopies.h"
 
 #include <QFileInfo>
+#include <future>
 
+#include "files/AtomicFile.h"
 #include "files/ListLoaders.h"
 #include "files/ResetFileAttributes.h"
 #include "files/TextCodec.h"
@@ -24,7 +26,16 @@ QString notKeptText(const QString& path, const QString& reason) {
         .arg(path, reason);
 }
 
+// Below this a copy is written at once: a thread costs more than the write.
+constexpr qsizetype WriteAsideSize = 256 * 1024;
+
+bool written(std::future<bool>& write) { return !write.valid() || write.get(); }
+
 }  // namespace
+
+struct ConversionWrites {
+    std::future<bool> list, user;
+};
 
 PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& nowUtc) {
     PreparedCopies prepared;
@@ -33,6 +44,8 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& no
         QStringList sections;
         QByteArray* converted;
         bool leftAlone = false;  // unreadable and could not be kept aside
+        QByteArray bytes{};      // as read for the check, for the conversion
+        bool read = false;
     };
     Copy copies[] = {{book.context().listFilePath, ListFileSections(), &prepared.list},
                      {book.context().userFilePath, UserFileSections(), &prepared.user}};
@@ -43,7 +56,11 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& no
             ResetFileAttributes(copy.path);
             // A folder in a copy's place is no copy to keep aside; every write
             // to it fails and says so.
-            if (!info.isFile() || WorkingCopyReadable(copy.path, copy.sections)) continue;
+            if (!info.isFile()) continue;
+            copy.read = ReadWorkingCopy(copy.path, copy.bytes);
+            if (copy.read && WorkingCopyBytesReadable(copy.bytes, copy.sections)) continue;
+            copy.read = false;
+            copy.bytes = QByteArray();
             QString reason;
             const QString aside = KeepUnreadableWorkingCopy(copy.path, nowUtc, &reason);
             if (aside.isEmpty()) {
@@ -56,27 +73,74 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& no
         int32_t code = Utf8Encoding;
         WriteTextFile(copy.path, QStringLiteral(" "), false, code, Utf8Encoding, true);
     }
-    for (const Copy& copy : copies) {
+    auto writes = std::make_shared<ConversionWrites>();
+    std::future<bool>* pending[] = {&writes->list, &writes->user};
+    for (size_t i = 0; i < std::size(copies); ++i) {
+        Copy& copy = copies[i];
         if (copy.leftAlone || !QFileInfo::exists(copy.path)) continue;
-        if (!ConvertWorkingCopyToUtf16(copy.path, nullptr, copy.converted)) copy.converted->clear();
+        // A seed, or a folder in a copy's place, is converted from what the
+        // path now holds.
+        if (!copy.read) {
+            if (!ConvertWorkingCopyToUtf16(copy.path, nullptr, copy.converted))
+                copy.converted->clear();
+            continue;
+        }
+        if (IsWorkingCopyUtf16(copy.bytes)) {
+            *copy.converted = std::move(copy.bytes);
+            continue;
+        }
+        QByteArray utf16 = WorkingCopyUtf16(copy.bytes);
+        copy.bytes = QByteArray();  // the old form is not needed any more
+        ResetFileAttributes(copy.path);
+        // Either form of the copy loads the same lists, so a crash at any point
+        // is harmless and the rename need not wait for the disk.
+        const auto write = [path = copy.path, utf16] {
+            return ReplaceFileContentsUnsynced(path, utf16).ok;
+        };
+        if (utf16.size() < WriteAsideSize) {
+            if (write()) *copy.converted = std::move(utf16);
+            continue;
+        }
+        *pending[i] = std::async(std::launch::async, write);
+        *copy.converted = std::move(utf16);
     }
+    if (writes->list.valid() || writes->user.valid()) prepared.writes = std::move(writes);
     return prepared;
 }
 
-void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared) {
+namespace {
+
+void loadTexts(StationBook& book, const QByteArray& list, const QByteArray& user) {
     // The texts the conversion already holds are parsed where they lie; the
     // file is read only for a copy it could not convert.
-    if (prepared.list.isEmpty()) {
+    if (list.isEmpty()) {
         LoadDRMList(book);
         LoadAMList(book);
         LoadFMList(book);
     } else {
-        LoadListsFromText(book, MarkedUtf16LEText(prepared.list));
+        LoadListsFromText(book, MarkedUtf16LEText(list));
     }
-    if (prepared.user.isEmpty())
+    if (user.isEmpty())
         LoadFavouriteList(book);
     else
-        LoadFavouritesFromText(book, MarkedUtf16LEText(prepared.user));
+        LoadFavouritesFromText(book, MarkedUtf16LEText(user));
+}
+
+}  // namespace
+
+void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared) {
+    if (!prepared.writes) return loadTexts(book, prepared.list, prepared.user);
+    const ListFileContext before = book.context();
+    loadTexts(book, prepared.list, prepared.user);
+    const bool listWritten = written(prepared.writes->list);
+    const bool userWritten = written(prepared.writes->user);
+    if (listWritten && userWritten) return;
+    // The copy not written is on disk as it was: the lists start over from it
+    // as the loaders read it, as if it had never been converted.
+    for (ListKind kind : AllListKinds) book.list(kind).removeAll();
+    book.context() = before;
+    loadTexts(book, listWritten ? prepared.list : QByteArray(),
+              userWritten ? prepared.user : QByteArray());
 }
 
 ListWriteResult SaveWorkingCopies(const StationBook& book) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <memory>
 
 #include "files/ListFileWriter.h"
 
@@ -13,18 +14,24 @@ class StationBook;
 // holding EF BB BF 20; every one that exists is then converted to UTF-16LE for
 // the loaders. List.ini first, then User.ini. A copy that cannot be created
 // stays absent, and its lists empty.
+// A large copy is written while its text is parsed: LoadWorkingCopies waits for
+// the write before it returns (and so does the last PreparedCopies holding it).
+struct ConversionWrites;
 struct PreparedCopies {
     QStringList notices;  // what the user must be told: one text per copy kept aside
-    // The converted bytes of each copy as written, for the loaders to parse in
-    // memory; empty when a copy was not converted (the loaders then read it).
+    // The converted bytes of each copy, for the loaders to parse in memory; empty
+    // when a copy was not converted (the loaders then read it).
     QByteArray list;
     QByteArray user;
+    std::shared_ptr<ConversionWrites> writes;
 };
 PreparedCopies PrepareWorkingCopies(const StationBook& book,
                                     const QDateTime& nowUtc = QDateTime::currentDateTimeUtc());
 
 // Steps after the preparation: the four loaders, in their order, over the
-// converted texts (or the files, for a copy that was not converted).
+// converted texts (or the files, for a copy that was not converted). When a
+// write of a converted copy failed, the copy on disk is as it was, and the
+// lists are loaded again as the loaders read the files.
 void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared);
 
 // The shutdown write: both working copies regenerated from the lists, then

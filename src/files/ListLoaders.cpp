@@ -1,5 +1,6 @@
 #include "files/ListLoaders.h"
 
+#include <future>
 #include <vector>
 
 #include "files/ListFileFormat.h"
@@ -85,10 +86,12 @@ StationRecord readRecord(const ProfileText& profile, ListKind kind, int section,
     return {};
 }
 
-void loadList(const ProfileText& profile, StationList& list) {
-    const Names::ListSections format = Names::SectionsOf(list.kind());
+// The records of one list; reads the profile only, so several lists can be
+// read at once.
+QVector<StationRecord> readList(const ProfileText& profile, ListKind kind) {
+    const Names::ListSections format = Names::SectionsOf(kind);
     const int count = recordCount(profile, format.countKey);
-    if (count < 1) return;
+    if (count < 1) return {};
     QVector<StationRecord> records;
     records.reserve(count);
     ListCells cells;
@@ -104,9 +107,13 @@ void loadList(const ProfileText& profile, StationList& list) {
         const int found =
             profile.findSection(QStringView(name + begin, 16 - begin + suffixLength), section + 1);
         if (found >= 0) section = found;
-        records.append(readRecord(profile, list.kind(), found, cells));
+        records.append(readRecord(profile, kind, found, cells));
     }
-    list.appendRecords(std::move(records));
+    return records;
+}
+
+void loadList(const ProfileText& profile, StationList& list) {
+    list.appendRecords(readList(profile, list.kind()));
 }
 
 void loadContext(const ProfileText& profile, ListFileContext& context) {
@@ -132,8 +139,27 @@ ProfileText viewProfile(QStringView text) {
     return ProfileText(QString::fromRawData(text.data(), text.size()));
 }
 
+// Below this many records in all, the lists are read one after the other: a
+// thread costs more than it saves.
+constexpr int ListsReadApart = 3000;
+
 void loadLists(StationBook& book, const ProfileText& lists) {
-    for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM}) loadFrom(book, lists, kind);
+    constexpr ListKind Kinds[] = {ListKind::DRM, ListKind::AM, ListKind::FM};
+    int records = 0;
+    for (ListKind kind : Kinds) records += recordCount(lists, Names::SectionsOf(kind).countKey);
+    if (records < ListsReadApart) {
+        for (ListKind kind : Kinds) loadFrom(book, lists, kind);
+        return;
+    }
+    // DRM and AM in threads of their own, FM here; the models are filled in
+    // their order on this thread only, as the views expect.
+    const auto read = [&lists](ListKind kind) { return readList(lists, kind); };
+    std::future<QVector<StationRecord>> drm = std::async(std::launch::async, read, ListKind::DRM);
+    std::future<QVector<StationRecord>> am = std::async(std::launch::async, read, ListKind::AM);
+    QVector<StationRecord> fm = readList(lists, ListKind::FM);
+    book.list(ListKind::DRM).appendRecords(drm.get());
+    book.list(ListKind::AM).appendRecords(am.get());
+    book.list(ListKind::FM).appendRecords(std::move(fm));
 }
 
 }  // namespace

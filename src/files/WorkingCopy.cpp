@@ -16,7 +16,9 @@ namespace {
 
 constexpr qint64 MaxCopySize = qint64(2) * 1024 * 1024 * 1024;
 
-bool readWhole(const QString& path, QByteArray& bytes, QString* reason = nullptr) {
+}  // namespace
+
+bool ReadWorkingCopy(const QString& path, QByteArray& bytes, QString* reason) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (reason) *reason = file.errorString();
@@ -29,6 +31,8 @@ bool readWhole(const QString& path, QByteArray& bytes, QString* reason = nullptr
     bytes = file.readAll();
     return true;
 }
+
+namespace {
 
 bool replaced(const FileWriteOutcome& outcome, QString* reason) {
     if (!outcome.ok && reason) *reason = outcome.reason;
@@ -102,7 +106,10 @@ QStringList UserFileSections() {
 
 bool WorkingCopyReadable(const QString& path, const QStringList& sections) {
     QByteArray bytes;
-    if (!readWhole(path, bytes)) return false;
+    return ReadWorkingCopy(path, bytes) && WorkingCopyBytesReadable(bytes, sections);
+}
+
+bool WorkingCopyBytesReadable(const QByteArray& bytes, const QStringList& sections) {
     bool onlyBlanks = true;
     if (holdsSection(unitsOf(bytes), sections, onlyBlanks)) return true;
     return onlyBlanks;
@@ -126,31 +133,36 @@ QString KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc, 
     return aside;
 }
 
-bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason, QByteArray* converted) {
-    QByteArray bytes;
-    // An unreadable copy is left alone rather than replaced by an empty one.
-    if (!readWhole(path, bytes, reason)) return false;
+bool IsWorkingCopyUtf16(const QByteArray& bytes) {
     // FF FE never begins UTF-8: the copy is still UTF-16LE from a run that did not
     // close normally, and converting it again would garble every key.
-    if (bytes.startsWith("\xFF\xFE")) {
-        if (converted) *converted = std::move(bytes);
-        return true;
-    }
+    return bytes.startsWith("\xFF\xFE");
+}
+
+QByteArray WorkingCopyUtf16(const QByteArray& bytes) {
+    if (IsWorkingCopyUtf16(bytes)) return bytes;
     if (bytes.startsWith("\xFE\xFF")) {
         // UTF-16 the other way round, left by another program: the same text.
         int32_t code = Utf16BEEncoding;
         QByteArray utf16;
         EncodeText(DecodeText(bytes, code), Utf16LEEncoding, true, utf16);
-        ResetFileAttributes(path);
-        if (!replaced(ReplaceFileContentsUnsynced(path, utf16), reason)) return false;
-        if (converted) *converted = std::move(utf16);
-        return true;
+        return utf16;
     }
-
     // ReadTextFile(path, 1) then WriteTextFile(path, text, false, 2, 2, true), decoded
     // straight into the bytes written: the working copies may be megabytes.
-    QByteArray utf16 = Utf8ToMarkedUtf16LE(bytes);
-    bytes = QByteArray();  // the UTF-8 is not needed any more
+    return Utf8ToMarkedUtf16LE(bytes);
+}
+
+bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason, QByteArray* converted) {
+    QByteArray bytes;
+    // An unreadable copy is left alone rather than replaced by an empty one.
+    if (!ReadWorkingCopy(path, bytes, reason)) return false;
+    if (IsWorkingCopyUtf16(bytes)) {
+        if (converted) *converted = std::move(bytes);
+        return true;
+    }
+    QByteArray utf16 = WorkingCopyUtf16(bytes);
+    bytes = QByteArray();  // the old form is not needed any more
     ResetFileAttributes(path);
     // Either form of the copy loads the same lists, so a crash at any point is
     // harmless and the rename need not wait for the disk.

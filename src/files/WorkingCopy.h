@@ -14,6 +14,15 @@
 bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason = nullptr,
                                QByteArray* converted = nullptr);
 
+// The two steps of the conversion apart, for start-up, which reads each copy
+// once for its check and its conversion and writes it while parsing: the whole
+// copy (false, with the reason, when it cannot be opened or is too large), and
+// the bytes the conversion leaves in a copy that held these bytes.
+bool ReadWorkingCopy(const QString& path, QByteArray& bytes, QString* reason = nullptr);
+QByteArray WorkingCopyUtf16(const QByteArray& bytes);
+// True when the conversion of these bytes leaves them as they are.
+bool IsWorkingCopyUtf16(const QByteArray& bytes);
+
 // The sections that show a working copy was read: List.ini holds [Total];
 // User.ini one of [Total], [LAST] and [Version].
 QStringList ListFileSections();
@@ -24,6 +33,8 @@ QStringList UserFileSections();
 // sections, in whichever encoding the conversion reads it. False for a copy
 // that exists but cannot be opened.
 bool WorkingCopyReadable(const QString& path, const QStringList& sections);
+// The same check over a copy's bytes already read.
+bool WorkingCopyBytesReadable(const QByteArray& bytes, const QStringList& sections);
 
 // Keeps an unreadable copy's bytes beside it, before anything overwrites it:
 // the file the path ends at is renamed to "<its name>.unreadable-<UTC time>",

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "app/WorkingCopies.h"
+#include "files/AtomicFile.h"
+#include "files/ListFileWriter.h"
 #include "files/ListLoaders.h"
 #include "model/StationBook.h"
 #include "support/TestFiles.h"
@@ -61,5 +63,67 @@ TEST(StartupLoad, TheConvertedTextsLoadAsTheFilesDo) {
         EXPECT_EQ(book.context().lastIndex, fromFiles.context().lastIndex);
         // The bytes handed over are the file's bytes.
         EXPECT_EQ(prepared.list, ReadBytes(book.context().listFilePath));
+    }
+}
+
+namespace {
+
+// A List.ini large enough that start-up writes its conversion while parsing.
+QByteArray largeListFile() {
+    QTemporaryDir folder;
+    StationBook book(folder.path());
+    QVector<StationRecord> drm, am;
+    for (int i = 0; i < 6000; ++i) {
+        drm.append({QStringLiteral("Голос %1").arg(i % 97), QString::number(3950 + i),
+                    QStringLiteral("06:00-07:30"), QStringLiteral("中国")});
+        am.append({QStringLiteral("Rádio %1").arg(i % 31), QString::number(153 + i),
+                   QStringLiteral("MW")});
+    }
+    book.list(ListKind::DRM).appendRecords(drm);
+    book.list(ListKind::AM).appendRecords(am);
+    return ComposeListFile(book);
+}
+
+}  // namespace
+
+// A large copy is written while its text is parsed; when that write fails the
+// copy stays as it was and the lists are those the loaders read from it.
+TEST(StartupLoad, ALargeCopyWrittenWhileParsedLoadsAsTheFileDoes) {
+    const QByteArray utf8 = largeListFile();
+    ASSERT_GT(utf8.size(), 512 * 1024);
+    const QByteArray user("\xEF\xBB\xBF[LAST]\r\nNAME=Somewhere\r\n");
+    for (const bool writeFails : {false, true}) {
+        SCOPED_TRACE(writeFails ? "the write fails" : "the write succeeds");
+        QTemporaryDir folder;
+        StationBook book(folder.path());
+        WriteBytes(book.context().listFilePath, utf8);
+        WriteBytes(book.context().userFilePath, user);
+        // The limit binds the large write only: User.ini's is written first,
+        // at once, and 2 bytes per character already make the list's longer.
+        SetReplaceWriteLimitForTesting(writeFails ? utf8.size() : -1);
+        const PreparedCopies prepared = PrepareWorkingCopies(book);
+        LoadWorkingCopies(book, prepared);
+        SetReplaceWriteLimitForTesting(-1);
+
+        const QByteArray onDisk = ReadBytes(book.context().listFilePath);
+        if (writeFails) {
+            EXPECT_EQ(onDisk, utf8);
+        } else {
+            EXPECT_TRUE(onDisk.startsWith("\xFF\xFE"));
+            EXPECT_EQ(prepared.list, onDisk);
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Hidden | QDir::Files).size(), 2)
+            << "no temporary left";
+        // One list at a time, as small files are read: the reference for lists
+        // this large, which are read side by side.
+        StationBook fromFiles(folder.path());
+        LoadDRMList(fromFiles);
+        LoadAMList(fromFiles);
+        LoadFMList(fromFiles);
+        LoadFavouriteList(fromFiles);
+        EXPECT_EQ(book.list(ListKind::DRM).count(), 6000);
+        EXPECT_EQ(book.list(ListKind::AM).count(), 6000);
+        EXPECT_EQ(listsOf(book), listsOf(fromFiles));
+        EXPECT_EQ(book.context().lastName, QStringLiteral("Somewhere"));
     }
 }

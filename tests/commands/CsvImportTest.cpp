@@ -148,11 +148,11 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
           {4, "Frequency: " + FmRange},
           {5, "Frequency: " + FmRange},
           {6, "Frequency: " + FmRange}}},
-        {"DRM: frequency, then target, then times", ListKind::DRM,
-         "a,149,06:00-07:00,X\r\n"
+        {"DRM: frequency, then target, then times, each as wide as the sync's", ListKind::DRM,
+         "a,30001,06:00-07:00,X\r\n"
          "b,150.5,06:00-07:00,X\r\n"
          "c,3995,06:00-07:00,\r\n"
-         "d,3995,06:00-07:00,   \r\n"
+         "d,,06:00-07:00,X\r\n"
          "e,3995,,X\r\n"
          "f,3995,06:00,X\r\n"
          "g,3995,06-07:00,X\r\n"
@@ -160,57 +160,69 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
          "i,3995,23:00-23:00,X\r\n"
          "j,3995,07:00-06:00,X\r\n"
          "k,30000,00:00-23:59,Local\r\n"
-         "l,150,6:5-7:0,T\r\n",
-         {{"k", "30000", "00:00-23:59", "Local"}, {"l", "150", "06:05-07:00", "T"}},
+         "l,150,6:5-7:0,T\r\n"
+         "m,149,22:00-24:00,   \r\n"
+         "   ,0000000000000000000000000000000000007,00:00-24:59,T\r\n",
+         {{"k", "30000", "00:00-23:59", "Local"},
+          {"l", "150", "06:05-07:00", "T"},
+          {"m", "149", "22:00-24:00", "   "},
+          {"   ", "0000000000000000000000000000000000007", "00:00-24:59", "T"}},
          {{2, "Frequency: " + DrmRange},
           {3, "Frequency: " + Digits},
           {4, "Target: " + Empty},
-          {5, "Target: " + AllSpace},
+          {5, "Frequency: " + Empty},
           {6, "Start Time(UTC): " + Empty},
           {7, "Stop Time(UTC): " + Empty},
           {8, "Start Time(UTC): " + Empty},
           {9, "Stop Time(UTC): " + Empty},
           {10, "Start Time Must Smaller Than Stop Time"},
-          {11, "Start Time Must Smaller Than Stop Time"}}},
+          {11, "Start Time(UTC): " + CsvOverMidnightMessage.arg("07:00-06:00", "07:00", "06:00")}}},
         {"DRM times the dialog's boxes cannot give", ListKind::DRM,
          "a,3995,24:00-25:00,X\r\n"
          "b,3995,06:60-07:00,X\r\n"
          "c,3995,06:00-07:00:00,X\r\n"
          "d,3995, 06:00-07:00,X\r\n"
          "e,3995,06:00-7:000,X\r\n"
-         "f,99,24:00-25:00,X\r\n"
+         "f,30001,24:00-25:00,X\r\n"
          "g,3995,24:00-25:00,\r\n"
          "h,3995,24:00,X\r\n"
          "i,3995,06:00-ab:00,X\r\n",
          {},
          {{2, "Start Time(UTC): " + CsvTimeFormMessage},
           {3, "Start Time(UTC): " + CsvTimeFormMessage},
-          {4, "Stop Time(UTC): " + CsvTimeFormMessage},
+          {4, "Stop Time(UTC): " + CsvStopTimeFormMessage},
           {5, "Start Time(UTC): " + CsvTimeFormMessage},
-          {6, "Stop Time(UTC): " + CsvTimeFormMessage},
+          {6, "Stop Time(UTC): " + CsvStopTimeFormMessage},
           {7, "Frequency: " + DrmRange},
           {8, "Target: " + Empty},
           {9, "Start Time(UTC): " + CsvTimeFormMessage},
-          {10, "Stop Time(UTC): " + CsvTimeFormMessage}}},
+          {10, "Stop Time(UTC): " + CsvStopTimeFormMessage}}},
         {"only the first failing check is told", ListKind::DRM, ",x,,\r\n",
          {},
          {{2, "Programme: " + Empty}}},
         {"favourites: system, unit, then the number by the system's rules", ListKind::Favourite,
-         "a,98.5  MHz,fm\r\n"
+         "a,98.5  MHz,XM\r\n"
          "b,98.5  MHz,\r\n"
          "c,98.5,FM\r\n"
          "d,98.5 MHz,FM\r\n"
          "e,98.5  kHz,FM\r\n"
          "f,603  MHz,AM\r\n"
-         "g,100  kHz,DRM\r\n"
+         "g,30001  kHz,DRM\r\n"
          "h,400  kHz,AM\r\n"
          "i,86  MHz,FM\r\n"
          "j,  kHz,DRM\r\n"
          ",603  kHz,AM\r\n"
          "k,0603  kHz,AM\r\n"
          "l,99.5  MHz,FM\r\n"
-         "m,3995  kHz,DRM\r\n",
-         {{"k", "0603  kHz", "AM"}, {"l", "99.5  MHz", "FM"}, {"m", "3995  kHz", "DRM"}},
+         "m,3995  kHz,DRM\r\n"
+         "n,98.5  MHz,fm\r\n"
+         "   ,100  kHz,DRM\r\n"
+         "   ,603  kHz,AM\r\n",
+         {{"k", "0603  kHz", "AM"},
+          {"l", "99.5  MHz", "FM"},
+          {"m", "3995  kHz", "DRM"},
+          {"n", "98.5  MHz", "fm"},
+          {"   ", "100  kHz", "DRM"}},
          {{2, CsvSystemMessage},
           {3, CsvSystemMessage},
           {4, "Frequency: Please input the number followed by \"  MHz\""},
@@ -221,7 +233,8 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
           {9, "Frequency: " + AmRange},
           {10, "Frequency: " + FmRange},
           {11, "Frequency: " + Empty},
-          {12, "Programme: " + Empty}}},
+          {12, "Programme: " + Empty},
+          {18, "Programme: " + AllSpace}}},
         {"line numbers follow line breaks inside names; empty lines are no rows", ListKind::FM,
          "\"two\r\nlines\",86,\r\n\r\n\"three\nline\nname\",88,\r\nbad,1,\r\nok,88,\r\n",
          {{"ok", "88", "VHF"}},

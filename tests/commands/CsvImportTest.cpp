@@ -424,6 +424,60 @@ TEST(CsvImport, TheListStopsAt256AsInTheDialog) {
     }
 }
 
+TEST(CsvImport, SpreadsheetDialectsAndScheduleTimesAreRead) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const StationRecord expected[] = {{"a,b;c", "3995", "09:00-10:00", "Europe; Asia"},
+                                      {"d", "150", "09:00-24:00", "x\"y"}};
+    const QVector<Case> cases = {
+        {"comma", "Programme,Frequency(kHz),Time(UTC),Target\r\n"
+                  "\"a,b;c\",3995,0900-1000,Europe; Asia\r\nd,150,9:00-24:00,\"x\"\"y\"\r\n"},
+        {"semicolon with a mark", "\xEF\xBB\xBFProgramme;Frequency(kHz);Time(UTC);Target\r\n"
+                                  "\"a,b;c\";3995;09:00-10:00;\"Europe; Asia\"\r\n"
+                                  "d;150;0900-2400;x\"y\r\n"},
+        {"tab, line feeds only", "Target\tTime(UTC)\tProgramme\tFrequency(kHz)\n"
+                                 "Europe; Asia\t9:00-10:00\ta,b;c\t3995\n"
+                                 "\"x\"\"y\"\t09:00-24:00\td\t150\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CsvImport import = CheckCsvImport(ListKind::DRM, 0, c.bytes);
+        ASSERT_TRUE(import.ok) << import.reason.toStdString();
+        EXPECT_TRUE(import.refused.isEmpty()) << ShownRefusals(import.refused);
+        ASSERT_EQ(import.records.size(), 2);
+        EXPECT_EQ(import.records[0], expected[0]) << ShownRecord(import.records[0]);
+        EXPECT_EQ(import.records[1], expected[1]) << ShownRecord(import.records[1]);
+    }
+}
+
+// Each refused row carries its text as it stands in the file, one line.
+TEST(CsvImport, RefusedRowsCarryTheirOwnText) {
+    const QString ellipsis = QString(QChar(0x2026));
+    const QByteArray longRow = "R" + QByteArray(300, 'x') + ";1;VHF";
+    const QByteArray emojiRow = "\"" + QByteArray(197, 'e') + "\xF0\x9F\x93\xBB\";1;VHF";
+    const QByteArray bytes = "Programme;Frequency(MHz);Band\r\n"
+                             "\"two\r\nlines\";86;VHF\r\n"
+                             "bad\xFF;88;\r\n" +
+                             longRow + "\r\n" + emojiRow + "\r\n\"a\tb\";1;\r\n";
+    const CsvImport import = CheckCsvImport(ListKind::FM, 0, bytes);
+    ASSERT_TRUE(import.ok) << import.reason.toStdString();
+    QStringList texts;
+    for (const RefusedCsvRow& r : import.refused) texts << r.text;
+    EXPECT_EQ(texts, QStringList({"\"two  lines\";86;VHF", QString::fromUtf8("bad\xEF\xBF\xBD;88;"),
+                                  QString::fromLatin1(longRow.left(199)) + ellipsis,
+                                  // A pair of surrogates is not cut in two.
+                                  "\"" + QString(197, u'e') + ellipsis, "\"a b\";1;"}));
+    for (const QString& text : texts) EXPECT_LE(text.size(), MaxRowTextLength);
+
+    // Rows refused unread once the list is full carry theirs too.
+    const CsvImport full = CheckCsvImport(ListKind::FM, 256, FmHeader + "R1,88,VHF\r\n\"x\ny\",89,\r\n");
+    ASSERT_EQ(full.refused.size(), 2);
+    EXPECT_EQ(full.refused[0].text, "R1,88,VHF");
+    EXPECT_EQ(full.refused[1].text, "\"x y\",89,");
+}
+
 TEST(CsvImport, LeavesTheMessageDoorAsItWas) {
     MessageRecorder boxes;
     const CsvImport import = CheckCsvImport(ListKind::FM, 0, FmHeader + ",1,\r\n");

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "commands/AddRecordRules.h"
-#include "commands/DialogRules.h"
-#include "commands/Favourites.h"
 #include "commands/CommandTexts.h"
 #include "commands/CsvTime.h"
+#include "commands/DialogRules.h"
+#include "commands/Favourites.h"
 #include "commands/FieldRules.h"
 #include "commands/MessageBox.h"
 #include "files/ListCsv.h"
@@ -22,8 +22,7 @@ namespace {
 bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
 
 bool holdsControl(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(),
-                       isControl);
+    return std::any_of(text.cbegin(), text.cend(), isControl);
 }
 
 // Why a field that goes into the list cannot, "Programme: ...", or empty.
@@ -148,9 +147,8 @@ private:
 
     // Programme, System, the unit the list shows for that system, then the
     // number by that system's rules.
-    std::optional<StationRecord> checkFavourite(const QString& programme,
-                                                const QString& frequency, const QString& system,
-                                                QString& message) {
+    std::optional<StationRecord> checkFavourite(const QString& programme, const QString& frequency,
+                                                const QString& system, QString& message) {
         const std::optional<ListKind> rules = favouriteRules(system);
         if (rules == ListKind::DRM ? programme.isEmpty() : !CheckProgramme(programme))
             return refuse(CheckProgramme(programme), message);
@@ -193,8 +191,16 @@ private:
 }  // namespace
 
 QString CsvRecordText(QByteArrayView record) {
+    // Most rows are short and plain ASCII: one pass to tell, one conversion.
+    const QByteArrayView plainHead = record.first(qMin<qsizetype>(record.size(), MaxRowTextLength));
+    const bool plain = std::all_of(plainHead.begin(), plainHead.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+    });
+    if (plain && record.size() <= MaxRowTextLength) return QString::fromLatin1(record);
+    if (plain) return QString::fromLatin1(record.first(MaxRowTextLength - 1)) + u'\u2026';
     // Enough bytes for one character more than is shown, whatever their width.
-    const QByteArrayView head = record.first(qMin<qsizetype>(record.size(), (MaxRowTextLength + 1) * 4));
+    const QByteArrayView head =
+        record.first(qMin<qsizetype>(record.size(), (MaxRowTextLength + 1) * 4));
     QString text = QString::fromUtf8(head);
     for (QChar& c : text)
         if (isControl(c)) c = u' ';

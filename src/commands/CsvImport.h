@@ -30,8 +30,8 @@ struct RefusedCsvRow {
 };
 
 struct CsvImport {
-    bool ok = false;  // false: the file is refused as a whole, nothing is added
-    QString reason;   // why it is refused, for a message box
+    bool ok = false;                 // false: the file is refused as a whole, nothing is added
+    QString reason;                  // why it is refused, for a message box
     QVector<StationRecord> records;  // to append at the end of the list, in file order
     QVector<RefusedCsvRow> refused;  // in file order
     int addedCount() const { return static_cast<int>(records.size()); }

@@ -19,7 +19,9 @@ struct Clock {
     int minute = 0;
     int minutes() const { return hour * 60 + minute; }
     QString text() const {
-        return QStringLiteral("%1:%2").arg(hour, 2, 10, QChar(u'0')).arg(minute, 2, 10, QChar(u'0'));
+        return QStringLiteral("%1:%2")
+            .arg(hour, 2, 10, QChar(u'0'))
+            .arg(minute, 2, 10, QChar(u'0'));
     }
 };
 
@@ -73,10 +75,10 @@ CsvTime ReadCsvTime(QStringView field) {
     if (start.minutes() == stop.minutes()) return refused(TimeOrderMessage);
     if (stop.minutes() < start.minutes()) {
         const QString given = startText + u'-' + stopText;
-        return refused(StartTimeLabel + (stop.minutes() == 0
-                                             ? CsvToMidnightMessage.arg(given, startText)
-                                             : CsvOverMidnightMessage.arg(given, startText,
-                                                                          stopText)));
+        return refused(StartTimeLabel +
+                       (stop.minutes() == 0
+                            ? CsvToMidnightMessage.arg(given, startText)
+                            : CsvOverMidnightMessage.arg(given, startText, stopText)));
     }
     return {startText + u'-' + stopText, {}};
 }

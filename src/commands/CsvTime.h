@@ -17,12 +17,11 @@ CsvTime ReadCsvTime(QStringView field);
 
 // After "Start Time(UTC): " or "Stop Time(UTC): ".
 inline const QString CsvTimeFormMessage = QStringLiteral("Please input HH:MM, 00:00 to 23:59");
-inline const QString CsvStopTimeFormMessage =
-    QStringLiteral("Please input HH:MM, 00:00 to 24:59");
+inline const QString CsvStopTimeFormMessage = QStringLiteral("Please input HH:MM, 00:00 to 24:59");
 // After "Start Time(UTC): ": the time as given, then its two halves.
-inline const QString CsvOverMidnightMessage =
-    QStringLiteral("%1 runs over midnight; enter it as two rows (%2-24:00 and 00:00-%3), "
-                   "as Browse Schedule's split does");
+inline const QString CsvOverMidnightMessage = QStringLiteral(
+    "%1 runs over midnight; enter it as two rows (%2-24:00 and 00:00-%3), "
+    "as Browse Schedule's split does");
 // The same for one that stops at midnight: its only half.
 inline const QString CsvToMidnightMessage =
     QStringLiteral("%1 runs over midnight; enter it as %2-24:00");

@@ -303,8 +303,7 @@ void CsvReader::scan(CsvRow* row) {
             if (!closed && row) row->fault = CsvRowFault::UnclosedQuote;
         }
         // Unquoted text, or what follows a closing quote, up to the field's end.
-        while (m_pos < m_size && m_data[m_pos] != m_delimiter && !isLineEnd(m_data[m_pos]))
-            ++m_pos;
+        while (m_pos < m_size && m_data[m_pos] != m_delimiter && !isLineEnd(m_data[m_pos])) ++m_pos;
         addField(runStart, m_pos, joined);
         if (m_pos < m_size && m_data[m_pos] == m_delimiter) {
             ++m_pos;

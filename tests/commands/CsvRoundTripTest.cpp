@@ -28,13 +28,15 @@ const QString Formula = QStringLiteral("=SUM(A1);+1");
 // As long as the list files keep, made of characters of three and four bytes.
 const QString Longest = [] {
     QString text;
-    while (text.size() + 2 <= ProfileText::MaxValueLength) text += QString::fromUtf8("\xF0\x9F\x93\xBB");
+    while (text.size() + 2 <= ProfileText::MaxValueLength)
+        text += QString::fromUtf8("\xF0\x9F\x93\xBB");
     while (text.size() < ProfileText::MaxValueLength) text += QString::fromUtf8("中");
     return text;
 }();
 
 void add(StationBook& book, ListKind kind, NewRecordFields fields) {
-    ASSERT_EQ(SaveNewRecord(book, kind, fields), SaveOutcome::Added) << fields.programme.toStdString();
+    ASSERT_EQ(SaveNewRecord(book, kind, fields), SaveOutcome::Added)
+        << fields.programme.toStdString();
 }
 
 void addDialogRows(StationBook& book) {
@@ -75,8 +77,8 @@ void inPlaceRows(StationBook& book) {
 // One entry of a schedule as the public schedule writes it.
 QString scheduleEntry(const QString& time, const QString& frequency, const QString& target,
                       const QString& programme) {
-    return "StartStopTimeUTC=" + time + "\nDays=1111111\nFrequency=" + frequency + "\nTarget=" +
-           target + "\nLanguage=English\nProgramme=" + programme +
+    return "StartStopTimeUTC=" + time + "\nDays=1111111\nFrequency=" + frequency +
+           "\nTarget=" + target + "\nLanguage=English\nProgramme=" + programme +
            "\nSite=Somewhere\nCountry=Here\nPower=100\n\n";
 }
 
@@ -108,10 +110,18 @@ void chosenRows(StationBook& book, bool split, bool replace) {
 // as the receiver may spell them.
 const QString ListIni =
     "[Total]\r\ndrmnumber=3\r\namnumber=2\r\nfmnumber=1\r\n"
-    "[0DRMSchedule]\r\nProgramme=\" " + Cjk + "\"\r\nFrequency=00150\r\nStartStopTimeUTC=00:00-24:00\r\nTarget=Europe; Asia\r\nUserDef=0\r\n"
-    "[1DRMSchedule]\r\nProgramme=" + Longest + "x\r\nFrequency=99\r\nStartStopTimeUTC=23:59-24:00\r\nTarget='" + Formula + "'\r\nUserDef=0\r\n"
-    "[2DRMSchedule]\r\nProgramme=\t" + Quoted + " \r\nFrequency=7325\r\nStartStopTimeUTC=12:00-12:30\r\nTarget=\"   \"\r\nUserDef=0\r\n"
-    "[0AMSchedule]\r\nProgramme=" + Emoji + "\r\nFrequency=0522\r\nUserDef=0\r\n"
+    "[0DRMSchedule]\r\nProgramme=\" " +
+    Cjk +
+    "\"\r\nFrequency=00150\r\nStartStopTimeUTC=00:00-24:00\r\nTarget=Europe; Asia\r\nUserDef=0\r\n"
+    "[1DRMSchedule]\r\nProgramme=" +
+    Longest + "x\r\nFrequency=99\r\nStartStopTimeUTC=23:59-24:00\r\nTarget='" + Formula +
+    "'\r\nUserDef=0\r\n"
+    "[2DRMSchedule]\r\nProgramme=\t" +
+    Quoted +
+    " \r\nFrequency=7325\r\nStartStopTimeUTC=12:00-12:30\r\nTarget=\"   \"\r\nUserDef=0\r\n"
+    "[0AMSchedule]\r\nProgramme=" +
+    Emoji +
+    "\r\nFrequency=0522\r\nUserDef=0\r\n"
     "[1AMSchedule]\r\nProgramme=Short\r\nFrequency=1710\r\nUserDef=0\r\n"
     "[0FMSchedule]\r\nProgramme=FM\r\nFrequency=98500\r\nUserDef=0\r\n";
 const QString UserIni =
@@ -119,7 +129,8 @@ const QString UserIni =
     "[0FAVSchedule]\r\nProgramme=A\r\nFrequency=98500\r\nTYPE=fm\r\n"
     "[1FAVSchedule]\r\nProgramme=B\r\nFrequency=0603\r\nTYPE=AM\r\n"
     "[2FAVSchedule]\r\nProgramme=\"   \"\r\nFrequency=100\r\nTYPE=DRM\r\n"
-    "[3FAVSchedule]\r\nProgramme=" + Quoted + "\r\nFrequency=108000\r\nTYPE=FM\r\n";
+    "[3FAVSchedule]\r\nProgramme=" +
+    Quoted + "\r\nFrequency=108000\r\nTYPE=FM\r\n";
 
 void receiverRows(StationBook& book) {
     LoadListsFromText(book, ListIni);
@@ -142,8 +153,8 @@ void importedRows(StationBook& book) {
 std::string refusals(const CsvImport& import) {
     std::string out;
     for (const RefusedCsvRow& r : import.refused)
-        out += std::to_string(r.line) + ": " + r.message.toStdString() + " <" + r.text.toStdString() +
-               ">\n";
+        out += std::to_string(r.line) + ": " + r.message.toStdString() + " <" +
+               r.text.toStdString() + ">\n";
     return out;
 }
 
@@ -203,8 +214,8 @@ TEST(CsvRoundTrip, TheProducersMakeTheAwkwardValues) {
         return out;
     };
     EXPECT_EQ(times(synced), QStringList({"00:00-24:00", "23:59-24:00", "06:00-24:30"}));
-    EXPECT_EQ(times(split), QStringList({"00:00-24:00", "23:59-24:00", "06:00-24:30",
-                                         "22:00-24:00", "00:00-02:00", "18:00-24:00"}));
+    EXPECT_EQ(times(split), QStringList({"00:00-24:00", "23:59-24:00", "06:00-24:30", "22:00-24:00",
+                                         "00:00-02:00", "18:00-24:00"}));
     EXPECT_EQ(times(received), QStringList({"00:00-24:00", "23:59-24:00", "12:00-12:30"}));
     EXPECT_EQ(synced.list(ListKind::DRM).text(0, Col::PROG), Longest);
     EXPECT_EQ(received.list(ListKind::DRM).text(0, Col::PROG), " " + Cjk);

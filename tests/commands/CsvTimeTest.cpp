@@ -61,9 +61,9 @@ TEST(CsvTime, RefusedFormsSayWhy) {
         {"06:00-ab:00", Stop + CsvStopTimeFormMessage},
         {"0600-07OO", Stop + CsvStopTimeFormMessage},
         {"07:00-0700", TimeOrderMessage},
-        {"22:00-02:00",
-         Start + "22:00-02:00 runs over midnight; enter it as two rows (22:00-24:00 and "
-                 "00:00-02:00), as Browse Schedule's split does"},
+        {"22:00-02:00", Start +
+                            "22:00-02:00 runs over midnight; enter it as two rows (22:00-24:00 and "
+                            "00:00-02:00), as Browse Schedule's split does"},
         {"2200-0200", Start + CsvOverMidnightMessage.arg("22:00-02:00", "22:00", "02:00")},
         {"23:30-0:00", Start + "23:30-00:00 runs over midnight; enter it as 23:30-24:00"},
     };

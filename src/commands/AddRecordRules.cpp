@@ -29,7 +29,7 @@ SaveOutcome saveDRM(StationList& list, const NewRecordFields& f) {
     const QString stop = timeText(f.stopHour, f.stopMinute);
     // Compared as texts: for two-digit parts that is the order of the times.
     if (!(start < stop)) {
-        ShowMessage(AddListTitle, QStringLiteral("Start Time Must Smaller Than Stop Time"));
+        ShowMessage(AddListTitle, TimeOrderMessage);
         return SaveOutcome::Refused;
     }
     list.append(StationRecord(f.programme, f.frequency, start + u'-' + stop, f.target));

@@ -24,6 +24,9 @@ enum class SaveOutcome {
     NothingToAdd,      // the page is not DRM, AM or FM; the dialog closes
 };
 
+// The dialog's refusal of a start that is not before the stop.
+inline const QString TimeOrderMessage = QStringLiteral("Start Time Must Smaller Than Stop Time");
+
 // Checks the fields for the list in the dialog's order (first refusal only)
 // and appends the new record at the end of that list.
 SaveOutcome SaveNewRecord(StationBook& book, ListKind list, const NewRecordFields& fields);

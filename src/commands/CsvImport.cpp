@@ -5,19 +5,24 @@
 #include <utility>
 
 #include "commands/AddRecordRules.h"
+#include "commands/CommandTexts.h"
+#include "commands/CsvTime.h"
 #include "commands/DialogRules.h"
 #include "commands/Favourites.h"
-#include "commands/CommandTexts.h"
+#include "commands/FieldRules.h"
 #include "commands/MessageBox.h"
 #include "files/ListCsv.h"
+#include "model/AmBand.h"
 #include "model/ListColumns.h"
+#include "model/UnitConversions.h"
 
 namespace {
 
 // C0 controls and DEL: none has a place in one line of a list file.
+bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
+
 bool holdsControl(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return std::any_of(text.cbegin(), text.cend(), isControl);
 }
 
 // Why a field that goes into the list cannot, "Programme: ...", or empty.
@@ -34,9 +39,6 @@ QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
     }
     return {};
 }
-
-const QString StartTimeLabel = QStringLiteral("Start Time(UTC): ");
-const QString StopTimeLabel = QStringLiteral("Stop Time(UTC): ");
 
 // The dialog's checks speak through ShowMessage; while a row is checked their
 // box is taken down as the row's message instead of being shown.
@@ -59,38 +61,36 @@ private:
     MessageResponder m_previous;
 };
 
-// A DRM time as the record holds it, "06:00-07:00", split into the four parts
-// the dialog's boxes give; a part that is not there is empty.
-struct TimeParts {
-    QString startHour, startMinute, stopHour, stopMinute;
-};
-
-TimeParts splitTime(const QString& text) {
-    const auto split = [](QStringView side, QString& hour, QString& minute) {
-        const qsizetype colon = side.indexOf(u':');
-        hour = (colon < 0 ? side : side.left(colon)).toString();
-        minute = colon < 0 ? QString() : side.mid(colon + 1).toString();
-    };
-    TimeParts parts;
-    const qsizetype dash = text.indexOf(u'-');
-    const QStringView whole(text);
-    split(dash < 0 ? whole : whole.left(dash), parts.startHour, parts.startMinute);
-    if (dash >= 0) split(whole.mid(dash + 1), parts.stopHour, parts.stopMinute);
-    return parts;
-}
-
-// What the dialog's boxes can give: 0 to last, with one digit or padded to two.
-bool isBoxValue(const QString& part, int last) {
-    if (part.isEmpty() || part.size() > 2) return false;
-    int value = 0;
-    for (QChar c : part) {
+// A DRM frequency the list can hold: the dialog's digits up to 30000 kHz, and
+// below 150 too, as the schedule sync takes them from a schedule.
+bool drmFrequencyHeld(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar c : text)
         if (c < u'0' || c > u'9') return false;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value <= last;
+    return FrequencyValue(text) <= 30000;
 }
 
-bool isBadPart(const QString& part, int last) { return !part.isEmpty() && !isBoxValue(part, last); }
+// The rules a favourite's number is checked by, from its System text as the
+// list reads it: a system the lists take for FM (its unit MHz), else DRM, else
+// AM, as the cell editor tells them apart.
+std::optional<ListKind> favouriteRules(const QString& system) {
+    if (IsFmSystem(system)) return ListKind::FM;
+    if (system.contains(u"DRM")) return ListKind::DRM;
+    if (system.contains(u"AM")) return ListKind::AM;
+    return std::nullopt;
+}
+
+// The band an AM row holds: the file's when the frequency has it in one of the
+// places a band is decided (1710 kHz is MW edited in place, SW added), else
+// the dialog's.
+QString amBand(const QString& frequency, const QString& given) {
+    const double kilohertz = FrequencyValue(frequency);
+    if (!given.isEmpty())
+        for (BandContext context :
+             {BandContext::SavedFromDialog, BandContext::EditedInPlace, BandContext::ReadFromFile})
+            if (AMBand(kilohertz, context) == given) return given;
+    return AMBand(kilohertz, BandContext::SavedFromDialog);
+}
 
 class RowChecker {
 public:
@@ -102,87 +102,84 @@ public:
             const int f = m_header.fieldOf[size_t(column)];
             return f >= 0 && f < row.fields.size() ? row.fields[f] : QString();
         };
-        if (m_kind == ListKind::Favourite) return checkFavourite(field, message);
-
+        switch (m_kind) {
+            case ListKind::DRM:
+                return checkDrm(field(Col::PROG), field(Col::FREQ), field(Col::TIME),
+                                field(Col::TARG), message);
+            case ListKind::Favourite:
+                return checkFavourite(field(Col::PROG), field(Col::FREQ), field(Col::SYST),
+                                      message);
+            case ListKind::AM:
+            case ListKind::FM:
+                break;
+        }
         NewRecordFields fields;
         fields.programme = field(Col::PROG);
         fields.frequency = field(Col::FREQ);
-        if (m_kind == ListKind::DRM) {
-            fields.target = field(Col::TARG);
-            TimeParts time = splitTime(field(Col::TIME));
-            if (isBadPart(time.startHour, 23) || isBadPart(time.startMinute, 59) ||
-                isBadPart(time.stopHour, 23) || isBadPart(time.stopMinute, 59)) {
-                // The dialog's boxes cannot give such a time: its checks up to
-                // the times run first, then the times in the dialog's order.
-                if (!CheckProgramme(fields.programme) || !CheckDRMFrequency(fields.frequency) ||
-                    !CheckTarget(fields.target)) {
-                    message = m_capture.take();
-                    return std::nullopt;
-                }
-                const bool startEmpty = time.startHour.isEmpty() || time.startMinute.isEmpty();
-                if (!startEmpty &&
-                    (isBadPart(time.startHour, 23) || isBadPart(time.startMinute, 59))) {
-                    message = StartTimeLabel + CsvTimeFormMessage;
-                    return std::nullopt;
-                }
-                const bool stopEmpty = time.stopHour.isEmpty() || time.stopMinute.isEmpty();
-                if (!startEmpty && !stopEmpty) {
-                    message = StopTimeLabel + CsvTimeFormMessage;
-                    return std::nullopt;
-                }
-                // An empty part comes first: the dialog's own message below.
-            }
-            fields.startHour = std::move(time.startHour);
-            fields.startMinute = std::move(time.startMinute);
-            fields.stopHour = std::move(time.stopHour);
-            fields.stopMinute = std::move(time.stopMinute);
-        }
         StationList& scratch = m_scratch.list(m_kind);
         if (SaveNewRecord(m_scratch, m_kind, fields) != SaveOutcome::Added) {
             message = m_capture.take();
             return std::nullopt;
         }
-        return scratch.record(scratch.count() - 1);
+        StationRecord record = scratch.record(scratch.count() - 1);
+        if (m_kind == ListKind::AM)
+            record.setCell(Col::BAND, amBand(record.cell(Col::FREQ), field(Col::BAND)));
+        return record;
     }
 
 private:
-    template <typename Field>
-    std::optional<StationRecord> checkFavourite(const Field& field, QString& message) {
-        const QString programme = field(Col::PROG);
-        const QString system = field(Col::SYST);
-        const QString frequency = field(Col::FREQ);
-        if (!CheckProgramme(programme)) {
-            message = m_capture.take();
+    // The dialog's checks in its order, each as wide as the schedule sync's:
+    // a programme or target of spaces only, a frequency below 150 kHz and a
+    // stop at hour 24 are what a sync puts in the list.
+    std::optional<StationRecord> checkDrm(const QString& programme, const QString& frequency,
+                                          const QString& time, const QString& target,
+                                          QString& message) {
+        if (programme.isEmpty()) return refuse(CheckProgramme(programme), message);
+        if (!drmFrequencyHeld(frequency)) return refuse(CheckDRMFrequency(frequency), message);
+        if (target.isEmpty()) return refuse(CheckTarget(target), message);
+        CsvTime read = ReadCsvTime(time);
+        if (read.text.isEmpty()) {
+            message = std::move(read.refusal);
             return std::nullopt;
         }
-        ListKind source;
-        if (system == QLatin1String("DRM"))
-            source = ListKind::DRM;
-        else if (system == QLatin1String("AM"))
-            source = ListKind::AM;
-        else if (system == QLatin1String("FM"))
-            source = ListKind::FM;
-        else {
+        return StationRecord(programme, frequency, std::move(read.text), target);
+    }
+
+    // Programme, System, the unit the list shows for that system, then the
+    // number by that system's rules.
+    std::optional<StationRecord> checkFavourite(const QString& programme, const QString& frequency,
+                                                const QString& system, QString& message) {
+        const std::optional<ListKind> rules = favouriteRules(system);
+        if (rules == ListKind::DRM ? programme.isEmpty() : !CheckProgramme(programme))
+            return refuse(CheckProgramme(programme), message);
+        if (!rules) {
             message = CsvSystemMessage;
             return std::nullopt;
         }
-        // The unit the favourite of that system carries, as Add To Favourite
-        // writes it.
-        const QString unit = MakeFavourite(source, StationRecord()).cell(Col::FREQ);
+        const QString& unit = IsFmSystem(system) ? MhzSuffix : KhzSuffix;
         if (!frequency.endsWith(unit)) {
             message =
                 QStringLiteral("Frequency: Please input the number followed by \"%1\"").arg(unit);
             return std::nullopt;
         }
         const QString number = frequency.chopped(unit.size());
-        const bool accepted = source == ListKind::DRM  ? CheckDRMFrequency(number)
-                              : source == ListKind::AM ? CheckAMFrequency(number)
+        const bool accepted = *rules == ListKind::DRM  ? drmFrequencyHeld(number)
+                              : *rules == ListKind::AM ? CheckAMFrequency(number)
                                                        : CheckFMFrequency(number);
         if (!accepted) {
+            // The DRM rule above is quiet; the dialog's says why.
+            if (*rules == ListKind::DRM) CheckDRMFrequency(number);
             message = m_capture.take();
             return std::nullopt;
         }
-        return MakeFavourite(source, StationRecord(programme, number));
+        return StationRecord(programme, frequency, system);
+    }
+
+    // The message the dialog's check just gave (it refused: accepted is false).
+    std::optional<StationRecord> refuse(bool accepted, QString& message) {
+        Q_ASSERT(!accepted);
+        message = m_capture.take();
+        return std::nullopt;
     }
 
     ListKind m_kind;
@@ -193,29 +190,54 @@ private:
 
 }  // namespace
 
+QString CsvRecordText(QByteArrayView record) {
+    // Most rows are short and plain ASCII: one pass to tell, one conversion.
+    const QByteArrayView plainHead = record.first(qMin<qsizetype>(record.size(), MaxRowTextLength));
+    const bool plain = std::all_of(plainHead.begin(), plainHead.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+    });
+    if (plain && record.size() <= MaxRowTextLength) return QString::fromLatin1(record);
+    if (plain) return QString::fromLatin1(record.first(MaxRowTextLength - 1)) + u'\u2026';
+    // Enough bytes for one character more than is shown, whatever their width.
+    const QByteArrayView head =
+        record.first(qMin<qsizetype>(record.size(), (MaxRowTextLength + 1) * 4));
+    QString text = QString::fromUtf8(head);
+    for (QChar& c : text)
+        if (isControl(c)) c = u' ';
+    if (text.size() > MaxRowTextLength) {
+        qsizetype kept = MaxRowTextLength - 1;
+        if (text[kept - 1].isHighSurrogate()) --kept;
+        text.truncate(kept);
+        text += u'\u2026';
+    }
+    return text;
+}
+
 CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes) {
     CsvImport result;
-    CsvReader reader(bytes);
-    CsvRow row;
-    if (!reader.next(row)) {
+    const CsvHeaderLine first = FindCsvHeader(kind, bytes);
+    if (!first.found) {
         result.reason = QStringLiteral("The file is empty");
         return result;
     }
-    if (row.fault == CsvRowFault::NotUtf8) {
+    if (first.fault == CsvRowFault::NotUtf8) {
         result.reason = QStringLiteral("The first line is not UTF-8 text");
         return result;
     }
-    const CsvHeader header = MatchCsvHeader(kind, row.fields);
+    const CsvHeader& header = first.header;
     if (!header.ok) {
         result.reason = header.reason;
         return result;
     }
     result.ok = true;
 
+    CsvReader reader(bytes, CsvMaxFieldBytes, header.delimiter);
+    CsvRow row;
+    reader.next(row);  // the header
     RowChecker checker(kind, header);
-    int records = 1;  // the header
+    int records = 1;
     const auto refuse = [&](int line, QString message) {
-        result.refused.append({line, std::move(message)});
+        result.refused.append({line, std::move(message), CsvRecordText(reader.recordBytes())});
     };
     for (;;) {
         if (existingCount + result.addedCount() >= MaxListRecords) {

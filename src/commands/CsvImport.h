@@ -4,28 +4,34 @@
 #include <QString>
 #include <QVector>
 
+#include "commands/CsvTime.h"
 #include "files/ProfileText.h"
 #include "model/StationList.h"
 
 // A CSV file checked for one list, row by row, by the rules of the add dialog
 // (the programme, the frequency by band, the target and the times of a DRM
-// record; the AM band follows from the frequency) and the limit of
-// MaxListRecords. Before those rules every field that goes into the list must
-// be a text the list files can hold: one line without control characters, at
-// most MaxImportedTextLength characters. Favourites are checked by the rules
-// of the list named in their System column, with the unit the Favourite page
-// shows after the number. Nothing is appended and no box is shown: the caller
-// appends the records (one undo step) and shows the refusals.
+// record) and the limit of MaxListRecords, each rule as wide as the other
+// producers of that list: whatever the program can hold in a list comes back
+// through its own export. So a DRM row takes what the schedule sync takes (a
+// stop at hour 24, a frequency below 150 kHz, names of spaces only), an AM row
+// keeps a band its frequency has where bands are decided (else the dialog's),
+// and a favourite is read by its System text as the list reads it. Before
+// those rules every field that goes into the list must be a text the list
+// files can hold: one line without control characters, at most
+// MaxImportedTextLength characters. The delimiter is the header's
+// (FindCsvHeader); times are read by ReadCsvTime. Nothing is appended and no
+// box is shown: the caller appends the records (one undo step) and shows the
+// refusals.
 
 struct RefusedCsvRow {
     int line = 0;     // where the row starts in the file, from 1
     QString message;  // the rule's message, as the add dialog words it
-    QString text{};   // the row as it stands in the file, on one line
+    QString text;     // the row as it stands in the file, as one line (CsvRecordText)
 };
 
 struct CsvImport {
-    bool ok = false;  // false: the file is refused as a whole, nothing is added
-    QString reason;   // why it is refused, for a message box
+    bool ok = false;                 // false: the file is refused as a whole, nothing is added
+    QString reason;                  // why it is refused, for a message box
     QVector<StationRecord> records;  // to append at the end of the list, in file order
     QVector<RefusedCsvRow> refused;  // in file order
     int addedCount() const { return static_cast<int>(records.size()); }
@@ -39,14 +45,19 @@ inline CsvImport CheckCsvImport(const StationList& list, QByteArrayView bytes) {
     return CheckCsvImport(list.kind(), list.count(), bytes);
 }
 
+// The bytes of one record (its fields and delimiters as in the file, without
+// its line end) as a line of a report: a line break or other control character
+// shown as a space, at most MaxRowTextLength characters, the last "…" when the
+// row is longer. Bytes that are not UTF-8 show as replacement characters.
+inline constexpr qsizetype MaxRowTextLength = 200;
+QString CsvRecordText(QByteArrayView record);
+
 // Messages of the import's own checks, for rows no dialog could have made.
 inline const QString CsvNotUtf8Message = QStringLiteral("The line is not UTF-8 text");
 inline const QString CsvUnclosedQuoteMessage =
     QStringLiteral("A quoted field is not closed before the end of the file");
 inline const QString CsvExtraFieldsMessage =
     QStringLiteral("The line holds more fields than the first line names");
-// After "Start Time(UTC): " or "Stop Time(UTC): ".
-inline const QString CsvTimeFormMessage = QStringLiteral("Please input HH:MM, 00:00 to 23:59");
 inline const QString CsvSystemMessage = QStringLiteral("System: Please input DRM, AM or FM");
 
 // What the list files keep of a text; a longer field is refused, not cut.

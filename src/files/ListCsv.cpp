@@ -128,10 +128,11 @@ CsvWriteResult WriteAllListsCsv(const StationBook& book, const QString& folder) 
     return all;
 }
 
-CsvReader::CsvReader(QByteArrayView bytes, qsizetype maxFieldBytes)
+CsvReader::CsvReader(QByteArrayView bytes, qsizetype maxFieldBytes, char delimiter)
     : m_data(bytes.data()),
       m_size(bytes.size()),
-      m_maxFieldBytes(qMax<qsizetype>(maxFieldBytes, 0)) {
+      m_maxFieldBytes(qMax<qsizetype>(maxFieldBytes, 0)),
+      m_delimiter(delimiter) {
     if (bytes.startsWith("\xEF\xBB\xBF")) m_pos = 3;
 }
 
@@ -207,10 +208,12 @@ bool CsvReader::skip(int& line) {
     // The same reading as scan, told by quotes and line ends alone: outside
     // quotes a quote opens a field only where a field starts.
     const qsizetype recordStart = m_pos;
+    m_recordBegin = m_pos;
     bool quoted = false;
     for (qsizetype p = nextSpecial(m_pos);; p = nextSpecial(p)) {
         if (p >= m_size) {
             m_pos = m_size;
+            m_recordEnd = m_pos;
             return true;
         }
         const char c = m_data[p];
@@ -227,11 +230,12 @@ bool CsvReader::skip(int& line) {
             continue;
         }
         if (c == '"') {
-            quoted = p == recordStart || m_data[p - 1] == ',';
+            quoted = p == recordStart || m_data[p - 1] == m_delimiter;
             ++p;
             continue;
         }
         m_pos = p;
+        m_recordEnd = m_pos;
         lineEnd();
         return true;
     }
@@ -239,6 +243,7 @@ bool CsvReader::skip(int& line) {
 
 void CsvReader::scan(CsvRow* row) {
     const qsizetype recordStart = m_pos;
+    m_recordBegin = m_pos;
     QByteArray pieces;  // a field's bytes when they are not one run of the input
     bool cut = false;   // the field ran past the cap
     // Collects the run into pieces up to the cap, so that no field, however
@@ -298,9 +303,9 @@ void CsvReader::scan(CsvRow* row) {
             if (!closed && row) row->fault = CsvRowFault::UnclosedQuote;
         }
         // Unquoted text, or what follows a closing quote, up to the field's end.
-        while (m_pos < m_size && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos])) ++m_pos;
+        while (m_pos < m_size && m_data[m_pos] != m_delimiter && !isLineEnd(m_data[m_pos])) ++m_pos;
         addField(runStart, m_pos, joined);
-        if (m_pos < m_size && m_data[m_pos] == ',') {
+        if (m_pos < m_size && m_data[m_pos] == m_delimiter) {
             ++m_pos;
             continue;
         }
@@ -309,6 +314,7 @@ void CsvReader::scan(CsvRow* row) {
     if (row && row->fault == CsvRowFault::None &&
         !QByteArrayView(m_data + recordStart, m_pos - recordStart).isValidUtf8())
         row->fault = CsvRowFault::NotUtf8;
+    m_recordEnd = m_pos;
     if (m_pos < m_size) lineEnd();
 }
 
@@ -335,6 +341,7 @@ CsvHeader MatchCsvHeader(ListKind kind, const QStringList& header) {
                 return result;
             }
             result.fieldOf[size_t(c)] = f;
+            ++result.namedCount;
             anyKnown = true;
         }
     }
@@ -357,4 +364,25 @@ CsvHeader MatchCsvHeader(ListKind kind, const QStringList& header) {
     }
     result.ok = true;
     return result;
+}
+
+CsvHeaderLine FindCsvHeader(ListKind kind, QByteArrayView bytes) {
+    CsvHeaderLine line;
+    for (char delimiter : CsvDelimiters) {
+        CsvReader reader(bytes, CsvMaxFieldBytes, delimiter);
+        CsvRow row;
+        if (!reader.next(row)) return line;
+        line.found = true;
+        line.fault = row.fault;
+        if (row.fault == CsvRowFault::NotUtf8) return line;
+        CsvHeader header = MatchCsvHeader(kind, row.fields);
+        header.delimiter = delimiter;
+        if (header.ok) {
+            line.header = std::move(header);
+            return line;
+        }
+        if (delimiter == CsvDelimiters[0] || header.namedCount > line.header.namedCount)
+            line.header = std::move(header);
+    }
+    return line;
 }

@@ -75,6 +75,10 @@ struct CsvRow {
     QVector<int> cutFields;
 };
 
+// The field separators spreadsheets write: a comma, or a semicolon where the
+// comma is the decimal sign, or a tab.
+inline constexpr char CsvDelimiters[] = {',', ';', '\t'};
+
 // Reads the records of CSV bytes one at a time: RFC 4180 quoting, fields with
 // embedded line breaks, a UTF-8 mark at the start skipped, rows ended by CR LF,
 // LF or a lone CR. Lines holding nothing are no records. Leniently, like the
@@ -83,7 +87,8 @@ struct CsvRow {
 // long it runs in the bytes. The bytes must outlive the reader.
 class CsvReader {
 public:
-    explicit CsvReader(QByteArrayView bytes, qsizetype maxFieldBytes = CsvMaxFieldBytes);
+    explicit CsvReader(QByteArrayView bytes, qsizetype maxFieldBytes = CsvMaxFieldBytes,
+                       char delimiter = ',');
 
     // The next record with its fields decoded; false after the last.
     bool next(CsvRow& row);
@@ -93,6 +98,10 @@ public:
     // Bytes read so far and bytes left, the mark included.
     qsizetype consumed() const { return m_pos; }
     qsizetype remaining() const { return m_size - m_pos; }
+    // The bytes of the record last read or skipped, without its line end.
+    QByteArrayView recordBytes() const {
+        return QByteArrayView(m_data + m_recordBegin, m_recordEnd - m_recordBegin);
+    }
 
 private:
     // Moves over empty lines; false at the end.
@@ -109,7 +118,10 @@ private:
     const char* m_data;
     qsizetype m_size;
     qsizetype m_maxFieldBytes;
+    char m_delimiter;
     qsizetype m_pos = 0;
+    qsizetype m_recordBegin = 0;
+    qsizetype m_recordEnd = 0;
     int m_line = 1;
 };
 
@@ -123,10 +135,24 @@ struct CsvHeader {
     bool ok = false;
     QString reason;  // why the header is refused, for a message box
     std::array<int, MaxColumnCount> fieldOf{-1, -1, -1, -1};
-    int fieldCount = 0;  // fields in the header row
+    int fieldCount = 0;    // fields in the header row
+    int namedCount = 0;    // columns of the list it names
+    char delimiter = ',';  // the separator its fields were split at
 };
 
 // Every column must be named except the AM and FM band, which follows from the
 // frequency and is not read. A header naming no column, lacking one, or naming
 // one twice is refused.
 CsvHeader MatchCsvHeader(ListKind kind, const QStringList& header);
+
+// The header of CSV bytes, split at whichever of CsvDelimiters makes its fields
+// name the list's columns (the first that does, in that order). When none does,
+// the reason is that of the split naming the most columns, the comma's on a tie.
+// A first record that is not UTF-8 or an empty file gives no header: ok false,
+// no reason, and fault or an empty header tells which.
+struct CsvHeaderLine {
+    CsvHeader header;
+    bool found = false;  // the bytes hold a first record
+    CsvRowFault fault = CsvRowFault::None;
+};
+CsvHeaderLine FindCsvHeader(ListKind kind, QByteArrayView bytes);

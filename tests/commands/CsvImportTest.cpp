@@ -148,11 +148,11 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
           {4, "Frequency: " + FmRange},
           {5, "Frequency: " + FmRange},
           {6, "Frequency: " + FmRange}}},
-        {"DRM: frequency, then target, then times", ListKind::DRM,
-         "a,149,06:00-07:00,X\r\n"
+        {"DRM: frequency, then target, then times, each as wide as the sync's", ListKind::DRM,
+         "a,30001,06:00-07:00,X\r\n"
          "b,150.5,06:00-07:00,X\r\n"
          "c,3995,06:00-07:00,\r\n"
-         "d,3995,06:00-07:00,   \r\n"
+         "d,,06:00-07:00,X\r\n"
          "e,3995,,X\r\n"
          "f,3995,06:00,X\r\n"
          "g,3995,06-07:00,X\r\n"
@@ -160,57 +160,69 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
          "i,3995,23:00-23:00,X\r\n"
          "j,3995,07:00-06:00,X\r\n"
          "k,30000,00:00-23:59,Local\r\n"
-         "l,150,6:5-7:0,T\r\n",
-         {{"k", "30000", "00:00-23:59", "Local"}, {"l", "150", "06:05-07:00", "T"}},
+         "l,150,6:5-7:0,T\r\n"
+         "m,149,22:00-24:00,   \r\n"
+         "   ,0000000000000000000000000000000000007,00:00-24:59,T\r\n",
+         {{"k", "30000", "00:00-23:59", "Local"},
+          {"l", "150", "06:05-07:00", "T"},
+          {"m", "149", "22:00-24:00", "   "},
+          {"   ", "0000000000000000000000000000000000007", "00:00-24:59", "T"}},
          {{2, "Frequency: " + DrmRange},
           {3, "Frequency: " + Digits},
           {4, "Target: " + Empty},
-          {5, "Target: " + AllSpace},
+          {5, "Frequency: " + Empty},
           {6, "Start Time(UTC): " + Empty},
           {7, "Stop Time(UTC): " + Empty},
           {8, "Start Time(UTC): " + Empty},
           {9, "Stop Time(UTC): " + Empty},
           {10, "Start Time Must Smaller Than Stop Time"},
-          {11, "Start Time Must Smaller Than Stop Time"}}},
+          {11, "Start Time(UTC): " + CsvOverMidnightMessage.arg("07:00-06:00", "07:00", "06:00")}}},
         {"DRM times the dialog's boxes cannot give", ListKind::DRM,
          "a,3995,24:00-25:00,X\r\n"
          "b,3995,06:60-07:00,X\r\n"
          "c,3995,06:00-07:00:00,X\r\n"
          "d,3995, 06:00-07:00,X\r\n"
          "e,3995,06:00-7:000,X\r\n"
-         "f,99,24:00-25:00,X\r\n"
+         "f,30001,24:00-25:00,X\r\n"
          "g,3995,24:00-25:00,\r\n"
          "h,3995,24:00,X\r\n"
          "i,3995,06:00-ab:00,X\r\n",
          {},
          {{2, "Start Time(UTC): " + CsvTimeFormMessage},
           {3, "Start Time(UTC): " + CsvTimeFormMessage},
-          {4, "Stop Time(UTC): " + CsvTimeFormMessage},
+          {4, "Stop Time(UTC): " + CsvStopTimeFormMessage},
           {5, "Start Time(UTC): " + CsvTimeFormMessage},
-          {6, "Stop Time(UTC): " + CsvTimeFormMessage},
+          {6, "Stop Time(UTC): " + CsvStopTimeFormMessage},
           {7, "Frequency: " + DrmRange},
           {8, "Target: " + Empty},
           {9, "Start Time(UTC): " + CsvTimeFormMessage},
-          {10, "Stop Time(UTC): " + CsvTimeFormMessage}}},
+          {10, "Stop Time(UTC): " + CsvStopTimeFormMessage}}},
         {"only the first failing check is told", ListKind::DRM, ",x,,\r\n",
          {},
          {{2, "Programme: " + Empty}}},
         {"favourites: system, unit, then the number by the system's rules", ListKind::Favourite,
-         "a,98.5  MHz,fm\r\n"
+         "a,98.5  MHz,XM\r\n"
          "b,98.5  MHz,\r\n"
          "c,98.5,FM\r\n"
          "d,98.5 MHz,FM\r\n"
          "e,98.5  kHz,FM\r\n"
          "f,603  MHz,AM\r\n"
-         "g,100  kHz,DRM\r\n"
+         "g,30001  kHz,DRM\r\n"
          "h,400  kHz,AM\r\n"
          "i,86  MHz,FM\r\n"
          "j,  kHz,DRM\r\n"
          ",603  kHz,AM\r\n"
          "k,0603  kHz,AM\r\n"
          "l,99.5  MHz,FM\r\n"
-         "m,3995  kHz,DRM\r\n",
-         {{"k", "0603  kHz", "AM"}, {"l", "99.5  MHz", "FM"}, {"m", "3995  kHz", "DRM"}},
+         "m,3995  kHz,DRM\r\n"
+         "n,98.5  MHz,fm\r\n"
+         "   ,100  kHz,DRM\r\n"
+         "   ,603  kHz,AM\r\n",
+         {{"k", "0603  kHz", "AM"},
+          {"l", "99.5  MHz", "FM"},
+          {"m", "3995  kHz", "DRM"},
+          {"n", "98.5  MHz", "fm"},
+          {"   ", "100  kHz", "DRM"}},
          {{2, CsvSystemMessage},
           {3, CsvSystemMessage},
           {4, "Frequency: Please input the number followed by \"  MHz\""},
@@ -221,7 +233,8 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
           {9, "Frequency: " + AmRange},
           {10, "Frequency: " + FmRange},
           {11, "Frequency: " + Empty},
-          {12, "Programme: " + Empty}}},
+          {12, "Programme: " + Empty},
+          {18, "Programme: " + AllSpace}}},
         {"line numbers follow line breaks inside names; empty lines are no rows", ListKind::FM,
          "\"two\r\nlines\",86,\r\n\r\n\"three\nline\nname\",88,\r\nbad,1,\r\nok,88,\r\n",
          {{"ok", "88", "VHF"}},
@@ -409,6 +422,60 @@ TEST(CsvImport, TheListStopsAt256AsInTheDialog) {
         for (const RefusedCsvRow& r : import.refused) refused.append({r.line, r.message});
         EXPECT_EQ(refused, c.refused) << ShownRefusals(import.refused);
     }
+}
+
+TEST(CsvImport, SpreadsheetDialectsAndScheduleTimesAreRead) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const StationRecord expected[] = {{"a,b;c", "3995", "09:00-10:00", "Europe; Asia"},
+                                      {"d", "150", "09:00-24:00", "x\"y"}};
+    const QVector<Case> cases = {
+        {"comma", "Programme,Frequency(kHz),Time(UTC),Target\r\n"
+                  "\"a,b;c\",3995,0900-1000,Europe; Asia\r\nd,150,9:00-24:00,\"x\"\"y\"\r\n"},
+        {"semicolon with a mark", "\xEF\xBB\xBFProgramme;Frequency(kHz);Time(UTC);Target\r\n"
+                                  "\"a,b;c\";3995;09:00-10:00;\"Europe; Asia\"\r\n"
+                                  "d;150;0900-2400;x\"y\r\n"},
+        {"tab, line feeds only", "Target\tTime(UTC)\tProgramme\tFrequency(kHz)\n"
+                                 "Europe; Asia\t9:00-10:00\ta,b;c\t3995\n"
+                                 "\"x\"\"y\"\t09:00-24:00\td\t150\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CsvImport import = CheckCsvImport(ListKind::DRM, 0, c.bytes);
+        ASSERT_TRUE(import.ok) << import.reason.toStdString();
+        EXPECT_TRUE(import.refused.isEmpty()) << ShownRefusals(import.refused);
+        ASSERT_EQ(import.records.size(), 2);
+        EXPECT_EQ(import.records[0], expected[0]) << ShownRecord(import.records[0]);
+        EXPECT_EQ(import.records[1], expected[1]) << ShownRecord(import.records[1]);
+    }
+}
+
+// Each refused row carries its text as it stands in the file, one line.
+TEST(CsvImport, RefusedRowsCarryTheirOwnText) {
+    const QString ellipsis = QString(QChar(0x2026));
+    const QByteArray longRow = "R" + QByteArray(300, 'x') + ";1;VHF";
+    const QByteArray emojiRow = "\"" + QByteArray(197, 'e') + "\xF0\x9F\x93\xBB\";1;VHF";
+    const QByteArray bytes = "Programme;Frequency(MHz);Band\r\n"
+                             "\"two\r\nlines\";86;VHF\r\n"
+                             "bad\xFF;88;\r\n" +
+                             longRow + "\r\n" + emojiRow + "\r\n\"a\tb\";1;\r\n";
+    const CsvImport import = CheckCsvImport(ListKind::FM, 0, bytes);
+    ASSERT_TRUE(import.ok) << import.reason.toStdString();
+    QStringList texts;
+    for (const RefusedCsvRow& r : import.refused) texts << r.text;
+    EXPECT_EQ(texts, QStringList({"\"two  lines\";86;VHF", QString::fromUtf8("bad\xEF\xBF\xBD;88;"),
+                                  QString::fromLatin1(longRow.left(199)) + ellipsis,
+                                  // A pair of surrogates is not cut in two.
+                                  "\"" + QString(197, u'e') + ellipsis, "\"a b\";1;"}));
+    for (const QString& text : texts) EXPECT_LE(text.size(), MaxRowTextLength);
+
+    // Rows refused unread once the list is full carry theirs too.
+    const CsvImport full = CheckCsvImport(ListKind::FM, 256, FmHeader + "R1,88,VHF\r\n\"x\ny\",89,\r\n");
+    ASSERT_EQ(full.refused.size(), 2);
+    EXPECT_EQ(full.refused[0].text, "R1,88,VHF");
+    EXPECT_EQ(full.refused[1].text, "\"x y\",89,");
 }
 
 TEST(CsvImport, LeavesTheMessageDoorAsItWas) {

@@ -134,21 +134,78 @@ TEST(ListCsv, SkippingAndReadingMixStayInStep) {
 }
 
 // Skipping reads quotes and line ends alone, reading goes field by field: on
-// any bytes they must see the same records on the same lines.
+// any bytes and with any delimiter they must see the same records, on the same
+// lines and over the same bytes.
 TEST(ListCsv, SkippingAgreesWithReadingOnAnyBytes) {
     QRandomGenerator random(16);
-    const char alphabet[] = {'a', ',', '"', '"', '\r', '\n', ' ', 'b'};
-    for (int round = 0; round < 3000; ++round) {
-        QByteArray bytes;
-        const int length = int(random.bounded(1, 80));
-        for (int i = 0; i < length; ++i) bytes.append(alphabet[random.bounded(8)]);
-        QVector<int> read, skipped;
-        for (const CsvRow& row : ParseCsv(bytes)) read.append(row.line);
-        CsvReader reader(bytes);
-        int line = 0;
-        while (reader.skip(line)) skipped.append(line);
-        ASSERT_EQ(skipped, read) << Shown(bytes);
+    for (char delimiter : CsvDelimiters) {
+        const char alphabet[] = {'a', delimiter, '"', '"', '\r', '\n', ' ', ','};
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray bytes;
+            const int length = int(random.bounded(1, 80));
+            for (int i = 0; i < length; ++i) bytes.append(alphabet[random.bounded(8)]);
+            QVector<std::pair<int, QByteArray>> read, skipped;
+            CsvReader reading(bytes, CsvMaxFieldBytes, delimiter);
+            CsvRow row;
+            while (reading.next(row)) read.append({row.line, reading.recordBytes().toByteArray()});
+            CsvReader skipping(bytes, CsvMaxFieldBytes, delimiter);
+            int line = 0;
+            while (skipping.skip(line)) skipped.append({line, skipping.recordBytes().toByteArray()});
+            ASSERT_EQ(skipped, read) << Shown(bytes);
+        }
     }
+}
+
+TEST(ListCsv, TheHeaderTellsTheDelimiter) {
+    struct Case {
+        const char* name;
+        ListKind kind;
+        QByteArray bytes;
+        bool ok;
+        char delimiter;
+        QStringList secondRow;  // read with the delimiter found
+        const char* reasonHolds = "";
+    };
+    const QVector<Case> cases = {
+        {"comma", ListKind::FM, "Programme,Frequency(MHz),Band\r\n\"a,b\",88,VHF\r\n", true, ',',
+         {"a,b", "88", "VHF"}},
+        {"semicolon, a quoted one inside a field", ListKind::FM,
+         "Programme;Frequency(MHz);Band\r\n\"a;b\";88,5;VHF\r\n", true, ';',
+         {"a;b", "88,5", "VHF"}},
+        {"tab, a quoted one inside a field", ListKind::AM,
+         "Programme\tFrequency(kHz)\tBand\r\n\"a\tb\"\t603,1\tMW\r\n", true, '\t',
+         {"a\tb", "603,1", "MW"}},
+        {"a mark, quoted captions, semicolons", ListKind::DRM,
+         "\xEF\xBB\xBF\"Programme\";\"Frequency(kHz)\";\"Time(UTC)\";Target\n\"x\";1;2;3\n", true,
+         ';', {"x", "1", "2", "3"}},
+        {"a mark and tabs", ListKind::Favourite,
+         "\xEF\xBB\xBFSystem\tProgramme\tFrequency\r\nAM\tR\t603  kHz\r\n", true, '\t',
+         {"AM", "R", "603  kHz"}},
+        {"semicolons in a comma header are text", ListKind::FM,
+         "Programme;x,Frequency(MHz)\r\n", false, ',', {}, "lacks the column \"Programme\""},
+        {"the split naming most columns gives the reason", ListKind::DRM,
+         "Programme;Frequency(kHz);Target\r\n", false, ';', {}, "lacks the column \"Time(UTC)\""},
+        {"none names a column: the comma's reason", ListKind::FM, "a;b\tc,d\r\n", false, ',', {},
+         "does not name the columns"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CsvHeaderLine line = FindCsvHeader(c.kind, c.bytes);
+        ASSERT_TRUE(line.found);
+        EXPECT_EQ(line.header.ok, c.ok) << line.header.reason.toStdString();
+        EXPECT_EQ(line.header.delimiter, c.delimiter);
+        if (!c.ok) {
+            EXPECT_TRUE(line.header.reason.contains(QLatin1String(c.reasonHolds)))
+                << line.header.reason.toStdString();
+            continue;
+        }
+        CsvReader reader(c.bytes, CsvMaxFieldBytes, line.header.delimiter);
+        CsvRow row;
+        ASSERT_TRUE(reader.next(row) && reader.next(row));
+        EXPECT_EQ(row.fields, c.secondRow);
+    }
+    EXPECT_FALSE(FindCsvHeader(ListKind::FM, "\r\n\r\n").found);
+    EXPECT_EQ(FindCsvHeader(ListKind::FM, "Programme\xFF\r\n").fault, CsvRowFault::NotUtf8);
 }
 
 TEST(ListCsv, ComposedBytesParseBackToTheSameCells) {

@@ -2,6 +2,7 @@
 
 #include <Qt>
 
+#include "commands/MenuState.h"
 #include "model/ListKind.h"
 
 // The commands a key typed on a list can run.
@@ -16,7 +17,11 @@ enum class ListCommand {
     AddToFavourites,
 };
 
-// What a key does on a list. Only Ctrl alone (of Shift, Ctrl and Alt) reaches
-// the letter commands; with any other combination Delete and Enter still act.
+// What a key does on a list whose commands stand as `state` says. Only Ctrl
+// alone (of Shift, Ctrl and Alt) reaches the letter commands, and each only
+// where its menu item is on; with any other combination Delete and Enter
+// still act.
+ListCommand KeyCommand(const MenuState& state, int key, Qt::KeyboardModifiers modifiers);
+// The same for a list by its kind and selection (CommandMenuState).
 // hasSelection matters only for Ctrl+E, Ctrl+D and Ctrl+A.
 ListCommand KeyCommand(ListKind list, int key, Qt::KeyboardModifiers modifiers, bool hasSelection);

@@ -1,5 +1,6 @@
 #include "widgets/KeysAndMouseWindow.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include "widgets/CommandActions.h"
 
 namespace {
 
@@ -16,29 +19,32 @@ constexpr int FrameAllowanceHeight = 48;
 
 }  // namespace
 
-const QList<KeyHelpRow>& KeysAndMouseRows() {
-    static const QList<KeyHelpRow> rows = {
+QList<KeyHelpRow> KeysAndMouseRows(const CommandActions& actions) {
+    QList<KeyHelpRow> rows = {
         {QStringLiteral("Enter, double-click"), QStringLiteral("edit the cell under the pointer")},
         {QStringLiteral("Delete"), QStringLiteral("delete the selected rows")},
-        {QStringLiteral("Ctrl+E"), QStringLiteral("edit")},
-        {QStringLiteral("Ctrl+D"), QStringLiteral("delete")},
-        {QStringLiteral("Ctrl+N"), QStringLiteral("add a record")},
-        {QStringLiteral("Ctrl+A"), QStringLiteral("add to favourites")},
-        {QStringLiteral("Ctrl+L"), QStringLiteral("load from the receiver")},
-        {QStringLiteral("Ctrl+S"), QStringLiteral("save to the receiver")},
-        {QStringLiteral("Ctrl+I"), QStringLiteral("sync the DRM list from the internet")},
-        {QStringLiteral("Ctrl+Z"), QStringLiteral("undo")},
-        {QStringLiteral("Ctrl+Shift+Z or Ctrl+Y"), QStringLiteral("redo")},
-        {QStringLiteral("Right button, Shift+F10, Menu key"), QStringLiteral("the command menu")},
-        {QStringLiteral("A click on a column header"), QStringLiteral("sorts the list by it")},
     };
+    // The commands' rows: each action's own keys.
+    for (Command command : {Command::Edit, Command::Delete, Command::AddNew,
+                            Command::AddToFavourites, Command::LoadFromReceiver,
+                            Command::SaveToReceiver, Command::SyncInternet, Command::Undo,
+                            Command::Redo}) {
+        QStringList keys;
+        for (const QKeySequence& shortcut : actions.action(command)->shortcuts())
+            keys << shortcut.toString(QKeySequence::NativeText);
+        rows.append({keys.join(QStringLiteral(" or ")), CommandActions::helpText(command)});
+    }
+    rows.append({QStringLiteral("Right button, Shift+F10, Menu key"),
+                 QStringLiteral("the command menu")});
+    rows.append({QStringLiteral("A click on a column header"),
+                 QStringLiteral("sorts the list by it")});
     return rows;
 }
 
-KeysAndMouseWindow::KeysAndMouseWindow(QWidget* parent) : QDialog(parent) {
+KeysAndMouseWindow::KeysAndMouseWindow(const QList<KeyHelpRow>& rows, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("keysAndMouse"));
     setWindowTitle(QStringLiteral("Keys and Mouse"));
-    const QList<KeyHelpRow>& rows = KeysAndMouseRows();
     m_table = new QTableWidget(int(rows.size()), 2, this);
     m_table->setObjectName(QStringLiteral("keysTable"));
     m_table->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("What it does")});

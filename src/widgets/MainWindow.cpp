@@ -1,28 +1,16 @@
 #include "widgets/MainWindow.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QVBoxLayout>
-#include <QCoreApplication>
-#include <QCursor>
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QIcon>
 #include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
-#include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
-#include <QToolBar>
-#include <QUndoStack>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -36,17 +24,11 @@
 #include "commands/ColumnSort.h"
 #include "commands/ListCommands.h"
 #include "commands/ListTotal.h"
-#include "commands/MenuState.h"
 #include "commands/MessageBox.h"
 #include "model/StationBook.h"
 #include "commands/ListFinder.h"
-#include "files/ListCsv.h"
-#include "widgets/AddDialog.h"
 #include "widgets/FindBar.h"
-#include "widgets/ImportReport.h"
 #include "widgets/ListTextValidator.h"
-#include "widgets/RestoreBackupDialog.h"
-#include "widgets/CellEditorPlacement.h"
 #include "widgets/StationListView.h"
 
 namespace {
@@ -137,9 +119,7 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     m_editor->installEventFilter(this);
     hideEditor();
 
-    buildMenu();
-    buildMenuBar();
-    buildToolBar();
+    buildCommands();
     buildStatusBar();
 
     // The bar's commands follow the page, the selection and the rows at once.
@@ -193,104 +173,6 @@ void MainWindow::applyFind() {
     const int total = m_book.list(view->kind()).count();
     m_findBar->setShownCount(view->shownRowCount(), total);
     m_findPanel->setText(ShownRowsText(view->shownRowCount(), total));
-}
-
-QString MainWindow::askPath(PathQuestion question, const QString& suggested) {
-    if (m_choosePath) return m_choosePath(question, suggested);
-    // Qt's own dialog: the same on every desktop, and driven by keys alone.
-    const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
-    const QString csv = QStringLiteral("CSV files (*.csv);;All files (*)");
-    switch (question) {
-        case PathQuestion::ExportList:
-            return QFileDialog::getSaveFileName(this, QStringLiteral("Export List"), suggested, csv,
-                                                nullptr, options);
-        case PathQuestion::ExportFolder:
-            return QFileDialog::getExistingDirectory(this, QStringLiteral("Export All Lists"),
-                                                     suggested,
-                                                     options | QFileDialog::ShowDirsOnly);
-        case PathQuestion::ImportFile:
-            return QFileDialog::getOpenFileName(this, QStringLiteral("Import"), suggested, csv,
-                                                nullptr, options);
-    }
-    return {};
-}
-
-void MainWindow::commandExportList() {
-    const int page = currentPage();
-    if (!m_commands || !IsListKind(page)) return;
-    const auto kind = static_cast<ListKind>(page);
-    const QString path = askPath(PathQuestion::ExportList,
-                                 QDir(m_book.programFolder()).filePath(ListCsvFileName(kind)));
-    if (!path.isEmpty()) m_commands->exportList(kind, path);
-}
-
-void MainWindow::commandExportAll() {
-    if (!m_commands) return;
-    const QString folder = askPath(PathQuestion::ExportFolder, m_book.programFolder());
-    if (!folder.isEmpty()) m_commands->exportAllLists(folder);
-}
-
-void MainWindow::commandImport() {
-    const int page = currentPage();
-    if (!m_commands || !IsListKind(page)) return;
-    const QString path = askPath(PathQuestion::ImportFile, m_book.programFolder());
-    if (!path.isEmpty()) importCsvFile(static_cast<ListKind>(page), path);
-}
-
-void MainWindow::importCsvFile(ListKind kind, const QString& path) {
-    if (!m_commands) return;
-    m_tabs->setCurrentIndex(static_cast<int>(kind));
-    const CsvImport import = m_commands->importCsv(kind, path);
-    if (!import.ok) return;
-    auto* report = new ImportReport(QFileInfo(path).fileName(), import.addedCount(),
-                                    import.refused, this);
-    report->show();
-}
-
-void MainWindow::commandRestoreBackup() {
-    if (!m_commands) return;
-    ListCommands* commands = m_commands;
-    auto* dialog = new RestoreBackupDialog(
-        commands->receiverBackups(),
-        [commands](const ReceiverBackupInfo& backup) { return commands->loadBackup(backup); }, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &RestoreBackupDialog::restoreRequested, this,
-            [this, dialog](const ReceiverBackupInfo& backup) {
-                if (m_commands && m_commands->restoreBackup(backup)) dialog->accept();
-            });
-    dialog->open();
-}
-
-void MainWindow::setCommands(ListCommands* commands) {
-    if (m_commands) m_commands->undoStack().disconnect(this);
-    m_commands = commands;
-    if (!commands) return;
-    QUndoStack& stack = commands->undoStack();
-    const auto follow = [this, &stack] {
-        m_undo->setEnabled(stack.canUndo());
-        m_redo->setEnabled(stack.canRedo());
-        m_undo->setText(stack.canUndo() ? QStringLiteral("&Undo ") + stack.undoText()
-                                        : QStringLiteral("&Undo"));
-        m_redo->setText(stack.canRedo() ? QStringLiteral("&Redo ") + stack.redoText()
-                                        : QStringLiteral("&Redo"));
-    };
-    connect(&stack, &QUndoStack::indexChanged, this, follow);
-    connect(&stack, &QUndoStack::cleanChanged, this, follow);
-    follow();
-    connect(m_undo, &QAction::triggered, this, [this, &stack] {
-        if (!stack.canUndo()) return;
-        const QString text = stack.undoText();
-        stack.undo();
-        m_stepPanel->setText(QStringLiteral("Undone: %1").arg(text));
-        showListTotal();
-    });
-    connect(m_redo, &QAction::triggered, this, [this, &stack] {
-        if (!stack.canRedo()) return;
-        const QString text = stack.redoText();
-        stack.redo();
-        m_stepPanel->setText(QStringLiteral("Redone: %1").arg(text));
-        showListTotal();
-    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -352,10 +234,6 @@ void MainWindow::connectList(StationListView* view) {
 }
 
 QTableView* MainWindow::listView(ListKind kind) { return m_views[static_cast<size_t>(kind)]; }
-
-QAction* MainWindow::menuAction(const QString& name) const {
-    return m_menu->findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
-}
 
 QString MainWindow::statusText() const { return m_textPanel->text(); }
 
@@ -487,38 +365,6 @@ void MainWindow::onPageChanged() {
     if (IsListKind(page) && m_tabs->tabBar()->hasFocus()) focusList(static_cast<ListKind>(page));
 }
 
-void MainWindow::handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers) {
-    runListCommand(kind, KeyCommand(kind, key, modifiers, !selectedRows(kind).isEmpty()));
-}
-
-void MainWindow::runListCommand(ListKind kind, ListCommand command) {
-    switch (command) {
-        case ListCommand::None:
-            break;
-        case ListCommand::DeleteSelectedRows:
-            deleteSelectedRows(kind);
-            break;
-        case ListCommand::BeginEdit:
-            beginEdit(kind);
-            break;
-        case ListCommand::AddNew:
-            commandAddNew();
-            break;
-        case ListCommand::LoadFromReceiver:
-            commandLoadFromReceiver();
-            break;
-        case ListCommand::SyncInternet:
-            commandSyncInternet();
-            break;
-        case ListCommand::SaveToReceiver:
-            commandSaveToReceiver();
-            break;
-        case ListCommand::AddToFavourites:
-            commandAddToFavourites();
-            break;
-    }
-}
-
 bool MainWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     // The first frame is on screen once its update request is handled.
@@ -543,44 +389,6 @@ void MainWindow::focusInEvent(QFocusEvent* event) {
     showListTotal();
 }
 
-void MainWindow::commandEdit() {
-    const int page = currentPage();
-    if (IsListKind(page)) beginEdit(static_cast<ListKind>(page));
-}
-
-void MainWindow::commandDelete() {
-    if (m_commands) m_commands->deleteOnView();
-}
-void MainWindow::commandAddNew() {
-    if (!m_commands) return;
-    if (AddDialog* dialog = OpenAddDialog(*m_commands, this))
-        connect(dialog, &AddDialog::recordAdded, this, &MainWindow::selectAddedRow);
-}
-void MainWindow::commandAddToFavourites() {
-    if (m_commands) m_commands->addSelectionToFavourites();
-}
-void MainWindow::commandSyncInternet() {
-    if (m_commands) m_commands->syncFromInternet();
-}
-void MainWindow::commandLoadFromReceiver() {
-    if (m_commands) m_commands->loadFromReceiver();
-}
-void MainWindow::commandSaveToReceiver() {
-    if (m_commands) m_commands->saveToReceiver();
-}
-void MainWindow::commandDeleteAll() {
-    if (m_commands) m_commands->deleteAll();
-}
-void MainWindow::beginEdit(ListKind kind) {
-    if (!m_commands) return;
-    m_editValues.pointerX = m_pointerX;
-    CellEditorPlacement placement(*this, m_editValues);
-    m_commands->beginEdit(kind, placement, m_editValues);
-    setEditColumn(m_editValues.editColumn);
-}
-void MainWindow::deleteSelectedRows(ListKind kind) {
-    if (m_commands) m_commands->deleteSelectedRows(kind);
-}
 void MainWindow::sortByHeader(ListKind kind, int column) {
     if (!m_commands) return;
     m_commands->sortByHeader(kind, column);
@@ -603,8 +411,4 @@ void MainWindow::selectAddedRow(ListKind kind, int row) {
     view->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     view->scrollTo(index);
-}
-
-void MainWindow::commitEdit(const QString& text) {
-    if (m_commands) m_commands->commitEdit(text, m_editValues);
 }

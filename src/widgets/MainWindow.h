@@ -6,13 +6,17 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 #include "model/ListKind.h"
 #include "commands/EditValues.h"
 #include "commands/KeyMap.h"
 #include "commands/ListWindow.h"
+#include "commands/MenuState.h"
 #include "schedule/OnAir.h"
 
+class CommandActions;
 class FindBar;
 class KeysAndMouseWindow;
 class ListCommands;
@@ -24,6 +28,7 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 class QValidator;
+enum class Command;
 class ScheduleWindow;
 class StationBook;
 class StationListView;
@@ -46,12 +51,16 @@ public:
     QTabWidget* tabs() { return m_tabs; }
     QLineEdit* editor() { return m_editor; }
     QMenu* commandMenu() { return m_menu; }
-    // A menu item by its name (Edt, Del, AddNew, AddTo, SyncInternet,
+    // The one action of a command: the popup, the menu bar, the tool bar and
+    // the key help all show it. Its enabled state follows the page and the
+    // selection at once.
+    QAction* commandAction(Command command) const;
+    const CommandActions& commandActions() const { return *m_actions; }
+    // A popup menu item by its name (Edt, Del, AddNew, AddTo, SyncInternet,
     // LoadFromReceiver, SaveToReceiver, DeleteAll), or null.
     QAction* menuAction(const QString& name) const;
-    // The same command in the menu bar and tool bar (the names above, and
-    // Undo, Redo, Quit, KeysAndMouse, About), or null. Their enabled states
-    // follow the page and the selection at once, by the popup menu's table.
+    // Any command's action by its name (the names above, and Undo, Redo,
+    // Quit, KeysAndMouse, About, ...), or null.
     QAction* barAction(const QString& name) const;
     QString statusText() const;
     // The panel beside the text panel that tells what the last change did.
@@ -97,14 +106,14 @@ public:
     int pointerX() const { return m_pointerX; }
     void setPointerX(double x);
 
-    // Sets the enabled states of the menu items for the page on view; false
+    // Sets the enabled states of the commands for the page on view; false
     // (and nothing changed) for a page outside 0..3.
     bool updateCommandMenu();
     // updateCommandMenu, then pops the menu up at the pointer.
     void showCommandMenu();
     // The same from the keyboard (Shift+F10, the Menu key): at the current row.
     void showCommandMenuAtCurrentRow(ListKind kind);
-    // Recomputes the enabled states of the menu bar's and tool bar's commands.
+    // The same, whenever the page, the selection or the rows change.
     void updateBarActions();
 
     // What a key typed on a list runs; the lists call it with their key events.
@@ -138,6 +147,13 @@ public slots:
     void commandLoadFromReceiver();
     void commandSaveToReceiver();
     void commandDeleteAll();
+    void commandExportList();
+    void commandExportAll();
+    void commandImport();
+    void commandRestoreBackup();
+    void showKeysAndMouse();
+    void showAbout();
+    void commandQuit();
     void beginEdit(ListKind kind);
     void deleteSelectedRows(ListKind kind);
     void sortByHeader(ListKind kind, int column);
@@ -150,20 +166,19 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // MainWindowCommands.cpp: the actions made once, then put where they show.
+    void buildCommands();
     void buildMenu();
     void buildMenuBar();
     void buildToolBar();
+    // Adds the commands' actions in order; an empty entry is a separator.
+    void addCommands(QWidget* to, std::initializer_list<std::optional<Command>> commands);
+    // The enabled states for a list, by the one state function.
+    std::optional<MenuState> commandState(ListKind kind) const;
     void buildStatusBar();
-    QAction* addBarAction(const QString& name, const QString& caption, void (MainWindow::*command)());
-    void showKeysAndMouse();
-    void showAbout();
     void markSortColumn(ListKind kind, int section);
     void connectSelection(StationListView* view);
     void applyFind();
-    void commandExportList();
-    void commandExportAll();
-    void commandImport();
-    void commandRestoreBackup();
     QString askPath(PathQuestion question, const QString& suggested);
     void selectAddedRow(ListKind kind, int row);
     void connectList(StationListView* view);
@@ -177,9 +192,7 @@ private:
     std::array<StationListView*, ListKindCount> m_views{};
     QLineEdit* m_editor = nullptr;
     QMenu* m_menu = nullptr;
-    QList<QAction*> m_barActions;
-    QAction* m_undo = nullptr;
-    QAction* m_redo = nullptr;
+    CommandActions* m_actions = nullptr;
     QLabel* m_textPanel = nullptr;
     QLabel* m_stepPanel = nullptr;
     QLabel* m_findPanel = nullptr;

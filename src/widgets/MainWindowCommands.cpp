@@ -1,168 +1,98 @@
 #include "widgets/MainWindow.h"
 
-// The window's commands: the popup menu, the menu bar, the tool bar, Undo and
-// Redo, and the states they show.
+// The window's commands: where their one set of actions is shown (the popup
+// menu, the menu bar, the tool bar), the states they show, the keys typed on
+// a list, and the command functions the actions and keys run.
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QIcon>
-#include <QPixmap>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
-#include <functional>
 
+#include "commands/KeyMap.h"
+#include "commands/ListCommands.h"
 #include "commands/MenuState.h"
 #include "commands/MessageBox.h"
 #include "model/StationBook.h"
+#include "widgets/AddDialog.h"
+#include "widgets/CellEditorPlacement.h"
+#include "widgets/CommandActions.h"
 #include "widgets/KeysAndMouseWindow.h"
 
 namespace {
 
-struct CommandItem {
-    const char* name;
-    const char* caption;
-    QKeySequence shortcut;
-    void (MainWindow::*command)();
-};
-
-// The popup menu's items, in its order.
-const CommandItem CommandItems[] = {
-    {"Edt", "Edit(&E)", QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::commandEdit},
-    {"Del", "Delete(&D)", QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::commandDelete},
-    {"AddNew", "Add New Record(&N)", QKeySequence(Qt::CTRL | Qt::Key_N),
-     &MainWindow::commandAddNew},
-    {"AddTo", "Add To Favourite(&A)", QKeySequence(Qt::CTRL | Qt::Key_A),
-     &MainWindow::commandAddToFavourites},
-    {"SyncInternet", "Sync From Internet(&I)", QKeySequence(Qt::CTRL | Qt::Key_I),
-     &MainWindow::commandSyncInternet},
-    {"LoadFromReceiver", "Load From Receiver(&L)", QKeySequence(Qt::CTRL | Qt::Key_L),
-     &MainWindow::commandLoadFromReceiver},
-    {"SaveToReceiver", "Save To Receiver(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
-     &MainWindow::commandSaveToReceiver},
-    {"DeleteAll", "Delete All Record", QKeySequence(), &MainWindow::commandDeleteAll},
-};
-
-// The states of one table, whichever menu shows them.
-void applyMenuState(const MenuState& state, const std::function<QAction*(const char*)>& action) {
-    const std::pair<const char*, bool> states[] = {
-        {"DeleteAll", state.deleteAll}, {"Edt", state.edit},
-        {"Del", state.del},             {"AddTo", state.addTo},
-        {"SyncInternet", state.syncInternet}, {"AddNew", state.addNew},
-    };
-    for (const auto& [name, enabled] : states)
-        if (QAction* a = action(name)) a->setEnabled(enabled);
-}
-
-QIcon themeIcon(const char* name, QStyle::StandardPixmap fallback, const QWidget* widget) {
-    return QIcon::fromTheme(QString::fromLatin1(name), widget->style()->standardIcon(fallback));
-}
+// A separator where a menu or bar lists none.
+constexpr std::optional<Command> Gap = std::nullopt;
 
 }  // namespace
+
+QAction* MainWindow::commandAction(Command command) const { return m_actions->action(command); }
+
+void MainWindow::buildCommands() {
+    m_actions = new CommandActions(*this);
+    connect(m_actions, &CommandActions::undone, this, [this](const QString& text) {
+        m_stepPanel->setText(QStringLiteral("Undone: %1").arg(text));
+        showListTotal();
+    });
+    connect(m_actions, &CommandActions::redone, this, [this](const QString& text) {
+        m_stepPanel->setText(QStringLiteral("Redone: %1").arg(text));
+        showListTotal();
+    });
+    buildMenu();
+    buildMenuBar();
+    buildToolBar();
+}
+
+void MainWindow::addCommands(QWidget* to, std::initializer_list<std::optional<Command>> commands) {
+    for (const std::optional<Command>& command : commands) {
+        if (!command) {
+            if (auto* menu = qobject_cast<QMenu*>(to)) menu->addSeparator();
+            if (auto* bar = qobject_cast<QToolBar*>(to)) bar->addSeparator();
+            continue;
+        }
+        to->addAction(commandAction(*command));
+    }
+}
 
 void MainWindow::buildMenu() {
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("PMenu"));
-    for (const CommandItem& item : CommandItems) {
-        // Delete All Record empties a whole list: kept apart from the others.
-        if (qstrcmp(item.name, "DeleteAll") == 0) m_menu->addSeparator();
-        auto* action = new QAction(QString::fromLatin1(item.caption), m_menu);
-        action->setObjectName(QString::fromLatin1(item.name));
-        action->setShortcut(item.shortcut);
-        // The shortcut is shown; the keys typed on a list go through the key
-        // map, so the action answers them only while the menu itself is open.
-        action->setShortcutContext(Qt::WidgetShortcut);
-        action->setShortcutVisibleInContextMenu(true);
-        connect(action, &QAction::triggered, this, item.command);
-        m_menu->addAction(action);
-    }
-}
-
-QAction* MainWindow::addBarAction(const QString& name, const QString& caption,
-                                  void (MainWindow::*command)()) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    if (command) connect(action, &QAction::triggered, this, command);
-    m_barActions.append(action);
-    return action;
+    // Delete All Record empties a whole list: kept apart from the others.
+    addCommands(m_menu, {Command::Edit, Command::Delete, Command::AddNew, Command::AddToFavourites,
+                         Command::SyncInternet, Command::LoadFromReceiver,
+                         Command::SaveToReceiver, Gap, Command::DeleteAll});
+    // The popup shows captions only; the tool bar's icons stay in the bar's
+    // menus, where they were before the popup shared their actions.
+    connect(m_menu, &QMenu::aboutToShow, this, [this] {
+        for (QAction* action : m_menu->actions()) action->setIconVisibleInMenu(false);
+    });
+    connect(m_menu, &QMenu::aboutToHide, this, [this] {
+        for (QAction* action : m_menu->actions()) action->setIconVisibleInMenu(true);
+    });
 }
 
 void MainWindow::buildMenuBar() {
-    // The popup's commands again, as separate actions: the popup keeps the
-    // states of its last opening, these follow the page and the selection.
-    for (const CommandItem& item : CommandItems) {
-        QAction* action =
-            addBarAction(QString::fromLatin1(item.name), QString::fromLatin1(item.caption),
-                         item.command);
-        action->setShortcut(item.shortcut);
-        // Shown in the menus; typed on a list, the key map runs them.
-        action->setShortcutContext(Qt::WidgetShortcut);
-    }
-    m_undo = addBarAction(QStringLiteral("Undo"), QStringLiteral("&Undo"), nullptr);
-    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redo = addBarAction(QStringLiteral("Redo"), QStringLiteral("&Redo"), nullptr);
-    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                          QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction* action : {m_undo, m_redo}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->setEnabled(false);
-        addAction(action);
-    }
-    addBarAction(QStringLiteral("ExportList"), QStringLiteral("&Export List..."),
-                 &MainWindow::commandExportList);
-    addBarAction(QStringLiteral("ExportAll"), QStringLiteral("Export All &Lists..."),
-                 &MainWindow::commandExportAll);
-    addBarAction(QStringLiteral("Import"), QStringLiteral("&Import..."), &MainWindow::commandImport);
-    addBarAction(QStringLiteral("RestoreBackup"), QStringLiteral("&Restore Backup..."),
-                 &MainWindow::commandRestoreBackup);
-    QAction* find = addBarAction(QStringLiteral("Find"), QStringLiteral("&Find"), &MainWindow::openFind);
-    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    find->setShortcutContext(Qt::WindowShortcut);
-    addAction(find);
-    QAction* quit = addBarAction(QStringLiteral("Quit"), QStringLiteral("&Quit"), nullptr);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    addBarAction(QStringLiteral("KeysAndMouse"), QStringLiteral("&Keys and Mouse"),
-                 &MainWindow::showKeysAndMouse)
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    barAction(QStringLiteral("KeysAndMouse"))->setShortcutContext(Qt::WindowShortcut);
-    addAction(barAction(QStringLiteral("KeysAndMouse")));
-    addBarAction(QStringLiteral("About"), QStringLiteral("&About Tunebook"), &MainWindow::showAbout);
-
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->addAction(barAction(QStringLiteral("LoadFromReceiver")));
-    file->addAction(barAction(QStringLiteral("SaveToReceiver")));
-    file->addSeparator();
-    for (const char* name : {"ExportList", "ExportAll", "Import"})
-        file->addAction(barAction(QString::fromLatin1(name)));
-    file->addSeparator();
-    file->addAction(barAction(QStringLiteral("RestoreBackup")));
-    file->addSeparator();
-    file->addAction(quit);
+    addCommands(file, {Command::LoadFromReceiver, Command::SaveToReceiver, Gap,
+                       Command::ExportList, Command::ExportAll, Command::Import, Gap,
+                       Command::RestoreBackup, Gap, Command::Quit});
     QMenu* editMenu = bar->addMenu(QStringLiteral("&Edit"));
-    editMenu->addAction(m_undo);
-    editMenu->addAction(m_redo);
-    editMenu->addSeparator();
-    for (const char* name : {"Edt", "Del"}) editMenu->addAction(barAction(QString::fromLatin1(name)));
-    editMenu->addSeparator();
-    editMenu->addAction(barAction(QStringLiteral("DeleteAll")));
-    editMenu->addSeparator();
-    for (const char* name : {"AddNew", "AddTo"})
-        editMenu->addAction(barAction(QString::fromLatin1(name)));
-    editMenu->addSeparator();
-    editMenu->addAction(find);
+    addCommands(editMenu, {Command::Undo, Command::Redo, Gap, Command::Edit, Command::Delete, Gap,
+                           Command::DeleteAll, Gap, Command::AddNew, Command::AddToFavourites, Gap,
+                           Command::Find});
     QMenu* schedule = bar->addMenu(QStringLiteral("&Schedule"));
-    schedule->addAction(barAction(QStringLiteral("SyncInternet")));
-    schedule->addAction(addBarAction(QStringLiteral("BrowseSchedule"),
-                                     QStringLiteral("&Browse Schedule\u2026"),
-                                     &MainWindow::commandBrowseSchedule));
+    addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule});
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->addAction(barAction(QStringLiteral("KeysAndMouse")));
-    help->addAction(barAction(QStringLiteral("About")));
+    addCommands(help, {Command::KeysAndMouse, Command::About});
     for (QMenu* menu : {file, editMenu, schedule, help})
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateBarActions);
 }
@@ -172,26 +102,11 @@ void MainWindow::buildToolBar() {
     tools->setObjectName(QStringLiteral("toolBar"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    struct Tool {
-        const char* name;
-        const char* text;
-        const char* icon;
-        QStyle::StandardPixmap fallback;
-    };
-    static const Tool tools_[] = {
-        {"LoadFromReceiver", "Load", "document-open", QStyle::SP_DialogOpenButton},
-        {"SaveToReceiver", "Save", "document-save", QStyle::SP_DialogSaveButton},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-        {"Undo", "Undo", "edit-undo", QStyle::SP_ArrowBack},
-        {"Redo", "Redo", "edit-redo", QStyle::SP_ArrowForward},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-        {"AddNew", "Add", "list-add", QStyle::SP_FileDialogNewFolder},
-        {"Edt", "Edit", "document-edit", QStyle::SP_FileDialogDetailedView},
-        {"Del", "Delete", "edit-delete", QStyle::SP_TrashIcon},
-        {"AddTo", "Favourite", "starred", QStyle::SP_DialogYesButton},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-        {"SyncInternet", "Sync", "view-refresh", QStyle::SP_BrowserReload},
-        {"BrowseSchedule", "Browse", "x-office-calendar", QStyle::SP_FileDialogContentsView},
+    static const std::initializer_list<std::optional<Command>> shown = {
+        Command::LoadFromReceiver, Command::SaveToReceiver, Gap,
+        Command::Undo, Command::Redo, Gap,
+        Command::AddNew, Command::Edit, Command::Delete, Command::AddToFavourites, Gap,
+        Command::SyncInternet, Command::BrowseSchedule,
     };
     // Drawing the icons costs more than the rest of the window: until the
     // first frame is shown a blank of their size holds their place, so the
@@ -200,40 +115,47 @@ void MainWindow::buildToolBar() {
     QPixmap blank(side, side);
     blank.fill(Qt::transparent);
     const QIcon placeholder(blank);
-    for (const Tool& tool : tools_) {
-        if (!tool.name) {
-            tools->addSeparator();
-            continue;
-        }
-        QAction* action = barAction(QString::fromLatin1(tool.name));
-        action->setIcon(placeholder);
-        action->setIconText(QString::fromLatin1(tool.text));
-        tools->addAction(action);
-    }
+    for (const std::optional<Command>& command : shown)
+        if (command) commandAction(*command)->setIcon(placeholder);
+    addCommands(tools, shown);
     m_loadIcons = [this] {
-        for (const Tool& tool : tools_)
-            if (tool.name)
-                barAction(QString::fromLatin1(tool.name))
-                    ->setIcon(themeIcon(tool.icon, tool.fallback, this));
+        for (const std::optional<Command>& command : shown) {
+            if (!command) continue;
+            const CommandActions::ToolLook look = CommandActions::toolLook(*command);
+            commandAction(*command)->setIcon(QIcon::fromTheme(
+                QString::fromLatin1(look.icon),
+                style()->standardIcon(static_cast<QStyle::StandardPixmap>(look.fallback))));
+        }
         setWindowIcon(QIcon(QStringLiteral(":/icons/tunebook.svg")));
     };
     // The tool bar takes no focus from the lists.
     for (QWidget* child : tools->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
 }
 
-QAction* MainWindow::barAction(const QString& name) const {
-    for (QAction* action : m_barActions)
+QAction* MainWindow::menuAction(const QString& name) const {
+    for (QAction* action : m_menu->actions())
         if (action->objectName() == name) return action;
     return nullptr;
+}
+
+QAction* MainWindow::barAction(const QString& name) const { return m_actions->find(name); }
+
+void MainWindow::setCommands(ListCommands* commands) {
+    m_commands = commands;
+    m_actions->followUndoStack(commands ? &commands->undoStack() : nullptr);
+}
+
+std::optional<MenuState> MainWindow::commandState(ListKind kind) const {
+    return CommandMenuState(static_cast<int>(kind), m_book.list(kind).count(),
+                            !selectedRows(kind).isEmpty());
 }
 
 bool MainWindow::updateCommandMenu() {
     const int page = currentPage();
     if (!IsListKind(page)) return false;
-    const auto kind = static_cast<ListKind>(page);
-    const auto state = CommandMenuState(page, m_book.list(kind).count(), !selectedRows(kind).isEmpty());
+    const auto state = commandState(static_cast<ListKind>(page));
     if (!state) return false;
-    applyMenuState(*state, [this](const char* name) { return menuAction(QString::fromLatin1(name)); });
+    m_actions->applyState(*state);
     return true;
 }
 
@@ -250,21 +172,42 @@ void MainWindow::showCommandMenuAtCurrentRow(ListKind kind) {
     m_menu->popup(view->viewport()->mapToGlobal(at));
 }
 
-void MainWindow::updateBarActions() {
-    const int page = currentPage();
-    if (!IsListKind(page)) return;
-    const auto kind = static_cast<ListKind>(page);
-    const auto state = CommandMenuState(page, m_book.list(kind).count(), !selectedRows(kind).isEmpty());
-    if (state) applyMenuState(*state, [this](const char* name) {
-        return barAction(QString::fromLatin1(name));
-    });
-    // Not in the popup: the schedule goes with Sync From Internet, on the DRM page.
-    if (QAction* browse = barAction(QStringLiteral("BrowseSchedule")); browse && state)
-        browse->setEnabled(state->syncInternet);
+void MainWindow::updateBarActions() { updateCommandMenu(); }
+
+void MainWindow::handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers) {
+    if (const auto state = commandState(kind)) runListCommand(kind, KeyCommand(*state, key, modifiers));
+}
+
+void MainWindow::runListCommand(ListKind kind, ListCommand command) {
+    switch (command) {
+        case ListCommand::None:
+            break;
+        case ListCommand::DeleteSelectedRows:
+            deleteSelectedRows(kind);
+            break;
+        case ListCommand::BeginEdit:
+            beginEdit(kind);
+            break;
+        case ListCommand::AddNew:
+            commandAddNew();
+            break;
+        case ListCommand::LoadFromReceiver:
+            commandLoadFromReceiver();
+            break;
+        case ListCommand::SyncInternet:
+            commandSyncInternet();
+            break;
+        case ListCommand::SaveToReceiver:
+            commandSaveToReceiver();
+            break;
+        case ListCommand::AddToFavourites:
+            commandAddToFavourites();
+            break;
+    }
 }
 
 void MainWindow::showKeysAndMouse() {
-    if (!m_keysAndMouse) m_keysAndMouse = new KeysAndMouseWindow(this);
+    if (!m_keysAndMouse) m_keysAndMouse = new KeysAndMouseWindow(KeysAndMouseRows(*m_actions), this);
     m_keysAndMouse->show();
     m_keysAndMouse->raise();
     m_keysAndMouse->activateWindow();
@@ -274,4 +217,47 @@ void MainWindow::showAbout() {
     ShowMessage(QStringLiteral("About Tunebook"),
                 QStringLiteral("Tunebook %1\nStation lists for the Veltro-60 DRM/AM/FM receiver.")
                     .arg(QCoreApplication::applicationVersion()));
+}
+
+void MainWindow::commandQuit() { close(); }
+
+void MainWindow::commandEdit() {
+    const int page = currentPage();
+    if (IsListKind(page)) beginEdit(static_cast<ListKind>(page));
+}
+void MainWindow::commandDelete() {
+    if (m_commands) m_commands->deleteOnView();
+}
+void MainWindow::commandAddNew() {
+    if (!m_commands) return;
+    if (AddDialog* dialog = OpenAddDialog(*m_commands, this))
+        connect(dialog, &AddDialog::recordAdded, this, &MainWindow::selectAddedRow);
+}
+void MainWindow::commandAddToFavourites() {
+    if (m_commands) m_commands->addSelectionToFavourites();
+}
+void MainWindow::commandSyncInternet() {
+    if (m_commands) m_commands->syncFromInternet();
+}
+void MainWindow::commandLoadFromReceiver() {
+    if (m_commands) m_commands->loadFromReceiver();
+}
+void MainWindow::commandSaveToReceiver() {
+    if (m_commands) m_commands->saveToReceiver();
+}
+void MainWindow::commandDeleteAll() {
+    if (m_commands) m_commands->deleteAll();
+}
+void MainWindow::beginEdit(ListKind kind) {
+    if (!m_commands) return;
+    m_editValues.pointerX = m_pointerX;
+    CellEditorPlacement placement(*this, m_editValues);
+    m_commands->beginEdit(kind, placement, m_editValues);
+    setEditColumn(m_editValues.editColumn);
+}
+void MainWindow::deleteSelectedRows(ListKind kind) {
+    if (m_commands) m_commands->deleteSelectedRows(kind);
+}
+void MainWindow::commitEdit(const QString& text) {
+    if (m_commands) m_commands->commitEdit(text, m_editValues);
 }

@@ -9,6 +9,7 @@
 #include "model/StationBook.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/ScheduleUrl.h"
+#include "widgets/CommandActions.h"
 #include "widgets/DownloadWithProgress.h"
 #include "widgets/ScheduleWindow.h"
 
@@ -41,8 +42,8 @@ void MainWindow::commandBrowseSchedule() {
                         browser->showOutcome(m_commands->replaceWithScheduleChoice(choice));
                 });
         // A choice is a step like any other: Ctrl+Z takes it back from here too.
-        browser->addAction(m_undo);
-        browser->addAction(m_redo);
+        browser->addAction(commandAction(Command::Undo));
+        browser->addAction(commandAction(Command::Redo));
         m_scheduleWindow = browser;
     }
     m_scheduleWindow->show();

@@ -90,3 +90,35 @@ TEST(KeyMap, LetterCommandsIgnoreSelectionExceptEditDeleteAdd) {
         for (int key : {'E', 'D', 'A'}) EXPECT_EQ(KeyCommand(list, key, Ctrl, false), C::None);
     }
 }
+
+TEST(KeyMap, CtrlLettersActOnlyWhereTheirMenuItemIsOn) {
+    struct Letter {
+        int key;
+        bool MenuState::*item;  // null: on whatever the page
+        ListCommand command;
+    };
+    const Letter letters[] = {
+        {'E', &MenuState::edit, C::BeginEdit},
+        {'D', &MenuState::del, C::DeleteSelectedRows},
+        {'A', &MenuState::addTo, C::AddToFavourites},
+        {'N', &MenuState::addNew, C::AddNew},
+        {'I', &MenuState::syncInternet, C::SyncInternet},
+        {'L', nullptr, C::LoadFromReceiver},
+        {'S', nullptr, C::SaveToReceiver},
+    };
+    const MenuState allOn{true, true, true, true, true, true};
+    for (const Letter& letter : letters) {
+        SCOPED_TRACE(testing::Message() << "key " << char(letter.key));
+        EXPECT_EQ(KeyCommand(allOn, letter.key, Ctrl), letter.command);
+        MenuState off = allOn;
+        if (letter.item) off.*letter.item = false;
+        EXPECT_EQ(KeyCommand(off, letter.key, Ctrl), letter.item ? C::None : letter.command);
+        // Nothing else switches a letter off.
+        MenuState othersOff{};
+        if (letter.item) othersOff.*letter.item = true;
+        EXPECT_EQ(KeyCommand(othersOff, letter.key, Ctrl), letter.command);
+    }
+    // Delete and Enter need no item: the commands behind them check the selection.
+    EXPECT_EQ(KeyCommand(MenuState{}, Del, None), C::DeleteSelectedRows);
+    EXPECT_EQ(KeyCommand(MenuState{}, Enter, Shift), C::BeginEdit);
+}

@@ -273,7 +273,9 @@ TEST_F(CellEditTest, AddNewOpensTheDialogOverADisabledWindow) {
     EXPECT_EQ(boxes.count(), 0);
 
     showPage(ListKind::Favourite);
-    window.menuAction("AddNew")->trigger();
+    // The item is off on this page; the command itself still refuses.
+    EXPECT_FALSE(window.menuAction("AddNew")->isEnabled());
+    window.commandAddNew();
     EXPECT_TRUE(window.isEnabled());
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.lastText(), QString("Max number of each list is 256!"));

@@ -11,6 +11,7 @@
 #include "model/StationBook.h"
 #include "support/MessageRecorder.h"
 #include "support/widgets/TestWindow.h"
+#include "widgets/CommandActions.h"
 #include "widgets/KeysAndMouseWindow.h"
 
 namespace {
@@ -42,14 +43,17 @@ TEST(KeysAndMouseWindow, HelpOpensOneWindowWithTheKeysAsATable) {
     EXPECT_EQ(table.horizontalHeaderItem(0)->text(), QStringLiteral("Key"));
     EXPECT_EQ(table.horizontalHeaderItem(1)->text(), QStringLiteral("What it does"));
     QStringList keys, actions;
-    for (const KeyHelpRow& row : KeysAndMouseRows()) keys << row.keys, actions << row.action;
+    for (const KeyHelpRow& row : KeysAndMouseRows(window.commandActions()))
+        keys << row.keys, actions << row.action;
     EXPECT_EQ(rowTexts(table, 0), keys);
     EXPECT_EQ(rowTexts(table, 1), actions);
     EXPECT_TRUE(keys.contains(QStringLiteral("Ctrl+Z")));
 }
 
 TEST(KeysAndMouseWindow, EveryRowIsShownWhole) {
-    KeysAndMouseWindow help;
+    StationBook book;
+    TestWindow window(book);
+    KeysAndMouseWindow help(KeysAndMouseRows(window.commandActions()));
     help.show();
     QTableWidget& table = *help.table();
     const QRect screen = help.screen()->availableGeometry();
@@ -84,4 +88,37 @@ TEST(KeysAndMouseWindow, EveryRowIsShownWhole) {
         EXPECT_EQ(table.verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
     }
+}
+
+TEST(KeysAndMouseWindow, TheCommandsRowsAreTheirActionsKeys) {
+    StationBook book;
+    TestWindow window(book);
+    const std::pair<const char*, const char*> expected[] = {
+        {"Enter, double-click", "edit the cell under the pointer"},
+        {"Delete", "delete the selected rows"},
+        {"Ctrl+E", "edit"},
+        {"Ctrl+D", "delete"},
+        {"Ctrl+N", "add a record"},
+        {"Ctrl+A", "add to favourites"},
+        {"Ctrl+L", "load from the receiver"},
+        {"Ctrl+S", "save to the receiver"},
+        {"Ctrl+I", "sync the DRM list from the internet"},
+        {"Ctrl+Z", "undo"},
+        {"Ctrl+Shift+Z or Ctrl+Y", "redo"},
+        {"Right button, Shift+F10, Menu key", "the command menu"},
+        {"A click on a column header", "sorts the list by it"},
+    };
+    const QList<KeyHelpRow> rows = KeysAndMouseRows(window.commandActions());
+    ASSERT_EQ(rows.size(), qsizetype(std::size(expected)));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(rows[qsizetype(i)].keys, QString::fromLatin1(expected[i].first));
+        EXPECT_EQ(rows[qsizetype(i)].action, QString::fromLatin1(expected[i].second));
+    }
+    // Read from the actions, not kept beside them: a key given to the action
+    // is the key the help names.
+    QAction* save = window.commandAction(Command::SaveToReceiver);
+    save->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_F2)});
+    const QList<KeyHelpRow> changed = KeysAndMouseRows(window.commandActions());
+    EXPECT_EQ(changed[7].keys, QStringLiteral("Ctrl+W or F2"));
+    EXPECT_EQ(changed[7].action, QStringLiteral("save to the receiver"));
 }

@@ -148,6 +148,9 @@ TEST_F(MainWindowTest, MenuItemsCaptionsAndShortcuts) {
 TEST_F(MainWindowTest, MenuActionsRunTheirCommands) {
     const char* const order[] = {"BeginEdit0",   "Delete",           "AddNew",         "AddTo",
                                  "SyncInternet", "LoadFromReceiver", "SaveToReceiver", "DeleteAll"};
+    // A row selected on the DRM page: every item is on.
+    select(ListKind::DRM, {0});
+    ASSERT_TRUE(window.updateCommandMenu());
     const auto actions = window.commandMenu()->actions();
     for (QAction* action : actions) action->trigger();
     ASSERT_EQ(window.calls.size(), 8);
@@ -197,13 +200,13 @@ TEST_F(MainWindowTest, MenuEnabledStatesFollowPageRowsAndSelection) {
     }
 }
 
-TEST_F(MainWindowTest, MenuStatesPersistBetweenOpenings) {
+TEST_F(MainWindowTest, MenuStatesFollowThePageWithoutOpening) {
+    // The popup shares its actions with the bars, whose states follow the
+    // page at once; opening the popup shows the same.
     window.tabs()->setCurrentIndex(3);
-    ASSERT_TRUE(window.updateCommandMenu());
     EXPECT_FALSE(window.menuAction(QStringLiteral("SyncInternet"))->isEnabled());
-    // Nothing recomputes the states until the menu opens again.
     window.tabs()->setCurrentIndex(0);
-    EXPECT_FALSE(window.menuAction(QStringLiteral("SyncInternet"))->isEnabled());
+    EXPECT_TRUE(window.menuAction(QStringLiteral("SyncInternet"))->isEnabled());
     window.showCommandMenu();
     EXPECT_TRUE(window.menuAction(QStringLiteral("SyncInternet"))->isEnabled());
     window.commandMenu()->hide();

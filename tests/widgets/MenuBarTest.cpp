@@ -19,6 +19,7 @@
 #include "model/StationBook.h"
 #include "support/MessageRecorder.h"
 #include "support/widgets/TestWindow.h"
+#include "widgets/CommandActions.h"
 
 namespace {
 
@@ -61,18 +62,39 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
                            "AddTo", "-", "Find"}));
     EXPECT_EQ(itemNames(menus[2]->menu()), (QStringList{"SyncInternet", "BrowseSchedule"}));
     EXPECT_EQ(itemNames(menus[3]->menu()), (QStringList{"KeysAndMouse", "About"}));
+    // One action per command: the popup's item is the very object in the
+    // menu bar's menus and on the tool bar.
+    const auto inBar = [&](const QString& name) -> QAction* {
+        for (QAction* menu : menus)
+            for (QAction* action : menu->menu()->actions())
+                if (action->objectName() == name) return action;
+        return nullptr;
+    };
+    const auto onTools = [&](const QString& name) -> QAction* {
+        for (QAction* action : window.findChild<QToolBar*>(QStringLiteral("toolBar"))->actions())
+            if (action->objectName() == name) return action;
+        return nullptr;
+    };
     for (const char* name : {"Edt", "Del", "AddNew", "AddTo", "SyncInternet", "LoadFromReceiver",
                              "SaveToReceiver", "DeleteAll"}) {
         SCOPED_TRACE(name);
         QAction* popup = window.menuAction(QString::fromLatin1(name));
-        QAction* barItem = window.barAction(QString::fromLatin1(name));
-        ASSERT_NE(barItem, nullptr);
-        EXPECT_NE(barItem, popup);
-        EXPECT_EQ(barItem->text(), popup->text());
-        EXPECT_EQ(barItem->shortcut(), popup->shortcut());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(inBar(QString::fromLatin1(name)), popup);
+        EXPECT_EQ(window.barAction(QString::fromLatin1(name)), popup);
         // Typed on a list, the key map runs the command; the shortcut is only shown.
-        EXPECT_EQ(barItem->shortcutContext(), Qt::WidgetShortcut);
+        EXPECT_EQ(popup->shortcutContext(), Qt::WidgetShortcut);
     }
+    for (const char* name : {"Edt", "Del", "AddNew", "AddTo", "SyncInternet", "LoadFromReceiver",
+                             "SaveToReceiver"})
+        EXPECT_EQ(onTools(QString::fromLatin1(name)), window.menuAction(QString::fromLatin1(name)))
+            << name;
+    for (const char* name : {"Undo", "Redo", "BrowseSchedule"}) {
+        ASSERT_NE(onTools(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_EQ(onTools(QString::fromLatin1(name)), inBar(QString::fromLatin1(name))) << name;
+    }
+    // The tool bar's captions are the same actions' icon texts.
+    EXPECT_EQ(window.menuAction(QStringLiteral("AddTo"))->iconText(), QStringLiteral("Favourite"));
     // The bar's commands reach the same commands as the popup's.
     window.barAction(QStringLiteral("SaveToReceiver"))->trigger();
     window.barAction(QStringLiteral("DeleteAll"))->trigger();
@@ -183,6 +205,55 @@ TEST(UndoKeys, CtrlZAndCtrlYOnAListUndoAndRedoADelete) {
     QTest::keyClick(drm, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(book.list(ListKind::DRM).count(), 2);
     EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST(UndoKeys, UndoAndRedoRunOneStepNameItAndKeepTheirToolCaptions) {
+    StationBook book;
+    FillSampleLists(book);
+    TestWindow window(book);
+    MessageRecorder boxes;
+    QTableView* drm = window.listView(ListKind::DRM);
+    for (int time = 0; time < 2; ++time) {
+        selectRows(drm, {0});
+        window.deleteSelectedRows(ListKind::DRM);
+    }
+    ASSERT_EQ(book.list(ListKind::DRM).count(), 1);
+    QAction* undo = window.commandAction(Command::Undo);
+    QAction* redo = window.commandAction(Command::Redo);
+    EXPECT_FALSE(redo->isEnabled());
+
+    undo->trigger();
+    EXPECT_EQ(book.list(ListKind::DRM).count(), 2);  // one step, not both
+    EXPECT_EQ(window.stepText(), QStringLiteral("Undone: Delete 1 row from DRM List"));
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo Delete 1 row from DRM List"));
+    // The tool bar's buttons keep their captions while the menus name the step.
+    EXPECT_EQ(undo->iconText(), QStringLiteral("Undo"));
+    EXPECT_EQ(redo->iconText(), QStringLiteral("Redo"));
+
+    redo->trigger();
+    EXPECT_EQ(book.list(ListKind::DRM).count(), 1);
+    EXPECT_EQ(window.stepText(), QStringLiteral("Redone: Delete 1 row from DRM List"));
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo"));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Total Number Of DRM List: 1"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST(MenuBar, ThePopupShowsNoIconsWhileTheBarsMenusKeepThem) {
+    StationBook book;
+    FillSampleLists(book);
+    RecordingWindow window(book);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.tabs()->setCurrentIndex(0);
+    window.showCommandMenu();
+    ASSERT_TRUE(window.commandMenu()->isVisible());
+    for (QAction* action : window.commandMenu()->actions())
+        EXPECT_FALSE(action->isIconVisibleInMenu()) << action->objectName().toStdString();
+    window.commandMenu()->hide();
+    EXPECT_TRUE(window.commandAction(Command::LoadFromReceiver)->isIconVisibleInMenu());
+    EXPECT_FALSE(window.commandAction(Command::LoadFromReceiver)->icon().isNull());
 }
 
 TEST(WindowEdges, AHeaderClickMarksTheSortedColumnAndItsOrder) {

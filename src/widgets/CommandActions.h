@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoGroup>
+#include <array>
+
+class MainWindow;
+class QAction;
+class QUndoStack;
+struct MenuState;
+
+// The window's commands, one each, whichever menu, bar or key shows them.
+enum class Command {
+    Edit,
+    Delete,
+    AddNew,
+    AddToFavourites,
+    SyncInternet,
+    LoadFromReceiver,
+    SaveToReceiver,
+    DeleteAll,
+    Undo,
+    Redo,
+    ExportList,
+    ExportAll,
+    Import,
+    RestoreBackup,
+    Find,
+    Quit,
+    KeysAndMouse,
+    About,
+    BrowseSchedule,
+};
+inline constexpr int CommandCount = static_cast<int>(Command::BrowseSchedule) + 1;
+
+// One QAction per command, made here once: the popup, the menu bar, the tool
+// bar and Help > Keys and Mouse all show these same objects. Undo and Redo
+// follow the commands' undo stack, their texts naming the step.
+class CommandActions : public QObject {
+    Q_OBJECT
+public:
+    // The actions run the window's command functions; those whose keys work
+    // anywhere in the window are added to it.
+    explicit CommandActions(MainWindow& window);
+
+    QAction* action(Command command) const { return m_actions[static_cast<size_t>(command)]; }
+    // By object name (Edt, Del, AddNew, ..., Undo, Quit, About), or null.
+    QAction* find(const QString& name) const;
+    // What the command does, in the words of Help > Keys and Mouse.
+    static QString helpText(Command command);
+    // The tool bar's caption under the icon, its theme icon and the style's
+    // stand-in; empty for commands not on the tool bar.
+    struct ToolLook {
+        const char* caption = nullptr;
+        const char* icon = nullptr;
+        int fallback = 0;  // QStyle::StandardPixmap
+    };
+    static ToolLook toolLook(Command command);
+
+    // The enabled states that follow the page on view; commands that do not
+    // depend on it keep theirs.
+    void applyState(const MenuState& state);
+
+    // Undo and Redo act on this stack from now on (none: both disabled).
+    void followUndoStack(QUndoStack* stack);
+
+signals:
+    // Undo or Redo ran the step of this text.
+    void undone(const QString& text);
+    void redone(const QString& text);
+
+private:
+    std::array<QAction*, CommandCount> m_actions{};
+    // The actions are made once, before the stack is known; the group hands
+    // them whichever stack is active.
+    QUndoGroup m_undoGroup;
+};

@@ -1,0 +1,81 @@
+#include "widgets/MainWindow.h"
+
+// The lists in and out of files: Export, Import and Restore Backup, and the
+// path each asks for.
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTabWidget>
+
+#include "commands/ListCommands.h"
+#include "files/ListCsv.h"
+#include "model/StationBook.h"
+#include "widgets/ImportReport.h"
+#include "widgets/RestoreBackupDialog.h"
+
+QString MainWindow::askPath(PathQuestion question, const QString& suggested) {
+    if (m_choosePath) return m_choosePath(question, suggested);
+    // Qt's own dialog: the same on every desktop, and driven by keys alone.
+    const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
+    const QString csv = QStringLiteral("CSV files (*.csv);;All files (*)");
+    switch (question) {
+        case PathQuestion::ExportList:
+            return QFileDialog::getSaveFileName(this, QStringLiteral("Export List"), suggested, csv,
+                                                nullptr, options);
+        case PathQuestion::ExportFolder:
+            return QFileDialog::getExistingDirectory(this, QStringLiteral("Export All Lists"),
+                                                     suggested,
+                                                     options | QFileDialog::ShowDirsOnly);
+        case PathQuestion::ImportFile:
+            return QFileDialog::getOpenFileName(this, QStringLiteral("Import"), suggested, csv,
+                                                nullptr, options);
+    }
+    return {};
+}
+
+void MainWindow::commandExportList() {
+    const int page = currentPage();
+    if (!m_commands || !IsListKind(page)) return;
+    const auto kind = static_cast<ListKind>(page);
+    const QString path = askPath(PathQuestion::ExportList,
+                                 QDir(m_book.programFolder()).filePath(ListCsvFileName(kind)));
+    if (!path.isEmpty()) m_commands->exportList(kind, path);
+}
+
+void MainWindow::commandExportAll() {
+    if (!m_commands) return;
+    const QString folder = askPath(PathQuestion::ExportFolder, m_book.programFolder());
+    if (!folder.isEmpty()) m_commands->exportAllLists(folder);
+}
+
+void MainWindow::commandImport() {
+    const int page = currentPage();
+    if (!m_commands || !IsListKind(page)) return;
+    const QString path = askPath(PathQuestion::ImportFile, m_book.programFolder());
+    if (!path.isEmpty()) importCsvFile(static_cast<ListKind>(page), path);
+}
+
+void MainWindow::importCsvFile(ListKind kind, const QString& path) {
+    if (!m_commands) return;
+    m_tabs->setCurrentIndex(static_cast<int>(kind));
+    const CsvImport import = m_commands->importCsv(kind, path);
+    if (!import.ok) return;
+    auto* report = new ImportReport(QFileInfo(path).fileName(), import.addedCount(),
+                                    import.refused, this);
+    report->show();
+}
+
+void MainWindow::commandRestoreBackup() {
+    if (!m_commands) return;
+    ListCommands* commands = m_commands;
+    auto* dialog = new RestoreBackupDialog(
+        commands->receiverBackups(),
+        [commands](const ReceiverBackupInfo& backup) { return commands->loadBackup(backup); }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &RestoreBackupDialog::restoreRequested, this,
+            [this, dialog](const ReceiverBackupInfo& backup) {
+                if (m_commands && m_commands->restoreBackup(backup)) dialog->accept();
+            });
+    dialog->open();
+}

@@ -213,6 +213,16 @@ QString CsvRecordText(QByteArrayView record) {
     return text;
 }
 
+QString RefusedCsvRow::text() const {
+    if (!file) return {};
+    return CsvRecordText(QByteArrayView(*file).sliced(begin, size));
+}
+
+RefusedCsvRow RefusedRowOf(int line, QString message, QByteArray row) {
+    const qsizetype size = row.size();
+    return {line, std::move(message), std::make_shared<const QByteArray>(std::move(row)), 0, size};
+}
+
 CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes) {
     CsvImport result;
     const CsvHeaderLine first = FindCsvHeader(kind, bytes);
@@ -236,8 +246,12 @@ CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes)
     reader.next(row);  // the header
     RowChecker checker(kind, header);
     int records = 1;
+    std::shared_ptr<const QByteArray> file;
     const auto refuse = [&](int line, QString message) {
-        result.refused.append({line, std::move(message), CsvRecordText(reader.recordBytes())});
+        if (!file) file = std::make_shared<const QByteArray>(bytes.toByteArray());
+        const QByteArrayView record = reader.recordBytes();
+        result.refused.append({line, std::move(message), file, record.data() - bytes.data(),
+                               record.size()});
     };
     for (;;) {
         if (existingCount + result.addedCount() >= MaxListRecords) {

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 #include "commands/CsvTime.h"
 #include "files/ProfileText.h"
@@ -26,8 +27,19 @@
 struct RefusedCsvRow {
     int line = 0;     // where the row starts in the file, from 1
     QString message;  // the rule's message, as the add dialog words it
-    QString text;     // the row as it stands in the file, as one line (CsvRecordText)
+    // The row's bytes: one copy of the file shared by every refused row of an
+    // import, so that tens of thousands of refusals cost no text each until
+    // the report shows them.
+    std::shared_ptr<const QByteArray> file{};
+    qsizetype begin = 0;
+    qsizetype size = 0;
+
+    // The row as it stands in the file, as one line (CsvRecordText).
+    QString text() const;
 };
+
+// A refused row whose bytes are the whole of row.
+RefusedCsvRow RefusedRowOf(int line, QString message, QByteArray row);
 
 struct CsvImport {
     bool ok = false;                 // false: the file is refused as a whole, nothing is added

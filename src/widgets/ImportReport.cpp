@@ -33,11 +33,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const RefusedCsvRow& row = m_rows.at(index.row());
-        if (role == Qt::ToolTipRole && index.column() == 1) return row.text;
+        if (role == Qt::ToolTipRole && index.column() == 1) return row.text();
         if (role != Qt::DisplayRole) return {};
         switch (index.column()) {
         case 0: return row.line;
-        case 1: return row.text;
+        case 1: return row.text();
         default: return row.message;
         }
     }
@@ -66,7 +66,7 @@ QString ImportReport::reportText(const QString& fileName, int added,
     const QChar tab = QLatin1Char('\t');
     text += LineCaption + tab + RowCaption + tab + ReasonCaption + QLatin1Char('\n');
     for (const RefusedCsvRow& row : refused)
-        text += QString::number(row.line) + tab + row.text + tab + row.message + QLatin1Char('\n');
+        text += QString::number(row.line) + tab + row.text() + tab + row.message + QLatin1Char('\n');
     return text;
 }
 

@@ -464,7 +464,7 @@ TEST(CsvImport, RefusedRowsCarryTheirOwnText) {
     const CsvImport import = CheckCsvImport(ListKind::FM, 0, bytes);
     ASSERT_TRUE(import.ok) << import.reason.toStdString();
     QStringList texts;
-    for (const RefusedCsvRow& r : import.refused) texts << r.text;
+    for (const RefusedCsvRow& r : import.refused) texts << r.text();
     EXPECT_EQ(texts, QStringList({"\"two  lines\";86;VHF", QString::fromUtf8("bad\xEF\xBF\xBD;88;"),
                                   QString::fromLatin1(longRow.left(199)) + ellipsis,
                                   // A pair of surrogates is not cut in two.
@@ -474,8 +474,8 @@ TEST(CsvImport, RefusedRowsCarryTheirOwnText) {
     // Rows refused unread once the list is full carry theirs too.
     const CsvImport full = CheckCsvImport(ListKind::FM, 256, FmHeader + "R1,88,VHF\r\n\"x\ny\",89,\r\n");
     ASSERT_EQ(full.refused.size(), 2);
-    EXPECT_EQ(full.refused[0].text, "R1,88,VHF");
-    EXPECT_EQ(full.refused[1].text, "\"x y\",89,");
+    EXPECT_EQ(full.refused[0].text(), "R1,88,VHF");
+    EXPECT_EQ(full.refused[1].text(), "\"x y\",89,");
 }
 
 TEST(CsvImport, LeavesTheMessageDoorAsItWas) {

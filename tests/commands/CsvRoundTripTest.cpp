@@ -154,7 +154,7 @@ std::string refusals(const CsvImport& import) {
     std::string out;
     for (const RefusedCsvRow& r : import.refused)
         out += std::to_string(r.line) + ": " + r.message.toStdString() + " <" +
-               r.text.toStdString() + ">\n";
+               r.text().toStdString() + ">\n";
     return out;
 }
 

@@ -37,7 +37,7 @@ TEST(ImportReport, ListsEachRefusedRowWithItsLine) {
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(model->index(row, 0).data().toInt(), lines[row]);
         EXPECT_EQ(model->index(row, 2).data().toString(), messages[row]);
-        EXPECT_EQ(model->index(row, 1).data().toString(), import.refused[row].text);
+        EXPECT_EQ(model->index(row, 1).data().toString(), import.refused[row].text());
     }
     EXPECT_TRUE(report->refusedView->isVisible());
 
@@ -51,8 +51,8 @@ TEST(ImportReport, ListsEachRefusedRowWithItsLine) {
 // Ctrl+C wherever the focus is in the window.
 TEST(ImportReport, CopyPutsTheWholeReportOnTheClipboard) {
     const QVector<RefusedCsvRow> refused{
-        {3, QStringLiteral("Frequency: Out of range: (87.0-108.0) MHz!"), QStringLiteral("B,200,")},
-        {7, QStringLiteral("Frequency: Please input zero to nine"), QStringLiteral("D,x,")}};
+        RefusedRowOf(3, QStringLiteral("Frequency: Out of range: (87.0-108.0) MHz!"), "B,200,"),
+        RefusedRowOf(7, QStringLiteral("Frequency: Please input zero to nine"), "D,x,")};
     const QString expected = QStringLiteral(
         "Import - FM.csv\n1 row added, 2 refused\nLine\tRow\tWhy it was not added\n"
         "3\tB,200,\tFrequency: Out of range: (87.0-108.0) MHz!\n"

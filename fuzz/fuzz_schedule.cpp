@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                  QStringLiteral("MW")));
     FakeListWindow window(book);
 
-    ApplySchedule(text, book, window);
+    ShowScheduleRebuild(text, RebuildFromScheduleText(text, book.list(ListKind::DRM)), window);
     SetMessageResponder({});
 
     if (shown.size() != 1) fail(QStringLiteral("%1 messages shown").arg(shown.size()));

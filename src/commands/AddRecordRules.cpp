@@ -85,9 +85,13 @@ SaveOutcome SaveNewRecord(StationBook& book, ListKind list, const NewRecordField
 }
 
 SaveOutcome ListCommands::saveNewRecord(ListKind kind, const NewRecordFields& fields) {
-    const int before = IsListKind(static_cast<int>(kind)) ? m_book.list(kind).count() : 0;
-    const SaveOutcome outcome = SaveNewRecord(m_book, kind, fields);
-    if (outcome == SaveOutcome::Added) pushAppended(m_book.list(kind), before);
+    // The rules add to a draft of the list; the step adds what they added.
+    StationBook added = draft({});
+    const bool isList = IsListKind(static_cast<int>(kind));
+    if (isList) added.list(kind).replaceRecords(m_book.list(kind).records());
+    const SaveOutcome outcome = SaveNewRecord(added, kind, fields);
+    if (outcome == SaveOutcome::Added && isList)
+        pushAppended(m_book.list(kind), added.list(kind).records().mid(m_book.list(kind).count()));
     return outcome;
 }
 

@@ -66,24 +66,26 @@ void ListCommands::commitEdit(const QString& text, const EditValues& edit) {
     StationList& list = m_book.list(*kind);
     const int row = edit.editRow - 1;
     const bool rowExists = row >= 0 && row < list.count();
-    const StationRecord before = rowExists ? list.record(row) : StationRecord();
+    // The rules edit a draft of the list; the step makes the edit they made.
+    StationBook edited = draft({*kind});
     switch (*kind) {
         case ListKind::DRM:
-            CommitDRMEdit(m_book, edit, text);
+            CommitDRMEdit(edited, edit, text);
             break;
         case ListKind::AM:
-            CommitAMEdit(m_book, edit, text);
+            CommitAMEdit(edited, edit, text);
             break;
         case ListKind::FM:
-            CommitFMEdit(m_book, edit, text);
+            CommitFMEdit(edited, edit, text);
             break;
         case ListKind::Favourite:
-            CommitFavouriteEdit(m_book, edit, text);
+            CommitFavouriteEdit(edited, edit, text);
             break;
     }
-    if (rowExists && row < list.count() && !(list.record(row) == before))
+    const StationList& after = edited.list(*kind);
+    if (rowExists && row < after.count() && !(after.record(row) == list.record(row)))
         pushStep(new RowEditedStep(
             QStringLiteral("Edit row %1 of %2").arg(row + 1).arg(ListName(*kind)), list, row,
-            before, list.record(row)));
+            list.record(row), after.record(row)));
     m_window.focusList(*kind);
 }

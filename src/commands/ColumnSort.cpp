@@ -90,24 +90,38 @@ std::optional<ColumnSortKey> LookUpSortKey(ListKind kind, const QString& columnK
     return std::nullopt;
 }
 
-std::vector<int> SortListByColumn(StationList& list, int column, int columnCount,
-                                  Qt::SortOrder order, SortComparison comparison,
-                                  const QLocale& locale) {
+std::vector<int> ColumnOrder(const StationList& list, int column, int columnCount,
+                             Qt::SortOrder order, SortComparison comparison,
+                             const QLocale& locale) {
     const int n = list.count();
     if (n == 0 || column < 0 || column >= columnCount || columnCount > MaxColumnCount) return {};
     std::vector<int> rows = comparison == SortComparison::Numeric ? orderByNumber(list, column)
                                                                   : orderByText(list, column, locale);
     if (order == Qt::DescendingOrder) std::reverse(rows.begin(), rows.end());
-    list.reorderTexts(rows);
     return rows;
 }
 
-std::vector<int> SortByColumnClick(StationList& list, SortDirection& directions, int section,
-                                   const QLocale& locale) {
+std::vector<int> SortListByColumn(StationList& list, int column, int columnCount,
+                                  Qt::SortOrder order, SortComparison comparison,
+                                  const QLocale& locale) {
+    std::vector<int> rows = ColumnOrder(list, column, columnCount, order, comparison, locale);
+    if (!rows.empty()) list.reorderTexts(rows);
+    return rows;
+}
+
+std::vector<int> ColumnClickOrder(const StationList& list, SortDirection& directions, int section,
+                                  const QLocale& locale) {
     const Qt::SortOrder order = directions.flip(list.kind());
     const QString columnKey =
         list.headerData(section, Qt::Horizontal, StationList::ColumnKeyRole).toString();
     const std::optional<ColumnSortKey> key = LookUpSortKey(list.kind(), columnKey);
     if (!key) return {};
-    return SortListByColumn(list, key->column, key->columnCount, order, key->comparison, locale);
+    return ColumnOrder(list, key->column, key->columnCount, order, key->comparison, locale);
+}
+
+std::vector<int> SortByColumnClick(StationList& list, SortDirection& directions, int section,
+                                   const QLocale& locale) {
+    std::vector<int> rows = ColumnClickOrder(list, directions, section, locale);
+    if (!rows.empty()) list.reorderTexts(rows);
+    return rows;
 }

@@ -22,6 +22,12 @@ struct ColumnSortKey {
 // frequency too, as text.
 std::optional<ColumnSortKey> LookUpSortKey(ListKind kind, const QString& columnKey);
 
+// The order sorting the list by the column gives (row k takes the texts of row
+// order[k]), the list left as it is; nothing when there is nothing to sort.
+std::vector<int> ColumnOrder(const StationList& list, int column, int columnCount,
+                             Qt::SortOrder order, SortComparison comparison,
+                             const QLocale& locale = QLocale());
+
 // Sorts the list by the column and writes the rows back in the order. Text
 // ignores letter case and follows the locale's collation; numeric compares
 // NumericValue. Rows of equal keys come in no
@@ -31,6 +37,12 @@ std::optional<ColumnSortKey> LookUpSortKey(ListKind kind, const QString& columnK
 // when the list was left alone.
 std::vector<int> SortListByColumn(StationList& list, int column, int columnCount,
                                   Qt::SortOrder order, SortComparison comparison,
+                                  const QLocale& locale = QLocale());
+
+// The order a click on header section `section` gives, the list left as it
+// is: flips the list's direction first (also when the list is empty or the
+// column has no key), then orders as ColumnOrder does.
+std::vector<int> ColumnClickOrder(const StationList& list, SortDirection& directions, int section,
                                   const QLocale& locale = QLocale());
 
 // A click on header section `section` of the list: flips the list's direction

@@ -35,15 +35,12 @@ void ListCommands::deleteSelectedRows(ListKind kind) {
         QVector<StationRecord> removed;
         removed.reserve(rows.size());
         for (int row : rows) removed.append(list.record(row));
-        // Each run of adjacent rows goes in one removal; the current row tells
-        // the list where a removed current row is to move.
-        list.removeRowSet(rows, m_window.currentRow(kind));
         const QString text = rows.size() == 1
                                  ? QStringLiteral("Delete 1 row from %1").arg(ListName(kind))
                                  : QStringLiteral("Delete %1 rows from %2")
                                        .arg(rows.size())
                                        .arg(ListName(kind));
-        pushStep(new RowsRemovedStep(text, list, std::move(rows), std::move(removed)));
+        pushStep(new RowsRemovedStep(text, list, m_window, std::move(rows), std::move(removed)));
     }
     m_window.focusList(kind);
     m_window.showListTotal();
@@ -63,10 +60,9 @@ void ListCommands::deleteAll() {
                                MessageButtons::OkCancel) == MessageAnswer::Ok) {
             QVector<int> rows(list.count());
             std::iota(rows.begin(), rows.end(), 0);
-            QVector<StationRecord> removed = list.records();
-            list.removeAll();
+            // One run: the whole list goes in one removal.
             pushStep(new RowsRemovedStep(QStringLiteral("Delete all rows of %1").arg(ListName(*kind)),
-                                         list, std::move(rows), std::move(removed)));
+                                         list, m_window, std::move(rows), list.records()));
         }
     }
     m_window.showListTotal();

@@ -37,15 +37,18 @@ void ListCommands::addSelectionToFavourites() {
     QVector<int> selected = m_window.selectedRows(source);
     std::sort(selected.begin(), selected.end());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
-    const int firstNew = favourites.count();
+    QVector<StationRecord> added;
+    bool full = false;
     for (int row : selected) {
         if (row < 0 || row >= rows) continue;
-        if (favourites.count() >= MaxListRecords) {
-            ShowMessage(ProgramTitle, ListFullMessage);
+        if (favourites.count() + added.size() >= MaxListRecords) {
+            full = true;
             break;
         }
-        favourites.append(MakeFavourite(source, list.record(row)));
+        added.append(MakeFavourite(source, list.record(row)));
     }
-    pushAppended(favourites, firstNew);
+    pushAppended(favourites, std::move(added));
+    // The box comes with the rows that fitted already on screen.
+    if (full) ShowMessage(ProgramTitle, ListFullMessage);
     m_window.focusList(source);
 }

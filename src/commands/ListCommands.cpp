@@ -29,21 +29,27 @@ ListCommands::ListCommands(StationBook& book, ListWindow& window, ReceiverLink& 
 
 ListCommands::~ListCommands() = default;
 
-void ListCommands::pushStep(ListStep* step) {
+void ListCommands::pushStep(QUndoCommand* step) {
     const QString text = step->text();
     m_undo.push(step);
     m_window.showStepDone(text);
 }
 
-void ListCommands::pushAppended(StationList& list, int firstNew) {
-    const int added = list.count() - firstNew;
-    if (added <= 0) return;
-    const QVector<StationRecord> records = list.records().mid(firstNew);
+void ListCommands::pushAppended(StationList& list, QVector<StationRecord> records) {
+    const auto added = records.size();
+    if (added == 0) return;
     const QString text = added == 1 ? QStringLiteral("Add 1 row to %1").arg(ListName(list.kind()))
                                     : QStringLiteral("Add %1 rows to %2")
                                           .arg(added)
                                           .arg(ListName(list.kind()));
-    pushStep(new RowsAppendedStep(text, list, firstNew, records));
+    pushStep(new RowsAppendedStep(text, list, std::move(records)));
+}
+
+StationBook ListCommands::draft(std::initializer_list<ListKind> kinds) const {
+    StationBook book(m_book.programFolder());
+    book.context() = m_book.context();
+    for (ListKind kind : kinds) book.list(kind).replaceRecords(m_book.list(kind).records());
+    return book;
 }
 
 ListsReplacedStep::Lists ListCommands::snapshot(std::initializer_list<ListKind> kinds) const {
@@ -67,11 +73,17 @@ void ListCommands::loadFromReceiver() {
         return;
     }
     m_window.showListTotal();
-    ListsReplacedStep::Lists before = snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite});
-    for (ListKind kind : AllListKinds) m_book.list(kind).removeAll();
-    LoadAllLists(m_book);
-    pushStep(new ListsReplacedStep(QStringLiteral("Load From Receiver"), m_book, std::move(before),
-                                   snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite})));
+    // The lists as the files now give them, read beside the ones on screen.
+    StationBook loaded = draft({});
+    LoadAllLists(loaded);
+    ListsReplacedStep::Lists after;
+    for (ListKind kind : AllListKinds)
+        after.records[static_cast<size_t>(kind)] = loaded.list(kind).records();
+    after.context = loaded.context();
+    pushStep(new ListsReplacedStep(
+        QStringLiteral("Load From Receiver"), m_book,
+        snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite}),
+        std::move(after)));
     m_window.showListTotal();
 }
 
@@ -82,7 +94,7 @@ void ListCommands::saveToReceiver() {
 
 void ListCommands::sortByHeader(ListKind kind, int section) {
     StationList& list = m_book.list(kind);
-    std::vector<int> order = SortByColumnClick(list, m_sortDirection, section);
+    std::vector<int> order = ColumnClickOrder(list, m_sortDirection, section);
     bool moved = false;
     for (size_t k = 0; k < order.size() && !moved; ++k) moved = order[k] != static_cast<int>(k);
     if (!moved) return;

@@ -114,12 +114,16 @@ public:
     virtual QString replaceWithScheduleChoice(const ScheduleChoice& choice);
 
 protected:
-    // Pushes a step for a change already made and tells the window what was done.
-    void pushStep(ListStep* step);
-    // The step for the rows appended to the list since it held firstNew rows.
-    void pushAppended(StationList& list, int firstNew);
+    // Pushes a step, which makes its change, and tells the window what was done.
+    void pushStep(QUndoCommand* step);
+    // The step that appends the records to the list; none for no records.
+    void pushAppended(StationList& list, QVector<StationRecord> records);
     // The rows of the lists (shared, not copied) and the list-file context.
     ListsReplacedStep::Lists snapshot(std::initializer_list<ListKind> kinds) const;
+    // A book to work a change out on before its step makes it: the program
+    // folder, the list-file context and the rows of the given lists (shared,
+    // not copied).
+    StationBook draft(std::initializer_list<ListKind> kinds) const;
 
 private:
     StationBook& m_book;

@@ -65,13 +65,11 @@ CsvImport ListCommands::importCsv(ListKind kind, const QString& path) {
         return import;
     }
     if (!import.records.isEmpty()) {
-        const int first = list.count();
-        list.appendRecords(import.records);
         const QString name = QFileInfo(path).fileName();
         pushStep(new RowsAppendedStep(QStringLiteral("Import %1 rows from %2 into %3")
                                           .arg(import.addedCount())
                                           .arg(name, ListName(kind)),
-                                      list, first, import.records));
+                                      list, import.records));
     }
     m_window.showListTotal();
     return import;
@@ -101,11 +99,8 @@ bool ListCommands::restoreBackup(const ReceiverBackupInfo& backup) {
     for (ListKind kind : AllListKinds)
         after.records[static_cast<size_t>(kind)] = load.book->list(kind).records();
     after.context = load.book->context();
-    auto* step = new ListsReplacedStep(QStringLiteral("Restore the backup of %1").arg(backup.name),
-                                       m_book, std::move(before), std::move(after));
-    // The lists are not on screen yet: this step makes its change on the push.
-    step->applyOnPush();
-    pushStep(step);
+    pushStep(new ListsReplacedStep(QStringLiteral("Restore the backup of %1").arg(backup.name),
+                                   m_book, std::move(before), std::move(after)));
     m_window.showListTotal();
     return true;
 }

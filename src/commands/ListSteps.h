@@ -9,58 +9,38 @@
 #include "model/ListFileContext.h"
 #include "model/StationBook.h"
 
-// Undo steps for the changes the commands make to the lists. Each records
-// only what changed. A command makes its change first and pushes the step
-// afterwards, so the stack's first redo, which comes with the push, does nothing.
-class ListStep : public QUndoCommand {
-public:
-    explicit ListStep(const QString& text) { setText(text); }
+class ListWindow;
 
-    // For a step whose change is not made yet: the push makes it.
-    void applyOnPush() { m_applied = false; }
-
-    void undo() final { revert(); }
-    void redo() final {
-        if (m_applied) {
-            m_applied = false;  // the command made the change itself
-            return;
-        }
-        apply();
-    }
-
-protected:
-    virtual void apply() = 0;
-    virtual void revert() = 0;
-
-private:
-    bool m_applied = true;
-};
+// Undo steps for the changes the commands make to the lists. Each holds what it
+// needs to make its change and to take it back; the push makes the change, so
+// the first change and every redo are the same code. Each records only what
+// changed.
 
 // Rows taken out of a list (delete, delete all): their positions, ascending.
-class RowsRemovedStep : public ListStep {
+// The window's current row at the time says where a removed current row moves,
+// as for the first removal.
+class RowsRemovedStep : public QUndoCommand {
 public:
-    RowsRemovedStep(const QString& text, StationList& list, QVector<int> rows,
-                    QVector<StationRecord> records);
+    RowsRemovedStep(const QString& text, StationList& list, const ListWindow& window,
+                    QVector<int> rows, QVector<StationRecord> records);
 
-protected:
-    void apply() override;
-    void revert() override;
+    void redo() override;
+    void undo() override;
 
 private:
     StationList& m_list;
+    const ListWindow& m_window;
     QVector<int> m_rows;
     QVector<StationRecord> m_records;
 };
 
-// Rows appended at the end of a list (add record, add to favourites).
-class RowsAppendedStep : public ListStep {
+// Rows appended at the end of a list (add record, add to favourites, import).
+class RowsAppendedStep : public QUndoCommand {
 public:
-    RowsAppendedStep(const QString& text, StationList& list, int firstRow,
-                     QVector<StationRecord> records);
+    RowsAppendedStep(const QString& text, StationList& list, QVector<StationRecord> records);
 
-protected:
-    void apply() override;
-    void revert() override;
+    void redo() override;
+    void undo() override;
 
 private:
     StationList& m_list;
@@ -69,14 +49,13 @@ private:
 };
 
 // One row edited in place.
-class RowEditedStep : public ListStep {
+class RowEditedStep : public QUndoCommand {
 public:
     RowEditedStep(const QString& text, StationList& list, int row, StationRecord before,
                   StationRecord after);
 
-protected:
-    void apply() override;
-    void revert() override;
+    void redo() override;
+    void undo() override;
 
 private:
     StationList& m_list;
@@ -85,24 +64,23 @@ private:
     StationRecord m_after;
 };
 
-// A sort: row k took the texts row order[k] held.
-class RowsReorderedStep : public ListStep {
+// A sort: row k takes the texts row order[k] held.
+class RowsReorderedStep : public QUndoCommand {
 public:
     RowsReorderedStep(const QString& text, StationList& list, std::vector<int> order);
 
-protected:
-    void apply() override;
-    void revert() override;
+    void redo() override;
+    void undo() override;
 
 private:
     StationList& m_list;
     std::vector<int> m_order;
 };
 
-// Whole lists replaced (Sync From Internet, Load From Receiver), with the
-// list-file context when a load changed it. Lists that did not change are
-// not held.
-class ListsReplacedStep : public ListStep {
+// Whole lists replaced (Sync From Internet, Load From Receiver, a backup, a
+// schedule choice), with the list-file context when a load changed it. Lists
+// that do not change are not held.
+class ListsReplacedStep : public QUndoCommand {
 public:
     struct Lists {
         std::array<std::optional<QVector<StationRecord>>, ListKindCount> records;
@@ -110,9 +88,8 @@ public:
     };
     ListsReplacedStep(const QString& text, StationBook& book, Lists before, Lists after);
 
-protected:
-    void apply() override;
-    void revert() override;
+    void redo() override;
+    void undo() override;
 
 private:
     void restore(const Lists& lists);

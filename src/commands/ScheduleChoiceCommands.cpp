@@ -15,8 +15,7 @@ QString ListCommands::addScheduleChoice(const ScheduleChoice& choice) {
     // The choice was made against these very rows; the limit holds all the same.
     const qsizetype room = std::max(0, MaxListRecords - firstNew);
     const bool cut = choice.records.size() > room;
-    drm.appendRecords(choice.records.first(std::min(room, choice.records.size())));
-    pushAppended(drm, firstNew);
+    pushAppended(drm, choice.records.first(std::min(room, choice.records.size())));
     if (choice.limitReached() || cut) ShowMessage(ProgramTitle, ListFullMessage);
     m_window.showListTotal();
     return ScheduleChoiceText(choice, ScheduleChoiceKind::Add);
@@ -33,18 +32,17 @@ QString ListCommands::replaceWithScheduleChoice(const ScheduleChoice& choice) {
             QStringLiteral("The DRM list was kept: no chosen entry gives a station");
         return why.isEmpty() ? kept : kept + QStringLiteral("; ") + why;
     }
-    StationList& drm = m_book.list(ListKind::DRM);
-    ListsReplacedStep::Lists before = snapshot({ListKind::DRM});
-    const QVector<StationRecord> old = drm.records();
-    drm.replaceRecords(
-        choice.records.first(std::min<qsizetype>(MaxListRecords, choice.records.size())));
-    if (drm.records() != old)
+    ListsReplacedStep::Lists after = snapshot({ListKind::DRM});
+    auto& records = after.records[static_cast<size_t>(ListKind::DRM)];
+    records = choice.records.first(std::min<qsizetype>(MaxListRecords, choice.records.size()));
+    if (*records != m_book.list(ListKind::DRM).records()) {
+        const auto count = records->size();
         pushStep(new ListsReplacedStep(
-            (drm.count() == 1
-                 ? QStringLiteral("Replace DRM List with 1 station from the schedule")
-                 : QStringLiteral("Replace DRM List with %1 stations from the schedule")
-                       .arg(drm.count())),
-            m_book, std::move(before), snapshot({ListKind::DRM})));
+            (count == 1 ? QStringLiteral("Replace DRM List with 1 station from the schedule")
+                        : QStringLiteral("Replace DRM List with %1 stations from the schedule")
+                              .arg(count)),
+            m_book, snapshot({ListKind::DRM}), std::move(after)));
+    }
     m_window.showListTotal();
     return ScheduleChoiceText(choice, ScheduleChoiceKind::Replace);
 }

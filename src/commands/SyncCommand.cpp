@@ -8,8 +8,8 @@
 #include "schedule/ScheduleParser.h"
 #include "schedule/SyncFromInternet.h"
 
-RebuildLeftOut ApplySchedule(const QString& text, StationBook& book, ListWindow& window) {
-    const ScheduleRebuild rebuild = RebuildFromScheduleText(text, book.list(ListKind::DRM));
+RebuildLeftOut ShowScheduleRebuild(const QString& text, const ScheduleRebuild& rebuild,
+                                   ListWindow& window) {
     RebuildLeftOut leftOut;
     if (!rebuild.isSchedule) {
         ShowMessage(ProgramTitle, QStringLiteral("Illegal file,sync failed"));
@@ -47,16 +47,21 @@ void ListCommands::syncFromInternet() {
             return;
     }
     m_window.showHint(QStringLiteral("Synchronizing,Please wait..."));
-    const QVector<StationRecord> before = m_book.list(ListKind::DRM).records();
-    ListsReplacedStep::Lists old = snapshot({ListKind::DRM});
-    const RebuildLeftOut leftOut =
-        ApplySchedule(TakeScheduleFile(m_book.programFolder()), m_book, m_window);
-    const StationList& drm = m_book.list(ListKind::DRM);
-    const bool changed = drm.records() != before;
-    if (changed)
+    // The rebuild works on a draft of the DRM list; its step puts the new rows
+    // on screen before the box tells how many there are.
+    const QString text = TakeScheduleFile(m_book.programFolder());
+    StationBook rebuilt = draft({ListKind::DRM});
+    const StationList& drm = rebuilt.list(ListKind::DRM);
+    const ScheduleRebuild rebuild = RebuildFromScheduleText(text, rebuilt.list(ListKind::DRM));
+    const bool changed = drm.records() != m_book.list(ListKind::DRM).records();
+    if (changed) {
+        ListsReplacedStep::Lists after = snapshot({});
+        after.records[static_cast<size_t>(ListKind::DRM)] = drm.records();
         pushStep(new ListsReplacedStep(
             QStringLiteral("Sync From Internet: %1 DRM stations").arg(drm.count()), m_book,
-            std::move(old), snapshot({ListKind::DRM})));
+            snapshot({ListKind::DRM}), std::move(after)));
+    }
+    const RebuildLeftOut leftOut = ShowScheduleRebuild(text, rebuild, m_window);
     // The box keeps its one number; what the rebuild dropped without a word
     // is told beside it, with where to find those entries.
     if (leftOut.total() == 0) return;

@@ -5,11 +5,10 @@
 #include "schedule/RebuildLeftOut.h"
 
 class ListWindow;
-class StationBook;
+struct ScheduleRebuild;
 
-// Checks that the text is a schedule, rebuilds the DRM list from it, shows the
-// outcome in one message box and then the list total. A text that is not a
-// schedule leaves the DRM list as it was. Returns what the rebuild left out
-// (its stations: the number the box gave); nothing for a text that is not a
-// schedule.
-RebuildLeftOut ApplySchedule(const QString& text, StationBook& book, ListWindow& window);
+// Shows the outcome of rebuilding the DRM list from the text in one message
+// box, then the list total. Returns what the rebuild left out (its stations:
+// the number the box gave); nothing for a text that is not a schedule.
+RebuildLeftOut ShowScheduleRebuild(const QString& text, const ScheduleRebuild& rebuild,
+                                   ListWindow& window);

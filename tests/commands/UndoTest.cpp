@@ -6,9 +6,11 @@
 #include "commands/EditValues.h"
 #include "model/StationBook.h"
 #include "model/StationColumn.h"
+#include "schedule/ScheduleChoice.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -58,7 +60,186 @@ struct Rig {
     Rig() { fill(book); }
 };
 
+// What the listener sees: the rows of every list, and each list's selection and
+// current row as the window holds them.
+struct Seen {
+    BookRows rows;
+    std::array<QVector<int>, ListKindCount> selected;
+    std::array<int, ListKindCount> current{};
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seenIn(const Rig& rig) {
+    Seen seen{rowsOf(rig.book), {}, {}};
+    for (ListKind kind : AllListKinds) {
+        seen.selected[static_cast<size_t>(kind)] = rig.window.selectedRows(kind);
+        seen.current[static_cast<size_t>(kind)] = rig.window.currentRow(kind);
+    }
+    return seen;
+}
+
+void PrintTo(const Seen& seen, std::ostream* out) {
+    for (ListKind kind : AllListKinds) {
+        const auto k = static_cast<size_t>(kind);
+        *out << "\n  list " << k << ": " << seen.rows[k].size() << " rows, current "
+             << seen.current[k] << ", selected";
+        for (int row : seen.selected[k]) *out << ' ' << row;
+    }
+}
+
+// DRM rows enough for a selection of many separate runs.
+void fillDrm(Rig& rig, int rows) {
+    for (int i = rig.book.list(ListKind::DRM).count(); i < rows; ++i)
+        rig.book.list(ListKind::DRM).append(
+            {QStringLiteral("Station %1").arg(i), QString::number(3000 + i), "01:00-02:00", "Here"});
+}
+
 }  // namespace
+
+// Change, undo, redo: the redo gives what the change gave, rows, selection and
+// current row alike. Twice: once as the undo left the window, once after the
+// listener put the selection and current row back as they were for the change,
+// so the redo meets exactly what the change met.
+TEST(Undo, RedoGivesWhatTheChangeGave) {
+    const struct {
+        const char* name;
+        std::function<void(Rig&)> prepare;  // rows and window before the change
+        std::function<void(Rig&)> act;
+    } cases[] = {
+        {"delete a few rows, the current one among them",
+         [](Rig& r) {
+             r.window.page = 1;
+             r.window.selection[ListKind::AM] = {0, 2};
+             r.window.current[ListKind::AM] = 2;
+         },
+         [](Rig& r) { r.commands.deleteOnView(); }},
+        {"delete many separate rows, the current one among them",
+         [](Rig& r) {
+             fillDrm(r, 40);
+             r.window.page = 0;
+             for (int row = 4; row < 40; row += 3) r.window.selection[ListKind::DRM].append(row);
+             r.window.selection[ListKind::DRM].append(20);  // a run of two
+             r.window.current[ListKind::DRM] = 22;
+         },
+         [](Rig& r) { r.commands.deleteOnView(); }},
+        {"delete many separate rows, the current one kept",
+         [](Rig& r) {
+             fillDrm(r, 40);
+             r.window.page = 0;
+             for (int row = 0; row < 40; row += 2) r.window.selection[ListKind::DRM].append(row);
+             r.window.current[ListKind::DRM] = 31;
+         },
+         [](Rig& r) { r.commands.deleteOnView(); }},
+        {"delete all",
+         [](Rig& r) {
+             r.window.page = 1;
+             r.window.selection[ListKind::AM] = {1};
+             r.window.current[ListKind::AM] = 1;
+         },
+         [](Rig& r) { r.commands.deleteAll(); }},
+        {"add record",
+         [](Rig& r) {
+             r.window.page = 2;
+             r.window.selection[ListKind::FM] = {0};
+             r.window.current[ListKind::FM] = 0;
+         },
+         [](Rig& r) {
+             ASSERT_EQ(r.commands.saveNewRecord(ListKind::FM, {"New", "101.1", "", "", "", "", ""}),
+                       SaveOutcome::Added);
+         }},
+        {"edit a cell",
+         [](Rig& r) {
+             r.window.page = 1;
+             r.window.selection[ListKind::AM] = {1};
+             r.window.current[ListKind::AM] = 1;
+         },
+         [](Rig& r) {
+             EditValues edit;
+             edit.editRow = 2;
+             edit.editColumn = 2;
+             r.commands.commitEdit("1500", edit);
+         }},
+        {"add to favourites",
+         [](Rig& r) {
+             r.window.page = 1;
+             r.window.selection[ListKind::AM] = {0, 2};
+             r.window.current[ListKind::AM] = 2;
+             r.window.selection[ListKind::Favourite] = {0};
+             r.window.current[ListKind::Favourite] = 0;
+         },
+         [](Rig& r) { r.commands.addSelectionToFavourites(); }},
+        {"sort",
+         [](Rig& r) {
+             fillDrm(r, 12);
+             r.window.selection[ListKind::DRM] = {1, 5};
+             r.window.current[ListKind::DRM] = 5;
+         },
+         [](Rig& r) { r.commands.sortByHeader(ListKind::DRM, Col::PROG); }},
+        {"import appends",
+         [](Rig& r) {
+             r.window.page = 2;
+             r.window.selection[ListKind::FM] = {0};
+             r.window.current[ListKind::FM] = 0;
+             WriteBytes(r.folder.filePath("in.csv"),
+                        "Programme,Frequency(MHz),Band\r\nOne,88.5,\r\nTwo,99,\r\n");
+         },
+         [](Rig& r) {
+             ASSERT_TRUE(r.commands.importCsv(ListKind::FM, r.folder.filePath("in.csv")).ok);
+         }},
+        {"sync rebuilds the DRM list",
+         [](Rig& r) {
+             r.window.selection[ListKind::DRM] = {0, 2};
+             r.window.current[ListKind::DRM] = 2;
+             r.window.selection[ListKind::AM] = {1};
+             r.window.current[ListKind::AM] = 1;
+         },
+         [](Rig& r) { r.commands.syncFromInternet(); }},
+        {"add a schedule choice",
+         [](Rig& r) {
+             r.window.selection[ListKind::DRM] = {2};
+             r.window.current[ListKind::DRM] = 2;
+         },
+         [](Rig& r) {
+             ScheduleChoice choice;
+             choice.records = {{"Chosen", "7300", "09:00-10:00", "Africa"},
+                               {"Other", "9500", "10:00-11:00", "Asia"}};
+             r.commands.addScheduleChoice(choice);
+         }},
+        {"replace with a schedule choice",
+         [](Rig& r) {
+             r.window.selection[ListKind::DRM] = {0, 1};
+             r.window.current[ListKind::DRM] = 1;
+         },
+         [](Rig& r) {
+             ScheduleChoice choice;
+             choice.records = {{"Chosen", "7300", "09:00-10:00", "Africa"}};
+             r.commands.replaceWithScheduleChoice(choice);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        c.prepare(rig);
+        const auto selection = rig.window.selection;
+        const auto current = rig.window.current;
+        const Seen before = seenIn(rig);
+        c.act(rig);
+        const Seen changed = seenIn(rig);
+        ASSERT_NE(changed.rows, before.rows);
+        ASSERT_EQ(rig.commands.undoStack().count(), 1);
+
+        rig.commands.undoStack().undo();
+        EXPECT_EQ(rowsOf(rig.book), before.rows);
+        rig.commands.undoStack().redo();
+        EXPECT_EQ(seenIn(rig), changed) << "redo as the undo left the window";
+
+        rig.commands.undoStack().undo();
+        rig.window.selection = selection;
+        rig.window.current = current;
+        rig.commands.undoStack().redo();
+        EXPECT_EQ(seenIn(rig), changed) << "redo from the window the change met";
+    }
+}
 
 TEST(Undo, EveryKindOfStepUndoesAndRedoesExactly) {
     const struct {
@@ -145,6 +326,9 @@ TEST(Undo, StepsUndoInReverseOrderBackToTheStart) {
     rig.commands.sortByHeader(ListKind::DRM, Col::FREQ);
     rig.window.selection[ListKind::DRM] = {1};
     rig.commands.deleteOnView();
+    // The deleted row's selection went with it, as in a view.
+    ASSERT_TRUE(rig.window.selection[ListKind::DRM].isEmpty());
+    rig.window.selection[ListKind::DRM] = {0};
     rig.commands.addSelectionToFavourites();
     rig.commands.syncFromInternet();
     const BookRows end = rowsOf(rig.book);

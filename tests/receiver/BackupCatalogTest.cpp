@@ -354,7 +354,21 @@ TEST_F(BackupCatalogFixture, RestoreIsOneUndoStepOverTheListsOnScreen) {
     const QVector<ReceiverBackupInfo> backups = commands.receiverBackups();
     ASSERT_EQ(backups.size(), 1);
 
+    window.selection[ListKind::AM] = {0};
+    window.current[ListKind::AM] = 0;
+    window.current[ListKind::DRM] = 0;
+    const auto selection = window.selection;
+    const auto current = window.current;
+    // What the window holds of each list besides its rows.
+    const auto windowState = [this] {
+        QVector<QPair<QVector<int>, int>> state;
+        for (ListKind kind : AllListKinds)
+            state.append({window.selectedRows(kind), window.currentRow(kind)});
+        return state;
+    };
+
     ASSERT_TRUE(commands.restoreBackup(backups[0]));
+    const auto restoredWindow = windowState();
     EXPECT_EQ(book.list(ListKind::DRM).records(), ReceiverDrm());
     EXPECT_EQ(book.context().lastName, "FM One");
     EXPECT_EQ(commands.undoStack().count(), 1);
@@ -366,5 +380,14 @@ TEST_F(BackupCatalogFixture, RestoreIsOneUndoStepOverTheListsOnScreen) {
     EXPECT_EQ(book.context().lastName, "Window's own");
     commands.undoStack().redo();
     EXPECT_EQ(allRecords(), restored);
+    EXPECT_EQ(book.context().lastName, "FM One");
+    EXPECT_EQ(windowState(), restoredWindow);
+    // Also when the redo meets the window the restore met.
+    commands.undoStack().undo();
+    window.selection = selection;
+    window.current = current;
+    commands.undoStack().redo();
+    EXPECT_EQ(allRecords(), restored);
+    EXPECT_EQ(windowState(), restoredWindow);
     EXPECT_EQ(messages.count(), 0);
 }

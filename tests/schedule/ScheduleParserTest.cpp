@@ -40,7 +40,8 @@ struct Outcome {
     QString status;
 };
 
-// Runs ApplySchedule on a book whose DRM and AM lists already hold one row.
+// Rebuilds the DRM list of a book whose DRM and AM lists already hold one row,
+// and shows the outcome as Sync From Internet does.
 Outcome apply(const QString& text) {
     StationBook book;
     book.list(ListKind::DRM).append(StationRecord("Old", "1000", "00:00-01:00", "Here"));
@@ -49,7 +50,7 @@ Outcome apply(const QString& text) {
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     FakeListWindow window(book);
     MessageRecorder recorder;
-    ApplySchedule(text, book, window);
+    ShowScheduleRebuild(text, RebuildFromScheduleText(text, book.list(ListKind::DRM)), window);
     Outcome out;
     out.drm = book.list(ListKind::DRM).records();
     out.amCount = book.list(ListKind::AM).count();

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <QItemSelectionModel>
 #include <QMap>
 #include <QStringList>
+#include <array>
+#include <memory>
 
 #include "model/StationBook.h"
 #include "commands/ListWindow.h"
 
 // A window without widgets: a page index, selections set by the test, and the
-// status-bar texts and focus requests recorded.
+// status-bar texts and focus requests recorded. When a list's rows change, its
+// selection and current row follow as a view's selection model moves them.
 class FakeListWindow : public ListWindow {
 public:
-    explicit FakeListWindow(StationBook& book) : m_book(book) {}
+    explicit FakeListWindow(StationBook& book);
+    ~FakeListWindow() override;
 
     int page = 0;
     QMap<ListKind, QVector<int>> selection;
@@ -28,5 +33,15 @@ public:
     QString statusText() const { return statusTexts.isEmpty() ? QString() : statusTexts.last(); }
 
 private:
+    // The selection model of one list: loaded from the plain values just
+    // before the rows change, read back into them just after.
+    struct Follower {
+        std::unique_ptr<QItemSelectionModel> model;
+        QList<QMetaObject::Connection> connections;
+    };
+    void load(ListKind kind);
+    void readBack(ListKind kind);
+
     StationBook& m_book;
+    std::array<Follower, ListKindCount> m_followers;
 };

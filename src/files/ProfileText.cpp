@@ -59,7 +59,7 @@ inline qsizetype lineFeed(const char16_t* data, qsizetype from, qsizetype end) {
 
 const QString LineEnd = QStringLiteral("\r\n");
 
-char16_t asciiFolded(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+inline char16_t asciiFolded(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
 
 // Equal names hash alike: ASCII characters count with the case bit set, others
 // by their case folding, and whatever folds outside ASCII counts the same.
@@ -98,9 +98,13 @@ bool sameNameFolded(QStringView a, QStringView b) {
     return true;
 }
 
-// Names in files this program wrote match as spelled: that is tried first.
+// Names in files this program wrote match as spelled: that is tried first,
+// after the first characters, where the names of a section's other keys differ.
 inline bool sameName(QStringView a, QStringView b) {
     if (a.size() != b.size()) return false;
+    if (a.isEmpty()) return true;
+    const char16_t x = a.front().unicode(), y = b.front().unicode();
+    if (x != y && (x | y) < 128 && asciiFolded(x) != asciiFolded(y)) return false;
     if (std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0) return true;
     return sameNameFolded(a, b);
 }

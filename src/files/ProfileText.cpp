@@ -1,5 +1,6 @@
 #include "files/ProfileText.h"
 
+#include <cstring>
 #include <limits>
 
 #ifdef __SSE2__
@@ -8,17 +9,17 @@
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+inline bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // Key names and values are trimmed of spaces and tabs, section names of spaces only.
-QStringView trimmed(QStringView s) {
+inline QStringView trimmed(QStringView s) {
     qsizetype b = 0, e = s.size();
     while (b < e && isBlank(s[b])) ++b;
     while (e > b && isBlank(s[e - 1])) --e;
     return s.sliced(b, e - b);
 }
 
-QStringView trimmedOfSpaces(QStringView s) {
+inline QStringView trimmedOfSpaces(QStringView s) {
     qsizetype b = 0, e = s.size();
     while (b < e && s[b] == u' ') ++b;
     while (e > b && s[e - 1] == u' ') --e;
@@ -26,16 +27,24 @@ QStringView trimmedOfSpaces(QStringView s) {
 }
 
 // The position of the first a or b in [from, end), or end. Lines are short, so
-// this stays inline and looks at eight characters a step where it can.
+// this stays inline and looks at sixteen characters a step where it can.
 inline qsizetype firstOf(const char16_t* data, qsizetype from, qsizetype end, char16_t a,
                          char16_t b) {
 #ifdef __SSE2__
     const __m128i va = _mm_set1_epi16(short(a)), vb = _mm_set1_epi16(short(b));
-    for (; from + 8 <= end; from += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
-        const int mask = _mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi16(chunk, va), _mm_cmpeq_epi16(chunk, vb)));
+    const auto matches = [&](qsizetype at) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        return _mm_or_si128(_mm_cmpeq_epi16(chunk, va), _mm_cmpeq_epi16(chunk, vb));
+    };
+    for (; from + 16 <= end; from += 16) {
+        // Each lane is 0 or -1, so packing keeps one byte a character.
+        const int mask = _mm_movemask_epi8(_mm_packs_epi16(matches(from), matches(from + 8)));
+        if (mask) return from + __builtin_ctz(unsigned(mask));
+    }
+    if (from + 8 <= end) {
+        const int mask = _mm_movemask_epi8(matches(from));
         if (mask) return from + __builtin_ctz(unsigned(mask)) / 2;
+        from += 8;
     }
 #endif
     for (; from < end; ++from)
@@ -50,25 +59,36 @@ inline qsizetype lineFeed(const char16_t* data, qsizetype from, qsizetype end) {
 
 const QString LineEnd = QStringLiteral("\r\n");
 
-char16_t asciiFolded(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+inline char16_t asciiFolded(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
 
-// Equal names hash alike: ASCII letters fold here, other characters by their
-// case folding, and whatever folds outside ASCII counts the same.
+// Equal names hash alike: ASCII characters count with the case bit set, others
+// by their case folding, and whatever folds outside ASCII counts the same.
+// Setting the bit on every ASCII character only adds collisions; the names
+// are compared in full. Four ASCII characters are taken at once.
 uint32_t nameHash(QStringView name) {
-    uint32_t h = 2166136261u;
-    for (QChar qc : name) {
-        char16_t c = qc.unicode();
-        c = c < 128 ? asciiFolded(c) : qc.toCaseFolded().unicode();
-        if (c >= 128) c = 0xFFFF;
-        h = (h ^ c) * 16777619u;
+    const char16_t* c = reinterpret_cast<const char16_t*>(name.data());
+    const char16_t* const end = c + name.size();
+    uint64_t h = 14695981039346656037u;
+    for (; end - c >= 4; c += 4) {
+        uint64_t word;
+        std::memcpy(&word, c, sizeof word);
+        if (word & 0xFF80FF80FF80FF80u) break;
+        h = (h ^ (word | 0x0020002000200020u)) * 1099511628211u;
     }
-    return h;
+    for (; c < end; ++c) {
+        char16_t unit = *c;
+        if (unit >= 128) {
+            unit = QChar(unit).toCaseFolded().unicode();
+            if (unit >= 128) unit = 0xFFFF;
+        }
+        h = (h ^ (unit | 0x20u)) * 1099511628211u;
+    }
+    return uint32_t(h ^ (h >> 32));
 }
 
 // Case folding maps each character to one of the same length in UTF-16, so
 // names of different lengths never match.
-bool sameName(QStringView a, QStringView b) {
-    if (a.size() != b.size()) return false;
+bool sameNameFolded(QStringView a, QStringView b) {
     for (qsizetype i = 0; i < a.size(); ++i) {
         const char16_t x = a[i].unicode(), y = b[i].unicode();
         if (x == y) continue;
@@ -76,6 +96,17 @@ bool sameName(QStringView a, QStringView b) {
         if (asciiFolded(x) != asciiFolded(y)) return false;
     }
     return true;
+}
+
+// Names in files this program wrote match as spelled: that is tried first,
+// after the first characters, where the names of a section's other keys differ.
+inline bool sameName(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    if (a.isEmpty()) return true;
+    const char16_t x = a.front().unicode(), y = b.front().unicode();
+    if (x != y && (x | y) < 128 && asciiFolded(x) != asciiFolded(y)) return false;
+    if (std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0) return true;
+    return sameNameFolded(a, b);
 }
 
 }  // namespace
@@ -87,24 +118,28 @@ void ProfileText::index() {
     const qsizetype size = std::min<qsizetype>(m_text.size(), std::numeric_limits<int32_t>::max());
     const char16_t* const data = reinterpret_cast<const char16_t*>(m_text.constData());
     // Only the headers are indexed; a section's keys are found in its own lines.
+    // Most lines are keys: the scan goes from one "[" to the next, and only a
+    // "[" with nothing but blanks before it on its line opens a header.
     qsizetype pos = 0;
     while (pos < size) {
-        qsizetype first = pos;
-        while (first < size && isBlank(data[first])) ++first;
-        const qsizetype lf = lineFeed(data, first, size);
-        const qsizetype lineEnd = lf < size ? lf + 1 : size;
-        if (first < lf && data[first] == u'[') {
-            qsizetype contentEnd = lf;
-            if (lf < size && contentEnd > first && data[contentEnd - 1] == u'\r') --contentEnd;
-            const qsizetype nb = first + 1;
-            qsizetype ne = nb;
-            while (ne < contentEnd && data[ne] != u']') ++ne;
-            const QStringView name = trimmedOfSpaces(QStringView(data + nb, ne - nb));
-            const int32_t begin = int32_t(name.data() - reinterpret_cast<const QChar*>(data));
-            if (!m_sections.isEmpty()) m_sections.last().end = int32_t(pos);
-            m_sections.append({begin, begin + int32_t(name.size()), int32_t(lineEnd), int32_t(size),
-                               nameHash(name), false});
+        const qsizetype first = firstOf(data, pos, size, u'[', u'[');
+        if (first == size) break;
+        qsizetype lineBegin = first;
+        while (lineBegin > 0 && isBlank(data[lineBegin - 1])) --lineBegin;
+        if (lineBegin > 0 && data[lineBegin - 1] != u'\n') {
+            pos = first + 1;  // inside a line: a value, or a name after another "["
+            continue;
         }
+        const qsizetype nb = first + 1;
+        qsizetype ne = firstOf(data, nb, size, u']', u'\n');
+        const qsizetype lf = ne < size && data[ne] == u']' ? lineFeed(data, ne + 1, size) : ne;
+        if (ne == lf && lf < size && data[lf - 1] == u'\r' && lf - 1 >= nb) --ne;
+        const qsizetype lineEnd = lf < size ? lf + 1 : size;
+        const QStringView name = trimmedOfSpaces(QStringView(data + nb, ne - nb));
+        const int32_t begin = int32_t(name.data() - reinterpret_cast<const QChar*>(data));
+        if (!m_sections.isEmpty()) m_sections.last().end = int32_t(lineBegin);
+        m_sections.append({begin, begin + int32_t(name.size()), int32_t(lineEnd), int32_t(size),
+                           nameHash(name), false});
         pos = lineEnd;
     }
     buildSectionTable();
@@ -115,17 +150,22 @@ void ProfileText::buildSectionTable() {
     while (tableSize < m_sections.size() * 2) tableSize *= 2;
     m_table.fill(-1, tableSize);
     const uint32_t mask = uint32_t(tableSize - 1);
-    for (int32_t s = 0; s < m_sections.size(); ++s) {
-        const QStringView name = slice(m_sections[s].nameBegin, m_sections[s].nameEnd);
-        for (uint32_t i = m_sections[s].hash & mask;; i = (i + 1) & mask) {
-            const int32_t there = m_table[i];
+    // Raw pointers: the vectors are not shared here, and each access through
+    // operator[] would check that.
+    int32_t* const table = m_table.data();
+    Section* const sections = m_sections.data();
+    for (int32_t s = 0; s < int32_t(m_sections.size()); ++s) {
+        Section& section = sections[s];
+        const QStringView name = slice(section.nameBegin, section.nameEnd);
+        for (uint32_t i = section.hash & mask;; i = (i + 1) & mask) {
+            const int32_t there = table[i];
             if (there < 0) {
-                m_table[i] = s;
-                m_sections[s].firstOfName = true;
+                table[i] = s;
+                section.firstOfName = true;
                 break;
             }
-            if (m_sections[there].hash == m_sections[s].hash &&
-                sameName(slice(m_sections[there].nameBegin, m_sections[there].nameEnd), name))
+            if (sections[there].hash == section.hash &&
+                sameName(slice(sections[there].nameBegin, sections[there].nameEnd), name))
                 break;  // the first occurrence counts
         }
     }

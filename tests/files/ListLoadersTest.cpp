@@ -348,3 +348,54 @@ TEST_F(LoadersTest, EqualTextsConvertByTheirOwnRow) {
         EXPECT_EQ(fav.text(int(n), Col::PROG), "Same") << n;
     }
 }
+
+// Large lists are read side by side: the rows are those each list's own loader
+// reads alone, in order, with sections missing, out of order and repeated.
+TEST_F(LoadersTest, ListsReadSideBySideLoadAsEachLoaderAlone) {
+    const struct {
+        const char* countKey;
+        const char* suffix;
+        int count;
+    } lists[] = {{"drmnumber", "DRMSchedule", 9000}, {"amnumber", "AMSchedule", 5000},
+                 {"fmnumber", "FMSchedule", 4100}};
+    QString text = " \r\n[Total]\r\n";
+    for (const auto& l : lists) text += QString("%1=%2\r\n").arg(l.countKey).arg(l.count);
+    for (const auto& l : lists) {
+        QString late;
+        for (int n = 0; n < l.count; ++n) {
+            const QString section =
+                QString("[%1%2]\r\nFrequency=%3\r\nProgramme=P%4\r\nStartStopTimeUTC=0%5:00-\r\n"
+                        "Target=T%6\r\n")
+                    .arg(n)
+                    .arg(l.suffix)
+                    .arg(88000 + n * 7 % 20000)
+                    .arg(n % 13)
+                    .arg(n % 10)
+                    .arg(n % 5);
+            if (n % 4096 == 0 && n > 0) continue;  // missing
+            if (n % 4096 == 1 && n > 1)
+                late += section;  // after the others
+            else
+                text += section;
+            if (n % 4096 == 4095) late += QString("[%1%2]\r\nProgramme=Not read\r\n").arg(n).arg(l.suffix);
+        }
+        text += late;
+    }
+    writeList(text);
+    LoadAllLists(m_book);
+
+    QTemporaryDir dir;
+    StationBook alone(dir.path());
+    WriteUtf16File(alone.context().listFilePath, text);
+    LoadDRMList(alone);
+    LoadAMList(alone);
+    LoadFMList(alone);
+    for (const auto& [kind, count] :
+         {std::pair{ListKind::DRM, 9000}, std::pair{ListKind::AM, 5000}, std::pair{ListKind::FM, 4100}}) {
+        ASSERT_EQ(list(kind).count(), count);
+        EXPECT_EQ(list(kind).records(), alone.list(kind).records()) << static_cast<int>(kind);
+    }
+    EXPECT_EQ(list(ListKind::AM).text(4097, Col::PROG), "P2");
+    EXPECT_EQ(list(ListKind::AM).text(4096, Col::PROG), "");
+    EXPECT_EQ(list(ListKind::AM).text(4095, Col::PROG), "P0");
+}

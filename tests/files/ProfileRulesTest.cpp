@@ -59,6 +59,20 @@ TEST(ProfileRules, ReadsKeysByTheRules) {
         {q(u"[\u4E2D\u6587]\r\n\u540D=\u503C\r\n"), q(u"\u4E2D\u6587"), q(u"\u540D"), q(u"\u503C")},
         {q(u"[\u00C9T\u00C9]\r\nK=v\r\n"), q(u"\u00E9t\u00E9"), "k", "v"},
         {q(u"[\u212Aey]\r\nv=1\r\n"), "KEY", "V", "1"},  // the Kelvin sign folds to k
+        // Only a "[" first on its line opens a section; one inside a line does
+        // not end the section above.
+        {"[A]\r\nk=[B]\r\nj=w\r\n", "A", "j", "w"},
+        {"[A]\r\nk=[B]\r\nj=w\r\n", "B]", "j", ""},
+        {"[A]\r\nx[B]\r\nj=w\r\n", "A", "j", "w"},
+        {"[A]\r\n\r[B]\r\nj=w\r\n", "A", "j", "w"},
+        {"[A]\r\n\r[B]\r\nj=w\r\n", "B", "j", ""},
+        {"[A][B]\r\nj=w\r\n", "A", "j", "w"},
+        {"[A][B]\r\nj=w\r\n", "B", "j", ""},
+        {"[A [B]\r\nj=w\r\n", "A [B", "j", "w"},
+        // The CR of a CR LF is no part of a header without "]".
+        {"[A\r\nk=v\r\n", "A\r", "k", ""},
+        {"[A]\r\nk=1\r\n[B\r", "A", "k", "1"},
+        {"[A]\r\nk=1\r\n  [B", "A", "k", "1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProfileText(c.text).value(c.section, c.key), c.expected)

@@ -223,7 +223,12 @@ RefusedCsvRow RefusedRowOf(int line, QString message, QByteArray row) {
     return {line, std::move(message), std::make_shared<const QByteArray>(std::move(row)), 0, size};
 }
 
-CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes) {
+namespace {
+
+// shared, when given, holds the bytes (implicitly shared, not copied); else
+// the first refusal copies them.
+CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
+                         const QByteArray& shared) {
     CsvImport result;
     const CsvHeaderLine first = FindCsvHeader(kind, bytes);
     if (!first.found) {
@@ -248,7 +253,9 @@ CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes)
     int records = 1;
     std::shared_ptr<const QByteArray> file;
     const auto refuse = [&](int line, QString message) {
-        if (!file) file = std::make_shared<const QByteArray>(bytes.toByteArray());
+        if (!file)
+            file = std::make_shared<const QByteArray>(shared.isNull() ? bytes.toByteArray()
+                                                                      : shared);
         const QByteArrayView record = reader.recordBytes();
         result.refused.append({line, std::move(message), file, record.data() - bytes.data(),
                                record.size()});
@@ -291,4 +298,14 @@ CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes)
             refuse(row.line, std::move(message));
     }
     return result;
+}
+
+}  // namespace
+
+CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes) {
+    return checkCsvImport(kind, existingCount, bytes, {});
+}
+
+CsvImport CheckCsvImport(ListKind kind, int existingCount, const QByteArray& bytes) {
+    return checkCsvImport(kind, existingCount, bytes, bytes);
 }

@@ -53,7 +53,13 @@ struct CsvImport {
 // MatchCsvHeader), to be appended to a list of kind that holds existingCount
 // rows.
 CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes);
-inline CsvImport CheckCsvImport(const StationList& list, QByteArrayView bytes) {
+// The same over bytes the refused rows then share instead of copying.
+CsvImport CheckCsvImport(ListKind kind, int existingCount, const QByteArray& bytes);
+template <qsizetype N>
+CsvImport CheckCsvImport(ListKind kind, int existingCount, const char (&bytes)[N]) {
+    return CheckCsvImport(kind, existingCount, QByteArrayView(bytes));
+}
+inline CsvImport CheckCsvImport(const StationList& list, const QByteArray& bytes) {
     return CheckCsvImport(list.kind(), list.count(), bytes);
 }
 

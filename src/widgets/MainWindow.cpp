@@ -26,7 +26,7 @@
 #include "commands/ListTotal.h"
 #include "commands/MessageBox.h"
 #include "model/StationBook.h"
-#include "commands/ListFinder.h"
+#include "find/ListFinder.h"
 #include "widgets/FindBar.h"
 #include "widgets/ListTextValidator.h"
 #include "widgets/StationListView.h"

@@ -1,6 +1,8 @@
 #include "widgets/ColumnGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "model/ListColumns.h"
 #include "model/NumberText.h"
@@ -32,4 +34,10 @@ void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x, E
     }
     edit.editColumn = -1;
     edit.editColumnWidth = -1;
+}
+
+qint16 ToInt16(double value) {
+    const double rounded = std::nearbyint(value);  // the default rounding: half to even
+    return static_cast<qint16>(std::clamp(rounded, double(std::numeric_limits<qint16>::min()),
+                                          double(std::numeric_limits<qint16>::max())));
 }

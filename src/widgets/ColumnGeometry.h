@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QVector>
+#include <QtGlobal>
 
 #include "model/ListKind.h"
 #include "commands/EditValues.h"
@@ -15,3 +16,7 @@ QVector<double> StandardColumnWidths(ListKind kind, double listWidth);
 // before its right one. Left of the first or right of the last column gives -1
 // (EditColumnLeft keeps its value).
 void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x, EditValues& edit);
+
+// A window position or size in whole units as the window keeps them: rounded
+// half to even, held to the range of qint16.
+qint16 ToInt16(double value);

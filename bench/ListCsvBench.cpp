@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "commands/CsvImport.h"
-#include "commands/FindProxyModel.h"
-#include "commands/ListFinder.h"
+#include "find/FindProxyModel.h"
+#include "find/ListFinder.h"
 #include "files/ListCsv.h"
 
 // Importing a CSV of the largest list the files allow (32767 rows) and finding

@@ -1,43 +1,10 @@
 #include "commands/CellEditing.h"
 
-#include <algorithm>
-
-#include "model/ListColumns.h"
-#include "model/NumberText.h"
 #include "model/StationColumn.h"
 #include "model/UnitConversions.h"
 #include "commands/InPlaceRules.h"
 #include "commands/ListCommands.h"
 #include "commands/ListSteps.h"
-
-QVector<double> StandardColumnWidths(ListKind kind, double listWidth) {
-    QVector<double> widths;
-    for (const ColumnSpec& column : ListColumns(kind))
-        widths.append(listWidth / column.widthDivisor);
-    return widths;
-}
-
-void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x, EditValues& edit) {
-    const int columns = std::min(static_cast<int>(columnWidths.size()), ColumnCount(kind));
-    if (x < 0) {
-        edit.editColumn = -1;
-        edit.editColumnWidth = -1;
-        return;
-    }
-    double left = 0;
-    for (int c = 0; c < columns; ++c) {
-        const double right = RoundHalfEven(left + columnWidths.at(c));
-        if (x < right) {
-            edit.editColumn = c + 1;
-            edit.editColumnWidth = static_cast<int>(right - left);
-            edit.editColumnLeft = left;
-            return;
-        }
-        left = right;
-    }
-    edit.editColumn = -1;
-    edit.editColumnWidth = -1;
-}
 
 QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {
     if (editColumn < 1 || editColumn > MaxColumnCount) return {};
@@ -50,7 +17,7 @@ void ListCommands::beginEdit(ListKind kind, CellEditorHost& host, EditValues& ed
     const QVector<int> selected = m_window.selectedRows(kind);
     if (selected.isEmpty()) return;
     host.resetColumnWidths();
-    LocateColumn(kind, host.columnWidths(kind), edit.pointerX, edit);
+    host.locateColumn(kind, edit.pointerX, edit);
     const StationList& list = m_book.list(kind);
     const int row = m_window.currentRow(kind);
     if (list.count() == 0 || row < 0 || row >= list.count() || !selected.contains(row)) return;

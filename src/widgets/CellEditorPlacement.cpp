@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "widgets/ColumnGeometry.h"
 #include "widgets/MainWindow.h"
 #include "widgets/StationListView.h"
 
@@ -15,6 +16,10 @@ QVector<double> CellEditorPlacement::columnWidths(ListKind kind) const {
     QVector<double> widths;
     for (int c = 0; c < header->count(); ++c) widths.append(header->sectionSize(c));
     return widths;
+}
+
+void CellEditorPlacement::locateColumn(ListKind kind, float x, EditValues& edit) const {
+    LocateColumn(kind, columnWidths(kind), x, edit);
 }
 
 void CellEditorPlacement::showEditor(ListKind kind, int row, const QString& text) {

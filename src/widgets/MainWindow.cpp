@@ -1,24 +1,18 @@
 #include "widgets/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QVBoxLayout>
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QItemSelection>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QValidator>
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <utility>
 
 #include "commands/ColumnSort.h"
@@ -26,50 +20,14 @@
 #include "commands/ListTotal.h"
 #include "commands/MessageBox.h"
 #include "model/StationBook.h"
-#include "commands/ListFinder.h"
-#include "widgets/FindBar.h"
-#include "widgets/ListTextValidator.h"
+#include "widgets/CellEditorOverlay.h"
+#include "widgets/ColumnGeometry.h"
 #include "widgets/StationListView.h"
 
 namespace {
 
 const char* const PageCaptions[ListKindCount] = {"DRM List", "AM List", "FM List", "Favourite"};
 const char* const ViewNames[ListKindCount] = {"drmLV", "amLV", "fmLV", "favLV"};
-
-// The editor's character limit binds typing only: a longer text put into the
-// box by ShowEditor is shown and committed whole, never silently cut. What is
-// typed or pasted loses its control characters as in every list text box.
-class TypingLimit : public ListTextValidator {
-public:
-    TypingLimit(QLineEdit* edit, const int& limit) : ListTextValidator(edit), m_limit(limit) {
-        // validate() sees the box's new text only, so the old length is kept here.
-        connect(edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { m_previousLength = text.size(); });
-    }
-    State validate(QString& input, int& pos) const override {
-        ListTextValidator::validate(input, pos);
-        const qsizetype growth = input.size() - m_previousLength;
-        if (growth <= 0 || input.size() <= m_limit) return Acceptable;
-        // What was typed or pasted ends at the cursor: keep the part that fits,
-        // as the dialog's boxes do.
-        const qsizetype room = std::max<qsizetype>(0, m_limit - m_previousLength);
-        const qsizetype cut = growth - room;
-        if (cut > pos) return Invalid;
-        input.remove(pos - cut, cut);
-        pos -= static_cast<int>(cut);
-        return Acceptable;
-    }
-
-private:
-    const int& m_limit;
-    qsizetype m_previousLength = 0;
-};
-
-qint16 toInt16(double value) {
-    const double rounded = std::nearbyint(value);  // the default rounding: half to even
-    return static_cast<qint16>(std::clamp(rounded, double(std::numeric_limits<qint16>::min()),
-                                          double(std::numeric_limits<qint16>::max())));
-}
 
 }  // namespace
 
@@ -90,34 +48,13 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
         m_tabs->addTab(view, QString::fromLatin1(PageCaptions[static_cast<int>(kind)]));
         connectList(view);
     }
-    // The find bar stands over the pages, hidden until Ctrl+F.
-    auto* centre = new QWidget(this);
-    auto* column = new QVBoxLayout(centre);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_findBar = new FindBar(centre);
-    m_findBar->hide();
-    column->addWidget(m_findBar);
-    column->addWidget(m_tabs);
-    setCentralWidget(centre);
-    connect(m_findBar, &FindBar::findTextChanged, this, &MainWindow::applyFind);
-    connect(m_findBar, &FindBar::cleared, this, [this] {
-        applyFind();
-        const int page = currentPage();
-        if (IsListKind(page)) focusList(static_cast<ListKind>(page));
-    });
+    buildFind();
     // A click on a tab takes the focus, so an edit under way commits before
     // the page changes.
     m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
 
-    // A child of the window itself, so ShowEditor's coordinates are the window's.
-    m_editor = new QLineEdit(this);
-    m_editor->setObjectName(QStringLiteral("txtEdit"));
-    m_typingLimit = new TypingLimit(m_editor, m_editorLimit);
-    m_editor->setValidator(m_typingLimit);
-    m_editor->installEventFilter(this);
-    hideEditor();
+    m_cellEditor = new CellEditorOverlay(this, [this](const QString& text) { commitEdit(text); });
 
     buildCommands();
     buildStatusBar();
@@ -134,11 +71,7 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
         connect(&list, &QAbstractItemModel::rowsInserted, this, &MainWindow::updateBarActions);
         connect(&list, &QAbstractItemModel::rowsRemoved, this, &MainWindow::updateBarActions);
         connect(&list, &QAbstractItemModel::modelReset, this, &MainWindow::updateBarActions);
-        // The shown count follows the list while a find is on.
-        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-            connect(&list, signal, this, [this] { applyFind(); });
-        connect(&list, &QAbstractItemModel::modelReset, this, [this] { applyFind(); });
-        connect(&list, &QAbstractItemModel::dataChanged, this, [this] { applyFind(); });
+        followForFind(list);
         const ListKind kind = view->kind();
         connect(view, &StationListView::csvDropped, this,
                 [this, kind](const QString& path) { importCsvFile(kind, path); });
@@ -149,30 +82,6 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
 void MainWindow::connectSelection(StationListView* view) {
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::updateBarActions, Qt::UniqueConnection);
-}
-
-void MainWindow::openFind() {
-    m_findBar->open();
-    applyFind();
-}
-
-void MainWindow::applyFind() {
-    const int page = currentPage();
-    const QString text = m_findBar->text();
-    // Only the list on view is filtered; the others show every row.
-    for (StationListView* view : m_views)
-        view->setFindText(IsListKind(page) && view->kind() == static_cast<ListKind>(page) ? text
-                                                                                          : QString());
-    if (!m_findPanel) return;  // still being built
-    if (!IsListKind(page) || text.isEmpty()) {
-        m_findBar->setShownCount(0, 0);
-        m_findPanel->clear();
-        return;
-    }
-    const StationListView* view = m_views[static_cast<size_t>(page)];
-    const int total = m_book.list(view->kind()).count();
-    m_findBar->setShownCount(view->shownRowCount(), total);
-    m_findPanel->setText(ShownRowsText(view->shownRowCount(), total));
 }
 
 MainWindow::~MainWindow() = default;
@@ -291,69 +200,23 @@ int MainWindow::hiddenRowCount(ListKind kind) const {
 void MainWindow::focusList(ListKind kind) { m_views[static_cast<size_t>(kind)]->setFocus(); }
 
 void MainWindow::showEditorAt(double top, double left, double height, double width,
-                            const QString& text) {
-    switch (m_editColumn) {
-        case 1:
-        case 4:
-            m_editorLimit = 10;
-            break;
-        case 2:
-            m_editorLimit = currentPage() == static_cast<int>(ListKind::FM) ? 6 : 5;
-            break;
-        default:
-            break;  // the limit stays as it was
-    }
-    m_editor->setVisible(true);
-    m_editor->raise();
-    m_editor->setGeometry(QRect(toInt16(left), toInt16(top), toInt16(width), toInt16(height)));
-    // Without the limit while the text is put in, so a long one stays whole.
-    m_editor->setValidator(nullptr);
-    m_editor->setText(text);
-    m_editor->setValidator(m_typingLimit);
-    m_editing = true;
-    m_editor->setFocus();
+                              const QString& text) {
+    m_cellEditor->showAt(top, left, height, width, text, currentPage());
 }
 
-void MainWindow::hideEditor() {
-    m_editing = false;
-    m_editor->setVisible(false);
-    m_editor->resize(0, 0);
-    m_editor->move(0, 0);
-}
+void MainWindow::hideEditor() { m_cellEditor->hide(); }
 
-bool MainWindow::editorShown() const { return !m_editor->isHidden(); }
+bool MainWindow::editorShown() const { return m_cellEditor->shown(); }
 
-void MainWindow::finishEdit() {
-    // At most one commit per edit: the commit itself moves the focus (to the
-    // list, or to a message box), which must not commit again.
-    if (!m_editing || !editorShown()) return;
-    m_editing = false;
-    commitEdit(m_editor->text());
-    hideEditor();
-}
+QLineEdit* MainWindow::editor() const { return m_cellEditor->box(); }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_editor) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                finishEdit();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut) {
-            // Switching to another program, or the box's own context menu, takes
-            // the focus only for a while; the edit goes on when it comes back.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                finishEdit();
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
+int MainWindow::editorLimit() const { return m_cellEditor->limit(); }
 
-void MainWindow::setEditColumn(int column) { m_editColumn = static_cast<qint16>(column); }
+int MainWindow::editColumn() const { return m_cellEditor->editColumn(); }
 
-void MainWindow::setPointerX(double x) { m_pointerX = toInt16(x); }
+void MainWindow::setEditColumn(int column) { m_cellEditor->setEditColumn(column); }
+
+void MainWindow::setPointerX(double x) { m_pointerX = ToInt16(x); }
 
 void MainWindow::onPageChanged() {
     if (editorShown()) hideEditor();

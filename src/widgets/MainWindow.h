@@ -16,6 +16,7 @@
 #include "commands/MenuState.h"
 #include "schedule/OnAir.h"
 
+class CellEditorOverlay;
 class CommandActions;
 class FindBar;
 class KeysAndMouseWindow;
@@ -27,10 +28,10 @@ class QMenu;
 class QTabWidget;
 class QTableView;
 class QTimer;
-class QValidator;
 enum class Command;
 class ScheduleWindow;
 class StationBook;
+class StationList;
 class StationListView;
 
 // The program's window: the four lists on four pages, the status bar, the
@@ -49,7 +50,7 @@ public:
     StationBook& book() { return m_book; }
     QTableView* listView(ListKind kind);
     QTabWidget* tabs() { return m_tabs; }
-    QLineEdit* editor() { return m_editor; }
+    QLineEdit* editor() const;
     QMenu* commandMenu() { return m_menu; }
     // The one action of a command: the popup, the menu bar, the tool bar and
     // the key help all show it. Its enabled state follows the page and the
@@ -90,17 +91,18 @@ public:
     void importCsvFile(ListKind kind, const QString& path);
     void showNote(const QString& text) override;
 
-    // Places the editor box (window coordinates), limits its length by
-    // EditColumn and page, fills it with text and gives it the focus.
+    // The cell editor (CellEditorOverlay): places its box (window coordinates),
+    // limits its length by the edit column and page, fills it with text and
+    // gives it the focus.
     void showEditorAt(double top, double left, double height, double width, const QString& text);
     // Hides the editor and collapses it at the window's origin; writes nothing.
     void hideEditor();
     bool editorShown() const;
-    // Characters the editor takes from typing; text set by ShowEditor is never cut.
-    int editorLimit() const { return m_editorLimit; }
+    // Characters the editor takes from typing; text set by showEditorAt is never cut.
+    int editorLimit() const;
 
     // The column being edited: 1..4, or -1 for none.
-    int editColumn() const { return m_editColumn; }
+    int editColumn() const;
     void setEditColumn(int column);
     // The pointer's last x over any list, rounded half to even.
     int pointerX() const { return m_pointerX; }
@@ -161,7 +163,6 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
@@ -178,19 +179,21 @@ private:
     void buildStatusBar();
     void markSortColumn(ListKind kind, int section);
     void connectSelection(StationListView* view);
+    // MainWindowFind.cpp: the find bar over the pages and the count it shows.
+    void buildFind();
+    void followForFind(const StationList& list);
     void applyFind();
     QString askPath(PathQuestion question, const QString& suggested);
     void selectAddedRow(ListKind kind, int row);
     void connectList(StationListView* view);
     void onPageChanged();
-    void finishEdit();
     void showClock();
 
     StationBook& m_book;
     ListCommands* m_commands = nullptr;
     QTabWidget* m_tabs = nullptr;
     std::array<StationListView*, ListKindCount> m_views{};
-    QLineEdit* m_editor = nullptr;
+    CellEditorOverlay* m_cellEditor = nullptr;
     QMenu* m_menu = nullptr;
     CommandActions* m_actions = nullptr;
     QLabel* m_textPanel = nullptr;
@@ -202,12 +205,8 @@ private:
     QLabel* m_datePanel = nullptr;
     QLabel* m_timePanel = nullptr;
     QTimer* m_clock = nullptr;
-    QValidator* m_typingLimit = nullptr;
 
-    qint16 m_editColumn = -1;
     qint16 m_pointerX = 0;
-    int m_editorLimit = 32767;
-    bool m_editing = false;  // between ShowEditor and the end of that edit
     EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
 
     ScheduleWindow* m_scheduleWindow = nullptr;

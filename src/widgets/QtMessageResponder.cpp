@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "commands/ButtonCaption.h"
+#include "widgets/ButtonCaption.h"
 #include "widgets/MessageTextLabel.h"
 
 namespace {

@@ -52,6 +52,34 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     setAcceptDrops(true);
     m_proxy.setScheduleModel(&m_model);
 
+    QHBoxLayout* sourceRow = buildSourceRow();
+    QHBoxLayout* filterRow = buildFilterRow();
+    QTableView* table = buildTable();
+    QHBoxLayout* choiceRow = buildChoiceRow();
+    m_outcome = new QLabel(this);
+    m_outcome->setObjectName(QStringLiteral("outcome"));
+    m_outcome->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(sourceRow);
+    layout->addLayout(filterRow);
+    layout->addWidget(table, 1);
+    layout->addLayout(choiceRow);
+    layout->addWidget(m_outcome);
+
+    fillChoices(m_language, QStringLiteral("All languages"), ScheduleTableModel::Language);
+    fillChoices(m_target, QStringLiteral("All targets"), ScheduleTableModel::Target);
+
+    connectControls();
+    startClock();
+
+    refreshClock();
+    updateButtons();
+    updateStatus();
+    resize(1000, 600);
+}
+
+QHBoxLayout* ScheduleWindow::buildSourceRow() {
     m_openButton = new QPushButton(QStringLiteral("&Open\u2026"), this);
     m_downloadButton = new QPushButton(QStringLiteral("Do&wnload"), this);
     m_downloadButton->setEnabled(false);
@@ -61,7 +89,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     sourceRow->addWidget(m_downloadButton);
     sourceRow->addStretch(1);
     sourceRow->addWidget(m_clockLabel);
+    return sourceRow;
+}
 
+QHBoxLayout* ScheduleWindow::buildFilterRow() {
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(QStringLiteral("Search all columns"));
     m_search->setClearButtonEnabled(true);
@@ -79,7 +110,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     filterRow->addWidget(m_target, 1);
     filterRow->addWidget(m_band);
     filterRow->addWidget(m_onAir);
+    return filterRow;
+}
 
+QTableView* ScheduleWindow::buildTable() {
     m_table = new QTableView(this);
     m_table->setModel(&m_proxy);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -95,7 +129,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     // Unsorted (file order) until a header is clicked.
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
+    return m_table;
+}
 
+QHBoxLayout* ScheduleWindow::buildChoiceRow() {
     m_split = new QCheckBox(QStringLiteral("&Split broadcasts over midnight"), this);
     m_status = new QLabel(this);
     m_addButton = new QPushButton(QStringLiteral("&Add to DRM List"), this);
@@ -105,21 +142,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     choiceRow->addWidget(m_status, 1);
     choiceRow->addWidget(m_addButton);
     choiceRow->addWidget(m_replaceButton);
+    return choiceRow;
+}
 
-    m_outcome = new QLabel(this);
-    m_outcome->setObjectName(QStringLiteral("outcome"));
-    m_outcome->setWordWrap(true);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(sourceRow);
-    layout->addLayout(filterRow);
-    layout->addWidget(m_table, 1);
-    layout->addLayout(choiceRow);
-    layout->addWidget(m_outcome);
-
-    fillChoices(m_language, QStringLiteral("All languages"), ScheduleTableModel::Language);
-    fillChoices(m_target, QStringLiteral("All targets"), ScheduleTableModel::Target);
-
+void ScheduleWindow::connectControls() {
     connect(m_openButton, &QPushButton::clicked, this, &ScheduleWindow::chooseFile);
     connect(m_downloadButton, &QPushButton::clicked, this, &ScheduleWindow::download);
     connect(m_search, &QLineEdit::textChanged, this, &ScheduleWindow::applyFilter);
@@ -134,18 +160,15 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
     connect(m_addButton, &QPushButton::clicked, this, [this] { emit addRequested(choiceToAdd()); });
     connect(m_replaceButton, &QPushButton::clicked, this,
             [this] { emit replaceRequested(choiceToReplace()); });
+}
 
+void ScheduleWindow::startClock() {
     // Polled each second so the marks move within a second of a new minute,
     // whatever the clock does (a test's fixed clock, a system clock set anew).
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &ScheduleWindow::refreshClock);
     m_timer->start();
-
-    refreshClock();
-    updateButtons();
-    updateStatus();
-    resize(1000, 600);
 }
 
 ScheduleWindow::~ScheduleWindow() = default;

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -101,6 +102,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The constructor's parts, top to bottom as the window shows them.
+    QHBoxLayout* buildSourceRow();
+    QHBoxLayout* buildFilterRow();
+    QTableView* buildTable();
+    QHBoxLayout* buildChoiceRow();
+    void connectControls();
+    // Polls the clock that marks the entries on air.
+    void startClock();
+
     void applyFilter();
     void fillChoices(QComboBox* box, const QString& allText, int column);
     void updateButtons();

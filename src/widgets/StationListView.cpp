@@ -11,10 +11,10 @@
 #include <QPalette>
 #include <utility>
 
-#include "commands/CellEditing.h"
-#include "commands/FindProxyModel.h"
-#include "commands/KeyMap.h"
 #include "model/StationList.h"
+#include "find/FindProxyModel.h"
+#include "commands/KeyMap.h"
+#include "widgets/ColumnGeometry.h"
 
 namespace {
 

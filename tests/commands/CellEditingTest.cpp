@@ -4,14 +4,14 @@
 #include "support/FakeListWindow.h"
 #include "support/TestCommands.h"
 #include "support/MessageRecorder.h"
+#include "model/ListColumns.h"
 #include "commands/CellEditing.h"
 
 namespace {
 
-// Records what BeginEdit asks of the window's editor and column widths.
+// Records what BeginEdit asks of the window's editor; its columns are 100 wide.
 class FakeEditorHost : public CellEditorHost {
 public:
-    QVector<double> widths[ListKindCount];
     int resets = 0;
     struct Shown {
         ListKind kind;
@@ -20,13 +20,11 @@ public:
     };
     QVector<Shown> shown;
 
-    void resetColumnWidths() override {
-        ++resets;
-        for (ListKind kind : AllListKinds)
-            widths[static_cast<int>(kind)] = StandardColumnWidths(kind, 500);
-    }
-    QVector<double> columnWidths(ListKind kind) const override {
-        return widths[static_cast<int>(kind)];
+    void resetColumnWidths() override { ++resets; }
+    void locateColumn(ListKind kind, float x, EditValues& edit) const override {
+        const bool over = x >= 0 && x < 100 * ColumnCount(kind);
+        edit.editColumn = over ? int(x) / 100 + 1 : -1;
+        edit.editColumnWidth = over ? 100 : -1;
     }
     void showEditor(ListKind kind, int row, const QString& text) override {
         shown.append({kind, row, text});
@@ -55,42 +53,6 @@ struct EditFixture {
 
 }  // namespace
 
-TEST(CellEditing, LocateColumnByRoundedEdges) {
-    // Edges: 100, 200, 300 (halves to even) and, for the DRM list, 467.
-    const QVector<double> drm{100.5, 100.4, 99.5, 166.9};
-    const QVector<double> am{100.5, 100.4, 99.5};
-    const struct {
-        ListKind kind;
-        float x;
-        int column;
-        int width;
-        double left;  // 7 where the previous left must stay
-    } cases[] = {
-        {ListKind::DRM, -1.0f, -1, -1, 7},     {ListKind::DRM, -0.01f, -1, -1, 7},
-        {ListKind::DRM, 0, 1, 100, 0},         {ListKind::DRM, 99.9f, 1, 100, 0},
-        {ListKind::DRM, 100, 2, 100, 100},     {ListKind::DRM, 199, 2, 100, 100},
-        {ListKind::DRM, 200, 3, 100, 200},     {ListKind::DRM, 300, 4, 167, 300},
-        {ListKind::DRM, 466.9f, 4, 167, 300},  {ListKind::DRM, 467, -1, -1, 7},
-        {ListKind::AM, 299.5f, 3, 100, 200},   {ListKind::AM, 300, -1, -1, 7},
-        {ListKind::Favourite, 150, 2, 100, 100},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " x " << c.x);
-        EditValues edit;
-        edit.editColumnLeft = 7;
-        LocateColumn(c.kind, c.kind == ListKind::DRM ? drm : am, c.x, edit);
-        EXPECT_EQ(edit.editColumn, c.column);
-        EXPECT_EQ(edit.editColumnWidth, c.width);
-        EXPECT_DOUBLE_EQ(edit.editColumnLeft, c.left);
-    }
-}
-
-TEST(CellEditing, StandardWidths) {
-    EXPECT_EQ(StandardColumnWidths(ListKind::DRM, 600), (QVector<double>{120, 120, 120, 200}));
-    EXPECT_EQ(StandardColumnWidths(ListKind::FM, 310), (QVector<double>{100, 100, 100}));
-    EXPECT_EQ(StandardColumnWidths(ListKind::Favourite, 620), (QVector<double>{200, 200, 200}));
-}
-
 TEST(CellEditing, EditorTexts) {
     const StationRecord fav{"Fav A", "810  kHz", "AM"};
     EXPECT_EQ(EditorText(ListKind::Favourite, fav, 2), QString("810"));
@@ -110,11 +72,11 @@ TEST(CellEditing, BeginEditShowsTheCellUnderThePointer) {
         const char* text;
     } cases[] = {
         {ListKind::DRM, 0, 1, 1, "Radio B"},      // pointer never moved: column 1
-        {ListKind::DRM, 100, 1, 2, "5990"},       // DRM columns of 100 at width 500
-        {ListKind::DRM, 400, 0, 4, "Europe"},
-        {ListKind::AM, 170, 0, 2, "810"},         // 161.29 wide at width 500
-        {ListKind::Favourite, 200, 0, 2, "810"},  // unit suffix dropped
-        {ListKind::Favourite, 200, 1, 2, "99.5"},
+        {ListKind::DRM, 100, 1, 2, "5990"},
+        {ListKind::DRM, 399, 0, 4, "Europe"},
+        {ListKind::AM, 170, 0, 2, "810"},
+        {ListKind::Favourite, 150, 0, 2, "810"},  // unit suffix dropped
+        {ListKind::Favourite, 199, 1, 2, "99.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

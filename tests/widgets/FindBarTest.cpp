@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "commands/FindProxyModel.h"
+#include "find/FindProxyModel.h"
 #include "widgets/FindBar.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "commands/ListFinder.h"
+#include "find/ListFinder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "commands/FindFold.h"
+#include "find/FindFold.h"
 
 ListFinder::ListFinder(const StationList& list, QLocale locale, QObject* parent)
     : QObject(parent),

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "commands/ListFinder.h"
+#include "find/ListFinder.h"
 
 // A list as the view shows it while a find is on: only the rows holding the
 // find text in any cell, in list order. It never sorts; sorting reorders the

@@ -3,9 +3,9 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
-#include "commands/FindFold.h"
-#include "commands/FindProxyModel.h"
-#include "commands/ListFinder.h"
+#include "find/FindFold.h"
+#include "find/FindProxyModel.h"
+#include "find/ListFinder.h"
 #include "commands/RuleTestPrinting.h"
 #include "support/TestText.h"
 

@@ -1,4 +1,4 @@
-#include "commands/FindFold.h"
+#include "find/FindFold.h"
 
 namespace {
 

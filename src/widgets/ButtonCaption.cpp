@@ -1,4 +1,4 @@
-#include "commands/ButtonCaption.h"
+#include "widgets/ButtonCaption.h"
 
 QString TranslateButtonCaption(const QString& caption) {
     if (caption == QStringLiteral("确定")) return QStringLiteral("Ok");

@@ -1,4 +1,4 @@
-#include "commands/FindProxyModel.h"
+#include "find/FindProxyModel.h"
 
 FindProxyModel::FindProxyModel(QLocale locale, QObject* parent)
     : QSortFilterProxyModel(parent), m_locale(std::move(locale)) {}

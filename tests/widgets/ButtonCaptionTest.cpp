@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/ButtonCaption.h"
+#include "widgets/ButtonCaption.h"
 
 TEST(ButtonCaption, TranslationTable) {
     struct Case {

@@ -9,6 +9,26 @@
 #include "commands/InPlaceRules.h"
 #include "commands/ListCommands.h"
 #include "commands/ListSteps.h"
+#include "commands/MessageBox.h"
+
+namespace {
+
+Refusal commitByRules(ListKind kind, StationBook& book, const EditValues& edit,
+                      const QString& text) {
+    switch (kind) {
+        case ListKind::DRM:
+            return CommitDRMEdit(book, edit, text);
+        case ListKind::AM:
+            return CommitAMEdit(book, edit, text);
+        case ListKind::FM:
+            return CommitFMEdit(book, edit, text);
+        case ListKind::Favourite:
+            return CommitFavouriteEdit(book, edit, text);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 QVector<double> StandardColumnWidths(ListKind kind, double listWidth) {
     QVector<double> widths;
@@ -68,20 +88,8 @@ void ListCommands::commitEdit(const QString& text, const EditValues& edit) {
     const bool rowExists = row >= 0 && row < list.count();
     // The rules edit a draft of the list; the step makes the edit they made.
     StationBook edited = draft({*kind});
-    switch (*kind) {
-        case ListKind::DRM:
-            CommitDRMEdit(edited, edit, text);
-            break;
-        case ListKind::AM:
-            CommitAMEdit(edited, edit, text);
-            break;
-        case ListKind::FM:
-            CommitFMEdit(edited, edit, text);
-            break;
-        case ListKind::Favourite:
-            CommitFavouriteEdit(edited, edit, text);
-            break;
-    }
+    const Refusal refusal = commitByRules(*kind, edited, edit, text);
+    if (refusal) ShowMessage(refusal->title, refusal->text);
     const StationList& after = edited.list(*kind);
     if (rowExists && row < after.count() && !(after.record(row) == list.record(row)))
         pushStep(new RowEditedStep(

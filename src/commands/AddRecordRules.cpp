@@ -4,7 +4,7 @@
 #include "commands/DialogRules.h"
 #include "commands/FieldRules.h"
 #include "commands/ListCommands.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ bool ListCommands::mayOpenAddDialog() {
     const auto kind = listOnView();
     if (kind && *kind != ListKind::Favourite && m_book.list(*kind).count() < MaxListRecords)
         return true;
-    ShowMessage(ProgramTitle, ListFullMessage);
+    m_messages.show(ProgramTitle, ListFullMessage);
     return false;
 }
 
@@ -90,7 +90,7 @@ NewRecordVerdict SaveNewRecord(StationBook& book, ListKind list, const NewRecord
 
 SaveOutcome ListCommands::saveNewRecord(ListKind kind, const NewRecordFields& fields) {
     const NewRecordVerdict verdict = CheckNewRecord(kind, fields);
-    if (verdict.refusal) ShowMessage(verdict.refusal->title, verdict.refusal->text);
+    if (verdict.refusal) m_messages.show(*verdict.refusal);
     if (verdict.outcome == SaveOutcome::Added) pushAppended(m_book.list(kind), {verdict.record});
     return verdict.outcome;
 }

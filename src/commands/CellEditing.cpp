@@ -9,7 +9,7 @@
 #include "commands/InPlaceRules.h"
 #include "commands/ListCommands.h"
 #include "commands/ListSteps.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void ListCommands::commitEdit(const QString& text, const EditValues& edit) {
     // The rules edit a draft of the list; the step makes the edit they made.
     StationBook edited = draft({*kind});
     const Refusal refusal = commitByRules(*kind, edited, edit, text);
-    if (refusal) ShowMessage(refusal->title, refusal->text);
+    if (refusal) m_messages.show(*refusal);
     const StationList& after = edited.list(*kind);
     if (rowExists && row < after.count() && !(after.record(row) == list.record(row)))
         pushStep(new RowEditedStep(

@@ -3,7 +3,7 @@
 #include "model/StationColumn.h"
 #include "model/UnitConversions.h"
 #include "commands/FieldRules.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "commands/ColumnSort.h"
 #include "commands/ListCommands.h"
 #include "commands/ListTotal.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 #include "model/StationBook.h"
 #include "commands/ListFinder.h"
 #include "widgets/FindBar.h"

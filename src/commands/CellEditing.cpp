@@ -11,25 +11,6 @@
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
 
-namespace {
-
-Refusal commitByRules(ListKind kind, StationBook& book, const EditValues& edit,
-                      const QString& text) {
-    switch (kind) {
-        case ListKind::DRM:
-            return CommitDRMEdit(book, edit, text);
-        case ListKind::AM:
-            return CommitAMEdit(book, edit, text);
-        case ListKind::FM:
-            return CommitFMEdit(book, edit, text);
-        case ListKind::Favourite:
-            return CommitFavouriteEdit(book, edit, text);
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 QVector<double> StandardColumnWidths(ListKind kind, double listWidth) {
     QVector<double> widths;
     for (const ColumnSpec& column : ListColumns(kind))
@@ -88,7 +69,7 @@ void ListCommands::commitEdit(const QString& text, const EditValues& edit) {
     const bool rowExists = row >= 0 && row < list.count();
     // The rules edit a draft of the list; the step makes the edit they made.
     StationBook edited = draft({*kind});
-    const Refusal refusal = commitByRules(*kind, edited, edit, text);
+    const Refusal refusal = CommitEdit(*kind, edited, edit, text);
     if (refusal) m_messages.show(*refusal);
     const StationList& after = edited.list(*kind);
     if (rowExists && row < after.count() && !(after.record(row) == list.record(row)))

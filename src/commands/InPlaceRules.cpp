@@ -61,6 +61,20 @@ Refusal commitEdit(StationList& list, const EditValues& edit, const QString& tex
 
 }  // namespace
 
+Refusal CommitEdit(ListKind kind, StationBook& book, const EditValues& edit, const QString& text) {
+    switch (kind) {
+        case ListKind::DRM:
+            return CommitDRMEdit(book, edit, text);
+        case ListKind::AM:
+            return CommitAMEdit(book, edit, text);
+        case ListKind::FM:
+            return CommitFMEdit(book, edit, text);
+        case ListKind::Favourite:
+            return CommitFavouriteEdit(book, edit, text);
+    }
+    return std::nullopt;
+}
+
 Refusal CommitDRMEdit(StationBook& book, const EditValues& edit, const QString& text) {
     return commitEdit(book.list(ListKind::DRM), edit, text, FrequencyRule::DRM, {}, true);
 }

@@ -15,6 +15,9 @@ Refusal CommitDRMEdit(StationBook& book, const EditValues& edit, const QString& 
 Refusal CommitAMEdit(StationBook& book, const EditValues& edit, const QString& text);
 Refusal CommitFMEdit(StationBook& book, const EditValues& edit, const QString& text);
 
+// The rule set of the list of kind.
+Refusal CommitEdit(ListKind kind, StationBook& book, const EditValues& edit, const QString& text);
+
 // Picks the favourite rule set by the row's System text ("DRM", then "AM",
 // then "FM", case-sensitive, anywhere in the text); a row of no known system
 // ignores the edit silently.

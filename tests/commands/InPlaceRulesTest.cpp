@@ -22,20 +22,6 @@ void fill(StationBook& book) {
     fav.append({"Fav DAM", "3995  kHz", "xAMxDRMx"});  // DRM is tested before AM
 }
 
-Refusal commit(ListKind kind, StationBook& book, const EditValues& edit, const QString& text) {
-    switch (kind) {
-        case ListKind::DRM:
-            return CommitDRMEdit(book, edit, text);
-        case ListKind::AM:
-            return CommitAMEdit(book, edit, text);
-        case ListKind::FM:
-            return CommitFMEdit(book, edit, text);
-        case ListKind::Favourite:
-            return CommitFavouriteEdit(book, edit, text);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 // Each case edits one cell of a fresh book: the expected row afterwards, and
@@ -113,7 +99,7 @@ TEST(InPlaceRules, VerdictsAndStoredValues) {
         EditValues edit;
         edit.editRow = c.row;
         edit.editColumn = c.column;
-        const Refusal refusal = commit(c.kind, book, edit, QString::fromUtf8(c.text));
+        const Refusal refusal = CommitEdit(c.kind, book, edit, QString::fromUtf8(c.text));
         EXPECT_EQ(book.list(c.kind).record(c.row - 1), c.expected);
         EXPECT_EQ(boxes.count(), 0) << "the rules show nothing";
         const QString message = QString::fromUtf8(c.message);
@@ -156,8 +142,8 @@ TEST(InPlaceRules, RowThatIsGoneIsLeftAlone) {
         edit.editColumn = 1;
         for (int row : {0, rows + 1}) {
             edit.editRow = row;
-            EXPECT_FALSE(commit(kind, book, edit, "").has_value());
-            EXPECT_FALSE(commit(kind, book, edit, "X").has_value());
+            EXPECT_FALSE(CommitEdit(kind, book, edit, "").has_value());
+            EXPECT_FALSE(CommitEdit(kind, book, edit, "X").has_value());
         }
         EXPECT_EQ(boxes.count(), 0);
         StationBook untouched;

@@ -73,8 +73,9 @@ public:
     // Shows the total, then tells whether the add dialog may open for the list
     // on view: DRM, AM or FM with room left; otherwise the 256 message.
     virtual bool mayOpenAddDialog();
-    // Checks the dialog's fields for the list in the dialog's order (first
-    // refusal only) and appends the new record at the end of that list.
+    // Checks the dialog's fields for the list in the dialog's order and
+    // appends the new record at the end of that list, or shows the first
+    // refusal in its box.
     virtual SaveOutcome saveNewRecord(ListKind kind, const NewRecordFields& fields);
 
     // Starts an edit on the list's current row in the column under PointerX.
@@ -82,8 +83,9 @@ public:
     // resetting the widths when the current row is not selected or the column
     // is 3 or none.
     virtual void beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit);
-    // Hands the editor's text to the rule set of the list on view, then gives
-    // that list the focus. Other pages do nothing.
+    // Hands the editor's text to the rule set of the list on view (a refusal
+    // is shown in its box), then gives that list the focus. Other pages do
+    // nothing.
     virtual void commitEdit(const QString& text, const EditValues& edit);
 
     virtual void loadFromReceiver();

@@ -19,7 +19,7 @@
 #include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverLink.h"
 #include "receiver/StorageVolumeSource.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 #include "widgets/MainWindow.h"
 
 namespace {
@@ -128,13 +128,14 @@ void deleteSelection(benchmark::State& state, Pick pick, bool rangeReading) {
     StorageVolumeSource volumes;
     LocalFileStore files;
     ReceiverLink link(volumes, files);
+    CallbackPresenter boxes([](const MessageRequest&) { return MessageAnswer::Cancel; });
     std::optional<ListCommands> commands;
     for (auto _ : state) {
         state.PauseTiming();
         commands.reset();  // and the undo step it held
         w.refill();
         w.select(rows, shiftRanges);
-        commands.emplace(w.book, asSeen, link, ScheduleFetcherFactory());
+        commands.emplace(w.book, asSeen, boxes, link, ScheduleFetcherFactory());
         state.ResumeTiming();
         commands->deleteSelectedRows(ListKind::DRM);
         QApplication::processEvents();
@@ -157,8 +158,7 @@ void selectedRowsOnly(benchmark::State& state, Pick pick) {
 // Clearing: Delete All Record on the same page, its question answered OK.
 void clearList(benchmark::State& state) {
     Window& w = window();
-    const MessageResponder previous =
-        SetMessageResponder([](const MessageRequest&) { return MessageAnswer::Ok; });
+    CallbackPresenter boxes([](const MessageRequest&) { return MessageAnswer::Ok; });
     StorageVolumeSource volumes;
     LocalFileStore files;
     ReceiverLink link(volumes, files);
@@ -168,7 +168,7 @@ void clearList(benchmark::State& state) {
         commands.reset();
         w.refill();
         w.select(picked(Pick::All), true);
-        commands.emplace(w.book, *w.window, link, ScheduleFetcherFactory());
+        commands.emplace(w.book, *w.window, boxes, link, ScheduleFetcherFactory());
         state.ResumeTiming();
         commands->deleteAll();
         QApplication::processEvents();
@@ -177,7 +177,6 @@ void clearList(benchmark::State& state) {
         state.ResumeTiming();
     }
     commands.reset();  // after the timed loop
-    SetMessageResponder(previous);
 }
 
 const SummaryPrinter deleteSummary(30, [](const BenchResults& r) {

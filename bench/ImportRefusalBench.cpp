@@ -10,7 +10,7 @@
 #include "BenchSummary.h"
 #include "commands/ListCommands.h"
 #include "commands/ListWindow.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 #include "model/StationBook.h"
 #include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverLink.h"
@@ -66,12 +66,12 @@ void importThroughCommand(benchmark::State& state, const QString& path, bool ref
     StorageVolumeSource volumes;
     LocalFileStore files;
     ReceiverLink link(volumes, files);
-    ListCommands commands(book, window, link, ScheduleFetcherFactory());
     QString lastBox;
-    const MessageResponder previous = SetMessageResponder([&](const MessageRequest& request) {
+    CallbackPresenter boxes([&](const MessageRequest& request) {
         lastBox = request.text;
         return MessageAnswer::Ok;
     });
+    ListCommands commands(book, window, boxes, link, ScheduleFetcherFactory());
     double peak = 0;
     for (auto _ : state) {
         SetHeapCounting(true);
@@ -86,7 +86,6 @@ void importThroughCommand(benchmark::State& state, const QString& path, bool ref
         if (!refusedWhole) book.list(ListKind::FM).removeAll();
     }
     state.counters["peak_heap_MiB"] = peak / (1024.0 * 1024.0);
-    SetMessageResponder(previous);
     if (refusedWhole) state.SetLabel(lastBox.section(QLatin1Char('!'), 1).toStdString());
 }
 

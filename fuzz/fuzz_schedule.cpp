@@ -16,7 +16,7 @@
 #include "schedule/AnsiCodePage.h"
 #include "schedule/ScheduleParser.h"
 #include "commands/SyncCommand.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = textOf(data, size);
 
     QVector<MessageRequest> shown;
-    SetMessageResponder([&shown](const MessageRequest& request) {
+    CallbackPresenter boxes([&shown](const MessageRequest& request) {
         shown.append(request);
         return MessageAnswer::Ok;
     });
@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                  QStringLiteral("MW")));
     FakeListWindow window(book);
 
-    ShowScheduleRebuild(text, RebuildFromScheduleText(text, book.list(ListKind::DRM)), window);
-    SetMessageResponder({});
+    ShowScheduleRebuild(text, RebuildFromScheduleText(text, book.list(ListKind::DRM)), window,
+                        boxes);
 
     if (shown.size() != 1) fail(QStringLiteral("%1 messages shown").arg(shown.size()));
     if (shown[0].title != ProgramTitle || shown[0].buttons != MessageButtons::Ok)

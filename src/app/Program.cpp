@@ -19,13 +19,15 @@ int RunProgram(QApplication& app) {
     // through the shutdown (it is read once the event loop runs).
     SignalWatcher watcher;
     const ProgramFolderChoice folder = ResolveProgramFolder();
-    ProgramSession session(folder.folder);
+    // Made before the window; its boxes stand over the window once there is one.
+    QtMessageResponder messages;
+    ProgramSession session(folder.folder, messages);
     session.addStartupNotice(folder.notice);
     if (!session.start()) return 0;
     // Read once: a test's fixed time holds for the whole run.
     session.window()->setScheduleClock(ProgramUtcClock());
 
-    QtMessageResponder::install(session.window());
+    messages.setOwner(session.window());
     QObject::connect(&watcher, &SignalWatcher::terminationRequested, &app, [&] {
         session.finish();
         QCoreApplication::quit();

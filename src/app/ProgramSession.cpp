@@ -5,14 +5,16 @@
 
 #include "app/WorkingCopies.h"
 #include "commands/ListCommands.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 #include "commands/SaveBeforeClose.h"
 #include "files/LeftoverTemporaries.h"
 #include "schedule/SyncFromInternet.h"
 #include "widgets/DownloadWithProgress.h"
 #include "widgets/MainWindow.h"
 
-ProgramSession::ProgramSession(const QString& programFolder, QObject* parent) : QObject(parent) {
+ProgramSession::ProgramSession(const QString& programFolder, MessagePresenter& messages,
+                               QObject* parent)
+    : QObject(parent), m_messages(messages) {
     // The book starts with the list-file context's defaults; the paths follow.
     m_book.setProgramFolder(programFolder);
 }
@@ -25,7 +27,7 @@ bool ProgramSession::start() {
     // writes in progress.
     RemoveLeftoverTemporaries(m_book.programFolder(), replacedFileNames());
     m_window = std::make_unique<MainWindow>(m_book);
-    m_commands = std::make_unique<ListCommands>(m_book, *m_window, m_receiver,
+    m_commands = std::make_unique<ListCommands>(m_book, *m_window, m_messages, m_receiver,
                                                 DownloadWithProgressFactory(m_window.get()));
     m_window->setCommands(m_commands.get());
     m_window->setCloseCheck([this] { return saveBeforeClose(); });
@@ -49,12 +51,12 @@ void ProgramSession::addStartupNotice(const QString& text) {
 
 void ProgramSession::showStartupNotices() {
     const QStringList notices = std::exchange(m_notices, {});
-    for (const QString& text : notices) ShowMessage(ProgramTitle, text);
+    for (const QString& text : notices) m_messages.show(ProgramTitle, text);
 }
 
 ListWriteResult ProgramSession::saveWorkingCopies() {
     const ListWriteResult result = SaveWorkingCopies(m_book);
-    if (!result.ok) ShowMessage(ProgramTitle, SaveFailureText(result));
+    if (!result.ok) m_messages.show(ProgramTitle, SaveFailureText(result));
     return result;
 }
 
@@ -69,7 +71,8 @@ bool ProgramSession::saveBeforeClose() {
     if (m_closeAsking) return false;
     m_closeAsking = true;
     // A signal's shutdown during the question has written already.
-    SaveBeforeClose([this] { return m_finished ? ListWriteResult{} : SaveWorkingCopies(m_book); });
+    SaveBeforeClose([this] { return m_finished ? ListWriteResult{} : SaveWorkingCopies(m_book); },
+                    m_messages);
     m_closeAsking = false;
     m_savedAtClose = true;
     return true;

@@ -14,13 +14,16 @@
 
 class ListCommands;
 class MainWindow;
+class MessagePresenter;
 
 // One run of the program over one program folder: start-up before the window
 // is shown, the working copies rewritten whenever the program ends.
 class ProgramSession : public QObject {
     Q_OBJECT
 public:
-    explicit ProgramSession(const QString& programFolder, QObject* parent = nullptr);
+    // Every box of the run, the commands' and the session's own, goes to messages.
+    ProgramSession(const QString& programFolder, MessagePresenter& messages,
+                   QObject* parent = nullptr);
     ~ProgramSession() override;
 
     // The start-up sequence. False when another instance runs in the folder:
@@ -64,6 +67,7 @@ public:
 
 private:
     StationBook m_book;
+    MessagePresenter& m_messages;
     SingleInstance m_instance;
     StorageVolumeSource m_volumes;
     LocalFileStore m_files;

@@ -4,36 +4,37 @@
 #include "commands/DialogRules.h"
 #include "commands/FieldRules.h"
 #include "commands/ListCommands.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
 namespace {
 
-bool timeGiven(const QString& hour, const QString& minute, const QString& label) {
-    if (!hour.isEmpty() && !minute.isEmpty()) return true;
-    ShowMessage(AddListTitle, label + EmptyInputMessage);
-    return false;
+NewRecordVerdict refused(Refusal refusal, SaveOutcome outcome = SaveOutcome::Refused) {
+    return {outcome, std::move(refusal), {}};
+}
+
+NewRecordVerdict added(StationRecord record) { return {SaveOutcome::Added, {}, std::move(record)}; }
+
+Refusal timeRefusal(const QString& hour, const QString& minute, const QString& label) {
+    if (!hour.isEmpty() && !minute.isEmpty()) return std::nullopt;
+    return RuleRefusal{AddListTitle, label + EmptyInputMessage};
 }
 
 QString timeText(const QString& hour, const QString& minute) {
     return PaddedTimePart(hour) + u':' + PaddedTimePart(minute);
 }
 
-SaveOutcome saveDRM(StationList& list, const NewRecordFields& f) {
-    if (!CheckDRMFrequency(f.frequency)) return SaveOutcome::Refused;
-    if (!CheckTarget(f.target)) return SaveOutcome::Refused;
-    if (!timeGiven(f.startHour, f.startMinute, QStringLiteral("Start Time(UTC): ")))
-        return SaveOutcome::Refused;
-    if (!timeGiven(f.stopHour, f.stopMinute, QStringLiteral("Stop Time(UTC): ")))
-        return SaveOutcome::Refused;
+NewRecordVerdict checkDRM(const NewRecordFields& f) {
+    if (Refusal r = CheckDRMFrequency(f.frequency)) return refused(std::move(r));
+    if (Refusal r = CheckTarget(f.target)) return refused(std::move(r));
+    if (Refusal r = timeRefusal(f.startHour, f.startMinute, QStringLiteral("Start Time(UTC): ")))
+        return refused(std::move(r));
+    if (Refusal r = timeRefusal(f.stopHour, f.stopMinute, QStringLiteral("Stop Time(UTC): ")))
+        return refused(std::move(r));
     const QString start = timeText(f.startHour, f.startMinute);
     const QString stop = timeText(f.stopHour, f.stopMinute);
     // Compared as texts: for two-digit parts that is the order of the times.
-    if (!(start < stop)) {
-        ShowMessage(AddListTitle, TimeOrderMessage);
-        return SaveOutcome::Refused;
-    }
-    list.append(StationRecord(f.programme, f.frequency, start + u'-' + stop, f.target));
-    return SaveOutcome::Added;
+    if (!(start < stop)) return refused(RuleRefusal{AddListTitle, TimeOrderMessage});
+    return added(StationRecord(f.programme, f.frequency, start + u'-' + stop, f.target));
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ bool ListCommands::mayOpenAddDialog() {
     const auto kind = listOnView();
     if (kind && *kind != ListKind::Favourite && m_book.list(*kind).count() < MaxListRecords)
         return true;
-    ShowMessage(ProgramTitle, ListFullMessage);
+    m_messages.show(ProgramTitle, ListFullMessage);
     return false;
 }
 
@@ -61,38 +62,37 @@ QString AddDialogCaption(ListKind list) {
     return AddListTitle;
 }
 
-SaveOutcome SaveNewRecord(StationBook& book, ListKind list, const NewRecordFields& f) {
-    if (!CheckProgramme(f.programme)) return SaveOutcome::ProgrammeRefused;
+NewRecordVerdict CheckNewRecord(ListKind list, const NewRecordFields& f) {
+    if (Refusal r = CheckProgramme(f.programme))
+        return refused(std::move(r), SaveOutcome::ProgrammeRefused);
     switch (list) {
         case ListKind::DRM:
-            return saveDRM(book.list(ListKind::DRM), f);
+            return checkDRM(f);
         case ListKind::AM:
-            if (!CheckAMFrequency(f.frequency)) return SaveOutcome::Refused;
-            book.list(ListKind::AM)
-                .append(StationRecord(
-                    f.programme, f.frequency,
-                    AMBand(FrequencyValue(f.frequency), BandContext::SavedFromDialog)));
-            return SaveOutcome::Added;
+            if (Refusal r = CheckAMFrequency(f.frequency)) return refused(std::move(r));
+            return added(StationRecord(
+                f.programme, f.frequency,
+                AMBand(FrequencyValue(f.frequency), BandContext::SavedFromDialog)));
         case ListKind::FM:
-            if (!CheckFMFrequency(f.frequency)) return SaveOutcome::Refused;
-            book.list(ListKind::FM)
-                .append(StationRecord(f.programme, f.frequency, QStringLiteral("VHF")));
-            return SaveOutcome::Added;
+            if (Refusal r = CheckFMFrequency(f.frequency)) return refused(std::move(r));
+            return added(StationRecord(f.programme, f.frequency, QStringLiteral("VHF")));
         case ListKind::Favourite:
             break;
     }
-    return SaveOutcome::NothingToAdd;
+    return {};
+}
+
+NewRecordVerdict SaveNewRecord(StationBook& book, ListKind list, const NewRecordFields& fields) {
+    NewRecordVerdict verdict = CheckNewRecord(list, fields);
+    if (verdict.outcome == SaveOutcome::Added) book.list(list).append(verdict.record);
+    return verdict;
 }
 
 SaveOutcome ListCommands::saveNewRecord(ListKind kind, const NewRecordFields& fields) {
-    // The rules add to a draft of the list; the step adds what they added.
-    StationBook added = draft({});
-    const bool isList = IsListKind(static_cast<int>(kind));
-    if (isList) added.list(kind).replaceRecords(m_book.list(kind).records());
-    const SaveOutcome outcome = SaveNewRecord(added, kind, fields);
-    if (outcome == SaveOutcome::Added && isList)
-        pushAppended(m_book.list(kind), added.list(kind).records().mid(m_book.list(kind).count()));
-    return outcome;
+    const NewRecordVerdict verdict = CheckNewRecord(kind, fields);
+    if (verdict.refusal) m_messages.show(*verdict.refusal);
+    if (verdict.outcome == SaveOutcome::Added) pushAppended(m_book.list(kind), {verdict.record});
+    return verdict.outcome;
 }
 
 QString PaddedTimePart(const QString& text) {

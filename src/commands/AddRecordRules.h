@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include "commands/RuleRefusal.h"
 #include "model/ListKind.h"
+#include "model/StationRecord.h"
 
 class StationBook;
 
@@ -19,7 +21,7 @@ struct NewRecordFields {
 
 enum class SaveOutcome {
     Added,             // a row was appended; the dialog closes
-    Refused,           // a box was shown; the dialog stays open as it is
+    Refused,           // the fields were refused; the dialog stays open as it is
     ProgrammeRefused,  // as Refused, and the programme box takes the focus
     NothingToAdd,      // the page is not DRM, AM or FM; the dialog closes
 };
@@ -27,9 +29,17 @@ enum class SaveOutcome {
 // The dialog's refusal of a start that is not before the stop.
 inline const QString TimeOrderMessage = QStringLiteral("Start Time Must Smaller Than Stop Time");
 
+struct NewRecordVerdict {
+    SaveOutcome outcome = SaveOutcome::NothingToAdd;
+    Refusal refusal;       // for Refused and ProgrammeRefused: the box to show
+    StationRecord record;  // for Added: the record the fields make
+};
+
 // Checks the fields for the list in the dialog's order (first refusal only)
-// and appends the new record at the end of that list.
-SaveOutcome SaveNewRecord(StationBook& book, ListKind list, const NewRecordFields& fields);
+// and makes the record they spell. Shows and writes nothing.
+NewRecordVerdict CheckNewRecord(ListKind list, const NewRecordFields& fields);
+// CheckNewRecord, then appends an added record at the end of that list.
+NewRecordVerdict SaveNewRecord(StationBook& book, ListKind list, const NewRecordFields& fields);
 
 // "Add List--[DRM List]" and so on; just "Add List" for the favourites.
 QString AddDialogCaption(ListKind list);

@@ -5,6 +5,7 @@
 #include "commands/InPlaceRules.h"
 #include "commands/ListCommands.h"
 #include "commands/ListSteps.h"
+#include "commands/MessagePresenter.h"
 
 QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {
     if (editColumn < 1 || editColumn > MaxColumnCount) return {};
@@ -35,20 +36,8 @@ void ListCommands::commitEdit(const QString& text, const EditValues& edit) {
     const bool rowExists = row >= 0 && row < list.count();
     // The rules edit a draft of the list; the step makes the edit they made.
     StationBook edited = draft({*kind});
-    switch (*kind) {
-        case ListKind::DRM:
-            CommitDRMEdit(edited, edit, text);
-            break;
-        case ListKind::AM:
-            CommitAMEdit(edited, edit, text);
-            break;
-        case ListKind::FM:
-            CommitFMEdit(edited, edit, text);
-            break;
-        case ListKind::Favourite:
-            CommitFavouriteEdit(edited, edit, text);
-            break;
-    }
+    const Refusal refusal = CommitEdit(*kind, edited, edit, text);
+    if (refusal) m_messages.show(*refusal);
     const StationList& after = edited.list(*kind);
     if (rowExists && row < after.count() && !(after.record(row) == list.record(row)))
         pushStep(new RowEditedStep(

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "commands/AddRecordRules.h"
 #include "commands/CommandTexts.h"
@@ -10,7 +9,6 @@
 #include "commands/DialogRules.h"
 #include "commands/Favourites.h"
 #include "commands/FieldRules.h"
-#include "commands/MessageBox.h"
 #include "files/ListCsv.h"
 #include "model/AmBand.h"
 #include "model/ListColumns.h"
@@ -39,27 +37,6 @@ QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
     }
     return {};
 }
-
-// The dialog's checks speak through ShowMessage; while a row is checked their
-// box is taken down as the row's message instead of being shown.
-class MessageCapture {
-public:
-    MessageCapture()
-        : m_previous(SetMessageResponder([this](const MessageRequest& request) {
-              m_text = request.text;
-              return MessageAnswer::Ok;
-          })) {}
-    ~MessageCapture() { SetMessageResponder(std::move(m_previous)); }
-    MessageCapture(const MessageCapture&) = delete;
-    MessageCapture& operator=(const MessageCapture&) = delete;
-
-    // The message of the last refusal, emptied for the next row.
-    QString take() { return std::exchange(m_text, QString()); }
-
-private:
-    QString m_text;
-    MessageResponder m_previous;
-};
 
 // A DRM frequency the list can hold: the dialog's digits up to 30000 kHz, and
 // below 150 too, as the schedule sync takes them from a schedule.
@@ -116,12 +93,9 @@ public:
         NewRecordFields fields;
         fields.programme = field(Col::PROG);
         fields.frequency = field(Col::FREQ);
-        StationList& scratch = m_scratch.list(m_kind);
-        if (SaveNewRecord(m_scratch, m_kind, fields) != SaveOutcome::Added) {
-            message = m_capture.take();
-            return std::nullopt;
-        }
-        StationRecord record = scratch.record(scratch.count() - 1);
+        NewRecordVerdict verdict = CheckNewRecord(m_kind, fields);
+        if (verdict.outcome != SaveOutcome::Added) return refuse(verdict.refusal, message);
+        StationRecord record = std::move(verdict.record);
         if (m_kind == ListKind::AM)
             record.setCell(Col::BAND, amBand(record.cell(Col::FREQ), field(Col::BAND)));
         return record;
@@ -150,7 +124,7 @@ private:
     std::optional<StationRecord> checkFavourite(const QString& programme, const QString& frequency,
                                                 const QString& system, QString& message) {
         const std::optional<ListKind> rules = favouriteRules(system);
-        if (rules == ListKind::DRM ? programme.isEmpty() : !CheckProgramme(programme))
+        if (rules == ListKind::DRM ? programme.isEmpty() : CheckProgramme(programme).has_value())
             return refuse(CheckProgramme(programme), message);
         if (!rules) {
             message = CsvSystemMessage;
@@ -163,29 +137,26 @@ private:
             return std::nullopt;
         }
         const QString number = frequency.chopped(unit.size());
-        const bool accepted = *rules == ListKind::DRM  ? drmFrequencyHeld(number)
-                              : *rules == ListKind::AM ? CheckAMFrequency(number)
-                                                       : CheckFMFrequency(number);
-        if (!accepted) {
-            // The DRM rule above is quiet; the dialog's says why.
-            if (*rules == ListKind::DRM) CheckDRMFrequency(number);
-            message = m_capture.take();
-            return std::nullopt;
-        }
+        Refusal refusal;
+        if (*rules == ListKind::AM)
+            refusal = CheckAMFrequency(number);
+        else if (*rules == ListKind::FM)
+            refusal = CheckFMFrequency(number);
+        else if (!drmFrequencyHeld(number))  // wider than the dialog's; the dialog's says why
+            refusal = CheckDRMFrequency(number);
+        if (refusal) return refuse(refusal, message);
         return StationRecord(programme, frequency, system);
     }
 
-    // The message the dialog's check just gave (it refused: accepted is false).
-    std::optional<StationRecord> refuse(bool accepted, QString& message) {
-        Q_ASSERT(!accepted);
-        message = m_capture.take();
+    // The text of the box the dialog's check would show.
+    static std::optional<StationRecord> refuse(const Refusal& refusal, QString& message) {
+        Q_ASSERT(refusal);
+        if (refusal) message = refusal->text;
         return std::nullopt;
     }
 
     ListKind m_kind;
     const CsvHeader& m_header;
-    MessageCapture m_capture;
-    StationBook m_scratch;  // SaveNewRecord appends here; the rows are taken from it
 };
 
 }  // namespace

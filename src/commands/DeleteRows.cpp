@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "commands/ListSteps.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ QString deleteAllQuestion(int hiddenRows) {
 void ListCommands::deleteSelectedRows(ListKind kind) {
     StationList& list = m_book.list(kind);
     if (list.count() == 0) {
-        ShowMessage(ProgramTitle, NoListMessage);
+        m_messages.show(ProgramTitle, NoListMessage);
         return;
     }
     QVector<int> rows = m_window.selectedRows(kind);
@@ -55,8 +55,8 @@ void ListCommands::deleteAll() {
     if (const auto kind = listOnView()) {
         StationList& list = m_book.list(*kind);
         if (list.count() == 0) {
-            ShowMessage(DeleteAllTitle, NoListMessage);
-        } else if (ShowMessage(DeleteAllTitle, deleteAllQuestion(m_window.hiddenRowCount(*kind)),
+            m_messages.show(DeleteAllTitle, NoListMessage);
+        } else if (m_messages.show(DeleteAllTitle, deleteAllQuestion(m_window.hiddenRowCount(*kind)),
                                MessageButtons::OkCancel) == MessageAnswer::Ok) {
             QVector<int> rows(list.count());
             std::iota(rows.begin(), rows.end(), 0);

@@ -1,7 +1,6 @@
 #include "commands/DialogRules.h"
 
 #include "commands/FieldRules.h"
-#include "commands/MessageBox.h"
 
 namespace {
 
@@ -9,26 +8,25 @@ const QString ProgrammeLabel = QStringLiteral("Programme: ");
 const QString FrequencyLabel = QStringLiteral("Frequency: ");
 const QString TargetLabel = QStringLiteral("Target: ");
 
-bool accepted(RuleFault fault, const QString& label) {
-    if (fault == RuleFault::None) return true;
-    ShowMessage(AddListTitle, label + FaultMessage(fault, RuleFrontEnd::Dialog));
-    return false;
+Refusal refusal(RuleFault fault, const QString& label) {
+    if (fault == RuleFault::None) return std::nullopt;
+    return RuleRefusal{AddListTitle, label + FaultMessage(fault, RuleFrontEnd::Dialog)};
 }
 
 }  // namespace
 
-bool CheckProgramme(const QString& text) { return accepted(CommonFault(text), ProgrammeLabel); }
+Refusal CheckProgramme(const QString& text) { return refusal(CommonFault(text), ProgrammeLabel); }
 
-bool CheckDRMFrequency(const QString& text) {
-    return accepted(KilohertzEntryFault(text, KilohertzRange::DRM), FrequencyLabel);
+Refusal CheckDRMFrequency(const QString& text) {
+    return refusal(KilohertzEntryFault(text, KilohertzRange::DRM), FrequencyLabel);
 }
 
-bool CheckAMFrequency(const QString& text) {
-    return accepted(KilohertzEntryFault(text, KilohertzRange::AM), FrequencyLabel);
+Refusal CheckAMFrequency(const QString& text) {
+    return refusal(KilohertzEntryFault(text, KilohertzRange::AM), FrequencyLabel);
 }
 
-bool CheckFMFrequency(const QString& text) {
-    return accepted(MegahertzEntryFault(text), FrequencyLabel);
+Refusal CheckFMFrequency(const QString& text) {
+    return refusal(MegahertzEntryFault(text), FrequencyLabel);
 }
 
-bool CheckTarget(const QString& text) { return accepted(CommonFault(text), TargetLabel); }
+Refusal CheckTarget(const QString& text) { return refusal(CommonFault(text), TargetLabel); }

@@ -5,7 +5,7 @@
 #include "model/UnitConversions.h"
 #include "commands/ListCommands.h"
 #include "commands/CommandTexts.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
 StationRecord MakeFavourite(ListKind source, const StationRecord& row) {
     const QString& unit = source == ListKind::FM ? MhzSuffix : KhzSuffix;
@@ -23,7 +23,7 @@ void ListCommands::addSelectionToFavourites() {
     m_window.showListTotal();
     StationList& favourites = m_book.list(ListKind::Favourite);
     if (favourites.count() >= MaxListRecords) {
-        ShowMessage(ProgramTitle, ListFullMessage);
+        m_messages.show(ProgramTitle, ListFullMessage);
         return;
     }
     const auto onView = listOnView();
@@ -49,6 +49,6 @@ void ListCommands::addSelectionToFavourites() {
     }
     pushAppended(favourites, std::move(added));
     // The box comes with the rows that fitted already on screen.
-    if (full) ShowMessage(ProgramTitle, ListFullMessage);
+    if (full) m_messages.show(ProgramTitle, ListFullMessage);
     m_window.focusList(source);
 }

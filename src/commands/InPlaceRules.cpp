@@ -3,7 +3,7 @@
 #include "model/StationColumn.h"
 #include "model/UnitConversions.h"
 #include "commands/FieldRules.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
 namespace {
 
@@ -13,11 +13,10 @@ int editedRow(const StationList& list, const EditValues& edit) {
     return row >= 0 && row < list.count() ? row : -1;
 }
 
-// Shows the editor's box for a fault; true when the value passed.
-bool accepted(RuleFault fault) {
-    if (fault == RuleFault::None) return true;
-    ShowMessage(ProgramTitle, FaultMessage(fault, RuleFrontEnd::Editor));
-    return false;
+// The editor's box for a fault; none when the value passed.
+Refusal refusal(RuleFault fault) {
+    if (fault == RuleFault::None) return std::nullopt;
+    return RuleRefusal{ProgramTitle, FaultMessage(fault, RuleFrontEnd::Editor)};
 }
 
 enum class FrequencyRule { DRM, AM, FM };
@@ -36,67 +35,80 @@ RuleFault frequencyFault(QStringView text, FrequencyRule rule) {
 
 // The shape every rule set shares: common checks, then programme or frequency;
 // otherColumns says whether the DRM list's further columns take any value.
-void commitEdit(StationList& list, const EditValues& edit, const QString& text, FrequencyRule rule,
-                const QString& suffix, bool otherColumns) {
+Refusal commitEdit(StationList& list, const EditValues& edit, const QString& text,
+                   FrequencyRule rule, const QString& suffix, bool otherColumns) {
     const int row = editedRow(list, edit);
-    if (row < 0) return;
-    if (!accepted(CommonFault(text))) return;
+    if (row < 0) return std::nullopt;
+    if (Refusal r = refusal(CommonFault(text))) return r;
     switch (edit.editColumn) {
         case 1:
             list.setText(row, Col::PROG, text);
-            return;
+            break;
         case 2:
-            if (!accepted(frequencyFault(text, rule))) return;
+            if (Refusal r = refusal(frequencyFault(text, rule))) return r;
             list.setText(row, Col::FREQ, text + suffix);
             if (rule == FrequencyRule::AM && list.kind() == ListKind::AM)
                 list.setText(row, Col::BAND,
                              AMBand(FrequencyValue(text), BandContext::EditedInPlace));
-            return;
+            break;
         default:
             if (otherColumns && edit.editColumn >= 3 && edit.editColumn <= list.columnCount())
                 list.setText(row, edit.editColumn - 1, text);
-            return;
+            break;
     }
+    return std::nullopt;
 }
 
 }  // namespace
 
-void CommitDRMEdit(StationBook& book, const EditValues& edit, const QString& text) {
-    commitEdit(book.list(ListKind::DRM), edit, text, FrequencyRule::DRM, {}, true);
+Refusal CommitEdit(ListKind kind, StationBook& book, const EditValues& edit, const QString& text) {
+    switch (kind) {
+        case ListKind::DRM:
+            return CommitDRMEdit(book, edit, text);
+        case ListKind::AM:
+            return CommitAMEdit(book, edit, text);
+        case ListKind::FM:
+            return CommitFMEdit(book, edit, text);
+        case ListKind::Favourite:
+            return CommitFavouriteEdit(book, edit, text);
+    }
+    return std::nullopt;
 }
 
-void CommitAMEdit(StationBook& book, const EditValues& edit, const QString& text) {
-    commitEdit(book.list(ListKind::AM), edit, text, FrequencyRule::AM, {}, false);
+Refusal CommitDRMEdit(StationBook& book, const EditValues& edit, const QString& text) {
+    return commitEdit(book.list(ListKind::DRM), edit, text, FrequencyRule::DRM, {}, true);
 }
 
-void CommitFMEdit(StationBook& book, const EditValues& edit, const QString& text) {
-    commitEdit(book.list(ListKind::FM), edit, text, FrequencyRule::FM, {}, false);
+Refusal CommitAMEdit(StationBook& book, const EditValues& edit, const QString& text) {
+    return commitEdit(book.list(ListKind::AM), edit, text, FrequencyRule::AM, {}, false);
 }
 
-void CommitFavouriteEdit(StationBook& book, const EditValues& edit, const QString& text) {
+Refusal CommitFMEdit(StationBook& book, const EditValues& edit, const QString& text) {
+    return commitEdit(book.list(ListKind::FM), edit, text, FrequencyRule::FM, {}, false);
+}
+
+Refusal CommitFavouriteEdit(StationBook& book, const EditValues& edit, const QString& text) {
     const StationList& favourites = book.list(ListKind::Favourite);
     const int row = editedRow(favourites, edit);
-    if (row < 0) return;
+    if (row < 0) return std::nullopt;
     const QString& system = favourites.text(row, Col::SYST);
-    if (system.contains(u"DRM"))
-        CommitFavouriteDRMEdit(book, edit, text);
-    else if (system.contains(u"AM"))
-        CommitFavouriteAMEdit(book, edit, text);
-    else if (system.contains(u"FM"))
-        CommitFavouriteFMEdit(book, edit, text);
+    if (system.contains(u"DRM")) return CommitFavouriteDRMEdit(book, edit, text);
+    if (system.contains(u"AM")) return CommitFavouriteAMEdit(book, edit, text);
+    if (system.contains(u"FM")) return CommitFavouriteFMEdit(book, edit, text);
+    return std::nullopt;
 }
 
-void CommitFavouriteDRMEdit(StationBook& book, const EditValues& edit, const QString& text) {
-    commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::DRM, KhzSuffix,
+Refusal CommitFavouriteDRMEdit(StationBook& book, const EditValues& edit, const QString& text) {
+    return commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::DRM, KhzSuffix,
                false);
 }
 
-void CommitFavouriteAMEdit(StationBook& book, const EditValues& edit, const QString& text) {
-    commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::AM, KhzSuffix,
+Refusal CommitFavouriteAMEdit(StationBook& book, const EditValues& edit, const QString& text) {
+    return commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::AM, KhzSuffix,
                false);
 }
 
-void CommitFavouriteFMEdit(StationBook& book, const EditValues& edit, const QString& text) {
-    commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::FM, MhzSuffix,
+Refusal CommitFavouriteFMEdit(StationBook& book, const EditValues& edit, const QString& text) {
+    return commitEdit(book.list(ListKind::Favourite), edit, text, FrequencyRule::FM, MhzSuffix,
                false);
 }

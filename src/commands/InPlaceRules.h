@@ -4,20 +4,24 @@
 
 #include "model/StationBook.h"
 #include "commands/EditValues.h"
+#include "commands/RuleRefusal.h"
 
 // The rule sets behind the cell editor. Each acts on row EditRow, column
 // EditColumn of its own list: an accepted value is written as typed (an AM
-// frequency also sets the band); a refused one shows exactly one box, captioned
-// with the program title, and writes nothing. A row that no longer exists is
-// left alone.
-void CommitDRMEdit(StationBook& book, const EditValues& edit, const QString& text);
-void CommitAMEdit(StationBook& book, const EditValues& edit, const QString& text);
-void CommitFMEdit(StationBook& book, const EditValues& edit, const QString& text);
+// frequency also sets the band); a refused one writes nothing and returns the
+// one box to show, captioned with the program title. A row that no longer
+// exists is left alone.
+Refusal CommitDRMEdit(StationBook& book, const EditValues& edit, const QString& text);
+Refusal CommitAMEdit(StationBook& book, const EditValues& edit, const QString& text);
+Refusal CommitFMEdit(StationBook& book, const EditValues& edit, const QString& text);
+
+// The rule set of the list of kind.
+Refusal CommitEdit(ListKind kind, StationBook& book, const EditValues& edit, const QString& text);
 
 // Picks the favourite rule set by the row's System text ("DRM", then "AM",
 // then "FM", case-sensitive, anywhere in the text); a row of no known system
 // ignores the edit silently.
-void CommitFavouriteEdit(StationBook& book, const EditValues& edit, const QString& text);
-void CommitFavouriteDRMEdit(StationBook& book, const EditValues& edit, const QString& text);
-void CommitFavouriteAMEdit(StationBook& book, const EditValues& edit, const QString& text);
-void CommitFavouriteFMEdit(StationBook& book, const EditValues& edit, const QString& text);
+Refusal CommitFavouriteEdit(StationBook& book, const EditValues& edit, const QString& text);
+Refusal CommitFavouriteDRMEdit(StationBook& book, const EditValues& edit, const QString& text);
+Refusal CommitFavouriteAMEdit(StationBook& book, const EditValues& edit, const QString& text);
+Refusal CommitFavouriteFMEdit(StationBook& book, const EditValues& edit, const QString& text);

@@ -2,7 +2,7 @@
 
 #include "commands/ColumnSort.h"
 #include "commands/ListSteps.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 #include "commands/TransferMessages.h"
 #include "files/ListLoaders.h"
 #include "receiver/ReceiverLink.h"
@@ -21,9 +21,13 @@ QString ListName(ListKind kind) {
     return QStringLiteral("Favourite");
 }
 
-ListCommands::ListCommands(StationBook& book, ListWindow& window, ReceiverLink& receiver,
-                           ScheduleFetcherFactory fetchers)
-    : m_book(book), m_window(window), m_receiver(receiver), m_fetchers(std::move(fetchers)) {
+ListCommands::ListCommands(StationBook& book, ListWindow& window, MessagePresenter& messages,
+                           ReceiverLink& receiver, ScheduleFetcherFactory fetchers)
+    : m_book(book),
+      m_window(window),
+      m_messages(messages),
+      m_receiver(receiver),
+      m_fetchers(std::move(fetchers)) {
     m_undo.setUndoLimit(UndoLimit);
 }
 
@@ -69,7 +73,7 @@ std::optional<ListKind> ListCommands::listOnView() const {
 void ListCommands::loadFromReceiver() {
     const TransferOutcome outcome = m_receiver.ReloadFromReceiver(m_book);
     if (!outcome.done()) {
-        ShowMessage(ProgramTitle, TransferMessageText(outcome));
+        m_messages.show(ProgramTitle, TransferMessageText(outcome));
         return;
     }
     m_window.showListTotal();
@@ -89,7 +93,7 @@ void ListCommands::loadFromReceiver() {
 
 void ListCommands::saveToReceiver() {
     const TransferOutcome outcome = m_receiver.SendToReceiver(m_book);
-    if (!outcome.done()) ShowMessage(ProgramTitle, TransferMessageText(outcome));
+    if (!outcome.done()) m_messages.show(ProgramTitle, TransferMessageText(outcome));
 }
 
 void ListCommands::sortByHeader(ListKind kind, int section) {

@@ -15,6 +15,7 @@
 #include "model/StationBook.h"
 
 class CellEditorHost;
+class MessagePresenter;
 class ReceiverLink;
 class ScheduleFetcher;
 struct EditValues;
@@ -27,13 +28,14 @@ using ScheduleFetcherFactory = std::function<std::unique_ptr<ScheduleFetcher>()>
 QString ListName(ListKind kind);
 
 // The commands on the lists, and the services they need: the book, the window
-// they act through, the receiver link and the schedule fetcher. The program
+// they act through, the presenter of their message boxes, the receiver link
+// and the schedule fetcher. The program
 // session makes one and hands it to the main window; tests hand it fakes.
 // Each member is defined in the file of its concept (DeleteRows.cpp, ...).
 class ListCommands {
 public:
-    ListCommands(StationBook& book, ListWindow& window, ReceiverLink& receiver,
-                 ScheduleFetcherFactory fetchers);
+    ListCommands(StationBook& book, ListWindow& window, MessagePresenter& messages,
+                 ReceiverLink& receiver, ScheduleFetcherFactory fetchers);
     virtual ~ListCommands();
 
     // How many steps Undo can go back; older ones are forgotten.
@@ -44,6 +46,8 @@ public:
 
     StationBook& book() { return m_book; }
     ListWindow& window() { return m_window; }
+    // Where the commands' boxes go; the window's own boxes go there too.
+    MessagePresenter& messages() { return m_messages; }
     // The list on view, or none for a page outside the four.
     std::optional<ListKind> listOnView() const;
 
@@ -69,8 +73,9 @@ public:
     // Shows the total, then tells whether the add dialog may open for the list
     // on view: DRM, AM or FM with room left; otherwise the 256 message.
     virtual bool mayOpenAddDialog();
-    // Checks the dialog's fields for the list in the dialog's order (first
-    // refusal only) and appends the new record at the end of that list.
+    // Checks the dialog's fields for the list in the dialog's order and
+    // appends the new record at the end of that list, or shows the first
+    // refusal in its box.
     virtual SaveOutcome saveNewRecord(ListKind kind, const NewRecordFields& fields);
 
     // Starts an edit on the list's current row in the column under PointerX.
@@ -78,8 +83,9 @@ public:
     // resetting the widths when the current row is not selected or the column
     // is 3 or none.
     virtual void beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit);
-    // Hands the editor's text to the rule set of the list on view, then gives
-    // that list the focus. Other pages do nothing.
+    // Hands the editor's text to the rule set of the list on view (a refusal
+    // is shown in its box), then gives that list the focus. Other pages do
+    // nothing.
     virtual void commitEdit(const QString& text, const EditValues& edit);
 
     virtual void loadFromReceiver();
@@ -128,6 +134,7 @@ protected:
 private:
     StationBook& m_book;
     ListWindow& m_window;
+    MessagePresenter& m_messages;
     ReceiverLink& m_receiver;
     ScheduleFetcherFactory m_fetchers;
     SortDirection m_sortDirection;

@@ -3,7 +3,7 @@
 
 #include "commands/CommandTexts.h"
 #include "commands/ListCommands.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 #include "files/ListCsv.h"
 #include "files/OutsideFile.h"
 #include "receiver/ReceiverLink.h"
@@ -28,7 +28,7 @@ QString cantWriteText(const CsvWriteResult& written) {
 bool ListCommands::exportList(ListKind kind, const QString& path) {
     const CsvWriteResult written = WriteListCsv(m_book.list(kind), path);
     if (!written.ok) {
-        ShowMessage(ProgramTitle, cantWriteText(written));
+        m_messages.show(ProgramTitle, cantWriteText(written));
         return false;
     }
     m_window.showStepDone(QStringLiteral("%1 exported to %2").arg(ListName(kind), path));
@@ -38,7 +38,7 @@ bool ListCommands::exportList(ListKind kind, const QString& path) {
 bool ListCommands::exportAllLists(const QString& folder) {
     const CsvWriteResult written = WriteAllListsCsv(m_book, folder);
     if (!written.ok) {
-        ShowMessage(ProgramTitle, cantWriteText(written));
+        m_messages.show(ProgramTitle, cantWriteText(written));
         return false;
     }
     m_window.showStepDone(QStringLiteral("All four lists exported to %1").arg(folder));
@@ -55,13 +55,13 @@ CsvImport ListCommands::importCsv(ListKind kind, const QString& path) {
         CsvImport refused;
         refused.reason =
             QStringLiteral("Can't read file: ") + path + QLatin1Char('!') + read.reason;
-        ShowMessage(ProgramTitle, refused.reason);
+        m_messages.show(ProgramTitle, refused.reason);
         return refused;
     }
     StationList& list = m_book.list(kind);
     CsvImport import = CheckCsvImport(list, read.bytes);
     if (!import.ok) {
-        ShowMessage(ProgramTitle, import.reason);
+        m_messages.show(ProgramTitle, import.reason);
         return import;
     }
     if (!import.records.isEmpty()) {
@@ -89,7 +89,7 @@ bool ListCommands::restoreBackup(const ReceiverBackupInfo& backup) {
     if (!load.book) {
         const TransferFailure failure =
             load.failure.value_or(TransferFailure{backup.folder, QStringLiteral("Unreadable")});
-        ShowMessage(ProgramTitle, QStringLiteral("Can't copy file: ") + failure.path +
+        m_messages.show(ProgramTitle, QStringLiteral("Can't copy file: ") + failure.path +
                                       QLatin1Char('!') + failure.reason);
         return false;
     }

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "commands/CommandTexts.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
 QString SaveBeforeCloseText(const ListWriteResult& result) {
     QStringList lines;
@@ -15,11 +15,12 @@ QString SaveBeforeCloseText(const ListWriteResult& result) {
     return lines.join(QLatin1Char('\n'));
 }
 
-ListWriteResult SaveBeforeClose(const std::function<ListWriteResult()>& save) {
+ListWriteResult SaveBeforeClose(const std::function<ListWriteResult()>& save,
+                                MessagePresenter& messages) {
     for (;;) {
         const ListWriteResult result = save();
         if (result.ok) return result;
-        if (ShowMessage(ProgramTitle, SaveBeforeCloseText(result), MessageButtons::RetryClose) !=
+        if (messages.show(ProgramTitle, SaveBeforeCloseText(result), MessageButtons::RetryClose) !=
             MessageAnswer::Retry)
             return result;
     }

@@ -5,11 +5,14 @@
 
 #include "files/ListFileWriter.h"
 
+class MessagePresenter;
+
 // The save of the working copies when the window closes. A failure is asked
 // about, naming each file not written and why: Retry writes again (the
 // listener may have freed space meanwhile, so the changes are kept), "Close
 // anyway" leaves the old files as they were. Returns the last write's result.
-ListWriteResult SaveBeforeClose(const std::function<ListWriteResult()>& save);
+ListWriteResult SaveBeforeClose(const std::function<ListWriteResult()>& save,
+                                MessagePresenter& messages);
 
 // The question's text for a failed write.
 QString SaveBeforeCloseText(const ListWriteResult& result);

@@ -5,7 +5,7 @@
 
 #include "commands/CommandTexts.h"
 #include "commands/ListCommands.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 #include "commands/ScheduleBrowserMessages.h"
 #include "schedule/ScheduleChoice.h"
 
@@ -16,7 +16,7 @@ QString ListCommands::addScheduleChoice(const ScheduleChoice& choice) {
     const qsizetype room = std::max(0, MaxListRecords - firstNew);
     const bool cut = choice.records.size() > room;
     pushAppended(drm, choice.records.first(std::min(room, choice.records.size())));
-    if (choice.limitReached() || cut) ShowMessage(ProgramTitle, ListFullMessage);
+    if (choice.limitReached() || cut) m_messages.show(ProgramTitle, ListFullMessage);
     m_window.showListTotal();
     return ScheduleChoiceText(choice, ScheduleChoiceKind::Add);
 }

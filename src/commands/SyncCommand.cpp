@@ -1,7 +1,7 @@
 #include "commands/SyncCommand.h"
 
 #include "commands/ListCommands.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 #include "commands/ScheduleBrowserMessages.h"
 #include "schedule/ScheduleEntries.h"
 #include "schedule/ScheduleFetcher.h"
@@ -9,15 +9,15 @@
 #include "schedule/SyncFromInternet.h"
 
 RebuildLeftOut ShowScheduleRebuild(const QString& text, const ScheduleRebuild& rebuild,
-                                   ListWindow& window) {
+                                   ListWindow& window, MessagePresenter& messages) {
     RebuildLeftOut leftOut;
     if (!rebuild.isSchedule) {
-        ShowMessage(ProgramTitle, QStringLiteral("Illegal file,sync failed"));
+        messages.show(ProgramTitle, QStringLiteral("Illegal file,sync failed"));
     } else {
-        ShowMessage(ProgramTitle, rebuild.appended > 0
-                                      ? QStringLiteral("The number of new station is: ") +
-                                            QString::number(rebuild.appended)
-                                      : QStringLiteral("No new station"));
+        messages.show(ProgramTitle, rebuild.appended > 0
+                                        ? QStringLiteral("The number of new station is: ") +
+                                              QString::number(rebuild.appended)
+                                        : QStringLiteral("No new station"));
         // The entries framed as the rebuild framed them, so the counts add up.
         leftOut = CountRebuildLeftOut(ParseScheduleEntries(text).entries);
         leftOut.stations = rebuild.appended;
@@ -36,13 +36,14 @@ void ListCommands::syncFromInternet() {
         case ScheduleDownload::Result::Done:
             break;
         case ScheduleDownload::Result::DownloadFailed:
-            ShowMessage(ProgramTitle, QStringLiteral("Download failed,Please check the network"));
+            m_messages.show(ProgramTitle,
+                            QStringLiteral("Download failed,Please check the network"));
             m_window.showListTotal();
             return;
         case ScheduleDownload::Result::NotWritten:
             // The network did its part: the box says which file failed and why.
-            ShowMessage(ProgramTitle, QStringLiteral("Can't write file: ") + download.path +
-                                          QLatin1Char('!') + download.reason);
+            m_messages.show(ProgramTitle, QStringLiteral("Can't write file: ") + download.path +
+                                              QLatin1Char('!') + download.reason);
             m_window.showListTotal();
             return;
     }
@@ -61,7 +62,7 @@ void ListCommands::syncFromInternet() {
             QStringLiteral("Sync From Internet: %1 DRM stations").arg(drm.count()), m_book,
             snapshot({ListKind::DRM}), std::move(after)));
     }
-    const RebuildLeftOut leftOut = ShowScheduleRebuild(text, rebuild, m_window);
+    const RebuildLeftOut leftOut = ShowScheduleRebuild(text, rebuild, m_window, m_messages);
     // The box keeps its one number; what the rebuild dropped without a word
     // is told beside it, with where to find those entries.
     if (leftOut.total() == 0) return;

@@ -18,7 +18,7 @@
 #include "commands/ColumnSort.h"
 #include "commands/ListCommands.h"
 #include "commands/ListTotal.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 #include "model/StationBook.h"
 #include "widgets/CellEditorOverlay.h"
 #include "widgets/ColumnGeometry.h"

@@ -19,7 +19,7 @@
 #include "commands/KeyMap.h"
 #include "commands/ListCommands.h"
 #include "commands/MenuState.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 #include "model/StationBook.h"
 #include "widgets/AddDialog.h"
 #include "widgets/CellEditorPlacement.h"
@@ -214,9 +214,11 @@ void MainWindow::showKeysAndMouse() {
 }
 
 void MainWindow::showAbout() {
-    ShowMessage(QStringLiteral("About Tunebook"),
-                QStringLiteral("Tunebook %1\nStation lists for the Veltro-60 DRM/AM/FM receiver.")
-                    .arg(QCoreApplication::applicationVersion()));
+    if (!m_commands) return;
+    m_commands->messages().show(
+        QStringLiteral("About Tunebook"),
+        QStringLiteral("Tunebook %1\nStation lists for the Veltro-60 DRM/AM/FM receiver.")
+            .arg(QCoreApplication::applicationVersion()));
 }
 
 void MainWindow::commandQuit() { close(); }

@@ -19,9 +19,10 @@ void MainWindow::setScheduleClock(UtcClock clock) {
 }
 
 void MainWindow::commandBrowseSchedule() {
+    if (!m_commands) return;
     if (!m_scheduleWindow) {
         // Closing only hides it: opened again, it still shows its schedule.
-        auto* browser = new ScheduleWindow(this);
+        auto* browser = new ScheduleWindow(m_commands->messages(), this);
         browser->setObjectName(QStringLiteral("scheduleWindow"));
         browser->setClock(m_scheduleClock);
         browser->setDrmList(&m_book.list(ListKind::DRM));
@@ -34,12 +35,11 @@ void MainWindow::commandBrowseSchedule() {
         });
         connect(browser, &ScheduleWindow::addRequested, this,
                 [this, browser](const ScheduleChoice& choice) {
-                    if (m_commands) browser->showOutcome(m_commands->addScheduleChoice(choice));
+                    browser->showOutcome(m_commands->addScheduleChoice(choice));
                 });
         connect(browser, &ScheduleWindow::replaceRequested, this,
                 [this, browser](const ScheduleChoice& choice) {
-                    if (m_commands)
-                        browser->showOutcome(m_commands->replaceWithScheduleChoice(choice));
+                    browser->showOutcome(m_commands->replaceWithScheduleChoice(choice));
                 });
         // A choice is a step like any other: Ctrl+Z takes it back from here too.
         browser->addAction(commandAction(Command::Undo));

@@ -99,12 +99,9 @@ MessageAnswer QtMessageResponder::answerOf(const QMessageBox& box) {
                : MessageAnswer::Cancel;
 }
 
-MessageAnswer QtMessageResponder::operator()(const MessageRequest& request) const {
+MessageAnswer QtMessageResponder::present(const MessageRequest& request) {
     const auto box = makeBox(request);
     box->exec();
     return answerOf(*box);
 }
 
-MessageResponder QtMessageResponder::install(QWidget* owner) {
-    return SetMessageResponder(QtMessageResponder(owner));
-}

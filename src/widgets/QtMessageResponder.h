@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
 class QMessageBox;
 
@@ -15,19 +15,19 @@ class QMessageBox;
 // Chinese still shows English. A box is as wide as its text up to about half
 // the screen, where a longer text wraps (inside a long word too), and never
 // narrower than its title needs.
-class QtMessageResponder {
+class QtMessageResponder : public MessagePresenter {
 public:
     explicit QtMessageResponder(QWidget* owner = nullptr) : m_owner(owner) {}
+
+    // The window the boxes stand over; the program's is made after the presenter.
+    void setOwner(QWidget* owner) { m_owner = owner; }
 
     // Builds the box for a request without showing it.
     std::unique_ptr<QMessageBox> makeBox(const MessageRequest& request) const;
     // The answer of a box the user closed.
     static MessageAnswer answerOf(const QMessageBox& box);
 
-    MessageAnswer operator()(const MessageRequest& request) const;
-
-    // Makes this responder the program's; returns the one it replaces.
-    static MessageResponder install(QWidget* owner);
+    MessageAnswer present(const MessageRequest& request) override;
 
 private:
     QPointer<QWidget> m_owner;

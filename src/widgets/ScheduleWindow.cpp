@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 #include "commands/ScheduleBrowserMessages.h"
 #include "commands/ScheduleFileOpen.h"
 #include "model/StationList.h"
@@ -43,8 +43,9 @@ QString openScheduleDialog(QWidget* parent) {
 
 }  // namespace
 
-ScheduleWindow::ScheduleWindow(QWidget* parent)
+ScheduleWindow::ScheduleWindow(MessagePresenter& messages, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      m_messages(messages),
       m_clock(SystemUtcClock()),
       m_fileChooser(openScheduleDialog),
       m_codePage(SystemAnsiCodePage()) {
@@ -192,7 +193,7 @@ void ScheduleWindow::setFileChooser(FileChooser chooser) {
 void ScheduleWindow::setCodePage(int codePage) { m_codePage = codePage; }
 
 bool ScheduleWindow::openFile(const QString& path) {
-    const std::optional<QString> text = OpenScheduleFile(path, m_codePage);
+    const std::optional<QString> text = OpenScheduleFile(path, m_codePage, m_messages);
     if (!text) return false;
     return showScheduleText(*text, QFileInfo(path).fileName());
 }
@@ -204,7 +205,7 @@ bool ScheduleWindow::showDownloaded(const QByteArray& bytes) {
 bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin) {
     ScheduleEntries parsed = ParseScheduleEntries(text);
     if (!parsed.isSchedule) {
-        ShowMessage(ProgramTitle, NotAScheduleMessage);
+        m_messages.show(ProgramTitle, NotAScheduleMessage);
         return false;
     }
     m_origin = origin;
@@ -259,7 +260,7 @@ void ScheduleWindow::download() {
     if (!m_downloadSource) return;
     const std::optional<QByteArray> body = m_downloadSource();
     if (!body) {
-        ShowMessage(ProgramTitle, ScheduleDownloadFailedMessage);
+        m_messages.show(ProgramTitle, ScheduleDownloadFailedMessage);
         return;
     }
     showDownloaded(*body);

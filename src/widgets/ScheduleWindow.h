@@ -13,6 +13,7 @@
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"
 
+class MessagePresenter;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -36,7 +37,8 @@ public:
     // The path of the file to open, or the empty text for none.
     using FileChooser = std::function<QString(QWidget* parent)>;
 
-    explicit ScheduleWindow(QWidget* parent = nullptr);
+    // Its boxes (a file that cannot be read, a download that failed) go to messages.
+    explicit ScheduleWindow(MessagePresenter& messages, QWidget* parent = nullptr);
     ~ScheduleWindow() override;
 
     // Where the time for the on-air marks comes from (the system clock unless set).
@@ -118,6 +120,7 @@ private:
 
     ScheduleTableModel m_model;
     ScheduleFilterProxy m_proxy;
+    MessagePresenter& m_messages;
     UtcClock m_clock;
     DownloadSource m_downloadSource;
     FileChooser m_fileChooser;

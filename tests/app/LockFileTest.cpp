@@ -87,13 +87,13 @@ TEST(LockFile, AnyLockNoRunningProgramHoldsIsClearedAndTheProgramStarts) {
         const QString lock = QDir(folder.path()).filePath(SingleInstance::lockFileName());
         c.make(lock);
         {
-            ProgramSession session(folder.path());
+            ProgramSession session(folder.path(), RecordedMessages());
             ASSERT_TRUE(session.start());
             EXPECT_EQ(session.window()->statusText(), ProgramSession::clearedLockText());
             EXPECT_TRUE(ReadBytes(lock).startsWith(ourPid() + '\n'));
             EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath("List.ini")));
             // A second start is now refused: the lock is really held.
-            ProgramSession second(folder.path());
+            ProgramSession second(folder.path(), RecordedMessages());
             EXPECT_FALSE(second.start());
             session.finish();
         }
@@ -114,7 +114,7 @@ TEST(LockFile, AnyLockNoRunningProgramHoldsIsClearedAndTheProgramStarts) {
 TEST(LockFile, TheClearedLockIsStillSaidOnceTheWindowIsShown) {
     QTemporaryDir folder;
     WriteBytes(QDir(folder.path()).filePath(SingleInstance::lockFileName()), "");
-    ProgramSession session(folder.path());
+    ProgramSession session(folder.path(), RecordedMessages());
     ASSERT_TRUE(session.start());
     session.window()->show();
     session.window()->activateWindow();
@@ -125,7 +125,7 @@ TEST(LockFile, TheClearedLockIsStillSaidOnceTheWindowIsShown) {
 
 TEST(LockFile, WithoutALockFileNothingIsSaidAboutOne) {
     QTemporaryDir folder;
-    ProgramSession session(folder.path());
+    ProgramSession session(folder.path(), RecordedMessages());
     ASSERT_TRUE(session.start());
     EXPECT_EQ(session.window()->statusText(), "Total Number Of DRM List: 0");
 }
@@ -158,20 +158,20 @@ TEST(LockFile, AFolderWithoutRoomForALockFileStillAdmitsOneInstance) {
         WriteBytes(volume.filePath("List.ini"), " \r\n[Total]\r\ndrmnumber=0\r\n");
         ASSERT_TRUE(c.block(volume));
         const QString lock = volume.filePath(SingleInstance::lockFileName());
-        ProgramSession first(volume.path());
+        ProgramSession first(volume.path(), RecordedMessages());
         ASSERT_TRUE(first.start());
         EXPECT_FALSE(QFileInfo::exists(lock));  // the folder lock guards alone
         const QStringList entries = entriesOf(volume.path());
         const QByteArray list = ReadBytes(volume.filePath("List.ini"));
         {
-            ProgramSession second(volume.path());
+            ProgramSession second(volume.path(), RecordedMessages());
             EXPECT_FALSE(second.start());
             EXPECT_EQ(second.window(), nullptr);
         }
         EXPECT_EQ(entriesOf(volume.path()), entries);
         EXPECT_EQ(ReadBytes(volume.filePath("List.ini")), list);
         first.finish();
-        ProgramSession third(volume.path());
+        ProgramSession third(volume.path(), RecordedMessages());
         EXPECT_TRUE(third.start());
         third.finish();
         volume.remount(false);
@@ -184,10 +184,10 @@ TEST(LockFile, AReadOnlyFolderStillAdmitsOneInstance) {
     QTemporaryDir folder;
     MessageRecorder messages;
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-    ProgramSession first(folder.path());
+    ProgramSession first(folder.path(), RecordedMessages());
     ASSERT_TRUE(first.start());
     EXPECT_TRUE(entriesOf(folder.path()).isEmpty());
-    ProgramSession second(folder.path());
+    ProgramSession second(folder.path(), RecordedMessages());
     EXPECT_FALSE(second.start());
     EXPECT_EQ(second.window(), nullptr);
     first.finish();

@@ -116,7 +116,7 @@ TEST_F(ProcessTest, ALiveProgramKeepsItsLockAgainstEveryLaterStart) {
     const QByteArray lock = ReadBytes(path(SingleInstance::lockFileName()));
 
     {
-        ProgramSession here(folder.path());
+        ProgramSession here(folder.path(), RecordedMessages());
         EXPECT_FALSE(here.start());
         EXPECT_EQ(here.window(), nullptr);
     }
@@ -174,7 +174,7 @@ TEST_F(ProcessTest, ASecondStartOnAFullDiskEndsAtOnce) {
 
     {
         SCOPED_TRACE("the first a session here");
-        ProgramSession here(volume.path());
+        ProgramSession here(volume.path(), RecordedMessages());
         ASSERT_TRUE(here.start());
         secondEndsAtOnce();
         MessageRecorder messages;  // the shutdown's failed write

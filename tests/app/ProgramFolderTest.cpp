@@ -37,7 +37,7 @@ TEST(ProgramFolder, AReadOnlyFolderHandsItsListsToTheUsersFolderOnce) {
     // The lists load from there.
     {
         MessageRecorder messages;
-        ProgramSession session(first.folder);
+        ProgramSession session(first.folder, RecordedMessages());
         session.addStartupNotice(first.notice);
         ASSERT_TRUE(session.start());
         EXPECT_EQ(session.book().list(ListKind::DRM).count(), 3);
@@ -95,7 +95,7 @@ TEST(ProgramFolder, AHandOverThatFailsKeepsTheListsWhereTheyAre) {
     EXPECT_TRUE(QDir(user).isEmpty());
 
     MessageRecorder messages;
-    ProgramSession session(choice.folder);
+    ProgramSession session(choice.folder, RecordedMessages());
     ASSERT_TRUE(session.start());
     EXPECT_EQ(session.book().list(ListKind::DRM).count(), 3);
     session.finish();

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(StartupTest, FirstRunCreatesSeedsThenWritesEmptyListsAtClose) {
     {
-        ProgramSession session(folder.path());
+        ProgramSession session(folder.path(), RecordedMessages());
         ASSERT_TRUE(session.start());
         EXPECT_EQ(ReadBytes(listFile()), Utf16Seed);
         EXPECT_EQ(ReadBytes(userFile()), Utf16Seed);
@@ -66,7 +66,7 @@ TEST_F(StartupTest, FirstRunCreatesSeedsThenWritesEmptyListsAtClose) {
     EXPECT_EQ(ReadBytes(listFile()), EmptyListFile);
     EXPECT_EQ(ReadBytes(userFile()), EmptyUserFile);
 
-    ProgramSession next(folder.path());
+    ProgramSession next(folder.path(), RecordedMessages());
     ASSERT_TRUE(next.start());
     EXPECT_EQ(totalRows(next.book()), 0);
     EXPECT_EQ(ReadBytes(listFile()).left(2), QByteArray("\xFF\xFE"));
@@ -79,7 +79,7 @@ TEST_F(StartupTest, StartAndCloseGivesTheWritersBytes) {
     for (const char* name : {"List.ini", "User.ini"})
         ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("startup/%1").arg(name)),
                                 path(QString::fromLatin1(name))));
-    ProgramSession session(folder.path());
+    ProgramSession session(folder.path(), RecordedMessages());
     ASSERT_TRUE(session.start());
     StationBook& book = session.book();
     EXPECT_EQ(book.list(ListKind::DRM).count(), 2);  // a count of 2.5
@@ -98,7 +98,7 @@ TEST_F(StartupTest, StartAndCloseGivesTheWritersBytes) {
 TEST_F(StartupTest, ReadOnlyWorkingCopyIsMadeWritableAndConverted) {
     WriteBytes(listFile(), " \r\n[Total]\r\ndrmnumber=1\r\n[0DRMSchedule]\r\nProgramme=RO\r\n");
     QFile::setPermissions(listFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    ProgramSession session(folder.path());
+    ProgramSession session(folder.path(), RecordedMessages());
     ASSERT_TRUE(session.start());
     EXPECT_TRUE(QFile::permissions(listFile()) & QFile::WriteOwner);
     EXPECT_EQ(ReadBytes(listFile()).left(4), QByteArray("\xFF\xFE\x20\x00", 4));
@@ -108,7 +108,7 @@ TEST_F(StartupTest, ReadOnlyWorkingCopyIsMadeWritableAndConverted) {
 
 TEST_F(StartupTest, LastWithoutNameKeepsTheDefaultAndWritesIt) {
     WriteBytes(userFile(), "[LAST]\r\nTYPE=AM\r\nStation=603\r\nIndex=4\r\n");
-    ProgramSession session(folder.path());
+    ProgramSession session(folder.path(), RecordedMessages());
     ASSERT_TRUE(session.start());
     EXPECT_EQ(session.book().context().lastName, QStringLiteral("QUELT TEST"));
     EXPECT_EQ(session.book().context().lastType, QStringLiteral("AM"));
@@ -120,13 +120,13 @@ TEST_F(StartupTest, LastWithoutNameKeepsTheDefaultAndWritesIt) {
 }
 
 TEST_F(StartupTest, SecondInstanceEndsAtOnceTouchingNothing) {
-    ProgramSession first(folder.path());
+    ProgramSession first(folder.path(), RecordedMessages());
     ASSERT_TRUE(first.start());
     const QByteArray list = ReadBytes(listFile());
     const QByteArray user = ReadBytes(userFile());
     const QDateTime listTime = QFileInfo(listFile()).lastModified();
     {
-        ProgramSession second(folder.path());
+        ProgramSession second(folder.path(), RecordedMessages());
         EXPECT_FALSE(second.start());
         EXPECT_EQ(second.window(), nullptr);
         second.finish();
@@ -137,12 +137,12 @@ TEST_F(StartupTest, SecondInstanceEndsAtOnceTouchingNothing) {
     // The first instance still holds the folder.
     first.finish();
     EXPECT_EQ(ReadBytes(listFile()), EmptyListFile);
-    ProgramSession third(folder.path());
+    ProgramSession third(folder.path(), RecordedMessages());
     EXPECT_TRUE(third.start());
 }
 
 TEST_F(StartupTest, ShutdownRunsOnceAndReportsAFailedWrite) {
-    ProgramSession session(folder.path());
+    ProgramSession session(folder.path(), RecordedMessages());
     ASSERT_TRUE(session.start());
     // A folder in place of List.ini: it can be neither removed nor replaced.
     QFile::remove(listFile());
@@ -158,7 +158,7 @@ TEST_F(StartupTest, FolderWithoutRoomForFilesStartsWithEmptyLists) {
     // Below a plain file nothing can be created, not even by root.
     WriteBytes(path(QStringLiteral("plain")), "x");
     const QString unusable = path(QStringLiteral("plain/folder"));
-    ProgramSession session(unusable);
+    ProgramSession session(unusable, RecordedMessages());
     EXPECT_TRUE(session.start());
     EXPECT_FALSE(QFile::exists(QDir(unusable).filePath(QStringLiteral("List.ini"))));
     EXPECT_EQ(totalRows(session.book()), 0);
@@ -170,7 +170,7 @@ TEST_F(StartupTest, CopyLeftInUtf16ByAKilledRunStillLoads) {
         QStringLiteral(" \r\n[Total]\r\ndrmnumber=1\r\n[0DRMSchedule]\r\nProgramme=广播\r\n");
     QStringEncoder toUtf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     WriteBytes(listFile(), toUtf16(text));
-    ProgramSession session(folder.path());
+    ProgramSession session(folder.path(), RecordedMessages());
     ASSERT_TRUE(session.start());
     ASSERT_EQ(session.book().list(ListKind::DRM).count(), 1);
     EXPECT_EQ(session.book().list(ListKind::DRM).text(0, Col::PROG), QStringLiteral("广播"));
@@ -204,7 +204,7 @@ TEST_F(StartupTest, TemporariesOfAKilledRunAreRemovedAtStart) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral(".User.ini.tmp-1")));
     WriteBytes(path(QStringLiteral(".List.ini.tmp-ABC")), "not ours");
 
-    ProgramSession session(folder.path());
+    ProgramSession session(folder.path(), RecordedMessages());
     ASSERT_TRUE(session.start());
     for (const QString& name : killed) EXPECT_FALSE(QFile::exists(path(name))) << qPrintable(name);
     EXPECT_TRUE(QFileInfo(path(QStringLiteral(".List.ini.tmp-abc"))).isSymLink());
@@ -218,10 +218,10 @@ TEST_F(StartupTest, TemporariesOfAKilledRunAreRemovedAtStart) {
 
 // A second start never sweeps: the running instance's writes are its own.
 TEST_F(StartupTest, ASecondStartLeavesTheRunningInstancesTemporaries) {
-    ProgramSession first(folder.path());
+    ProgramSession first(folder.path(), RecordedMessages());
     ASSERT_TRUE(first.start());
     WriteBytes(path(QStringLiteral(".List.ini.tmp-5e")), "being written");
-    ProgramSession second(folder.path());
+    ProgramSession second(folder.path(), RecordedMessages());
     EXPECT_FALSE(second.start());
     EXPECT_EQ(ReadBytes(path(QStringLiteral(".List.ini.tmp-5e"))), "being written");
 }

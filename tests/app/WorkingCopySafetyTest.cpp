@@ -53,7 +53,7 @@ TEST_F(WorkingCopySafety, Utf16BigEndianCopiesLoadAndCloseKeepsTheirStations) {
     WriteBytes(path("List.ini"), utf16be(ListText));
     WriteBytes(path("User.ini"), utf16be(UserText));
     {
-        ProgramSession session(folder.path());
+        ProgramSession session(folder.path(), RecordedMessages());
         ASSERT_TRUE(session.start());
         StationBook& book = session.book();
         ASSERT_EQ(book.list(ListKind::DRM).count(), 1);
@@ -91,7 +91,7 @@ TEST_F(WorkingCopySafety, UnreadableCopiesAreKeptAsideAndSaidOnce) {
         const QString list = dir.filePath("List.ini"), user = dir.filePath("User.ini");
         WriteBytes(list, c.list);
         WriteBytes(user, c.user);
-        ProgramSession session(dir.path());
+        ProgramSession session(dir.path(), RecordedMessages());
         ASSERT_TRUE(session.start());
         EXPECT_EQ(session.book().list(ListKind::DRM).count(), c.drmRows);
 
@@ -134,7 +134,7 @@ TEST_F(WorkingCopySafety, LinkedCopiesStayLinksThroughStartAndClose) {
     ASSERT_TRUE(QFile::link("mid.ini", path("List.ini")));
     ASSERT_TRUE(QFile::link(path("elsewhere/user.ini"), path("User.ini")));
     {
-        ProgramSession session(folder.path());
+        ProgramSession session(folder.path(), RecordedMessages());
         ASSERT_TRUE(session.start());
         EXPECT_EQ(session.book().list(ListKind::DRM).count(), 1);
         EXPECT_EQ(ReadBytes(path("real.ini")).left(2), "\xFF\xFE");
@@ -193,7 +193,7 @@ TEST_F(WorkingCopySafety, CloseOnAFullFolderAsksAndRetryKeepsTheChanges) {
                     .append(StationRecord("Fav " + QString::number(i), "603  kHz", "AM"));
             ASSERT_TRUE(WriteListFiles(seed).ok);
         }
-        ProgramSession session(volume.path());
+        ProgramSession session(volume.path(), RecordedMessages());
         ASSERT_TRUE(session.start());
         ASSERT_EQ(session.book().list(ListKind::Favourite).count(), 40);
         session.window()->show();
@@ -243,7 +243,7 @@ TEST_F(WorkingCopySafety, CloseOnAFullFolderAsksAndRetryKeepsTheChanges) {
 
         // The next start, with room again, shows the lists as they were left.
         volume.removeFiller();
-        ProgramSession next(volume.path());
+        ProgramSession next(volume.path(), RecordedMessages());
         ASSERT_TRUE(next.start());
         EXPECT_EQ(next.book().list(ListKind::DRM).count(), c.changesSaved ? 0 : c.drm);
         EXPECT_EQ(next.book().list(ListKind::AM).count(), 5);
@@ -255,7 +255,7 @@ TEST_F(WorkingCopySafety, CloseOnAFullFolderAsksAndRetryKeepsTheChanges) {
 TEST_F(WorkingCopySafety, AFolderInACopysPlaceIsLeftWhereItIs) {
     ASSERT_TRUE(QDir(folder.path()).mkpath("User.ini/inside"));
     WriteBytes(path("List.ini"), ListText.toUtf8());
-    ProgramSession session(folder.path());
+    ProgramSession session(folder.path(), RecordedMessages());
     ASSERT_TRUE(session.start());
     EXPECT_TRUE(session.startupNotices().isEmpty());
     EXPECT_EQ(session.book().list(ListKind::DRM).count(), 1);

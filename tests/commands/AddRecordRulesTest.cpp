@@ -59,10 +59,13 @@ TEST(AddRecordRules, RefusalsInTheirOrder) {
         SCOPED_TRACE(c.message);
         StationBook book;
         MessageRecorder boxes;
-        EXPECT_EQ(SaveNewRecord(book, static_cast<ListKind>(c.list), c.fields), c.outcome);
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.lastText(), QString(c.message));
-        EXPECT_EQ(boxes.lastTitle(), QString("Add List"));
+        const NewRecordVerdict verdict =
+            SaveNewRecord(book, static_cast<ListKind>(c.list), c.fields);
+        EXPECT_EQ(verdict.outcome, c.outcome);
+        ASSERT_TRUE(verdict.refusal.has_value());
+        EXPECT_EQ(verdict.refusal->text, QString(c.message));
+        EXPECT_EQ(verdict.refusal->title, QString("Add List"));
+        EXPECT_EQ(boxes.count(), 0) << "the rules show nothing";
         for (ListKind kind : AllListKinds) EXPECT_EQ(book.list(kind).count(), 0);
     }
 }
@@ -89,7 +92,11 @@ TEST(AddRecordRules, SavedRecordsAreAppendedLast) {
         StationList& list = book.list(c.list);
         list.append({"First", "1", "2", "3"});
         MessageRecorder boxes;
-        EXPECT_EQ(SaveNewRecord(book, static_cast<ListKind>(c.list), c.fields), SaveOutcome::Added);
+        const NewRecordVerdict verdict =
+            SaveNewRecord(book, static_cast<ListKind>(c.list), c.fields);
+        EXPECT_EQ(verdict.outcome, SaveOutcome::Added);
+        EXPECT_FALSE(verdict.refusal.has_value());
+        EXPECT_EQ(verdict.record, c.expected);
         EXPECT_EQ(boxes.count(), 0);
         ASSERT_EQ(list.count(), 2);
         EXPECT_EQ(list.record(0), StationRecord("First", "1", "2", "3"));
@@ -100,7 +107,9 @@ TEST(AddRecordRules, SavedRecordsAreAppendedLast) {
 TEST(AddRecordRules, OtherPagesAddNothing) {
     StationBook book;
     MessageRecorder boxes;
-    for (int page : {3, -1, 4}) EXPECT_EQ(SaveNewRecord(book, static_cast<ListKind>(page), validDRM()), SaveOutcome::NothingToAdd);
+    for (int page : {3, -1, 4})
+        EXPECT_EQ(SaveNewRecord(book, static_cast<ListKind>(page), validDRM()).outcome,
+                  SaveOutcome::NothingToAdd);
     for (ListKind kind : AllListKinds) EXPECT_EQ(book.list(kind).count(), 0);
     EXPECT_EQ(boxes.count(), 0);
 }

@@ -478,14 +478,12 @@ TEST(CsvImport, RefusedRowsCarryTheirOwnText) {
     EXPECT_EQ(full.refused[1].text(), "\"x y\",89,");
 }
 
-TEST(CsvImport, LeavesTheMessageDoorAsItWas) {
+TEST(CsvImport, KeepsTheRefusalWithoutABox) {
     MessageRecorder boxes;
     const CsvImport import = CheckCsvImport(ListKind::FM, 0, FmHeader + ",1,\r\n");
     ASSERT_EQ(import.refused.size(), 1);
+    EXPECT_EQ(import.refused[0].message, QStringLiteral("Programme: Input can't be empty"));
     EXPECT_EQ(boxes.count(), 0);
-    ShowMessage(ProgramTitle, "after");
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.lastText(), QStringLiteral("after"));
 }
 
 }  // namespace

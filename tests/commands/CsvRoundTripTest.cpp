@@ -35,7 +35,7 @@ const QString Longest = [] {
 }();
 
 void add(StationBook& book, ListKind kind, NewRecordFields fields) {
-    ASSERT_EQ(SaveNewRecord(book, kind, fields), SaveOutcome::Added)
+    ASSERT_EQ(SaveNewRecord(book, kind, fields).outcome, SaveOutcome::Added)
         << fields.programme.toStdString();
 }
 
@@ -49,12 +49,12 @@ void addDialogRows(StationBook& book) {
     add(book, ListKind::FM, {"Point", "108.", {}, {}, {}, {}, {}});
 }
 
-void edit(StationBook& book, void (*commit)(StationBook&, const EditValues&, const QString&),
+void edit(StationBook& book, Refusal (*commit)(StationBook&, const EditValues&, const QString&),
           int row, int column, const QString& text) {
     EditValues values;
     values.editRow = row;
     values.editColumn = column;
-    commit(book, values, text);
+    ASSERT_FALSE(commit(book, values, text).has_value()) << text.toStdString();
 }
 
 void inPlaceRows(StationBook& book) {

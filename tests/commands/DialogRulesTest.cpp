@@ -3,11 +3,10 @@
 #include <functional>
 
 #include "RuleTestPrinting.h"
-#include "support/MessageRecorder.h"
 #include "commands/DialogRules.h"
 
 TEST(DialogRules, VerdictsAndLabelledMessages) {
-    using Check = std::function<bool(const QString&)>;
+    using Check = std::function<Refusal(const QString&)>;
     const Check programme = CheckProgramme, drm = CheckDRMFrequency, am = CheckAMFrequency,
                 fm = CheckFMFrequency, target = CheckTarget;
     const struct {
@@ -44,15 +43,14 @@ TEST(DialogRules, VerdictsAndLabelledMessages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " '" << c.text << "'");
-        MessageRecorder boxes;
         const QString message = QString::fromUtf8(c.message);
-        EXPECT_EQ(c.check(QString::fromUtf8(c.text)), message.isEmpty());
+        const Refusal refusal = c.check(QString::fromUtf8(c.text));
         if (message.isEmpty()) {
-            EXPECT_EQ(boxes.count(), 0);
+            EXPECT_FALSE(refusal.has_value());
         } else {
-            ASSERT_EQ(boxes.count(), 1);
-            EXPECT_EQ(boxes.lastText(), message);
-            EXPECT_EQ(boxes.lastTitle(), QString("Add List"));
+            ASSERT_TRUE(refusal.has_value());
+            EXPECT_EQ(refusal->text, message);
+            EXPECT_EQ(refusal->title, QString("Add List"));
         }
     }
 }

@@ -22,19 +22,6 @@ void fill(StationBook& book) {
     fav.append({"Fav DAM", "3995  kHz", "xAMxDRMx"});  // DRM is tested before AM
 }
 
-void commit(ListKind kind, StationBook& book, const EditValues& edit, const QString& text) {
-    switch (kind) {
-        case ListKind::DRM:
-            return CommitDRMEdit(book, edit, text);
-        case ListKind::AM:
-            return CommitAMEdit(book, edit, text);
-        case ListKind::FM:
-            return CommitFMEdit(book, edit, text);
-        case ListKind::Favourite:
-            return CommitFavouriteEdit(book, edit, text);
-    }
-}
-
 }  // namespace
 
 // Each case edits one cell of a fresh book: the expected row afterwards, and
@@ -112,16 +99,16 @@ TEST(InPlaceRules, VerdictsAndStoredValues) {
         EditValues edit;
         edit.editRow = c.row;
         edit.editColumn = c.column;
-        commit(c.kind, book, edit, QString::fromUtf8(c.text));
+        const Refusal refusal = CommitEdit(c.kind, book, edit, QString::fromUtf8(c.text));
         EXPECT_EQ(book.list(c.kind).record(c.row - 1), c.expected);
+        EXPECT_EQ(boxes.count(), 0) << "the rules show nothing";
         const QString message = QString::fromUtf8(c.message);
         if (message.isEmpty()) {
-            EXPECT_EQ(boxes.count(), 0);
+            EXPECT_FALSE(refusal.has_value());
         } else {
-            ASSERT_EQ(boxes.count(), 1);
-            EXPECT_EQ(boxes.lastText(), message);
-            EXPECT_EQ(boxes.lastTitle(), ProgramTitle);
-            EXPECT_EQ(boxes.shown().last().buttons, MessageButtons::Ok);
+            ASSERT_TRUE(refusal.has_value());
+            EXPECT_EQ(refusal->text, message);
+            EXPECT_EQ(refusal->title, ProgramTitle);
         }
     }
 }
@@ -136,7 +123,7 @@ TEST(InPlaceRules, TouchesOnlyTheEditedRow) {
     EditValues edit;
     edit.editRow = 2;
     edit.editColumn = 2;
-    CommitAMEdit(book, edit, "1710");
+    EXPECT_FALSE(CommitAMEdit(book, edit, "1710").has_value());
     EXPECT_EQ(am.record(0), StationRecord("One", "810", "MW"));
     EXPECT_EQ(am.record(1), StationRecord("Two", "1710", "MW"));
     EXPECT_EQ(am.record(2), StationRecord("Three", "6000", "SW"));
@@ -155,8 +142,8 @@ TEST(InPlaceRules, RowThatIsGoneIsLeftAlone) {
         edit.editColumn = 1;
         for (int row : {0, rows + 1}) {
             edit.editRow = row;
-            commit(kind, book, edit, "");
-            commit(kind, book, edit, "X");
+            EXPECT_FALSE(CommitEdit(kind, book, edit, "").has_value());
+            EXPECT_FALSE(CommitEdit(kind, book, edit, "X").has_value());
         }
         EXPECT_EQ(boxes.count(), 0);
         StationBook untouched;

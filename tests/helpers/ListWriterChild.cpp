@@ -19,7 +19,7 @@
 #include "receiver/ReceiverLink.h"
 #include "receiver/VolumeSource.h"
 #include "commands/ListWindow.h"
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ public:
         fill(m_book, second);
         if (m_link) {
             NoWindow window;
-            ListCommands(m_book, window, *m_link, {}).saveToReceiver();  // a failure shows a box, which ends us
+            // A failure shows a box, which ends us.
+            ListCommands(m_book, window, m_boxes, *m_link, {}).saveToReceiver();
             return true;
         }
         const ListWriteResult result = WriteListFiles(m_book);
@@ -92,6 +93,10 @@ public:
 
 private:
     StationBook m_book;
+    CallbackPresenter m_boxes{[](const MessageRequest& request) -> MessageAnswer {
+        std::fprintf(stderr, "box: %s\n", qPrintable(request.text));
+        std::exit(3);
+    }};
     LocalFileStore m_files;
     std::unique_ptr<FolderVolume> m_volume;
     std::unique_ptr<ReceiverLink> m_link;
@@ -101,10 +106,6 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    SetMessageResponder([](const MessageRequest& request) -> MessageAnswer {
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.text));
-        std::exit(3);
-    });
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QStringLiteral("once")) {
         Writer writer(args[3], args.value(4));

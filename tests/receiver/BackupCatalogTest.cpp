@@ -19,7 +19,7 @@ protected:
 
     void saveAt(const QDateTime& when) {
         now = when;
-        ListCommands(book, window, clocked, {}).saveToReceiver();
+        ListCommands(book, window, RecordedMessages(), clocked, {}).saveToReceiver();
         ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     }
     void setLists(const Records& drm, const Records& am, const Records& fm, const Records& fav) {
@@ -44,7 +44,7 @@ protected:
         other.context().userFilePath = userPath;
         FakeListWindow otherWindow(other);
         ReceiverLink otherLink(volumes, files);
-        ListCommands(other, otherWindow, otherLink, {}).loadFromReceiver();
+        ListCommands(other, otherWindow, RecordedMessages(), otherLink, {}).loadFromReceiver();
         EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
         context = other.context();
         QVector<Records> lists;
@@ -231,7 +231,7 @@ TEST_F(BackupCatalogFixture, EntriesThatAreNoFoldersAreListedRefused) {
         EXPECT_FALSE(LoadReceiverBackup(book, backups[i], files).book);
     }
     const QVector<Records> before = allRecords();
-    ListCommands commands(book, window, clocked, {});
+    ListCommands commands(book, window, RecordedMessages(), clocked, {});
     EXPECT_FALSE(commands.restoreBackup(backups[3]));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastText(),
@@ -350,7 +350,7 @@ TEST_F(BackupCatalogFixture, RestoreIsOneUndoStepOverTheListsOnScreen) {
     saveAt(FirstSave);
     const QVector<Records> before = allRecords();
     const QByteArray workingList = ReadBytes(book.context().listFilePath);
-    ListCommands commands(book, window, clocked, {});
+    ListCommands commands(book, window, RecordedMessages(), clocked, {});
     const QVector<ReceiverBackupInfo> backups = commands.receiverBackups();
     ASSERT_EQ(backups.size(), 1);
 

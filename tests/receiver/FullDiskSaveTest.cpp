@@ -102,9 +102,9 @@ protected:
 TEST_F(SaveOnFullDisks, AFullProgramFolderNeverReachesTheReceiver) {
     receiverHolds(5, 5);
     startWith(20, 40, "First");
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     fill(book, 20, 40, "Second");
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     ASSERT_EQ(ReceiverBackup::backupNames(m_program.path()).size(), 2);
     const QMap<QString, QByteArray> receiver = filesOn(m_receiver);
@@ -113,7 +113,7 @@ TEST_F(SaveOnFullDisks, AFullProgramFolderNeverReachesTheReceiver) {
 
     ASSERT_TRUE(m_program.fill());
     fill(book, 25, 40, "Third");
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastText(),
@@ -168,7 +168,7 @@ TEST_F(SaveOnFullDisks, AProgramFolderFullAtEachStep) {
         const QVector<Records> lists = allRecords();
         ASSERT_TRUE(m_program.fill(c.pagesLeft * SmallVolume::PageSize));
 
-        ListCommands(book, window, link, {}).saveToReceiver();
+        ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
 
         ASSERT_EQ(messages.count(), 1);
         const QRegularExpression box("^" + QRegularExpression::escape(c.prefix) + c.path +
@@ -216,7 +216,7 @@ TEST_F(SaveOnFullDisks, AReceiverFullAtEachStep) {
             return std::nullopt;  // the real write meets the full disk
         };
 
-        ListCommands(book, window, link, {}).saveToReceiver();
+        ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
 
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.lastText(),
@@ -227,7 +227,7 @@ TEST_F(SaveOnFullDisks, AReceiverFullAtEachStep) {
     }
     files.fault = {};
     m_receiver.removeFiller();
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     EXPECT_EQ(messages.count(), 1) << messages.lastText().toStdString();
     EXPECT_EQ(ReadBytes(receiverRoot() + "List.ini"), ComposeListFile(book));
 }
@@ -259,7 +259,7 @@ TEST_F(SaveOnFullDisks, ALoadIntoAFullProgramFolderChangesNothing) {
         messages.clear();
         m_program.removeFiller();
         ASSERT_TRUE(m_program.fill(c.pagesLeft * SmallVolume::PageSize));
-        ListCommands(book, window, link, {}).loadFromReceiver();
+        ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.lastText(), "Can't copy file: " + c.named + "!No space left on device");
         EXPECT_EQ(allRecords(), lists);

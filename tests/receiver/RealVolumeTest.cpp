@@ -123,14 +123,14 @@ TEST(RealReceiverVolume, FoundLoadedSavedAndRefusedWhenReadOnlyFullOrGone) {
 
     for (const QString& name : {QStringLiteral("List.ini"), QStringLiteral("User.ini")})
         WriteBytes(image.root() + name, ReadBytes(TestDataPath("receiver/" + name)));
-    ListCommands(book, window, link, {}).loadFromReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(link.receiverRoot(), image.root());
     EXPECT_EQ(book.list(ListKind::DRM).count(), 3);
     EXPECT_EQ(book.list(ListKind::FM).text(0, Col::FREQ), "88.5");
 
     book.list(ListKind::AM).append({"Medium", "603", "MW"});
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     QMap<QString, QByteArray> saved = filesIn(image.root());
     EXPECT_EQ(saved.keys(), (QStringList{"List.ini", "User.ini"}));
@@ -141,13 +141,13 @@ TEST(RealReceiverVolume, FoundLoadedSavedAndRefusedWhenReadOnlyFullOrGone) {
     // still works.
     ASSERT_TRUE(image.remount("ro"));
     book.list(ListKind::AM).append({"Other", "999", "MW"});
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastText(),
               "Can't copy file: " + image.root() + "List.ini!Read-only file system");
     EXPECT_EQ(filesIn(image.root()), saved);
     messages.clear();
-    ListCommands(book, window, link, {}).loadFromReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(book.list(ListKind::AM).count(), 1);
 
@@ -164,7 +164,7 @@ TEST(RealReceiverVolume, FoundLoadedSavedAndRefusedWhenReadOnlyFullOrGone) {
     ASSERT_LT(QStorageInfo(image.root()).bytesAvailable(), 1024);
     saved.insert("filler", ReadBytes(image.root() + "filler"));
     book.list(ListKind::AM).append({"Third", "1000", "MW"});
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.lastText().startsWith("Can't copy file: " + image.root()))
         << messages.lastText().toStdString();
@@ -173,7 +173,7 @@ TEST(RealReceiverVolume, FoundLoadedSavedAndRefusedWhenReadOnlyFullOrGone) {
     // Unplugged: the next search no longer finds it.
     image.unmount();
     messages.clear();
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastText(), "Can't find disk,please connect DRM receiver to PC");
     EXPECT_EQ(link.receiverRoot(), ReceiverNotFound);

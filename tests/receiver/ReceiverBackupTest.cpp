@@ -36,7 +36,7 @@ protected:
     // new backup of what the one before it wrote.
     void saveChanged(int n) {
         book.list(ListKind::AM).append({QStringLiteral("Medium %1").arg(n), "603", "MW"});
-        ListCommands(book, window, link, {}).saveToReceiver();
+        ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     }
 };
 
@@ -64,10 +64,10 @@ TEST_F(ReceiverBackups, EachSaveKeepsTheFilesItReplaces) {
     putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
     putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
 
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     const QByteArray firstList = ReadBytes(onReceiver("List.ini"));
     book.list(ListKind::AM).append({"Medium", "603", "MW"});
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     const QStringList names = ReceiverBackup::backupNames(m_program);
@@ -81,7 +81,7 @@ TEST_F(ReceiverBackups, EachSaveKeepsTheFilesItReplaces) {
 }
 
 TEST_F(ReceiverBackups, NothingToKeepFromAnEmptyReceiver) {
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_TRUE(ReceiverBackup::backupNames(m_program).isEmpty());
     EXPECT_EQ(filesIn(m_receiver).keys(), (QStringList{"List.ini", "User.ini"}));
@@ -100,7 +100,7 @@ TEST_F(ReceiverBackups, KeepsTheNewestTwentyAndLeavesOtherFoldersAlone) {
         return QDateTime(QDate(2026, 12, 18), QTime(10, 30, 5, 250), Qt::UTC);
     });
 
-    ListCommands(book, window, clocked, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), clocked, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     const QStringList expected = old.mid(1) + QStringList{"20261218-103005-250"};
@@ -119,8 +119,8 @@ TEST_F(ReceiverBackups, NamesKeepRisingWhenTheClockDoesNot) {
         return QDateTime(QDate(2026, 12, 18), QTime(23, 59, 59, 999), Qt::UTC);
     });
 
-    ListCommands(book, window, stopped, {}).saveToReceiver();
-    ListCommands(book, window, stopped, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), stopped, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), stopped, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(ReceiverBackup::backupNames(m_program),
@@ -137,16 +137,16 @@ TEST_F(ReceiverBackups, AFailedSaveRepeatedAddsNoSecondCopy) {
         return std::nullopt;
     };
 
-    ListCommands(book, window, link, {}).saveToReceiver();
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     EXPECT_EQ(messages.count(), 2);
     EXPECT_EQ(ReceiverBackup::backupNames(m_program).size(), 1);
 
     files.fault = {};
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     EXPECT_EQ(messages.count(), 2) << messages.lastText().toStdString();
     EXPECT_EQ(ReceiverBackup::backupNames(m_program).size(), 1);
-    ListCommands(book, window, link, {}).saveToReceiver();  // replaces what the last save wrote
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();  // replaces what the last save wrote
     EXPECT_EQ(ReceiverBackup::backupNames(m_program).size(), 2);
 }
 

@@ -56,7 +56,7 @@ TEST_P(SaveFault, LeavesTheReceiversOldFilesWholeAndNoTemporaryFiles) {
     FaultTarget target{files, volumes, receiverRoot(), book.context().listFilePath};
     c.inject(target);
 
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
 
     ExpectFailureBox(messages, c);
     EXPECT_EQ(filesIn(m_receiver), before);
@@ -161,7 +161,7 @@ TEST_P(LoadFault, LeavesListsAndWorkingCopiesAsTheyWere) {
     FaultTarget target{files, volumes, receiverRoot(), book.context().listFilePath};
     c.inject(target);
 
-    ListCommands(book, window, link, {}).loadFromReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
 
     ExpectFailureBox(messages, c);
     EXPECT_EQ(allRecords(), lists);

@@ -33,7 +33,7 @@ TEST_F(ReceiverLoad, IsOneUndoStepThatBringsBackTheListsAndTheContext) {
     putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
     const QVector<Records> before = allRecords();
     const ListFileContext contextBefore = book.context();
-    ListCommands commands(book, window, link, {});
+    ListCommands commands(book, window, RecordedMessages(), link, {});
     commands.loadFromReceiver();
     const QVector<Records> loaded = allRecords();
     ASSERT_NE(loaded, before);
@@ -54,7 +54,7 @@ TEST_F(ReceiverLoad, ReplacesEveryListWithTheReceiversFilesAndShowsTheNewTotal) 
     putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
     putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
 
-    ListCommands(book, window, link, {}).loadFromReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
 
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(link.receiverRoot(), receiverRoot());
@@ -80,7 +80,7 @@ TEST_F(ReceiverLoad, AcceptsAUtf8MarkOnTheReceiversListFile) {
                "\xEF\xBB\xBF" + ReadBytes(TestDataPath("receiver/List.ini")));
     putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
 
-    ListCommands(book, window, link, {}).loadFromReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
 
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(allRecords(),
@@ -94,7 +94,7 @@ TEST_F(ReceiverLoad, WithoutReceiverShowsTheDiskMessageAndChangesNothing) {
     const QVector<Records> before = allRecords();
     const QMap<QString, QByteArray> copies = workingCopies();
 
-    ListCommands(book, window, link, {}).loadFromReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
 
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastTitle(), ProgramTitle);
@@ -118,7 +118,7 @@ TEST_F(ReceiverLoad, MissingFileNamesItAndChangesNothing) {
         const QVector<Records> before = allRecords();
         const QMap<QString, QByteArray> copies = workingCopies();
 
-        ListCommands(book, window, link, {}).loadFromReceiver();
+        ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
 
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.lastTitle(), ProgramTitle);
@@ -130,7 +130,7 @@ TEST_F(ReceiverLoad, MissingFileNamesItAndChangesNothing) {
 
 TEST_F(ReceiverLoad, MissingFileMessageReadsAsTheProgramAlwaysWroteIt) {
     putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
-    ListCommands(book, window, link, {}).loadFromReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
     EXPECT_EQ(messages.lastText(), "Can't find any file: " + receiverRoot() +
                                        "User.ini!Please confirm whether the file is exist");
 }
@@ -144,7 +144,7 @@ TEST_F(ReceiverLoad, UserFileWithoutLastKeepsTheWindowsValuesAndTheNextSaveWrite
     context.lastStation = "603";
     context.lastName = "Medium";
 
-    ListCommands(book, window, link, {}).loadFromReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
     ASSERT_EQ(messages.count(), 0);
     EXPECT_EQ(book.list(ListKind::Favourite).records(), (Records{{"Radio A", "3995  kHz", "DRM"}}));
     EXPECT_EQ(context.versionMajor, "3");
@@ -152,7 +152,7 @@ TEST_F(ReceiverLoad, UserFileWithoutLastKeepsTheWindowsValuesAndTheNextSaveWrite
     EXPECT_EQ(context.lastStation, "603");
     EXPECT_EQ(context.lastName, "Medium");
 
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     const QByteArray user = ReadBytes(onReceiver("User.ini"));
     EXPECT_TRUE(
@@ -167,8 +167,8 @@ TEST_F(ReceiverLoad, ThenSaveGivesTheReceiverItsOwnBytesBack) {
     putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
     putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
 
-    ListCommands(book, window, link, {}).loadFromReceiver();
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(ReadBytes(onReceiver("List.ini")), ReadBytes(TestDataPath("receiver/List.ini")));
@@ -182,7 +182,7 @@ TEST_F(ReceiverSave, WithoutReceiverStillRewritesTheWorkingCopiesThenShowsTheDis
     book.list(ListKind::DRM).append({"Radio A", "3995", "06:00-07:00", "Europe"});
     disconnectReceiver();
 
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastTitle(), ProgramTitle);
@@ -201,7 +201,7 @@ TEST_F(ReceiverSave, PutsExactlyTheTwoWrittenFilesOnTheReceiver) {
     startWith({{"Radio A", "3995", "06:00-07:00", "Europe"}}, {}, {{"FM One", "88.5", "VHF"}},
               {{"FM One", "88.5  MHz", "FM"}});
 
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     const QMap<QString, QByteArray> onDisk = filesIn(m_receiver);
@@ -224,12 +224,12 @@ TEST_F(ReceiverSave, ThenLoadGivesBackTheSameLists) {
          {"Radio A", "3995  kHz", "DRM"}}};
     startWith(lists[0], lists[1], lists[2], lists[3]);
 
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     for (ListKind kind : AllListKinds) book.list(kind).removeAll();
     book.list(ListKind::FM).append({"Edited", "99.9", "VHF"});
 
-    ListCommands(book, window, link, {}).loadFromReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
 
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(allRecords(), lists);

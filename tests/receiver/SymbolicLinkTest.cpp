@@ -46,9 +46,9 @@ TEST_F(ReceiverLinks, OnTheReceiverAreRefusedAndNeverFollowed) {
             const QVector<Records> lists = allRecords();
 
             if (save)
-                ListCommands(book, window, link, {}).saveToReceiver();
+                ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
             else
-                ListCommands(book, window, link, {}).loadFromReceiver();
+                ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
 
             ASSERT_EQ(messages.count(), 1);
             EXPECT_EQ(messages.lastText().toStdString(),
@@ -83,7 +83,7 @@ TEST_F(ReceiverLinks, WorkingCopiesAsLinkChainsStayLinks) {
     };
 
     book.list(ListKind::AM).append({"Medium", "603", "MW"});
-    ListCommands(book, window, link, {}).saveToReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     linksStay();
     EXPECT_EQ(ReadBytes(onReceiver("List.ini")), ReadBytes(inProgram("real.ini")));
@@ -92,7 +92,7 @@ TEST_F(ReceiverLinks, WorkingCopiesAsLinkChainsStayLinks) {
 
     putFixtureOnReceiver("List.ini", "List.ini");
     putFixtureOnReceiver("User.ini", "User.ini");
-    ListCommands(book, window, link, {}).loadFromReceiver();
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
     ASSERT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     linksStay();
     EXPECT_EQ(allRecords(),

@@ -56,7 +56,7 @@ TEST(ScheduleChoice, SplitOverMidnight) {
             const NewRecordFields fields{"Bravo",        "3965",         "Europe",
                                          time.mid(0, 2), time.mid(3, 2), time.mid(6, 2),
                                          time.mid(9, 2)};
-            EXPECT_EQ(SaveNewRecord(book, ListKind::DRM, fields), SaveOutcome::Added);
+            EXPECT_EQ(SaveNewRecord(book, ListKind::DRM, fields).outcome, SaveOutcome::Added);
             EXPECT_EQ(book.list(ListKind::DRM).records(), QVector<StationRecord>{records[i]});
             EXPECT_EQ(recorder.count(), 0);
         }

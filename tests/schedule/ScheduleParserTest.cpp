@@ -50,7 +50,8 @@ Outcome apply(const QString& text) {
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     FakeListWindow window(book);
     MessageRecorder recorder;
-    ShowScheduleRebuild(text, RebuildFromScheduleText(text, book.list(ListKind::DRM)), window);
+    ShowScheduleRebuild(text, RebuildFromScheduleText(text, book.list(ListKind::DRM)), window,
+                        recorder);
     Outcome out;
     out.drm = book.list(ListKind::DRM).records();
     out.amCount = book.list(ListKind::AM).count();

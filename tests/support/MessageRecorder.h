@@ -4,18 +4,20 @@
 #include <QVector>
 #include <functional>
 
-#include "commands/MessageBox.h"
+#include "commands/MessagePresenter.h"
 
-// Installs itself as the message responder for its lifetime: records every box
-// and answers from a queue of answers (Ok once the queue is empty; for a
-// Retry/Close anyway box that is Close anyway). What the listener does while a
-// box is up (free some space, say) goes in whileShown.
-class MessageRecorder {
+// A presenter that records every box and answers from a queue of answers (Ok
+// once the queue is empty; for a Retry/Close anyway box that is Close anyway).
+// What the listener does while a box is up (free some space, say) goes in
+// whileShown. Hand it in directly, or through RecordedMessages().
+class MessageRecorder : public MessagePresenter {
 public:
     MessageRecorder();
-    ~MessageRecorder();
+    ~MessageRecorder() override;
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    MessageAnswer present(const MessageRequest& request) override;
 
     void answerNext(MessageAnswer answer) { m_answers.append(answer); }
     void whileShown(std::function<void(const MessageRequest&)> act) { m_whileShown = std::move(act); }
@@ -29,5 +31,10 @@ private:
     QVector<MessageRequest> m_shown;
     QList<MessageAnswer> m_answers;
     std::function<void(const MessageRequest&)> m_whileShown;
-    MessageResponder m_previous;
 };
+
+// The presenter the test fixtures hand to the commands, windows and sessions
+// they make: each box goes to the newest MessageRecorder still alive when it
+// is shown, so a test records boxes by having a recorder in scope. Without
+// one the box is written to standard error and answered Cancel.
+MessagePresenter& RecordedMessages();

@@ -5,6 +5,7 @@
 #include "receiver/ReceiverLink.h"
 #include "receiver/VolumeSource.h"
 #include "schedule/ScheduleFetcher.h"
+#include "support/MessageRecorder.h"
 
 // A volume source that presents no volume: no receiver is ever found.
 class NoVolumes : public VolumeSource {
@@ -33,9 +34,10 @@ struct NoReceiverServices {
 }  // namespace detail
 
 // The real commands over the given window, with a receiver link that finds no
-// receiver and the given schedule fetchers (none by default).
+// receiver and the given schedule fetchers (none by default); their boxes go
+// to the test's MessageRecorder (RecordedMessages).
 class TestCommands : private detail::NoReceiverServices, public ListCommands {
 public:
     TestCommands(StationBook& book, ListWindow& window, ScheduleFetcherFactory fetchers = {})
-        : ListCommands(book, window, link, std::move(fetchers)) {}
+        : ListCommands(book, window, RecordedMessages(), link, std::move(fetchers)) {}
 };

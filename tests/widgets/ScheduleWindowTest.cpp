@@ -26,7 +26,7 @@ const QDateTime SaturdayOneAm(QDate(2024, 3, 9), QTime(1, 0), Qt::UTC);
 
 struct ScheduleWindowFixture {
     QDateTime now = SaturdayOneAm;
-    ScheduleWindow window;
+    ScheduleWindow window{RecordedMessages()};
     StationList drm{ListKind::DRM};
     MessageRecorder boxes;
     QVector<ScheduleChoice> added;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "commands/RuleRefusal.h"
+
+// Every message box of the program goes through a MessagePresenter handed to
+// whoever speaks: the commands and the program session. The program hands in
+// the one that shows real modal boxes; tests hand in one that records each
+// request and answers it, so no test ever waits on a modal box.
+
+inline const QString ProgramTitle = QStringLiteral("Tunebook_Veltro-60");
+
+// RetryClose: "Retry" and "Close anyway", for a close whose save failed. Its
+// answer is Retry, or anything else for closing anyway (so a box that was
+// never shown closes).
+enum class MessageButtons { Ok, OkCancel, RetryClose };
+enum class MessageAnswer { Ok, Cancel, Retry };
+
+struct MessageRequest {
+    QString title;
+    QString text;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+class MessagePresenter {
+public:
+    virtual ~MessagePresenter() = default;
+
+    // Shows one modal box and returns the answer.
+    virtual MessageAnswer present(const MessageRequest& request) = 0;
+
+    MessageAnswer show(const QString& title, const QString& text,
+                       MessageButtons buttons = MessageButtons::Ok) {
+        return present({title, text, buttons});
+    }
+    // A rule's refusal in its own box.
+    void show(const RuleRefusal& refusal) { present({refusal.title, refusal.text}); }
+};
+
+// A presenter that hands each request to a function: for a helper process or a
+// benchmark that answers every box the same way.
+class CallbackPresenter : public MessagePresenter {
+public:
+    using Callback = std::function<MessageAnswer(const MessageRequest&)>;
+    explicit CallbackPresenter(Callback callback) : m_callback(std::move(callback)) {}
+    MessageAnswer present(const MessageRequest& request) override { return m_callback(request); }
+
+private:
+    Callback m_callback;
+};

@@ -12,6 +12,7 @@
 #include "files/AtomicFile.h"
 #include "files/OutsideFile.h"
 #include "model/ListColumns.h"
+#include "model/ListKindInfo.h"
 
 namespace {
 
@@ -88,19 +89,7 @@ QByteArray ComposeListCsv(ListKind kind, const QVector<StationRecord>& records) 
     return out;
 }
 
-QString ListCsvFileName(ListKind kind) {
-    switch (kind) {
-        case ListKind::DRM:
-            return QStringLiteral("DRM.csv");
-        case ListKind::AM:
-            return QStringLiteral("AM.csv");
-        case ListKind::FM:
-            return QStringLiteral("FM.csv");
-        case ListKind::Favourite:
-            return QStringLiteral("Favourite.csv");
-    }
-    return {};
-}
+QString ListCsvFileName(ListKind kind) { return KindInfo(kind).csvFileName; }
 
 CsvWriteResult WriteListCsv(const StationList& list, const QString& path) {
     QString reason = targetRefusal(path);

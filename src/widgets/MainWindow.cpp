@@ -25,6 +25,7 @@
 #include "commands/ListCommands.h"
 #include "commands/ListTotal.h"
 #include "commands/MessageBox.h"
+#include "model/ListKindInfo.h"
 #include "model/StationBook.h"
 #include "commands/ListFinder.h"
 #include "widgets/FindBar.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-const char* const PageCaptions[ListKindCount] = {"DRM List", "AM List", "FM List", "Favourite"};
 const char* const ViewNames[ListKindCount] = {"drmLV", "amLV", "fmLV", "favLV"};
 
 // The editor's character limit binds typing only: a longer text put into the
@@ -87,7 +87,7 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
         auto* view = new StationListView(book.list(kind), m_tabs);
         view->setObjectName(QString::fromLatin1(ViewNames[static_cast<int>(kind)]));
         m_views[static_cast<size_t>(kind)] = view;
-        m_tabs->addTab(view, QString::fromLatin1(PageCaptions[static_cast<int>(kind)]));
+        m_tabs->addTab(view, KindInfo(kind).name);
         connectList(view);
     }
     // The find bar stands over the pages, hidden until Ctrl+F.
@@ -298,7 +298,8 @@ void MainWindow::showEditorAt(double top, double left, double height, double wid
             m_editorLimit = 10;
             break;
         case 2:
-            m_editorLimit = currentPage() == static_cast<int>(ListKind::FM) ? 6 : 5;
+            if (IsListKind(currentPage()))
+                m_editorLimit = KindInfo(static_cast<ListKind>(currentPage())).frequencyEditLimit;
             break;
         default:
             break;  // the limit stays as it was

@@ -52,10 +52,10 @@ void ProgramSession::showStartupNotices() {
     for (const QString& text : notices) ShowMessage(ProgramTitle, text);
 }
 
-ListWriteResult ProgramSession::saveWorkingCopies() {
-    const ListWriteResult result = SaveWorkingCopies(m_book);
-    if (!result.ok) ShowMessage(ProgramTitle, SaveFailureText(result));
-    return result;
+QVector<FileFailure> ProgramSession::saveWorkingCopies() {
+    const QVector<FileFailure> failures = SaveWorkingCopies(m_book);
+    if (!failures.isEmpty()) ShowMessage(ProgramTitle, SaveFailureText(failures));
+    return failures;
 }
 
 QStringList ProgramSession::replacedFileNames() const {
@@ -69,7 +69,8 @@ bool ProgramSession::saveBeforeClose() {
     if (m_closeAsking) return false;
     m_closeAsking = true;
     // A signal's shutdown during the question has written already.
-    SaveBeforeClose([this] { return m_finished ? ListWriteResult{} : SaveWorkingCopies(m_book); });
+    SaveBeforeClose(
+        [this] { return m_finished ? QVector<FileFailure>() : SaveWorkingCopies(m_book); });
     m_closeAsking = false;
     m_savedAtClose = true;
     return true;

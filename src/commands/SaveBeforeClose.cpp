@@ -1,26 +1,20 @@
 #include "commands/SaveBeforeClose.h"
 
-#include <QStringList>
-
 #include "commands/CommandTexts.h"
 #include "commands/MessageBox.h"
 
-QString SaveBeforeCloseText(const ListWriteResult& result) {
-    QStringList lines;
-    for (const ListWriteFailure& failure : result.failures)
-        lines.append(CantWriteFileText(failure.path, failure.reason));
-    if (lines.isEmpty()) lines.append(CantWriteFileText(result.failedPath, result.reason));
-    lines.append(QStringLiteral(
-        "The changes are not saved yet. Free some space, then choose Retry to save them again."));
-    return lines.join(QLatin1Char('\n'));
+QString SaveBeforeCloseText(const QVector<FileFailure>& failures) {
+    return CantWriteFilesText(failures) + QLatin1Char('\n') +
+           QStringLiteral("The changes are not saved yet. Free some space, then choose Retry to "
+                          "save them again.");
 }
 
-ListWriteResult SaveBeforeClose(const std::function<ListWriteResult()>& save) {
+QVector<FileFailure> SaveBeforeClose(const std::function<QVector<FileFailure>()>& save) {
     for (;;) {
-        const ListWriteResult result = save();
-        if (result.ok) return result;
-        if (ShowMessage(ProgramTitle, SaveBeforeCloseText(result), MessageButtons::RetryClose) !=
-            MessageAnswer::Retry)
-            return result;
+        const QVector<FileFailure> failures = save();
+        if (failures.isEmpty()) return failures;
+        if (ShowMessage(ProgramTitle, SaveBeforeCloseText(failures),
+                        MessageButtons::RetryClose) != MessageAnswer::Retry)
+            return failures;
     }
 }

@@ -3,13 +3,15 @@
 #include <QString>
 #include <functional>
 
-#include "files/ListFileWriter.h"
+#include <QVector>
+
+#include "files/FileFailure.h"
 
 // The save of the working copies when the window closes. A failure is asked
 // about, naming each file not written and why: Retry writes again (the
 // listener may have freed space meanwhile, so the changes are kept), "Close
 // anyway" leaves the old files as they were. Returns the last write's result.
-ListWriteResult SaveBeforeClose(const std::function<ListWriteResult()>& save);
+QVector<FileFailure> SaveBeforeClose(const std::function<QVector<FileFailure>()>& save);
 
 // The question's text for a failed write.
-QString SaveBeforeCloseText(const ListWriteResult& result);
+QString SaveBeforeCloseText(const QVector<FileFailure>& failures);

@@ -1,5 +1,6 @@
 #include "commands/SyncCommand.h"
 
+#include "commands/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessageBox.h"
 #include "commands/ScheduleBrowserMessages.h"
@@ -41,8 +42,7 @@ void ListCommands::syncFromInternet() {
             return;
         case ScheduleDownload::Result::NotWritten:
             // The network did its part: the box says which file failed and why.
-            ShowMessage(ProgramTitle, QStringLiteral("Can't write file: ") + download.path +
-                                          QLatin1Char('!') + download.reason);
+            ShowMessage(ProgramTitle, CantWriteFileText(download.notWritten));
             m_window.showListTotal();
             return;
     }

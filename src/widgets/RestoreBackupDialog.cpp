@@ -21,7 +21,7 @@ QString problemText(const ReceiverBackupContents& contents) {
     return {};
 }
 
-QString failureText(const TransferFailure& failure) {
+QString failureText(const FileFailure& failure) {
     return failure.path + QStringLiteral(": ") + failure.reason;
 }
 

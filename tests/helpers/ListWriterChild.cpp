@@ -85,9 +85,10 @@ public:
             ListCommands(m_book, window, *m_link, {}).saveToReceiver();  // a failure shows a box, which ends us
             return true;
         }
-        const ListWriteResult result = WriteListFiles(m_book);
-        if (!result.ok) std::fprintf(stderr, "WriteListFiles failed: %s\n", qPrintable(result.reason));
-        return result.ok;
+        const QVector<FileFailure> failures = WriteListFiles(m_book);
+        for (const FileFailure& failure : failures)
+            std::fprintf(stderr, "WriteListFiles failed: %s\n", qPrintable(failure.reason));
+        return failures.isEmpty();
     }
 
 private:

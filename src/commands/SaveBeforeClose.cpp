@@ -4,17 +4,17 @@
 #include "commands/MessageBox.h"
 
 QString SaveBeforeCloseText(const QVector<FileFailure>& failures) {
-    return CantWriteFilesText(failures) + QLatin1Char('\n') +
-           QStringLiteral("The changes are not saved yet. Free some space, then choose Retry to "
-                          "save them again.");
+    static const QString advice = QStringLiteral(
+        "The changes are not saved yet. Free some space, then choose Retry to save them again.");
+    return CantWriteFilesText(failures) + QLatin1Char('\n') + advice;
 }
 
 QVector<FileFailure> SaveBeforeClose(const std::function<QVector<FileFailure>()>& save) {
     for (;;) {
         const QVector<FileFailure> failures = save();
         if (failures.isEmpty()) return failures;
-        if (ShowMessage(ProgramTitle, SaveBeforeCloseText(failures),
-                        MessageButtons::RetryClose) != MessageAnswer::Retry)
+        if (ShowMessage(ProgramTitle, SaveBeforeCloseText(failures), MessageButtons::RetryClose) !=
+            MessageAnswer::Retry)
             return failures;
     }
 }

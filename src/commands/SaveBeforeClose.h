@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <functional>
-
 #include <QVector>
+#include <functional>
 
 #include "files/FileFailure.h"
 

@@ -176,8 +176,8 @@ bool holdsExactly(FileStore& store, const QString& folder,
 }  // namespace
 
 std::optional<FileFailure> ReceiverBackup::store(const QString& programFolder,
-                                                     const QVector<File>& files,
-                                                     const QDateTime& nowUtc) {
+                                                 const QVector<File>& files,
+                                                 const QDateTime& nowUtc) {
     if (files.isEmpty()) return std::nullopt;
     if (std::optional<FileFailure> refused = checkFolder(programFolder)) return refused;
     const QString parentPath = backupsFolder(programFolder);

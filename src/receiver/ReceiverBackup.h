@@ -6,8 +6,8 @@
 #include <QVector>
 #include <optional>
 
-#include "receiver/FileStore.h"
 #include "files/FileFailure.h"
+#include "receiver/FileStore.h"
 
 // Copies of the receiver's files from before each save, so that a bad save can
 // be undone by hand: <programFolder>/backups/<UTC time of the save>/List.ini
@@ -41,7 +41,7 @@ public:
     // failure when the backups folder is no folder of ours or a file could not
     // be written; older backups are then left alone.
     std::optional<FileFailure> store(const QString& programFolder, const QVector<File>& files,
-                                         const QDateTime& nowUtc);
+                                     const QDateTime& nowUtc);
 
     // Why the backups folder cannot take a backup (a symbolic link, not a
     // folder); nullopt when it is a real folder or not there yet.

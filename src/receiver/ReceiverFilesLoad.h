@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "files/FileFailure.h"
 #include "model/StationBook.h"
 #include "receiver/FileStore.h"
-#include "files/FileFailure.h"
 
 // The four lists a pair of receiver files holds, read as Load From Receiver
 // reads them (the working-copy conversion, then the four loaders), into a new

@@ -148,7 +148,7 @@ TransferOutcome ReceiverLink::SendToReceiver(const StationBook& book) {
 }
 
 std::optional<FileFailure> ReceiverLink::copyToReceiver(const StationBook& book,
-                                                            const ComposedListFiles& composed) {
+                                                        const ComposedListFiles& composed) {
     Outgoing files[] = {
         {m_receiverRoot + ListTempName,
          m_receiverRoot + ListFileName,

@@ -45,7 +45,7 @@ public:
 private:
     bool findReceiver();
     std::optional<FileFailure> copyToReceiver(const StationBook& book,
-                                                  const ComposedListFiles& composed);
+                                              const ComposedListFiles& composed);
 
     VolumeSource& m_volumes;
     FileStore& m_files;

@@ -18,6 +18,8 @@ struct TransferOutcome {
     bool done() const { return kind == Kind::Done; }
 
     static TransferOutcome noReceiver() { return {Kind::NoReceiver, {}}; }
-    static TransferOutcome missingFile(const QString& path) { return {Kind::MissingFile, {path, {}}}; }
+    static TransferOutcome missingFile(const QString& path) {
+        return {Kind::MissingFile, {path, {}}};
+    }
     static TransferOutcome failed(const FileFailure& failure) { return {Kind::Failed, failure}; }
 };

@@ -18,7 +18,8 @@ TEST(ListKindInfoTest, AFavouritesUnitIsTheOneItsSystemReadsBackWith) {
         SCOPED_TRACE(static_cast<int>(source));
         const QString suffix = FavouriteUnitSuffix(source);
         EXPECT_EQ(suffix.size(), UnitSuffixLength);
-        EXPECT_TRUE(FavouriteFileToRecord(u"100000", QString(KindInfo(source).system)).endsWith(suffix));
+        EXPECT_TRUE(
+            FavouriteFileToRecord(u"100000", QString(KindInfo(source).system)).endsWith(suffix));
         // The list's own Frequency column names the same unit.
         EXPECT_TRUE(ListColumns(source)[Col::FREQ].caption.contains(KindInfo(source).unit));
     }

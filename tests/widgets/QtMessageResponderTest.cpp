@@ -138,8 +138,10 @@ QList<MessageRequest> programMessages() {
     const QList<QPair<QString, QString>> boxes = {
         {ProgramTitle, TransferMessageText(TransferOutcome::noReceiver())},
         {ProgramTitle, TransferMessageText(TransferOutcome::missingFile(path))},
-        {ProgramTitle, TransferMessageText({TransferOutcome::Kind::WorkingCopyNotWritten, {path, full}})},
-        {ProgramTitle, TransferMessageText({TransferOutcome::Kind::WorkingCopyNotWritten, {unbroken, full}})},
+        {ProgramTitle,
+         TransferMessageText({TransferOutcome::Kind::WorkingCopyNotWritten, {path, full}})},
+        {ProgramTitle,
+         TransferMessageText({TransferOutcome::Kind::WorkingCopyNotWritten, {unbroken, full}})},
         {ProgramTitle, TransferMessageText(TransferOutcome::failed({path, full}))},
         {ProgramTitle, QStringLiteral("Can't write file: ") + path + QLatin1Char('!') + full},
         {ProgramTitle, QStringLiteral("Can't read file: ") + path + QStringLiteral("!The file is larger than 64 MiB")},

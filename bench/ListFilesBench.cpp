@@ -29,7 +29,7 @@ void BM_WriteListFiles(benchmark::State& state) {
     StationBook book(corpus.dir.path());
     FillCorpusBook(book, int(state.range(0)));
     for (auto _ : state) {
-        if (!WriteListFiles(book).ok) state.SkipWithError("write failed");
+        if (!WriteListFiles(book).isEmpty()) state.SkipWithError("write failed");
     }
     setCounters(state, corpus);
 }

@@ -200,8 +200,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (split >= 0) writeBytes(userPath, input.mid(split + Separator.size()));
 
     loadAsAtStartUp(book);
-    const ListWriteResult result = WriteListFiles(book);
-    if (!result.ok) fail(QStringLiteral("writing failed: ") + result.failedPath + u' ' + result.reason);
+    const QVector<FileFailure> failures = WriteListFiles(book);
+    if (!failures.isEmpty())
+        fail(QStringLiteral("writing failed: ") + failures[0].path + u' ' + failures[0].reason);
     const int drm = writtenCount(book, ListKind::DRM), am = writtenCount(book, ListKind::AM),
               fm = writtenCount(book, ListKind::FM), fav = writtenCount(book, ListKind::Favourite);
     checkWrittenFile(listPath, 1 + drm + am + fm, 3 + 5 * drm + 3 * am + 3 * fm);

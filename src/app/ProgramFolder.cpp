@@ -35,21 +35,21 @@ CopyResult copyWorkingCopies(const QString& from, const QString& to) {
         QFile source(QDir(from).filePath(name));
         if (!source.exists()) continue;
         QByteArray bytes;
-        FileWriteOutcome written{false, {}};
+        std::optional<QString> failure;  // why the copy failed
         if (source.open(QIODevice::ReadOnly)) {
             bytes = source.readAll();
-            if (source.error() == QFileDevice::NoError)
-                written = ReplaceFileContents(QDir(to).filePath(name), bytes);
-            else
-                written.reason = source.errorString();
+            if (source.error() != QFileDevice::NoError)
+                failure = source.errorString();
+            else if (const auto written = ReplaceFileContents(QDir(to).filePath(name), bytes))
+                failure = written->reason;
         } else {
-            written.reason = source.errorString();
+            failure = source.errorString();
         }
-        if (!written.ok) {
+        if (failure) {
             for (const QString& done : result.copied) QFile::remove(QDir(to).filePath(done));
             result.copied.clear();
             result.failedName = name;
-            result.reason = written.reason;
+            result.reason = *failure;
             return result;
         }
         result.copied.append(name);

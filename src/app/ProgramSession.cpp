@@ -54,10 +54,10 @@ void ProgramSession::showStartupNotices() {
     for (const QString& text : notices) m_messages.show(ProgramTitle, text);
 }
 
-ListWriteResult ProgramSession::saveWorkingCopies() {
-    const ListWriteResult result = SaveWorkingCopies(m_book);
-    if (!result.ok) m_messages.show(ProgramTitle, SaveFailureText(result));
-    return result;
+QVector<FileFailure> ProgramSession::saveWorkingCopies() {
+    const QVector<FileFailure> failures = SaveWorkingCopies(m_book);
+    if (!failures.isEmpty()) m_messages.show(ProgramTitle, SaveFailureText(failures));
+    return failures;
 }
 
 QStringList ProgramSession::replacedFileNames() const {
@@ -71,8 +71,9 @@ bool ProgramSession::saveBeforeClose() {
     if (m_closeAsking) return false;
     m_closeAsking = true;
     // A signal's shutdown during the question has written already.
-    SaveBeforeClose([this] { return m_finished ? ListWriteResult{} : SaveWorkingCopies(m_book); },
-                    m_messages);
+    SaveBeforeClose(
+        [this] { return m_finished ? QVector<FileFailure>() : SaveWorkingCopies(m_book); },
+        m_messages);
     m_closeAsking = false;
     m_savedAtClose = true;
     return true;

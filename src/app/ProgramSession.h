@@ -46,7 +46,7 @@ public:
 
     // Rewrites both working copies from the lists and makes User.ini writable;
     // a failure is shown in a message box naming the file. The program goes on.
-    ListWriteResult saveWorkingCopies();
+    QVector<FileFailure> saveWorkingCopies();
 
     // The window's close asks this first: the working copies are rewritten,
     // and a failure asked about with Retry and "Close anyway" until one write

@@ -95,7 +95,7 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& no
         // Either form of the copy loads the same lists, so a crash at any point
         // is harmless and the rename need not wait for the disk.
         const auto write = [path = copy.path, utf16] {
-            return ReplaceFileContentsUnsynced(path, utf16).ok;
+            return !ReplaceFileContentsUnsynced(path, utf16);
         };
         if (utf16.size() < WriteAsideSize) {
             if (write()) *copy.converted = std::move(utf16);
@@ -143,19 +143,16 @@ void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared) {
               userWritten ? prepared.user : QByteArray());
 }
 
-ListWriteResult SaveWorkingCopies(const StationBook& book) {
-    ListWriteResult result = WriteListFiles(book);
+QVector<FileFailure> SaveWorkingCopies(const StationBook& book) {
+    QVector<FileFailure> failures = WriteListFiles(book);
     ResetFileAttributes(book.context().userFilePath);
-    return result;
+    return failures;
 }
 
-QString SaveFailureText(const ListWriteResult& result) {
+QString SaveFailureText(const QVector<FileFailure>& failures) {
     QStringList parts;
-    for (const ListWriteFailure& failure : result.failures)
+    for (const FileFailure& failure : failures)
         parts.append(QStringLiteral("The station lists could not be saved to %1.\n%2")
                          .arg(failure.path, failure.reason));
-    if (parts.isEmpty())
-        parts.append(QStringLiteral("The station lists could not be saved to %1.\n%2")
-                         .arg(result.failedPath, result.reason));
     return parts.join(QStringLiteral("\n\n"));
 }

@@ -36,8 +36,8 @@ void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared);
 
 // The shutdown write: both working copies regenerated from the lists, then
 // User.ini made writable again.
-ListWriteResult SaveWorkingCopies(const StationBook& book);
+QVector<FileFailure> SaveWorkingCopies(const StationBook& book);
 
 // The message box text for a failed shutdown write, naming every file not
 // written and why.
-QString SaveFailureText(const ListWriteResult& result);
+QString SaveFailureText(const QVector<FileFailure>& failures);

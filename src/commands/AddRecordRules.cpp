@@ -2,6 +2,7 @@
 
 #include "commands/CommandTexts.h"
 #include "commands/DialogRules.h"
+#include "model/ListKindInfo.h"
 #include "commands/FieldRules.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
@@ -42,24 +43,15 @@ NewRecordVerdict checkDRM(const NewRecordFields& f) {
 bool ListCommands::mayOpenAddDialog() {
     m_window.showListTotal();
     const auto kind = listOnView();
-    if (kind && *kind != ListKind::Favourite && m_book.list(*kind).count() < MaxListRecords)
+    if (kind && KindInfo(*kind).addedByDialog && m_book.list(*kind).count() < MaxListRecords)
         return true;
     m_messages.show(ProgramTitle, ListFullMessage);
     return false;
 }
 
 QString AddDialogCaption(ListKind list) {
-    switch (list) {
-        case ListKind::DRM:
-            return AddListTitle + QStringLiteral("--[DRM List]");
-        case ListKind::AM:
-            return AddListTitle + QStringLiteral("--[AM List]");
-        case ListKind::FM:
-            return AddListTitle + QStringLiteral("--[FM List]");
-        case ListKind::Favourite:
-            break;
-    }
-    return AddListTitle;
+    if (!IsListKind(static_cast<int>(list)) || !KindInfo(list).addedByDialog) return AddListTitle;
+    return AddListTitle + QStringLiteral("--[") + KindInfo(list).name + QLatin1Char(']');
 }
 
 NewRecordVerdict CheckNewRecord(ListKind list, const NewRecordFields& f) {

@@ -2,20 +2,16 @@
 
 #include <algorithm>
 
-#include "model/UnitConversions.h"
+#include "model/ListKindInfo.h"
 #include "commands/ListCommands.h"
 #include "commands/CommandTexts.h"
 #include "commands/MessagePresenter.h"
 
 StationRecord MakeFavourite(ListKind source, const StationRecord& row) {
-    const QString& unit = source == ListKind::FM ? MhzSuffix : KhzSuffix;
-    const QString system = source == ListKind::DRM  ? QStringLiteral("DRM")
-                           : source == ListKind::AM ? QStringLiteral("AM")
-                                                    : QStringLiteral("FM");
     StationRecord favourite;
     favourite.setCell(Col::PROG, row.cell(Col::PROG));
-    favourite.setCell(Col::FREQ, row.cell(Col::FREQ) + unit);
-    favourite.setCell(Col::SYST, system);
+    favourite.setCell(Col::FREQ, row.cell(Col::FREQ) + FavouriteUnitSuffix(source));
+    favourite.setCell(Col::SYST, KindInfo(source).system);
     return favourite;
 }
 

@@ -5,21 +5,10 @@
 #include "commands/MessagePresenter.h"
 #include "commands/TransferMessages.h"
 #include "files/ListLoaders.h"
+#include "model/ListKindInfo.h"
 #include "receiver/ReceiverLink.h"
 
-QString ListName(ListKind kind) {
-    switch (kind) {
-        case ListKind::DRM:
-            return QStringLiteral("DRM List");
-        case ListKind::AM:
-            return QStringLiteral("AM List");
-        case ListKind::FM:
-            return QStringLiteral("FM List");
-        case ListKind::Favourite:
-            break;
-    }
-    return QStringLiteral("Favourite");
-}
+QString ListName(ListKind kind) { return KindInfo(kind).name; }
 
 ListCommands::ListCommands(StationBook& book, ListWindow& window, MessagePresenter& messages,
                            ReceiverLink& receiver, ScheduleFetcherFactory fetchers)

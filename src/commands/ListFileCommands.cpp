@@ -14,21 +14,11 @@ namespace {
 // before it is read whole.
 constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
 
-// One line per file that could not be written.
-QString cantWriteText(const CsvWriteResult& written) {
-    QStringList lines;
-    for (const CsvWriteFailure& failure : written.failures)
-        lines << CantWriteFileText(failure.path, failure.reason);
-    if (lines.isEmpty()) lines << CantWriteFileText(written.failedPath, written.reason);
-    return lines.join(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 bool ListCommands::exportList(ListKind kind, const QString& path) {
-    const CsvWriteResult written = WriteListCsv(m_book.list(kind), path);
-    if (!written.ok) {
-        m_messages.show(ProgramTitle, cantWriteText(written));
+    if (const std::optional<FileFailure> failure = WriteListCsv(m_book.list(kind), path)) {
+        m_messages.show(ProgramTitle, CantWriteFileText(*failure));
         return false;
     }
     m_window.showStepDone(QStringLiteral("%1 exported to %2").arg(ListName(kind), path));
@@ -36,9 +26,9 @@ bool ListCommands::exportList(ListKind kind, const QString& path) {
 }
 
 bool ListCommands::exportAllLists(const QString& folder) {
-    const CsvWriteResult written = WriteAllListsCsv(m_book, folder);
-    if (!written.ok) {
-        m_messages.show(ProgramTitle, cantWriteText(written));
+    if (const QVector<FileFailure> failures = WriteAllListsCsv(m_book, folder);
+        !failures.isEmpty()) {
+        m_messages.show(ProgramTitle, CantWriteFilesText(failures));
         return false;
     }
     m_window.showStepDone(QStringLiteral("All four lists exported to %1").arg(folder));
@@ -53,8 +43,7 @@ CsvImport ListCommands::importCsv(ListKind kind, const QString& path) {
     const OutsideFileRead read = ReadOutsideFile(path, MaxCsvBytes, OutsideLinks::Follow);
     if (!read.ok) {
         CsvImport refused;
-        refused.reason =
-            QStringLiteral("Can't read file: ") + path + QLatin1Char('!') + read.reason;
+        refused.reason = CantReadFileText({path, read.reason});
         m_messages.show(ProgramTitle, refused.reason);
         return refused;
     }
@@ -87,10 +76,8 @@ bool ListCommands::restoreBackup(const ReceiverBackupInfo& backup) {
     // Read again: the backup may have changed since its preview.
     const ReceiverFilesLoad load = LoadReceiverBackup(m_book, backup, m_receiver.files());
     if (!load.book) {
-        const TransferFailure failure =
-            load.failure.value_or(TransferFailure{backup.folder, QStringLiteral("Unreadable")});
-        m_messages.show(ProgramTitle, QStringLiteral("Can't copy file: ") + failure.path +
-                                      QLatin1Char('!') + failure.reason);
+        m_messages.show(ProgramTitle, CantCopyFileText(load.failure.value_or(
+                                      FileFailure{backup.folder, QStringLiteral("Unreadable")})));
         return false;
     }
     ListsReplacedStep::Lists before =

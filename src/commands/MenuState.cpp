@@ -1,6 +1,6 @@
 #include "commands/MenuState.h"
 
-#include "model/ListKind.h"
+#include "model/ListKindInfo.h"
 
 std::optional<MenuState> CommandMenuState(int page, int rowCount, bool hasSelection) {
     if (!IsListKind(page)) return std::nullopt;
@@ -11,6 +11,6 @@ std::optional<MenuState> CommandMenuState(int page, int rowCount, bool hasSelect
     state.del = hasSelection;
     state.addTo = hasSelection && kind != ListKind::Favourite;
     state.syncInternet = kind == ListKind::DRM;
-    state.addNew = kind != ListKind::Favourite;
+    state.addNew = KindInfo(kind).addedByDialog;
     return state;
 }

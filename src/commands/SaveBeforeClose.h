@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 #include <functional>
 
-#include "files/ListFileWriter.h"
+#include "files/FileFailure.h"
 
 class MessagePresenter;
 
@@ -11,8 +12,8 @@ class MessagePresenter;
 // about, naming each file not written and why: Retry writes again (the
 // listener may have freed space meanwhile, so the changes are kept), "Close
 // anyway" leaves the old files as they were. Returns the last write's result.
-ListWriteResult SaveBeforeClose(const std::function<ListWriteResult()>& save,
-                                MessagePresenter& messages);
+QVector<FileFailure> SaveBeforeClose(const std::function<QVector<FileFailure>()>& save,
+                                     MessagePresenter& messages);
 
 // The question's text for a failed write.
-QString SaveBeforeCloseText(const ListWriteResult& result);
+QString SaveBeforeCloseText(const QVector<FileFailure>& failures);

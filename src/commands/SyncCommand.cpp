@@ -1,5 +1,6 @@
 #include "commands/SyncCommand.h"
 
+#include "commands/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "commands/ScheduleBrowserMessages.h"
@@ -42,8 +43,7 @@ void ListCommands::syncFromInternet() {
             return;
         case ScheduleDownload::Result::NotWritten:
             // The network did its part: the box says which file failed and why.
-            m_messages.show(ProgramTitle, QStringLiteral("Can't write file: ") + download.path +
-                                              QLatin1Char('!') + download.reason);
+            m_messages.show(ProgramTitle, CantWriteFileText(download.notWritten));
             m_window.showListTotal();
             return;
     }

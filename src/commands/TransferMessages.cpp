@@ -1,5 +1,7 @@
 #include "commands/TransferMessages.h"
 
+#include "commands/CommandTexts.h"
+
 QString TransferMessageText(const TransferOutcome& outcome) {
     switch (outcome.kind) {
         case TransferOutcome::Kind::Done:
@@ -7,14 +9,12 @@ QString TransferMessageText(const TransferOutcome& outcome) {
         case TransferOutcome::Kind::NoReceiver:
             return QStringLiteral("Can't find disk,please connect DRM receiver to PC");
         case TransferOutcome::Kind::MissingFile:
-            return QStringLiteral("Can't find any file: ") + outcome.path +
+            return QStringLiteral("Can't find any file: ") + outcome.file.path +
                    QStringLiteral("!Please confirm whether the file is exist");
         case TransferOutcome::Kind::WorkingCopyNotWritten:
-            return QStringLiteral("Can't write file: ") + outcome.path + QLatin1Char('!') +
-                   outcome.reason;
+            return CantWriteFileText(outcome.file);
         case TransferOutcome::Kind::Failed:
-            return QStringLiteral("Can't copy file: ") + outcome.path + QLatin1Char('!') +
-                   outcome.reason;
+            return CantCopyFileText(outcome.file);
     }
     return {};
 }

@@ -20,7 +20,8 @@ constexpr int MaxLinkHops = 40;
 
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-FileWriteOutcome failure(int error) { return {false, errnoText(error)}; }
+// The helpers below return the reason a step failed, empty when it did not.
+QString failure(int error) { return errnoText(error); }
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
@@ -36,7 +37,7 @@ QString namePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1
 
 // Writes every byte or returns the failure; the injected limit fails as a full
 // disk does, after writing what fits.
-FileWriteOutcome writeAll(int fd, const QByteArray& bytes) {
+QString writeAll(int fd, const QByteArray& bytes) {
     const bool limited = g_writeLimit >= 0 && g_writeLimit < bytes.size();
     const char* data = bytes.constData();
     qsizetype left = limited ? qsizetype(g_writeLimit) : bytes.size();
@@ -54,13 +55,13 @@ FileWriteOutcome writeAll(int fd, const QByteArray& bytes) {
     struct stat written {};
     if (::fstat(fd, &written) != 0) return failure(errno);
     if (written.st_size != bytes.size())
-        return {false, QStringLiteral("The file holds %1 bytes instead of %2")
-                           .arg(qint64(written.st_size))
-                           .arg(bytes.size())};
-    return {true, {}};
+        return QStringLiteral("The file holds %1 bytes instead of %2")
+            .arg(qint64(written.st_size))
+            .arg(bytes.size());
+    return {};
 }
 
-FileWriteOutcome finish(int fd, bool synced) {
+QString finish(int fd, bool synced) {
     if (synced && ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
@@ -68,10 +69,10 @@ FileWriteOutcome finish(int fd, bool synced) {
     }
     // close reports write errors the file system held back.
     if (::close(fd) != 0) return failure(errno);
-    return {true, {}};
+    return {};
 }
 
-FileWriteOutcome syncFolder(const QString& folder) {
+QString syncFolder(const QString& folder) {
     const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return failure(errno);
     // Some file systems cannot sync a folder; their renames are as durable as
@@ -79,7 +80,7 @@ FileWriteOutcome syncFolder(const QString& folder) {
     const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
     const int error = errno;
     ::close(fd);
-    return ok ? FileWriteOutcome{true, {}} : failure(error);
+    return ok ? QString() : failure(error);
 }
 
 QString temporaryPrefix(const QString& targetName) {
@@ -103,10 +104,10 @@ int createTemporary(const QString& target, QString& temp) {
     return -1;
 }
 
-FileWriteOutcome replaceContents(const QString& path, const QByteArray& bytes, bool synced) {
+QString replaceContents(const QString& path, const QByteArray& bytes, bool synced) {
     QString reason;
     const QString target = ResolveLinkChain(path, &reason);
-    if (target.isEmpty()) return {false, reason};
+    if (target.isEmpty()) return reason;
     const QByteArray nativeTarget = nativePath(target);
     struct stat previous {};
     const bool existed = ::stat(nativeTarget.constData(), &previous) == 0;
@@ -116,8 +117,8 @@ FileWriteOutcome replaceContents(const QString& path, const QByteArray& bytes, b
     const int fd = createTemporary(target, temp);
     if (fd < 0) return failure(errno);
     const QByteArray nativeTemp = nativePath(temp);
-    FileWriteOutcome outcome = writeAll(fd, bytes);
-    if (outcome.ok && existed) {
+    reason = writeAll(fd, bytes);
+    if (reason.isEmpty() && existed) {
         // The new file takes the old one's place in every respect the user set.
         // Best effort: a file system without modes still gets its contents.
         [[maybe_unused]] const int moded = ::fchmod(fd, previous.st_mode & 07777);
@@ -125,20 +126,25 @@ FileWriteOutcome replaceContents(const QString& path, const QByteArray& bytes, b
             [[maybe_unused]] const int owned = ::fchown(fd, previous.st_uid, previous.st_gid);
         }
     }
-    if (outcome.ok) {
-        outcome = finish(fd, synced);
+    if (reason.isEmpty()) {
+        reason = finish(fd, synced);
     } else {
         ::close(fd);
     }
-    if (outcome.ok && ::rename(nativeTemp.constData(), nativeTarget.constData()) != 0)
-        outcome = failure(errno);
-    if (!outcome.ok) {
+    if (reason.isEmpty() && ::rename(nativeTemp.constData(), nativeTarget.constData()) != 0)
+        reason = failure(errno);
+    if (!reason.isEmpty()) {
         ::unlink(nativeTemp.constData());
-        return outcome;
+        return reason;
     }
     // The rename is done; a folder that cannot be synced may still lose it.
     if (synced) return syncFolder(folderPart(target));
-    return outcome;
+    return {};
+}
+
+std::optional<FileFailure> failed(const QString& path, const QString& reason) {
+    if (reason.isEmpty()) return std::nullopt;
+    return FileFailure{path, reason};
 }
 
 }  // namespace
@@ -181,25 +187,26 @@ QString ResolveLinkChain(const QString& path, QString* reason) {
     return {};
 }
 
-FileWriteOutcome ReplaceFileContents(const QString& path, const QByteArray& bytes) {
-    return replaceContents(path, bytes, true);
+std::optional<FileFailure> ReplaceFileContents(const QString& path, const QByteArray& bytes) {
+    return failed(path, replaceContents(path, bytes, true));
 }
 
-FileWriteOutcome ReplaceFileContentsUnsynced(const QString& path, const QByteArray& bytes) {
-    return replaceContents(path, bytes, false);
+std::optional<FileFailure> ReplaceFileContentsUnsynced(const QString& path,
+                                                       const QByteArray& bytes) {
+    return failed(path, replaceContents(path, bytes, false));
 }
 
-FileWriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes) {
+std::optional<FileFailure> WriteFileInPlace(const QString& path, const QByteArray& bytes) {
     const QByteArray native = nativePath(path);
     const int fd =
         ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) return failure(errno);
-    FileWriteOutcome outcome = writeAll(fd, bytes);
-    if (outcome.ok) {
-        outcome = finish(fd, true);
+    if (fd < 0) return failed(path, failure(errno));
+    QString reason = writeAll(fd, bytes);
+    if (reason.isEmpty()) {
+        reason = finish(fd, true);
     } else {
         ::close(fd);
     }
-    if (!outcome.ok) ::unlink(native.constData());
-    return outcome;
+    if (!reason.isEmpty()) ::unlink(native.constData());
+    return failed(path, reason);
 }

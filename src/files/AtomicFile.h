@@ -2,18 +2,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
+
+#include "files/FileFailure.h"
 
 // The program's one writer of whole files. Every write is checked: each
 // write(2), the size the file ends up with, fsync and close (delayed write
 // errors), the rename. The reason of a failure is the system's text, such as
 // "No space left on device". Plain POSIX calls rather than QSaveFile, whose
 // commit() can report success after its buffered flush failed, renaming an
-// empty or cut file over a good one.
-
-struct FileWriteOutcome {
-    bool ok = false;
-    QString reason;  // empty when ok
-};
+// empty or cut file over a good one. Each writer returns nothing when the
+// file was written, else the path as given and the reason.
 
 // The file a chain of symbolic links ends at (a link to a link is followed to
 // the end); path itself when it is no link. The file there need not exist.
@@ -24,14 +23,16 @@ QString ResolveLinkChain(const QString& path, QString* reason = nullptr);
 // synced and renamed over it: on any failure the previous file stays exactly
 // as it was and the temporary is gone. A symbolic link (or chain of them) stays
 // a link; the file it ends at is replaced. The file keeps its permissions.
-FileWriteOutcome ReplaceFileContents(const QString& path, const QByteArray& bytes);
+[[nodiscard]] std::optional<FileFailure> ReplaceFileContents(const QString& path,
+                                                             const QByteArray& bytes);
 
 // The same replacement without waiting for the disk (no sync before the rename):
 // a crash or a kill still leaves the old file or the new one, never a mix. For
 // rewrites whose old and new contents are equally good, like the start-up
 // conversion, where the wait would dominate the load. Every error is still
 // checked.
-FileWriteOutcome ReplaceFileContentsUnsynced(const QString& path, const QByteArray& bytes);
+[[nodiscard]] std::optional<FileFailure> ReplaceFileContentsUnsynced(const QString& path,
+                                                                     const QByteArray& bytes);
 
 // Whether name is that of one of the replacement's temporary files for a file
 // named target: ".<target>.tmp-" and 1 to 6 lowercase hex digits, as
@@ -42,7 +43,8 @@ bool IsReplaceTemporaryName(const QString& name, const QString& target);
 // for temporary files the caller renames into place and for files new in a new
 // folder. Never follows a symbolic link at path. On failure the partial file
 // is removed, so it cannot pass for a whole one.
-FileWriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes);
+[[nodiscard]] std::optional<FileFailure> WriteFileInPlace(const QString& path,
+                                                          const QByteArray& bytes);
 
 // Failure injection for tests: after this many bytes, writes fail as on a full
 // disk. Negative (the default) turns it off.

@@ -12,6 +12,7 @@
 #include "files/AtomicFile.h"
 #include "files/OutsideFile.h"
 #include "model/ListColumns.h"
+#include "model/ListKindInfo.h"
 
 namespace {
 
@@ -88,44 +89,21 @@ QByteArray ComposeListCsv(ListKind kind, const QVector<StationRecord>& records) 
     return out;
 }
 
-QString ListCsvFileName(ListKind kind) {
-    switch (kind) {
-        case ListKind::DRM:
-            return QStringLiteral("DRM.csv");
-        case ListKind::AM:
-            return QStringLiteral("AM.csv");
-        case ListKind::FM:
-            return QStringLiteral("FM.csv");
-        case ListKind::Favourite:
-            return QStringLiteral("Favourite.csv");
-    }
-    return {};
+QString ListCsvFileName(ListKind kind) { return KindInfo(kind).csvFileName; }
+
+std::optional<FileFailure> WriteListCsv(const StationList& list, const QString& path) {
+    const QString refusal = targetRefusal(path);
+    if (!refusal.isEmpty()) return FileFailure{path, refusal};
+    return ReplaceFileContents(path, ComposeListCsv(list));
 }
 
-CsvWriteResult WriteListCsv(const StationList& list, const QString& path) {
-    QString reason = targetRefusal(path);
-    if (reason.isEmpty()) {
-        const FileWriteOutcome outcome = ReplaceFileContents(path, ComposeListCsv(list));
-        if (outcome.ok) return {};
-        reason = outcome.reason;
-    }
-    return {false, path, reason, {{path, reason}}};
-}
-
-CsvWriteResult WriteAllListsCsv(const StationBook& book, const QString& folder) {
-    CsvWriteResult all;
-    for (ListKind kind : AllListKinds) {
-        const CsvWriteResult result =
-            WriteListCsv(book.list(kind), QDir(folder).filePath(ListCsvFileName(kind)));
-        if (result.ok) continue;
-        if (all.ok) {
-            all.ok = false;
-            all.failedPath = result.failedPath;
-            all.reason = result.reason;
-        }
-        all.failures += result.failures;
-    }
-    return all;
+QVector<FileFailure> WriteAllListsCsv(const StationBook& book, const QString& folder) {
+    QVector<FileFailure> failures;
+    for (ListKind kind : AllListKinds)
+        if (std::optional<FileFailure> failure =
+                WriteListCsv(book.list(kind), QDir(folder).filePath(ListCsvFileName(kind))))
+            failures.append(std::move(*failure));
+    return failures;
 }
 
 CsvReader::CsvReader(QByteArrayView bytes, qsizetype maxFieldBytes, char delimiter)

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <optional>
 
+#include "files/FileFailure.h"
 #include "files/ProfileText.h"
 #include "model/StationBook.h"
 
@@ -32,26 +34,16 @@ inline QByteArray ComposeListCsv(const StationList& list) {
 // "DRM.csv", "AM.csv", "FM.csv", "Favourite.csv".
 QString ListCsvFileName(ListKind kind);
 
-struct CsvWriteFailure {
-    QString path;    // as given, not where a link leads
-    QString reason;  // "The file is a FIFO", or the system's text
-};
-
-struct CsvWriteResult {
-    bool ok = true;
-    QString failedPath;  // the first file that could not be written
-    QString reason;
-    QVector<CsvWriteFailure> failures;  // every file that could not be written, in order
-};
-
 // Replaces the file with the list's CSV in one step (the old file stays whole on
 // failure). Where something stands at path it must be a regular file, or a
 // link whose whole chain ends at one (that file is replaced, the links stay):
-// a device, FIFO, socket or folder is refused and nothing is written.
-CsvWriteResult WriteListCsv(const StationList& list, const QString& path);
+// a device, FIFO, socket or folder is refused and nothing is written. A
+// failure names the path as given, not where a link leads, and the reason
+// ("The file is a FIFO", or the system's text).
+std::optional<FileFailure> WriteListCsv(const StationList& list, const QString& path);
 // One file per list in the folder, named by ListCsvFileName, DRM first. A file
 // that fails does not stop the others: each is tried, each failure listed.
-CsvWriteResult WriteAllListsCsv(const StationBook& book, const QString& folder);
+QVector<FileFailure> WriteAllListsCsv(const StationBook& book, const QString& folder);
 
 // What may be wrong with one record of a CSV file. The record is still given,
 // as far as it could be read.

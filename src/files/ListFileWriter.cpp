@@ -209,18 +209,12 @@ QByteArray composeUserFile(const StationBook& book) {
     return out.finish();
 }
 
-bool replaceWorkingCopy(const QString& path, const QByteArray& bytes, ListWriteResult& result) {
+void replaceWorkingCopy(const QString& path, const QByteArray& bytes,
+                        QVector<FileFailure>& failures) {
     // A working copy left read-only is rewritten all the same.
     ResetFileAttributes(path);
-    const FileWriteOutcome outcome = ReplaceFileContents(path, bytes);
-    if (outcome.ok) return true;
-    if (result.ok) {
-        result.ok = false;
-        result.failedPath = path;
-        result.reason = outcome.reason;
-    }
-    result.failures.append({path, outcome.reason});
-    return false;
+    if (std::optional<FileFailure> failure = ReplaceFileContents(path, bytes))
+        failures.append(std::move(*failure));
 }
 
 }  // namespace
@@ -232,14 +226,14 @@ ComposedListFiles ComposeListFiles(const StationBook& book) {
     return {composeListFile(book), composeUserFile(book)};
 }
 
-ListWriteResult WriteListFiles(const StationBook& book) {
+QVector<FileFailure> WriteListFiles(const StationBook& book) {
     return WriteListFiles(book, ComposeListFiles(book));
 }
 
-ListWriteResult WriteListFiles(const StationBook& book, const ComposedListFiles& files) {
-    ListWriteResult result;
+QVector<FileFailure> WriteListFiles(const StationBook& book, const ComposedListFiles& files) {
+    QVector<FileFailure> failures;
     // User.ini is still written when List.ini fails: each file saved is one less lost.
-    replaceWorkingCopy(book.context().listFilePath, files.list, result);
-    replaceWorkingCopy(book.context().userFilePath, files.user, result);
-    return result;
+    replaceWorkingCopy(book.context().listFilePath, files.list, failures);
+    replaceWorkingCopy(book.context().userFilePath, files.user, failures);
+    return failures;
 }

@@ -4,21 +4,10 @@
 #include <QString>
 #include <QVector>
 
+#include "files/FileFailure.h"
 #include "model/StationBook.h"
 
 inline const QString UpdateEndMarker = QStringLiteral("[qlt update end]");
-
-struct ListWriteFailure {
-    QString path;
-    QString reason;  // in words for a message box
-};
-
-struct ListWriteResult {
-    bool ok = true;
-    QString failedPath;                  // the first working copy that could not be written
-    QString reason;                      // why, in words for a message box
-    QVector<ListWriteFailure> failures;  // every file that could not be written, in order
-};
 
 // The finished bytes of each file, as WriteListFiles writes them: one line per
 // section header and per key, whatever the lists hold. A value's CR, LF and NUL
@@ -38,8 +27,8 @@ struct ComposedListFiles {
 ComposedListFiles ComposeListFiles(const StationBook& book);
 
 // Regenerates both working copies (UTF-8, no mark, end marker) from the lists.
-// Each file is replaced atomically: on failure the previous file stays whole,
-// and the result names the files that could not be written.
-ListWriteResult WriteListFiles(const StationBook& book);
+// Each file is replaced atomically: on failure the previous file stays whole.
+// Returns the files that could not be written, in order; none when both were.
+QVector<FileFailure> WriteListFiles(const StationBook& book);
 // The same with bytes composed already.
-ListWriteResult WriteListFiles(const StationBook& book, const ComposedListFiles& files);
+QVector<FileFailure> WriteListFiles(const StationBook& book, const ComposedListFiles& files);

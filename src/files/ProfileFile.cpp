@@ -67,5 +67,5 @@ bool WriteProfileKey(const QString& file, const QString& section, const QString&
     profile.setValue(section, key, value);
     QByteArray bytes;
     if (!EncodeText(profile.text(), loaded.code, loaded.hasMark, bytes)) return false;
-    return ReplaceFileContents(file, bytes).ok;
+    return !ReplaceFileContents(file, bytes);
 }

@@ -190,7 +190,7 @@ bool WriteTextFile(const QString& path, const QString& text, bool append, int32_
         // A whole new text: replaced as a whole, so a full disk leaves the old file.
         QByteArray bytes;
         const bool converted = EncodeText(text, code, writeMark, bytes);
-        return ReplaceFileContents(path, bytes).ok && converted;
+        return !ReplaceFileContents(path, bytes) && converted;
     }
     QFile file(path);
     // Unbuffered: a full disk fails the write itself instead of a flush at

@@ -34,9 +34,9 @@ bool ReadWorkingCopy(const QString& path, QByteArray& bytes, QString* reason) {
 
 namespace {
 
-bool replaced(const FileWriteOutcome& outcome, QString* reason) {
-    if (!outcome.ok && reason) *reason = outcome.reason;
-    return outcome.ok;
+bool replaced(const std::optional<FileFailure>& failure, QString* reason) {
+    if (failure && reason) *reason = failure->reason;
+    return !failure;
 }
 
 // The units of the text the conversion would make of the bytes, without

@@ -63,7 +63,7 @@ namespace {
 QString refusalNow(const ReceiverBackupInfo& backup) {
     if (!backup.refusal.isEmpty()) return backup.refusal;
     const QString programFolder = QFileInfo(QFileInfo(backup.folder).path()).path();
-    if (const std::optional<TransferFailure> refused = ReceiverBackup::checkFolder(programFolder))
+    if (const std::optional<FileFailure> refused = ReceiverBackup::checkFolder(programFolder))
         return refused->reason;
     return ReceiverBackup::entryRefusal(backup.folder);
 }
@@ -74,7 +74,7 @@ ReceiverBackupContents ReadReceiverBackup(const StationBook& current,
                                           const ReceiverBackupInfo& backup, FileStore& files) {
     ReceiverBackupContents contents;
     if (const QString refusal = refusalNow(backup); !refusal.isEmpty()) {
-        contents.load.failure = TransferFailure{backup.folder, refusal};
+        contents.load.failure = FileFailure{backup.folder, refusal};
         return contents;
     }
     // A link counts as there; reading it refuses it.
@@ -92,7 +92,7 @@ ReceiverFilesLoad LoadReceiverBackup(const StationBook& current, const ReceiverB
                                      FileStore& files) {
     if (const QString refusal = refusalNow(backup); !refusal.isEmpty()) {
         ReceiverFilesLoad refused;
-        refused.failure = TransferFailure{backup.folder, refusal};
+        refused.failure = FileFailure{backup.folder, refusal};
         return refused;
     }
     return LoadReceiverFiles(current, backup.listFile(), backup.userFile(), files);

@@ -41,9 +41,9 @@ bool LocalFileStore::read(const QString& path, Source source, QByteArray& bytes,
 }
 
 bool LocalFileStore::writeDurably(const QString& path, const QByteArray& bytes, QString& reason) {
-    const FileWriteOutcome outcome = WriteFileInPlace(path, bytes);
-    if (!outcome.ok) reason = outcome.reason;
-    return outcome.ok;
+    const std::optional<FileFailure> failure = WriteFileInPlace(path, bytes);
+    if (failure) reason = failure->reason;
+    return !failure;
 }
 
 bool LocalFileStore::replace(const QString& from, const QString& to, QString& reason) {

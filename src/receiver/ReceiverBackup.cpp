@@ -128,17 +128,17 @@ QString ReceiverBackup::entryRefusal(const QString& path) {
     return entryKindRefusal(info.st_mode);
 }
 
-std::optional<TransferFailure> ReceiverBackup::checkFolder(const QString& programFolder) {
+std::optional<FileFailure> ReceiverBackup::checkFolder(const QString& programFolder) {
     const QString folder = backupsFolder(programFolder);
     struct stat info {};
     if (::lstat(QFile::encodeName(folder).constData(), &info) != 0) {
         if (errno == ENOENT) return std::nullopt;  // made by the first backup
-        return TransferFailure{folder, errnoText(errno)};
+        return FileFailure{folder, errnoText(errno)};
     }
     if (S_ISLNK(info.st_mode))
-        return TransferFailure{folder, QStringLiteral("The backups folder is a symbolic link")};
+        return FileFailure{folder, QStringLiteral("The backups folder is a symbolic link")};
     if (!S_ISDIR(info.st_mode))
-        return TransferFailure{folder, QStringLiteral("The backups folder is not a folder")};
+        return FileFailure{folder, QStringLiteral("The backups folder is not a folder")};
     return std::nullopt;
 }
 
@@ -175,20 +175,20 @@ bool holdsExactly(FileStore& store, const QString& folder,
 
 }  // namespace
 
-std::optional<TransferFailure> ReceiverBackup::store(const QString& programFolder,
-                                                     const QVector<File>& files,
-                                                     const QDateTime& nowUtc) {
+std::optional<FileFailure> ReceiverBackup::store(const QString& programFolder,
+                                                 const QVector<File>& files,
+                                                 const QDateTime& nowUtc) {
     if (files.isEmpty()) return std::nullopt;
-    if (std::optional<TransferFailure> refused = checkFolder(programFolder)) return refused;
+    if (std::optional<FileFailure> refused = checkFolder(programFolder)) return refused;
     const QString parentPath = backupsFolder(programFolder);
     // mkdir, not mkpath: a folder on the way is never made through a link.
     if (::mkdir(QFile::encodeName(parentPath).constData(), 0777) != 0 && errno != EEXIST)
-        return TransferFailure{parentPath, errnoText(errno)};
+        return FileFailure{parentPath, errnoText(errno)};
     const BackupsFolder parent(parentPath);
     if (!parent.isOpen()) {
         // Made a link (or a file) since it was checked.
-        if (std::optional<TransferFailure> refused = checkFolder(programFolder)) return refused;
-        return TransferFailure{parentPath, errnoText(parent.error())};
+        if (std::optional<FileFailure> refused = checkFolder(programFolder)) return refused;
+        return FileFailure{parentPath, errnoText(parent.error())};
     }
     const QVector<Entry> existing = parent.entries();
     QStringList backups;
@@ -213,7 +213,7 @@ std::optional<TransferFailure> ReceiverBackup::store(const QString& programFolde
     const QString name = stamp.toString(NameFormat);
     const QString folder = QDir(parentPath).filePath(name);
     if (!parent.makeFolder(name))
-        return TransferFailure{folder, QStringLiteral("The backup folder could not be created")};
+        return FileFailure{folder, QStringLiteral("The backup folder could not be created")};
 
     QString reason;
     for (const File& file : files) {
@@ -221,7 +221,7 @@ std::optional<TransferFailure> ReceiverBackup::store(const QString& programFolde
         if (!m_files.writeDurably(path, file.bytes, reason)) {
             // A half-written backup would pass for a whole one later.
             parent.removeBackup(name);
-            return TransferFailure{path, reason};
+            return FileFailure{path, reason};
         }
     }
 

@@ -6,8 +6,8 @@
 #include <QVector>
 #include <optional>
 
+#include "files/FileFailure.h"
 #include "receiver/FileStore.h"
-#include "receiver/TransferFailure.h"
 
 // Copies of the receiver's files from before each save, so that a bad save can
 // be undone by hand: <programFolder>/backups/<UTC time of the save>/List.ini
@@ -40,12 +40,12 @@ public:
     // holds the same files already (a save that failed before). Returns the
     // failure when the backups folder is no folder of ours or a file could not
     // be written; older backups are then left alone.
-    std::optional<TransferFailure> store(const QString& programFolder, const QVector<File>& files,
-                                         const QDateTime& nowUtc);
+    std::optional<FileFailure> store(const QString& programFolder, const QVector<File>& files,
+                                     const QDateTime& nowUtc);
 
     // Why the backups folder cannot take a backup (a symbolic link, not a
     // folder); nullopt when it is a real folder or not there yet.
-    static std::optional<TransferFailure> checkFolder(const QString& programFolder);
+    static std::optional<FileFailure> checkFolder(const QString& programFolder);
 
     static QString backupsFolder(const QString& programFolder);
     // Every entry with a backup's name, oldest first, from the folder's names

@@ -28,7 +28,7 @@ ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& l
     ReceiverFilesLoad result;
     QTemporaryDir temp;
     if (!temp.isValid()) {
-        result.failure = TransferFailure{QDir::tempPath(), temp.errorString()};
+        result.failure = FileFailure{QDir::tempPath(), temp.errorString()};
         return result;
     }
     const QString copies[] = {temp.filePath(QStringLiteral("List.ini")),
@@ -39,27 +39,27 @@ ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& l
         if (!files.exists(sources[i]) && !files.isLink(sources[i])) {
             // The loaders leave a list empty when its file is not there.
             if (missing == MissingFile::ReadAsEmpty) continue;
-            result.failure = TransferFailure{sources[i], QStringLiteral("The file does not exist")};
+            result.failure = FileFailure{sources[i], QStringLiteral("The file does not exist")};
             result.missingFile = true;
             return result;
         }
         QByteArray bytes;
         QString reason;
         if (!files.read(sources[i], FileStore::Source::Receiver, bytes, reason)) {
-            result.failure = TransferFailure{sources[i], reason};
+            result.failure = FileFailure{sources[i], reason};
             return result;
         }
         // A scratch copy: nothing to wait for the disk for.
         QFile copy(copies[i]);
         if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() ||
             !copy.flush()) {
-            result.failure = TransferFailure{copies[i], copy.errorString()};
+            result.failure = FileFailure{copies[i], copy.errorString()};
             return result;
         }
         copy.close();
         if (!ConvertWorkingCopyToUtf16(copies[i])) {
             result.failure =
-                TransferFailure{copies[i], QStringLiteral("The file could not be converted")};
+                FileFailure{copies[i], QStringLiteral("The file could not be converted")};
             return result;
         }
     }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "files/FileFailure.h"
 #include "model/StationBook.h"
 #include "receiver/FileStore.h"
-#include "receiver/TransferFailure.h"
 
 // The four lists a pair of receiver files holds, read as Load From Receiver
 // reads them (the working-copy conversion, then the four loaders), into a new
@@ -16,7 +16,7 @@
 // working copies as before. Nothing is written but temporary copies.
 struct ReceiverFilesLoad {
     std::unique_ptr<StationBook> book;  // null on failure
-    std::optional<TransferFailure> failure;
+    std::optional<FileFailure> failure;
     bool missingFile = false;  // the failure is a file that does not exist
 };
 

@@ -139,17 +139,16 @@ TransferOutcome ReceiverLink::SendToReceiver(const StationBook& book) {
     // file that a full disk may have cut; a working copy not written stops the
     // save before the receiver is touched.
     const ComposedListFiles composed = ComposeListFiles(book);
-    const ListWriteResult written = WriteListFiles(book, composed);
-    if (!written.ok)
-        return {TransferOutcome::Kind::WorkingCopyNotWritten, written.failedPath, written.reason};
+    const QVector<FileFailure> notWritten = WriteListFiles(book, composed);
+    if (!notWritten.isEmpty()) return {TransferOutcome::Kind::WorkingCopyNotWritten, notWritten[0]};
     if (!findReceiver()) return TransferOutcome::noReceiver();
-    if (const std::optional<TransferFailure> failure = copyToReceiver(book, composed))
+    if (const std::optional<FileFailure> failure = copyToReceiver(book, composed))
         return TransferOutcome::failed(*failure);
     return {};
 }
 
-std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& book,
-                                                            const ComposedListFiles& composed) {
+std::optional<FileFailure> ReceiverLink::copyToReceiver(const StationBook& book,
+                                                        const ComposedListFiles& composed) {
     Outgoing files[] = {
         {m_receiverRoot + ListTempName,
          m_receiverRoot + ListFileName,
@@ -166,14 +165,14 @@ std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& b
     };
     // Where the receiver's files will be kept must be ours before the receiver
     // is touched: a save that cannot keep them does not replace them.
-    if (std::optional<TransferFailure> refused = ReceiverBackup::checkFolder(book.programFolder()))
+    if (std::optional<FileFailure> refused = ReceiverBackup::checkFolder(book.programFolder()))
         return refused;
 
     TempFiles temps(m_files);
     QString reason;
 
     for (Outgoing& file : files) {
-        if (m_files.isLink(file.target)) return TransferFailure{file.target, LinkRefused};
+        if (m_files.isLink(file.target)) return FileFailure{file.target, LinkRefused};
         // Leftovers of an interrupted save would only take room.
         m_files.remove(file.temp);
         temps.add(file.temp);
@@ -185,7 +184,7 @@ std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& b
         for (const Outgoing& file : files) {
             needed += file.bytes.size();
             if (needed > available)
-                return TransferFailure{
+                return FileFailure{
                     file.target,
                     QStringLiteral("Not enough free space on the receiver (%1 bytes needed, %2 "
                                    "bytes free)")
@@ -199,11 +198,11 @@ std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& b
         if (!m_files.exists(file.target)) continue;
         QByteArray bytes;
         if (!m_files.read(file.target, FileStore::Source::Receiver, bytes, reason))
-            return TransferFailure{file.target, reason};
+            return FileFailure{file.target, reason};
         file.previous = bytes;
         previous.append({file.name, bytes});
     }
-    if (std::optional<TransferFailure> failure =
+    if (std::optional<FileFailure> failure =
             ReceiverBackup(m_files).store(book.programFolder(), previous, m_clock()))
         return failure;
 
@@ -211,15 +210,15 @@ std::optional<TransferFailure> ReceiverLink::copyToReceiver(const StationBook& b
         QStringLiteral("The file read back from the receiver differs from the one written");
     for (const Outgoing& file : files) {
         if (!m_files.writeDurably(file.temp, file.bytes, reason))
-            return TransferFailure{file.target, reason};
+            return FileFailure{file.target, reason};
         QByteArray back;
         if (!m_files.read(file.temp, FileStore::Source::Receiver, back, reason))
-            return TransferFailure{file.target, reason};
-        if (back != file.bytes) return TransferFailure{file.target, differs};
+            return FileFailure{file.target, reason};
+        if (back != file.bytes) return FileFailure{file.target, differs};
     }
 
     // From the first rename on, a failure puts back what was replaced.
-    auto rollBack = [&](TransferFailure failure) {
+    auto rollBack = [&](FileFailure failure) {
         QString ignored;
         for (Outgoing& file : files) {
             if (!file.replaced) continue;

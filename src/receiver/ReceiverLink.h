@@ -8,7 +8,7 @@
 #include "files/ListFileWriter.h"
 #include "model/StationBook.h"
 #include "receiver/FileStore.h"
-#include "receiver/TransferFailure.h"
+#include "receiver/TransferOutcome.h"
 #include "receiver/VolumeSource.h"
 
 // The two commands that touch the receiver, and ReceiverRoot, the result of
@@ -44,8 +44,8 @@ public:
 
 private:
     bool findReceiver();
-    std::optional<TransferFailure> copyToReceiver(const StationBook& book,
-                                                  const ComposedListFiles& composed);
+    std::optional<FileFailure> copyToReceiver(const StationBook& book,
+                                              const ComposedListFiles& composed);
 
     VolumeSource& m_volumes;
     FileStore& m_files;

@@ -21,14 +21,14 @@ ScheduleDownload DownloadScheduleFile(const QString& programFolder, ScheduleFetc
     const QString url = ReadScheduleUrl(configPath, SystemAnsiCodePage());
 
     const std::optional<QByteArray> body = fetcher.fetch(url);
-    if (!body) return {ScheduleDownload::Result::DownloadFailed, {}, {}};
+    if (!body) return {ScheduleDownload::Result::DownloadFailed, {}};
     // Replaced only once the whole body is on disk, so a failed write leaves an
     // older copy as it was.
-    if (const FileWriteOutcome written = ReplaceFileContents(schedulePath, *body); !written.ok)
-        return {ScheduleDownload::Result::NotWritten, schedulePath, written.reason};
+    if (std::optional<FileFailure> failure = ReplaceFileContents(schedulePath, *body))
+        return {ScheduleDownload::Result::NotWritten, std::move(*failure)};
     if (!QFileInfo::exists(schedulePath)) {
         QFile::remove(schedulePath);
-        return {ScheduleDownload::Result::DownloadFailed, {}, {}};
+        return {ScheduleDownload::Result::DownloadFailed, {}};
     }
     return {};
 }

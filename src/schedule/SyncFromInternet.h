@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "files/FileFailure.h"
+
 class ScheduleFetcher;
 
 // The schedule file's name in the program folder.
@@ -13,11 +15,10 @@ struct ScheduleDownload {
     enum class Result {
         Done,
         DownloadFailed,  // nothing came (network, status, limits, cancel)
-        NotWritten,      // path, reason: DRMSchedule.ini could not be written
+        NotWritten,      // notWritten: DRMSchedule.ini could not be written
     };
     Result result = Result::Done;
-    QString path;
-    QString reason;
+    FileFailure notWritten;
 };
 
 // Downloads the schedule named by config.ini in the program folder (or the

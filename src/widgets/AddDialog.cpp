@@ -10,6 +10,7 @@
 
 #include "commands/AddRecordRules.h"
 #include "commands/ListCommands.h"
+#include "model/ListKindInfo.h"
 #include "model/StationBook.h"
 #include "widgets/ListTextValidator.h"
 
@@ -66,9 +67,7 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     // A longer paste keeps what fits; the box says beforehand how much that is.
     txtLabel->setPlaceholderText(QStringLiteral("up to 10 characters"));
     txtFreq = textBox(this, "txtFreq", 5);
-    LaFreq = new QLabel(
-        list == ListKind::FM ? QStringLiteral("MHz") : QStringLiteral("kHz"),
-        this);
+    LaFreq = new QLabel(KindInfo(list).unit, this);
     LaFreq->setObjectName(QStringLiteral("LaFreq"));
     txtTarget = textBox(this, "txtTarget", 10);
     txtTarget->setText(QStringLiteral("Local"));

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "model/ListKindInfo.h"
 #include "model/ListKind.h"
 #include "widgets/ColumnGeometry.h"
 #include "widgets/ListTextValidator.h"
@@ -61,7 +62,8 @@ void CellEditorOverlay::showAt(double top, double left, double height, double wi
             m_typingLimit->setLimit(10);
             break;
         case 2:
-            m_typingLimit->setLimit(page == static_cast<int>(ListKind::FM) ? 6 : 5);
+            m_typingLimit->setLimit(
+                IsListKind(page) ? KindInfo(static_cast<ListKind>(page)).frequencyEditLimit : 5);
             break;
         default:
             break;  // the limit stays as it was

@@ -19,6 +19,7 @@
 #include "commands/ListCommands.h"
 #include "commands/ListTotal.h"
 #include "commands/MessagePresenter.h"
+#include "model/ListKindInfo.h"
 #include "model/StationBook.h"
 #include "widgets/CellEditorOverlay.h"
 #include "widgets/ColumnGeometry.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-const char* const PageCaptions[ListKindCount] = {"DRM List", "AM List", "FM List", "Favourite"};
 const char* const ViewNames[ListKindCount] = {"drmLV", "amLV", "fmLV", "favLV"};
 
 }  // namespace
@@ -45,7 +45,7 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
         auto* view = new StationListView(book.list(kind), m_tabs);
         view->setObjectName(QString::fromLatin1(ViewNames[static_cast<int>(kind)]));
         m_views[static_cast<size_t>(kind)] = view;
-        m_tabs->addTab(view, QString::fromLatin1(PageCaptions[static_cast<int>(kind)]));
+        m_tabs->addTab(view, KindInfo(kind).name);
         connectList(view);
     }
     buildFind();

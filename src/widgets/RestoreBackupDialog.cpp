@@ -9,9 +9,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
+#include "model/ListKindInfo.h"
 
-const char* const PageCaptions[ListKindCount] = {"DRM", "AM", "FM", "Favourite"};
+namespace {
 
 QString problemText(const ReceiverBackupContents& contents) {
     if (!contents.hasListFile && !contents.hasUserFile)
@@ -21,7 +21,7 @@ QString problemText(const ReceiverBackupContents& contents) {
     return {};
 }
 
-QString failureText(const TransferFailure& failure) {
+QString failureText(const FileFailure& failure) {
     return failure.path + QStringLiteral(": ") + failure.reason;
 }
 
@@ -44,9 +44,9 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
     backupList = new QTreeWidget(this);
     backupList->setObjectName(QStringLiteral("backupList"));
     backupList->setRootIsDecorated(false);
-    backupList->setHeaderLabels({QStringLiteral("Saved (local time)"), QStringLiteral("Saved (UTC)"),
-                                 QStringLiteral("DRM"), QStringLiteral("AM"), QStringLiteral("FM"),
-                                 QStringLiteral("Favourite")});
+    QStringList headers = {QStringLiteral("Saved (local time)"), QStringLiteral("Saved (UTC)")};
+    for (ListKind kind : AllListKinds) headers.append(KindInfo(kind).shortName);
+    backupList->setHeaderLabels(headers);
     // The counts are filled in as each backup is read, when it is selected.
     QList<QTreeWidgetItem*> items;
     items.reserve(m_backups.size());
@@ -74,7 +74,7 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
         view->verticalHeader()->hide();
         view->horizontalHeader()->setStretchLastSection(true);
         m_views[size_t(kind)] = view;
-        previewTabs->addTab(view, QLatin1String(PageCaptions[int(kind)]));
+        previewTabs->addTab(view, KindInfo(kind).shortName);
     }
     problemLabel = new QLabel(this);
     problemLabel->setObjectName(QStringLiteral("problemLabel"));

@@ -191,7 +191,7 @@ TEST_F(WorkingCopySafety, CloseOnAFullFolderAsksAndRetryKeepsTheChanges) {
             for (int i = 0; i < 40; ++i)
                 seed.list(ListKind::Favourite)
                     .append(StationRecord("Fav " + QString::number(i), "603  kHz", "AM"));
-            ASSERT_TRUE(WriteListFiles(seed).ok);
+            ASSERT_TRUE(WriteListFiles(seed).isEmpty());
         }
         ProgramSession session(volume.path(), RecordedMessages());
         ASSERT_TRUE(session.start());

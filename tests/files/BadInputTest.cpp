@@ -86,7 +86,7 @@ TEST(BadInput, AnyBytesLoadAndWriteBackConsistently) {
         LoadAllLists(book);
         for (ListKind kind : AllListKinds) ASSERT_LE(book.list(kind).count(), 32767) << round;
 
-        ASSERT_TRUE(WriteListFiles(book).ok) << round;
+        ASSERT_TRUE(WriteListFiles(book).isEmpty()) << round;
         StationBook again(dir.path());
         ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().listFilePath));
         ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().userFilePath));

@@ -293,8 +293,8 @@ protected:
 
 TEST_F(ListCsvFiles, WritesOneFilePerList) {
     fill();
-    const CsvWriteResult result = WriteAllListsCsv(book, dir.path());
-    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    const QVector<FileFailure> failures = WriteAllListsCsv(book, dir.path());
+    ASSERT_TRUE(failures.isEmpty()) << failures.value(0).reason.toStdString();
     QStringList names = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(names, (QStringList{"AM.csv", "DRM.csv", "FM.csv", "Favourite.csv"}));
     for (ListKind kind : AllListKinds)
@@ -306,35 +306,31 @@ TEST_F(ListCsvFiles, FailureNamesTheFileAndKeepsTheOldOne) {
     const QString path = dir.filePath("DRM.csv");
     WriteBytes(path, "old contents");
     SetReplaceWriteLimitForTesting(10);
-    const CsvWriteResult result = WriteListCsv(book.list(ListKind::DRM), path);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.failedPath, path);
-    EXPECT_EQ(result.reason, QStringLiteral("No space left on device"));
+    const std::optional<FileFailure> failure = WriteListCsv(book.list(ListKind::DRM), path);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->path, path);
+    EXPECT_EQ(failure->reason, QStringLiteral("No space left on device"));
     EXPECT_EQ(ReadBytes(path), QByteArray("old contents"));
 }
 
 TEST_F(ListCsvFiles, AFolderThatIsNotThereFailsEveryFile) {
     fill();
     const QString folder = dir.filePath("missing/deeper");
-    const CsvWriteResult result = WriteAllListsCsv(book, folder);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.failedPath, QDir(folder).filePath("DRM.csv"));
-    EXPECT_FALSE(result.reason.isEmpty());
-    ASSERT_EQ(result.failures.size(), 4);
+    const QVector<FileFailure> failures = WriteAllListsCsv(book, folder);
+    ASSERT_EQ(failures.size(), 4);
+    EXPECT_FALSE(failures[0].reason.isEmpty());
     for (ListKind kind : AllListKinds)
-        EXPECT_EQ(result.failures[int(kind)].path, QDir(folder).filePath(ListCsvFileName(kind)));
+        EXPECT_EQ(failures[int(kind)].path, QDir(folder).filePath(ListCsvFileName(kind)));
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 TEST_F(ListCsvFiles, OneBlockedFileDoesNotStopTheOthers) {
     fill();
     ASSERT_TRUE(QDir(dir.path()).mkdir("AM.csv"));
-    const CsvWriteResult result = WriteAllListsCsv(book, dir.path());
-    EXPECT_FALSE(result.ok);
-    ASSERT_EQ(result.failures.size(), 1);
-    EXPECT_EQ(result.failures[0].path, dir.filePath("AM.csv"));
-    EXPECT_EQ(result.failures[0].reason, QStringLiteral("The file is a folder"));
-    EXPECT_EQ(result.failedPath, dir.filePath("AM.csv"));
+    const QVector<FileFailure> failures = WriteAllListsCsv(book, dir.path());
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].path, dir.filePath("AM.csv"));
+    EXPECT_EQ(failures[0].reason, QStringLiteral("The file is a folder"));
     for (ListKind kind : {ListKind::DRM, ListKind::FM, ListKind::Favourite})
         EXPECT_EQ(ReadBytes(dir.filePath(ListCsvFileName(kind))), ComposeListCsv(book.list(kind)));
     EXPECT_TRUE(QFileInfo(dir.filePath("AM.csv")).isDir());

@@ -111,8 +111,8 @@ protected:
 TEST_F(WriterTest, WorkedExampleOfTheListFile) {
     m_book.list(ListKind::DRM).append(StationRecord("Radio A", "3995", "06:00-07:00", "Europe"));
     m_book.list(ListKind::FM).append(StationRecord("FM One", "88.5", "VHF"));
-    const ListWriteResult result = WriteListFiles(m_book);
-    EXPECT_TRUE(result.ok) << result.reason.toStdString();
+    const QVector<FileFailure> failures = WriteListFiles(m_book);
+    EXPECT_TRUE(failures.isEmpty()) << failures.value(0).reason.toStdString();
     EXPECT_EQ(listBytes(),
               Lines({" ", "[Total]", "drmnumber=1", "amnumber=0", "fmnumber=1", "[0DRMSchedule]",
                      "Frequency=3995", "Programme=Radio A", "StartStopTimeUTC=06:00-07:00",
@@ -122,7 +122,7 @@ TEST_F(WriterTest, WorkedExampleOfTheListFile) {
 
 TEST_F(WriterTest, WorkedExampleOfTheUserFile) {
     m_book.list(ListKind::Favourite).append(StationRecord("FM One", "88.5" + MhzSuffix, "FM"));
-    ASSERT_TRUE(WriteListFiles(m_book).ok);
+    ASSERT_TRUE(WriteListFiles(m_book).isEmpty());
     EXPECT_EQ(userBytes(),
               Lines({" ", "[Version]", "major=1", "[LAST]", "TYPE=DRM", "Station=21000",
                      "name=QUELT TEST", "Index=1", "[Total]", "favnumber=1", "[0FAVSchedule]",
@@ -131,7 +131,7 @@ TEST_F(WriterTest, WorkedExampleOfTheUserFile) {
 }
 
 TEST_F(WriterTest, EmptyLists) {
-    ASSERT_TRUE(WriteListFiles(m_book).ok);
+    ASSERT_TRUE(WriteListFiles(m_book).isEmpty());
     EXPECT_EQ(listBytes(), Lines({" ", "[Total]", "drmnumber=0", "amnumber=0", "fmnumber=0", "",
                                   "[qlt update end]"}));
     EXPECT_EQ(userBytes(), Lines({" ", "[Version]", "major=1", "[LAST]", "TYPE=DRM",
@@ -176,7 +176,7 @@ TEST_F(WriterTest, ComposedBytesEqualTheKeyByKeyRebuild) {
     m_book.context().lastName = chinese;
     m_book.context().versionMajor = "  2 ";
 
-    ASSERT_TRUE(WriteListFiles(m_book).ok);
+    ASSERT_TRUE(WriteListFiles(m_book).isEmpty());
     const QString reference = QDir(m_dir.path()).filePath("reference.ini");
     EXPECT_EQ(Shown(listBytes()), Shown(ListFileKeyByKey(m_book, reference)));
     EXPECT_EQ(Shown(userBytes()), Shown(UserFileKeyByKey(m_book, reference)));
@@ -199,7 +199,7 @@ TEST_F(WriterTest, ConversionsAndSectionNumbers) {
     fav.append(StationRecord("b", "98.5" + MhzSuffix, "FM"));
     fav.append(StationRecord("c", "98.5" + MhzSuffix, "Fm"));
     fav.append(StationRecord("d", "", "DRM"));
-    ASSERT_TRUE(WriteListFiles(m_book).ok);
+    ASSERT_TRUE(WriteListFiles(m_book).isEmpty());
 
     const QByteArray list = listBytes();
     EXPECT_TRUE(list.contains("drmnumber=256\r\n"));
@@ -236,7 +236,7 @@ TEST_F(WriterTest, CountsStopAtTheSixteenBitLimit) {
     QVector<StationRecord> rows(32769, StationRecord("p", "603", "MW"));
     rows.last() = StationRecord("last", "999", "MW");
     m_book.list(ListKind::AM).appendRecords(rows);
-    ASSERT_TRUE(WriteListFiles(m_book).ok);
+    ASSERT_TRUE(WriteListFiles(m_book).isEmpty());
     const QByteArray list = listBytes();
     EXPECT_TRUE(list.contains("amnumber=32767\r\n"));
     EXPECT_TRUE(list.contains("[32766AMSchedule]"));
@@ -249,7 +249,7 @@ TEST_F(WriterTest, AReadOnlyWorkingCopyIsRewrittenAndLeftWritable) {
     WriteBytes(path, "old");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     m_book.list(ListKind::AM).append(StationRecord("A", "603", "MW"));
-    ASSERT_TRUE(WriteListFiles(m_book).ok);
+    ASSERT_TRUE(WriteListFiles(m_book).isEmpty());
     EXPECT_TRUE(listBytes().contains("[0AMSchedule]\r\nFrequency=603\r\nProgramme=A\r\n"));
     EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
 }
@@ -259,10 +259,10 @@ TEST_F(WriterTest, AFullDiskLeavesThePreviousFileWholeAndIsReported) {
     WriteBytes(m_book.context().userFilePath, "previous user");
     m_book.list(ListKind::DRM).append(StationRecord("Radio A", "3995", "06:00-07:00", "Europe"));
     SetReplaceWriteLimitForTesting(10);
-    const ListWriteResult result = WriteListFiles(m_book);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.failedPath, m_book.context().listFilePath);
-    EXPECT_FALSE(result.reason.isEmpty());
+    const QVector<FileFailure> failures = WriteListFiles(m_book);
+    ASSERT_FALSE(failures.isEmpty());
+    EXPECT_EQ(failures[0].path, m_book.context().listFilePath);
+    EXPECT_FALSE(failures[0].reason.isEmpty());
     EXPECT_EQ(listBytes(), "previous list");
     EXPECT_EQ(userBytes(), "previous user");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 2);  // no temporary left behind
@@ -272,10 +272,10 @@ TEST_F(WriterTest, AFolderThatRefusesTheFileIsReported) {
     // A regular file where the folder should be refuses every file, root or not.
     WriteBytes(QDir(m_dir.path()).filePath("blocker"), "x");
     m_book.context().listFilePath = QDir(m_dir.path()).filePath("blocker/List.ini");
-    const ListWriteResult result = WriteListFiles(m_book);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.failedPath, m_book.context().listFilePath);
-    EXPECT_FALSE(result.reason.isEmpty());
+    const QVector<FileFailure> failures = WriteListFiles(m_book);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].path, m_book.context().listFilePath);
+    EXPECT_FALSE(failures[0].reason.isEmpty());
     // The other file is still saved.
     EXPECT_TRUE(userBytes().endsWith("[qlt update end]\r\n"));
     EXPECT_EQ(ReadBytes(QDir(m_dir.path()).filePath("blocker")), "x");
@@ -288,10 +288,10 @@ TEST_F(WriterTest, AReadOnlyFolderKeepsTheOldFile) {
     m_book.setProgramFolder(folder);
     WriteBytes(m_book.context().userFilePath, "previous user");
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const ListWriteResult result = WriteListFiles(m_book);
+    const QVector<FileFailure> failures = WriteListFiles(m_book);
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(failures.isEmpty());
     EXPECT_EQ(userBytes(), "previous user");
 }
 
@@ -308,7 +308,7 @@ TEST(WorkingCopyRoundTrip, ChineseNamesSurviveLoadAndSaveUnchanged) {
     LoadAllLists(book);
     EXPECT_EQ(book.list(ListKind::DRM).record(0).cell(Col::PROG), q(u"\u4E2D\u56FD\u4E4B\u58F0"));
     EXPECT_EQ(book.context().lastName, q(u"\u6536\u97F3\u673A"));
-    ASSERT_TRUE(WriteListFiles(book).ok);
+    ASSERT_TRUE(WriteListFiles(book).isEmpty());
     EXPECT_EQ(ReadBytes(book.context().listFilePath), list);
     EXPECT_EQ(ReadBytes(book.context().userFilePath), user);
 }
@@ -332,7 +332,7 @@ TEST(WorkingCopyRoundTrip, QuirkySpellingsLoadAndAreWrittenInTheReceiversForm) {
     ASSERT_EQ(book.list(ListKind::Favourite).count(), 2);
     EXPECT_EQ(book.context().lastType, "FM");
     EXPECT_EQ(book.context().lastName, "QUELT TEST");
-    ASSERT_TRUE(WriteListFiles(book).ok);
+    ASSERT_TRUE(WriteListFiles(book).isEmpty());
     EXPECT_EQ(ReadBytes(book.context().listFilePath),
               ReadBytes(TestDataPath("quirky-List.expected.ini")));
     EXPECT_EQ(ReadBytes(book.context().userFilePath),

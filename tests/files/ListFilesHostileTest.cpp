@@ -69,7 +69,7 @@ TEST_P(DeclaredCountWithoutRecords, LoadsBoundedEmptyRowsAndWritesThemBack) {
     EXPECT_EQ(book.list(ListKind::FM).text(last, Col::FREQ), QStringLiteral("0"));
     EXPECT_EQ(book.list(ListKind::FM).text(last, Col::BAND), QStringLiteral("VHF"));
 
-    ASSERT_TRUE(WriteListFiles(book).ok);
+    ASSERT_TRUE(WriteListFiles(book).isEmpty());
     const QByteArray written = ReadBytes(book.context().listFilePath);
     const QByteArray declared = "drmnumber=" + QByteArray::number(c.expectedRows) + "\r\n";
     EXPECT_TRUE(written.contains(declared));
@@ -147,7 +147,7 @@ TEST(NoiseWorkingCopy, TwoHundredMegabytesLoadNothingAndLeaveTheOtherFileAlone) 
               StationRecord(QStringLiteral("Fav"), QStringLiteral("603  kHz"), QStringLiteral("AM")));
     EXPECT_EQ(book.context().lastName, QStringLiteral("Kept"));
 
-    ASSERT_TRUE(WriteListFiles(book).ok);
+    ASSERT_TRUE(WriteListFiles(book).isEmpty());
     EXPECT_EQ(ReadBytes(book.context().listFilePath),
               crlf({" ", "[Total]", "drmnumber=0", "amnumber=0", "fmnumber=0", "",
                     "[qlt update end]"}));
@@ -199,7 +199,7 @@ TEST(LineBreaksInValues, RecordsKeepTheirKeysAcrossAClose) {
         book.list(ListKind::DRM).append(StationRecord("Next", "6000", "09:00-10:00", "Asia"));
         book.list(ListKind::Favourite).append(StationRecord(c.value, "603  kHz", "AM"));
         book.context().lastName = c.value;
-        ASSERT_TRUE(WriteListFiles(book).ok);
+        ASSERT_TRUE(WriteListFiles(book).isEmpty());
         for (const QString& path : {book.context().listFilePath, book.context().userFilePath}) {
             const QByteArray bytes = ReadBytes(path);
             EXPECT_FALSE(bytes.contains('\0'));

@@ -20,7 +20,7 @@ namespace {
 
 struct Writer {
     const char* name;
-    std::function<FileWriteOutcome(const QString&, const QByteArray&)> write;
+    std::function<std::optional<FileFailure>(const QString&, const QByteArray&)> write;
 };
 
 const Writer Replacing[] = {
@@ -60,9 +60,9 @@ TEST(WholeFileWriter, AFullDiskFailsAndLeavesTheOldFile) {
             volume.removeFiller();
             WriteBytes(path, old);
             ASSERT_TRUE(volume.fill(c.room));
-            const FileWriteOutcome outcome = writer.write(path, pattern(c.size));
-            EXPECT_FALSE(outcome.ok);
-            EXPECT_EQ(outcome.reason, "No space left on device");
+            const std::optional<FileFailure> failure = writer.write(path, pattern(c.size));
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(*failure, (FileFailure{path, "No space left on device"}));
             EXPECT_EQ(ReadBytes(path), old);
             EXPECT_EQ(namesIn(volume.path()), (QStringList{".filler", "List.ini"}));
         }
@@ -70,7 +70,7 @@ TEST(WholeFileWriter, AFullDiskFailsAndLeavesTheOldFile) {
     // And once there is room, the same writes succeed.
     volume.removeFiller();
     for (const Writer& writer : Replacing) {
-        ASSERT_TRUE(writer.write(path, pattern(40000)).ok) << writer.name;
+        ASSERT_FALSE(writer.write(path, pattern(40000)).has_value()) << writer.name;
         EXPECT_EQ(ReadBytes(path), pattern(40000)) << writer.name;
     }
 }
@@ -79,9 +79,10 @@ TEST(WholeFileWriter, InPlaceWriteOnAFullDiskLeavesNoPartialFile) {
     SmallVolume volume(256 * 1024);
     if (!volume.skipReason().isEmpty()) GTEST_SKIP() << volume.skipReason().toStdString();
     ASSERT_TRUE(volume.fill(4096));
-    const FileWriteOutcome outcome = WriteFileInPlace(volume.filePath("TBLIST.TMP"), pattern(9000));
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.reason, "No space left on device");
+    const QString path = volume.filePath("TBLIST.TMP");
+    const std::optional<FileFailure> failure = WriteFileInPlace(path, pattern(9000));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, (FileFailure{path, "No space left on device"}));
     EXPECT_EQ(namesIn(volume.path()), QStringList{".filler"});
 }
 
@@ -92,9 +93,9 @@ TEST(WholeFileWriter, AReadOnlyFileSystemFailsAndLeavesTheOldFile) {
     WriteBytes(path, "previous user");
     ASSERT_TRUE(volume.remount(true));
     for (const Writer& writer : Replacing) {
-        const FileWriteOutcome outcome = writer.write(path, "new");
-        EXPECT_FALSE(outcome.ok) << writer.name;
-        EXPECT_EQ(outcome.reason, "Read-only file system") << writer.name;
+        const std::optional<FileFailure> failure = writer.write(path, "new");
+        ASSERT_TRUE(failure.has_value()) << writer.name;
+        EXPECT_EQ(failure->reason, "Read-only file system") << writer.name;
     }
     EXPECT_EQ(ReadBytes(path), "previous user");
     ASSERT_TRUE(volume.remount(false));
@@ -118,13 +119,11 @@ TEST(WholeFileWriter, WriteListFilesOnAFullDiskNamesBothFilesAndKeepsThem) {
     WriteBytes(book.context().userFilePath, oldUser);
     ASSERT_TRUE(volume.fill());
 
-    const ListWriteResult result = WriteListFiles(book);
-    EXPECT_FALSE(result.ok);
-    ASSERT_EQ(result.failures.size(), 2);
-    EXPECT_EQ(result.failures[0].path, book.context().listFilePath);
-    EXPECT_EQ(result.failures[1].path, book.context().userFilePath);
-    EXPECT_EQ(result.failures[1].reason, "No space left on device");
-    EXPECT_EQ(result.failedPath, book.context().listFilePath);
+    const QVector<FileFailure> failures = WriteListFiles(book);
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].path, book.context().listFilePath);
+    EXPECT_EQ(failures[1].path, book.context().userFilePath);
+    EXPECT_EQ(failures[1].reason, "No space left on device");
     EXPECT_EQ(ReadBytes(book.context().listFilePath), oldList);
     EXPECT_EQ(ReadBytes(book.context().userFilePath), oldUser);
     EXPECT_EQ(namesIn(volume.path()), (QStringList{".filler", "List.ini", "User.ini"}));
@@ -152,10 +151,10 @@ TEST(WholeFileWriter, LinkChainsAreFollowedToTheEnd) {
         std::function<bool(const QString&)> write;
         QByteArray expected;
     } writers[] = {
-        {"ReplaceFileContents", [](const QString& p) { return ReplaceFileContents(p, "new").ok; },
+        {"ReplaceFileContents", [](const QString& p) { return !ReplaceFileContents(p, "new"); },
          "new"},
         {"ReplaceFileContentsUnsynced",
-         [](const QString& p) { return ReplaceFileContentsUnsynced(p, "new").ok; }, "new"},
+         [](const QString& p) { return !ReplaceFileContentsUnsynced(p, "new"); }, "new"},
         {"ConvertWorkingCopyToUtf16", [](const QString& p) { return ConvertWorkingCopyToUtf16(p); },
          QByteArray("\xFF\xFEo\0l\0d\0", 8)},
     };
@@ -190,15 +189,15 @@ TEST(WholeFileWriter, ALinkLoopOrAFolderIsRefusedAndNothingWritten) {
     QString reason;
     EXPECT_EQ(ResolveLinkChain(a, &reason), QString());
     EXPECT_EQ(reason, "Too many levels of symbolic links");
-    const FileWriteOutcome looped = ReplaceFileContents(a, "x");
-    EXPECT_FALSE(looped.ok);
-    EXPECT_EQ(looped.reason, "Too many levels of symbolic links");
+    const std::optional<FileFailure> looped = ReplaceFileContents(a, "x");
+    ASSERT_TRUE(looped.has_value());
+    EXPECT_EQ(looped->reason, "Too many levels of symbolic links");
 
     const QString folder = dir.filePath("User.ini");
     ASSERT_TRUE(QDir().mkdir(folder));
-    const FileWriteOutcome onFolder = ReplaceFileContents(folder, "x");
-    EXPECT_FALSE(onFolder.ok);
-    EXPECT_EQ(onFolder.reason, "Is a directory");
+    const std::optional<FileFailure> onFolder = ReplaceFileContents(folder, "x");
+    ASSERT_TRUE(onFolder.has_value());
+    EXPECT_EQ(*onFolder, (FileFailure{folder, "Is a directory"}));
     EXPECT_EQ(namesIn(dir.path()), (QStringList{"List.ini", "User.ini", "b.ini"}));
 }
 
@@ -207,7 +206,7 @@ TEST(WholeFileWriter, ADanglingChainCreatesTheFileAtItsEnd) {
     const QString list = dir.filePath("List.ini");
     ASSERT_TRUE(QFile::link("mid.ini", list));
     ASSERT_TRUE(QFile::link("real.ini", dir.filePath("mid.ini")));
-    ASSERT_TRUE(ReplaceFileContents(list, "created").ok);
+    ASSERT_FALSE(ReplaceFileContents(list, "created").has_value());
     EXPECT_EQ(ReadBytes(dir.filePath("real.ini")), "created");
     EXPECT_TRUE(QFileInfo(list).isSymLink());
     EXPECT_TRUE(QFileInfo(dir.filePath("mid.ini")).isSymLink());
@@ -221,7 +220,7 @@ TEST(WholeFileWriter, TheReplacedFileKeepsItsPermissions) {
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(path, chosen));
     const QFileDevice::Permissions before = QFile::permissions(path);
-    ASSERT_TRUE(ReplaceFileContents(path, "new").ok);
+    ASSERT_FALSE(ReplaceFileContents(path, "new").has_value());
     EXPECT_EQ(QFile::permissions(path), before);
     EXPECT_EQ(ReadBytes(path), "new");
 }

@@ -86,9 +86,10 @@ public:
             ListCommands(m_book, window, m_boxes, *m_link, {}).saveToReceiver();
             return true;
         }
-        const ListWriteResult result = WriteListFiles(m_book);
-        if (!result.ok) std::fprintf(stderr, "WriteListFiles failed: %s\n", qPrintable(result.reason));
-        return result.ok;
+        const QVector<FileFailure> failures = WriteListFiles(m_book);
+        for (const FileFailure& failure : failures)
+            std::fprintf(stderr, "WriteListFiles failed: %s\n", qPrintable(failure.reason));
+        return failures.isEmpty();
     }
 
 private:

@@ -67,7 +67,7 @@ protected:
     // The working copies as start-up leaves them (UTF-16LE).
     void startWith(int drm, int favourites, const QString& tag) {
         fill(book, drm, favourites, tag);
-        ASSERT_TRUE(WriteListFiles(book).ok);
+        ASSERT_TRUE(WriteListFiles(book).isEmpty());
         ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
         ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
     }

@@ -30,7 +30,7 @@ void ReceiverFixture::startWith(const Records& drm, const Records& am, const Rec
         book.list(kind).removeAll();
         book.list(kind).appendRecords(*lists[static_cast<int>(kind)]);
     }
-    ASSERT_TRUE(WriteListFiles(book).ok);
+    ASSERT_TRUE(WriteListFiles(book).isEmpty());
     ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
     ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
 }

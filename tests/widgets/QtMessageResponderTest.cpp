@@ -133,15 +133,15 @@ QList<MessageRequest> programMessages() {
     const QString path = longPath();
     const QString unbroken(200, QLatin1Char('x'));
     const QString full = QStringLiteral("No space left on device");
-    ListWriteResult twoFailures;
-    twoFailures.ok = false;
-    twoFailures.failures = {{path, full}, {path + QStringLiteral(".user"), full}};
+    const QVector<FileFailure> twoFailures = {{path, full}, {path + QStringLiteral(".user"), full}};
     const QString drmHeader = CheckCsvImport(ListKind::DRM, 0, "Foo,Bar\n").reason;
     const QList<QPair<QString, QString>> boxes = {
         {ProgramTitle, TransferMessageText(TransferOutcome::noReceiver())},
         {ProgramTitle, TransferMessageText(TransferOutcome::missingFile(path))},
-        {ProgramTitle, TransferMessageText({TransferOutcome::Kind::WorkingCopyNotWritten, path, full})},
-        {ProgramTitle, TransferMessageText({TransferOutcome::Kind::WorkingCopyNotWritten, unbroken, full})},
+        {ProgramTitle,
+         TransferMessageText({TransferOutcome::Kind::WorkingCopyNotWritten, {path, full}})},
+        {ProgramTitle,
+         TransferMessageText({TransferOutcome::Kind::WorkingCopyNotWritten, {unbroken, full}})},
         {ProgramTitle, TransferMessageText(TransferOutcome::failed({path, full}))},
         {ProgramTitle, QStringLiteral("Can't write file: ") + path + QLatin1Char('!') + full},
         {ProgramTitle, QStringLiteral("Can't read file: ") + path + QStringLiteral("!The file is larger than 64 MiB")},

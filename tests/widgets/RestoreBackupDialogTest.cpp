@@ -71,7 +71,7 @@ ReceiverBackupContents Read(const FakeBackup& fake, const ReceiverBackupInfo& ba
     contents.hasListFile = true;
     contents.hasUserFile = fake.hasUserFile;
     if (fake.readFailure) {
-        contents.load.failure = TransferFailure{backup.listFile(), fake.readFailure};
+        contents.load.failure = FileFailure{backup.listFile(), fake.readFailure};
         return contents;
     }
     contents.counts = fake.counts;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// A file an operation could not read, write or copy, and why: the path as the
+// operation was given it, and the reason in words for a message box (the
+// system's text, such as "No space left on device", or the program's own,
+// such as "The file is a FIFO").
+struct FileFailure {
+    QString path;
+    QString reason;
+
+    bool operator==(const FileFailure&) const = default;
+};

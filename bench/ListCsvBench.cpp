@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "commands/CsvImport.h"
+#include "rules/CsvImport.h"
 #include "find/FindProxyModel.h"
 #include "find/ListFinder.h"
 #include "files/ListCsv.h"

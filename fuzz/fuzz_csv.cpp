@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "commands/CsvImport.h"
+#include "rules/CsvImport.h"
 #include "files/ListCsv.h"
 #include "model/ListColumns.h"
 

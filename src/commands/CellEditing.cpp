@@ -2,7 +2,7 @@
 
 #include "model/StationColumn.h"
 #include "model/UnitConversions.h"
-#include "commands/InPlaceRules.h"
+#include "rules/InPlaceRules.h"
 #include "commands/ListCommands.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"

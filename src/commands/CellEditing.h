@@ -4,7 +4,7 @@
 
 #include "model/StationRecord.h"
 #include "model/ListKind.h"
-#include "commands/EditValues.h"
+#include "rules/EditValues.h"
 
 inline const QString EditHint = QStringLiteral("Press 'Enter' Key To Save Modify");
 

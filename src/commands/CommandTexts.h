@@ -5,10 +5,7 @@
 #include <QVector>
 
 #include "files/FileFailure.h"
-
-// Message texts that more than one command shows.
-inline const QString ListFullMessage = QStringLiteral("Max number of each list is 256!");
-inline const QString EmptyInputMessage = QStringLiteral("Input can't be empty");
+#include "rules/RuleMessages.h"
 
 // "<what><path>!<reason>": the one form of every file the program could not
 // read, write or copy.

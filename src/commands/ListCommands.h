@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "commands/AddRecordRules.h"
-#include "commands/CsvImport.h"
+#include "rules/AddRecordRules.h"
+#include "rules/CsvImport.h"
 #include "receiver/BackupCatalog.h"
 #include "commands/ListSteps.h"
 #include "commands/ListWindow.h"

@@ -3,14 +3,13 @@
 #include <QString>
 #include <functional>
 
-#include "commands/RuleRefusal.h"
+#include "rules/RefusalTitles.h"
+#include "rules/RuleRefusal.h"
 
 // Every message box of the program goes through a MessagePresenter handed to
 // whoever speaks: the commands and the program session. The program hands in
 // the one that shows real modal boxes; tests hand in one that records each
 // request and answers it, so no test ever waits on a modal box.
-
-inline const QString ProgramTitle = QStringLiteral("Tunebook_Veltro-60");
 
 // RetryClose: "Retry" and "Close anyway", for a close whose save failed. Its
 // answer is Retry, or anything else for closing anyway (so a box that was

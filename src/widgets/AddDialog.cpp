@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "commands/AddRecordRules.h"
+#include "rules/AddRecordRules.h"
 #include "commands/ListCommands.h"
 #include "model/ListKindInfo.h"
 #include "model/StationBook.h"

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QVector>
 
-#include "commands/CsvImport.h"
+#include "rules/CsvImport.h"
 
 class QLabel;
 class QPushButton;

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "model/ListKind.h"
-#include "commands/EditValues.h"
+#include "rules/EditValues.h"
 #include "commands/KeyMap.h"
 #include "commands/ListWindow.h"
 #include "commands/MenuState.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RuleTestPrinting.h"
+#include "support/RuleTestPrinting.h"
 #include "support/FakeListWindow.h"
 #include "support/TestCommands.h"
 #include "support/MessageRecorder.h"

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "commands/AddRecordRules.h"
-#include "commands/CsvImport.h"
+#include "rules/AddRecordRules.h"
+#include "rules/CsvImport.h"
 #include "commands/Favourites.h"
-#include "commands/InPlaceRules.h"
+#include "rules/InPlaceRules.h"
 #include "files/ListCsv.h"
 #include "files/ListFileWriter.h"
 #include "files/ListLoaders.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "commands/RuleTestPrinting.h"
+#include "support/RuleTestPrinting.h"
 #include "files/ListCsv.h"
 #include "model/StationBook.h"
 #include "support/FakeListWindow.h"

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "commands/EditValues.h"
+#include "rules/EditValues.h"
 #include "model/StationBook.h"
 #include "model/StationColumn.h"
 #include "schedule/ScheduleChoice.h"

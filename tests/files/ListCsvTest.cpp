@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "FileFixtures.h"
-#include "commands/RuleTestPrinting.h"
+#include "support/RuleTestPrinting.h"
 #include "files/AtomicFile.h"
 #include "files/ListCsv.h"
 #include "support/TestFiles.h"

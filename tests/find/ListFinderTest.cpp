@@ -6,7 +6,7 @@
 #include "find/FindFold.h"
 #include "find/FindProxyModel.h"
 #include "find/ListFinder.h"
-#include "commands/RuleTestPrinting.h"
+#include "support/RuleTestPrinting.h"
 #include "support/TestText.h"
 
 namespace {

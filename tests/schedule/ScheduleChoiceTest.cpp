@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/AddRecordRules.h"
+#include "rules/AddRecordRules.h"
 #include "model/StationBook.h"
 #include "schedule/ScheduleBrowserTexts.h"
 #include "schedule/ScheduleChoice.h"

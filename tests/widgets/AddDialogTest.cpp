@@ -8,11 +8,11 @@
 
 #include <memory>
 
-#include "commands/RuleTestPrinting.h"
+#include "support/RuleTestPrinting.h"
 #include "support/FakeListWindow.h"
 #include "support/TestCommands.h"
 #include "support/MessageRecorder.h"
-#include "commands/AddRecordRules.h"
+#include "rules/AddRecordRules.h"
 #include "widgets/AddDialog.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "commands/RuleTestPrinting.h"
+#include "support/RuleTestPrinting.h"
 #include "support/MessageRecorder.h"
 #include "widgets/AddDialog.h"
 #include "support/widgets/TestWindow.h"

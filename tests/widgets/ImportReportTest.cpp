@@ -8,7 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "commands/CsvImport.h"
+#include "rules/CsvImport.h"
 #include "widgets/ImportReport.h"
 
 namespace {

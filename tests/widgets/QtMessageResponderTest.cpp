@@ -11,9 +11,9 @@
 
 #include "app/WorkingCopies.h"
 #include "commands/CommandTexts.h"
-#include "commands/CsvImport.h"
-#include "commands/DialogRules.h"
-#include "commands/FieldRules.h"
+#include "rules/CsvImport.h"
+#include "rules/DialogRules.h"
+#include "rules/FieldRules.h"
 #include "commands/ScheduleBrowserMessages.h"
 #include "commands/TransferMessages.h"
 #include "files/OutsideFile.h"

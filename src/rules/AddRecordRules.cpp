@@ -1,11 +1,10 @@
-#include "commands/AddRecordRules.h"
+#include "rules/AddRecordRules.h"
 
-#include "commands/CommandTexts.h"
-#include "commands/DialogRules.h"
+#include "rules/RuleMessages.h"
+#include "rules/DialogRules.h"
 #include "model/ListKindInfo.h"
-#include "commands/FieldRules.h"
-#include "commands/ListCommands.h"
-#include "commands/MessagePresenter.h"
+#include "rules/FieldRules.h"
+#include "model/StationBook.h"
 
 namespace {
 
@@ -40,15 +39,6 @@ NewRecordVerdict checkDRM(const NewRecordFields& f) {
 
 }  // namespace
 
-bool ListCommands::mayOpenAddDialog() {
-    m_window.showListTotal();
-    const auto kind = listOnView();
-    if (kind && KindInfo(*kind).addedByDialog && m_book.list(*kind).count() < MaxListRecords)
-        return true;
-    m_messages.show(ProgramTitle, ListFullMessage);
-    return false;
-}
-
 QString AddDialogCaption(ListKind list) {
     if (!IsListKind(static_cast<int>(list)) || !KindInfo(list).addedByDialog) return AddListTitle;
     return AddListTitle + QStringLiteral("--[") + KindInfo(list).name + QLatin1Char(']');
@@ -78,13 +68,6 @@ NewRecordVerdict SaveNewRecord(StationBook& book, ListKind list, const NewRecord
     NewRecordVerdict verdict = CheckNewRecord(list, fields);
     if (verdict.outcome == SaveOutcome::Added) book.list(list).append(verdict.record);
     return verdict;
-}
-
-SaveOutcome ListCommands::saveNewRecord(ListKind kind, const NewRecordFields& fields) {
-    const NewRecordVerdict verdict = CheckNewRecord(kind, fields);
-    if (verdict.refusal) m_messages.show(*verdict.refusal);
-    if (verdict.outcome == SaveOutcome::Added) pushAppended(m_book.list(kind), {verdict.record});
-    return verdict.outcome;
 }
 
 QString PaddedTimePart(const QString& text) {

@@ -1,6 +1,6 @@
-#include "commands/FieldRules.h"
+#include "rules/FieldRules.h"
 
-#include "commands/CommandTexts.h"
+#include "rules/RuleMessages.h"
 
 #include "model/NumberText.h"
 

@@ -5,7 +5,7 @@
 #include <QVector>
 #include <memory>
 
-#include "commands/CsvTime.h"
+#include "rules/CsvTime.h"
 #include "files/ProfileText.h"
 #include "model/StationList.h"
 

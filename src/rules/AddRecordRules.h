@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "commands/RuleRefusal.h"
+#include "rules/RuleRefusal.h"
 #include "model/ListKind.h"
 #include "model/StationRecord.h"
 

@@ -1,7 +1,7 @@
-#include "commands/CsvTime.h"
+#include "rules/CsvTime.h"
 
-#include "commands/AddRecordRules.h"
-#include "commands/CommandTexts.h"
+#include "rules/AddRecordRules.h"
+#include "rules/RuleMessages.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "commands/RangeMessages.h"
+#include "rules/RangeMessages.h"
 
-#include "RuleTestPrinting.h"
+#include "support/RuleTestPrinting.h"
 #include "support/MessageRecorder.h"
-#include "commands/InPlaceRules.h"
+#include "rules/InPlaceRules.h"
+#include "rules/RefusalTitles.h"
 
 namespace {
 

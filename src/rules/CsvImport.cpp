@@ -1,14 +1,13 @@
-#include "commands/CsvImport.h"
+#include "rules/CsvImport.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "commands/AddRecordRules.h"
-#include "commands/CommandTexts.h"
-#include "commands/CsvTime.h"
-#include "commands/DialogRules.h"
-#include "commands/Favourites.h"
-#include "commands/FieldRules.h"
+#include "rules/AddRecordRules.h"
+#include "rules/RuleMessages.h"
+#include "rules/CsvTime.h"
+#include "rules/DialogRules.h"
+#include "rules/FieldRules.h"
 #include "files/ListCsv.h"
 #include "model/AmBand.h"
 #include "model/ListColumns.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "commands/AddRecordRules.h"
-#include "commands/CommandTexts.h"
-#include "commands/CsvTime.h"
+#include "rules/AddRecordRules.h"
+#include "rules/RuleMessages.h"
+#include "rules/CsvTime.h"
 
 namespace {
 

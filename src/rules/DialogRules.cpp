@@ -1,6 +1,6 @@
-#include "commands/DialogRules.h"
+#include "rules/DialogRules.h"
 
-#include "commands/FieldRules.h"
+#include "rules/FieldRules.h"
 
 namespace {
 

@@ -2,13 +2,12 @@
 
 #include <QString>
 
-#include "commands/RuleRefusal.h"
+#include "rules/RefusalTitles.h"
+#include "rules/RuleRefusal.h"
 
 // The add dialog's checks. Each takes the text of one box and returns none
 // when the value is accepted, else the refusal captioned "Add List" (the field
 // label followed by the message). None writes or shows anything.
-inline const QString AddListTitle = QStringLiteral("Add List");
-
 Refusal CheckProgramme(const QString& text);
 Refusal CheckDRMFrequency(const QString& text);
 // Accepts 150..288 and 522..30000; the band is the caller's.

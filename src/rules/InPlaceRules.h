@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "model/StationBook.h"
-#include "commands/EditValues.h"
-#include "commands/RuleRefusal.h"
+#include "rules/EditValues.h"
+#include "rules/RuleRefusal.h"
 
 // The rule sets behind the cell editor. Each acts on row EditRow, column
 // EditColumn of its own list: an accepted value is written as typed (an AM

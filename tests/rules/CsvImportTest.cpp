@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "commands/CsvImport.h"
-#include "commands/RuleTestPrinting.h"
+#include "rules/CsvImport.h"
+#include "support/RuleTestPrinting.h"
 #include "files/ListCsv.h"
 #include "support/MessageRecorder.h"
 #include "support/TestText.h"

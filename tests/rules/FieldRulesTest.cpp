@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "commands/RangeMessages.h"
+#include "rules/RangeMessages.h"
 
-#include "RuleTestPrinting.h"
-#include "commands/FieldRules.h"
+#include "support/RuleTestPrinting.h"
+#include "rules/FieldRules.h"
 
 TEST(FieldRules, CommonChecks) {
     const struct {

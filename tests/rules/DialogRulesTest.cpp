@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "RuleTestPrinting.h"
-#include "commands/DialogRules.h"
+#include "support/RuleTestPrinting.h"
+#include "rules/DialogRules.h"
 
 TEST(DialogRules, VerdictsAndLabelledMessages) {
     using Check = std::function<Refusal(const QString&)>;

@@ -1,9 +1,9 @@
-#include "commands/InPlaceRules.h"
+#include "rules/InPlaceRules.h"
 
 #include "model/StationColumn.h"
 #include "model/UnitConversions.h"
-#include "commands/FieldRules.h"
-#include "commands/MessagePresenter.h"
+#include "rules/FieldRules.h"
+#include "rules/RefusalTitles.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "widgets/MainWindow.h"
 
 // Browse Schedule: the schedule window beside the lists. It reads the schedule
-// as Sync From Internet downloads it; the commands make its choices into steps.
+// as Sync From Internet downloads it; its browser makes the choices the
+// commands' steps.
 
 #include <QAction>
 
@@ -22,7 +23,7 @@ void MainWindow::commandBrowseSchedule() {
     if (!m_commands) return;
     if (!m_scheduleWindow) {
         // Closing only hides it: opened again, it still shows its schedule.
-        auto* browser = new ScheduleWindow(m_commands->messages(), this);
+        auto* browser = new ScheduleWindow(*m_commands, this);
         browser->setObjectName(QStringLiteral("scheduleWindow"));
         browser->setClock(m_scheduleClock);
         browser->setDrmList(&m_book.list(ListKind::DRM));
@@ -33,14 +34,6 @@ void MainWindow::commandBrowseSchedule() {
             return download.fetch(ReadScheduleUrl(
                 m_book.pathInProgramFolder(QStringLiteral("config.ini")), SystemAnsiCodePage()));
         });
-        connect(browser, &ScheduleWindow::addRequested, this,
-                [this, browser](const ScheduleChoice& choice) {
-                    browser->showOutcome(m_commands->addScheduleChoice(choice));
-                });
-        connect(browser, &ScheduleWindow::replaceRequested, this,
-                [this, browser](const ScheduleChoice& choice) {
-                    browser->showOutcome(m_commands->replaceWithScheduleChoice(choice));
-                });
         // A choice is a step like any other: Ctrl+Z takes it back from here too.
         browser->addAction(commandAction(Command::Undo));
         browser->addAction(commandAction(Command::Redo));

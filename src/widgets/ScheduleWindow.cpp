@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -16,19 +15,10 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
-#include "commands/MessagePresenter.h"
-#include "commands/ScheduleBrowserMessages.h"
-#include "commands/ScheduleFileOpen.h"
-#include "model/StationList.h"
-#include "schedule/AnsiCodePage.h"
-#include "schedule/RebuildLeftOut.h"
-#include "schedule/ScheduleEntries.h"
+#include "commands/ListCommands.h"
 
 namespace {
-
-const char* const WeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 QString localPathOf(const QMimeData* mime) {
     if (!mime || !mime->hasUrls()) return {};
@@ -44,14 +34,18 @@ QString openScheduleDialog(QWidget* parent) {
 }  // namespace
 
 ScheduleWindow::ScheduleWindow(MessagePresenter& messages, QWidget* parent)
+    : ScheduleWindow(messages, nullptr, parent) {}
+
+ScheduleWindow::ScheduleWindow(ListCommands& commands, QWidget* parent)
+    : ScheduleWindow(commands.messages(), &commands, parent) {}
+
+ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* commands,
+                               QWidget* parent)
     : QWidget(parent, Qt::Window),
-      m_messages(messages),
-      m_clock(SystemUtcClock()),
-      m_fileChooser(openScheduleDialog),
-      m_codePage(SystemAnsiCodePage()) {
+      m_browser(messages, commands),
+      m_fileChooser(openScheduleDialog) {
     setWindowTitle(QStringLiteral("Browse Schedule"));
     setAcceptDrops(true);
-    m_proxy.setScheduleModel(&m_model);
 
     QHBoxLayout* sourceRow = buildSourceRow();
     QHBoxLayout* filterRow = buildFilterRow();
@@ -116,7 +110,7 @@ QHBoxLayout* ScheduleWindow::buildFilterRow() {
 
 QTableView* ScheduleWindow::buildTable() {
     m_table = new QTableView(this);
-    m_table->setModel(&m_proxy);
+    m_table->setModel(&m_browser.proxy());
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -155,12 +149,21 @@ void ScheduleWindow::connectControls() {
     connect(m_onAir, &QCheckBox::toggled, this, &ScheduleWindow::applyFilter);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ScheduleWindow::updateButtons);
-    connect(&m_proxy, &QAbstractItemModel::modelReset, this, &ScheduleWindow::updateButtons);
-    connect(&m_proxy, &QAbstractItemModel::rowsRemoved, this, &ScheduleWindow::updateStatus);
-    connect(&m_proxy, &QAbstractItemModel::rowsInserted, this, &ScheduleWindow::updateStatus);
-    connect(m_addButton, &QPushButton::clicked, this, [this] { emit addRequested(choiceToAdd()); });
-    connect(m_replaceButton, &QPushButton::clicked, this,
-            [this] { emit replaceRequested(choiceToReplace()); });
+    const ScheduleFilterProxy* proxy = &m_browser.proxy();
+    connect(proxy, &QAbstractItemModel::modelReset, this, &ScheduleWindow::updateButtons);
+    connect(proxy, &QAbstractItemModel::rowsRemoved, this, &ScheduleWindow::updateStatus);
+    connect(proxy, &QAbstractItemModel::rowsInserted, this, &ScheduleWindow::updateStatus);
+    connect(&m_browser, &ScheduleBrowser::scheduleShown, this, &ScheduleWindow::followSchedule);
+    connect(m_addButton, &QPushButton::clicked, this, [this] {
+        const ScheduleChoice choice = choiceToAdd();
+        emit addRequested(choice);
+        if (const std::optional<QString> done = m_browser.add(choice)) showOutcome(*done);
+    });
+    connect(m_replaceButton, &QPushButton::clicked, this, [this] {
+        const ScheduleChoice choice = choiceToReplace();
+        emit replaceRequested(choice);
+        if (const std::optional<QString> done = m_browser.replace(choice)) showOutcome(*done);
+    });
 }
 
 void ScheduleWindow::startClock() {
@@ -175,43 +178,35 @@ void ScheduleWindow::startClock() {
 ScheduleWindow::~ScheduleWindow() = default;
 
 void ScheduleWindow::setClock(UtcClock clock) {
-    m_clock = clock ? std::move(clock) : SystemUtcClock();
+    m_browser.setClock(std::move(clock));
     refreshClock();
 }
 
 void ScheduleWindow::setDownloadSource(DownloadSource source) {
-    m_downloadSource = std::move(source);
-    m_downloadButton->setEnabled(bool(m_downloadSource));
+    m_browser.setDownloadSource(std::move(source));
+    m_downloadButton->setEnabled(m_browser.canDownload());
 }
 
-void ScheduleWindow::setDrmList(const StationList* drm) { m_drm = drm; }
+void ScheduleWindow::setDrmList(const StationList* drm) { m_browser.setDrmList(drm); }
 
 void ScheduleWindow::setFileChooser(FileChooser chooser) {
     m_fileChooser = chooser ? std::move(chooser) : FileChooser(openScheduleDialog);
 }
 
-void ScheduleWindow::setCodePage(int codePage) { m_codePage = codePage; }
+void ScheduleWindow::setCodePage(int codePage) { m_browser.setCodePage(codePage); }
 
-bool ScheduleWindow::openFile(const QString& path) {
-    const std::optional<QString> text = OpenScheduleFile(path, m_codePage, m_messages);
-    if (!text) return false;
-    return showScheduleText(*text, QFileInfo(path).fileName());
-}
+bool ScheduleWindow::openFile(const QString& path) { return m_browser.openFile(path); }
 
 bool ScheduleWindow::showDownloaded(const QByteArray& bytes) {
-    return showScheduleText(DecodeAnsiText(bytes, m_codePage), QStringLiteral("download"));
+    return m_browser.showDownloaded(bytes);
 }
 
 bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin) {
-    ScheduleEntries parsed = ParseScheduleEntries(text);
-    if (!parsed.isSchedule) {
-        m_messages.show(ProgramTitle, NotAScheduleMessage);
-        return false;
-    }
-    m_origin = origin;
+    return m_browser.showScheduleText(text, origin);
+}
+
+void ScheduleWindow::followSchedule(int entries) {
     m_outcome->clear();
-    m_model.setMoment(UtcMomentOf(m_clock()));
-    m_model.setEntries(std::move(parsed.entries));
     // The choices of the old schedule may not exist in this one.
     const QSignalBlocker blockLanguage(m_language);
     const QSignalBlocker blockTarget(m_target);
@@ -221,15 +216,14 @@ bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin
     // Measured on the first thousand rows at most (the header's precision).
     m_table->resizeColumnsToContents();
     updateStatus();
-    emit scheduleShown(static_cast<int>(m_model.entries().size()));
-    return true;
+    emit scheduleShown(entries);
 }
 
 void ScheduleWindow::fillChoices(QComboBox* box, const QString& allText, int column) {
     const QString current = box->currentData().toString();
     box->clear();
     box->addItem(allText, QString());
-    for (const QString& text : m_model.distinctTexts(column)) box->addItem(text, text);
+    for (const QString& text : m_browser.model().distinctTexts(column)) box->addItem(text, text);
     const int keep = box->findData(current);
     box->setCurrentIndex(keep >= 0 ? keep : 0);
 }
@@ -241,30 +235,18 @@ void ScheduleWindow::applyFilter() {
     filter.target = m_target->currentData().toString();
     filter.band = static_cast<ScheduleBand>(m_band->currentData().toInt());
     filter.onAirOnly = m_onAir->isChecked();
-    m_proxy.setFilter(filter);
+    m_browser.setFilter(filter);
     updateStatus();
     updateButtons();
 }
 
 void ScheduleWindow::refreshClock() {
-    const QDateTime now = m_clock().toUTC();
-    const UtcMoment moment = UtcMomentOf(now);
-    m_clockLabel->setText(QStringLiteral("UTC ") + QLatin1String(WeekdayNames[moment.weekday]) +
-                          u' ' + now.time().toString(QStringLiteral("HH:mm")));
-    if (moment == m_model.moment()) return;
-    m_model.setMoment(moment);
-    updateStatus();
+    const bool moved = m_browser.refreshClock();
+    m_clockLabel->setText(m_browser.clockText());
+    if (moved) updateStatus();
 }
 
-void ScheduleWindow::download() {
-    if (!m_downloadSource) return;
-    const std::optional<QByteArray> body = m_downloadSource();
-    if (!body) {
-        m_messages.show(ProgramTitle, ScheduleDownloadFailedMessage);
-        return;
-    }
-    showDownloaded(*body);
-}
+void ScheduleWindow::download() { m_browser.download(); }
 
 void ScheduleWindow::chooseFile() {
     const QString path = m_fileChooser(this);
@@ -272,26 +254,17 @@ void ScheduleWindow::chooseFile() {
 }
 
 QVector<ScheduleEntry> ScheduleWindow::selectedEntries() const {
-    QModelIndexList rows = m_table->selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    QVector<ScheduleEntry> entries;
-    entries.reserve(rows.size());
-    for (const QModelIndex& index : rows)
-        entries.append(m_model.entry(m_proxy.mapToSource(index).row()));
-    return entries;
+    return m_browser.entriesOfRows(m_table->selectionModel()->selectedRows());
 }
 
 bool ScheduleWindow::splitOverMidnight() const { return m_split->isChecked(); }
 
 ScheduleChoice ScheduleWindow::choiceToAdd() const {
-    if (m_drm) return ChooseToAdd(selectedEntries(), *m_drm, splitOverMidnight());
-    const StationList noRows(ListKind::DRM);
-    return ChooseToAdd(selectedEntries(), noRows, splitOverMidnight());
+    return m_browser.choiceToAdd(selectedEntries(), splitOverMidnight());
 }
 
 ScheduleChoice ScheduleWindow::choiceToReplace() const {
-    return ChooseToReplace(selectedEntries(), splitOverMidnight());
+    return m_browser.choiceToReplace(selectedEntries(), splitOverMidnight());
 }
 
 QString ScheduleWindow::clockText() const { return m_clockLabel->text(); }
@@ -308,21 +281,7 @@ void ScheduleWindow::updateButtons() {
     m_replaceButton->setEnabled(any);
 }
 
-void ScheduleWindow::updateStatus() {
-    const int total = static_cast<int>(m_model.entries().size());
-    if (total == 0 && m_origin.isEmpty()) {
-        m_status->setText(QStringLiteral("Open a schedule file or download the schedule"));
-        return;
-    }
-    QString text = QStringLiteral("%1: %2 entries, %3 shown, %4 on air")
-                       .arg(m_origin)
-                       .arg(total)
-                       .arg(m_proxy.rowCount())
-                       .arg(m_model.onAirCount());
-    const int leftOut = CountRebuildLeftOut(m_model.entries()).total();
-    if (leftOut > 0) text += QStringLiteral(", %1 left out by Sync From Internet").arg(leftOut);
-    m_status->setText(text);
-}
+void ScheduleWindow::updateStatus() { m_status->setText(m_browser.statusText()); }
 
 void ScheduleWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (!localPathOf(event->mimeData()).isEmpty()) event->acceptProposedAction();

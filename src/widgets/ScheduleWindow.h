@@ -7,12 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "schedule/OnAir.h"
-#include "schedule/ScheduleChoice.h"
-#include "schedule/ScheduleEntry.h"
-#include "schedule/ScheduleFilterProxy.h"
-#include "schedule/ScheduleTableModel.h"
+#include "commands/ScheduleBrowser.h"
 
+class ListCommands;
 class MessagePresenter;
 class QCheckBox;
 class QComboBox;
@@ -24,22 +21,27 @@ class QTableView;
 class QTimer;
 class StationList;
 
-// Browse Schedule: every entry of a schedule in one table, with the UTC clock,
-// the on-air marks, filters, and the choice of entries for the DRM list. The
-// window changes no list: Add and Replace hand what they would do to whoever
-// listens, which makes it one undo step.
+// Browse Schedule: the view over a ScheduleBrowser, which reads the schedule,
+// marks the entries on air and makes the choices into steps. The window shows
+// every entry in one table, with the UTC clock, the filters and the choice of
+// entries for the DRM list. Add and Replace also tell whoever listens what
+// they chose; without commands that is all they do.
 class ScheduleWindow : public QWidget {
     Q_OBJECT
 public:
     // The body of the schedule address, or no value when the download failed
     // or was cancelled.
-    using DownloadSource = std::function<std::optional<QByteArray>()>;
+    using DownloadSource = ScheduleBrowser::DownloadSource;
     // The path of the file to open, or the empty text for none.
     using FileChooser = std::function<QString(QWidget* parent)>;
 
     // Its boxes (a file that cannot be read, a download that failed) go to messages.
     explicit ScheduleWindow(MessagePresenter& messages, QWidget* parent = nullptr);
+    // Add and Replace become the commands' steps; the boxes go to theirs.
+    explicit ScheduleWindow(ListCommands& commands, QWidget* parent = nullptr);
     ~ScheduleWindow() override;
+
+    ScheduleBrowser& browser() { return m_browser; }
 
     // Where the time for the on-air marks comes from (the system clock unless set).
     void setClock(UtcClock clock);
@@ -68,8 +70,8 @@ public:
     ScheduleChoice choiceToAdd() const;
     ScheduleChoice choiceToReplace() const;
 
-    ScheduleTableModel& model() { return m_model; }
-    ScheduleFilterProxy& proxy() { return m_proxy; }
+    ScheduleTableModel& model() { return m_browser.model(); }
+    ScheduleFilterProxy& proxy() { return m_browser.proxy(); }
     QTableView* table() const { return m_table; }
     QLineEdit* searchBox() const { return m_search; }
     QComboBox* languageBox() const { return m_language; }
@@ -104,6 +106,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    ScheduleWindow(MessagePresenter& messages, ListCommands* commands, QWidget* parent);
     // The constructor's parts, top to bottom as the window shows them.
     QHBoxLayout* buildSourceRow();
     QHBoxLayout* buildFilterRow();
@@ -117,16 +120,11 @@ private:
     void fillChoices(QComboBox* box, const QString& allText, int column);
     void updateButtons();
     void updateStatus();
+    // A new schedule on view: its choices, its filter and its columns.
+    void followSchedule(int entries);
 
-    ScheduleTableModel m_model;
-    ScheduleFilterProxy m_proxy;
-    MessagePresenter& m_messages;
-    UtcClock m_clock;
-    DownloadSource m_downloadSource;
+    ScheduleBrowser m_browser;
     FileChooser m_fileChooser;
-    const StationList* m_drm = nullptr;
-    int m_codePage;
-    QString m_origin;
 
     QTableView* m_table = nullptr;
     QLineEdit* m_search = nullptr;

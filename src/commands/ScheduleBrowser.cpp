@@ -1,0 +1,129 @@
+#include "commands/ScheduleBrowser.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "commands/ListCommands.h"
+#include "commands/MessagePresenter.h"
+#include "commands/ScheduleBrowserMessages.h"
+#include "commands/ScheduleFileOpen.h"
+#include "model/StationList.h"
+#include "schedule/AnsiCodePage.h"
+#include "schedule/RebuildLeftOut.h"
+#include "schedule/ScheduleEntries.h"
+
+namespace {
+
+const char* const WeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+}  // namespace
+
+ScheduleBrowser::ScheduleBrowser(MessagePresenter& messages, ListCommands* commands,
+                                 QObject* parent)
+    : QObject(parent),
+      m_messages(messages),
+      m_commands(commands),
+      m_clock(SystemUtcClock()),
+      m_codePage(SystemAnsiCodePage()) {
+    m_proxy.setScheduleModel(&m_model);
+    refreshClock();
+}
+
+ScheduleBrowser::~ScheduleBrowser() = default;
+
+void ScheduleBrowser::setClock(UtcClock clock) {
+    m_clock = clock ? std::move(clock) : SystemUtcClock();
+}
+
+void ScheduleBrowser::setDownloadSource(DownloadSource source) {
+    m_downloadSource = std::move(source);
+}
+
+bool ScheduleBrowser::openFile(const QString& path) {
+    const std::optional<QString> text = OpenScheduleFile(path, m_codePage, m_messages);
+    if (!text) return false;
+    return showScheduleText(*text, QFileInfo(path).fileName());
+}
+
+bool ScheduleBrowser::showDownloaded(const QByteArray& bytes) {
+    return showScheduleText(DecodeAnsiText(bytes, m_codePage), QStringLiteral("download"));
+}
+
+bool ScheduleBrowser::showScheduleText(const QString& text, const QString& origin) {
+    ScheduleEntries parsed = ParseScheduleEntries(text);
+    if (!parsed.isSchedule) {
+        m_messages.show(ProgramTitle, NotAScheduleMessage);
+        return false;
+    }
+    m_origin = origin;
+    m_model.setMoment(UtcMomentOf(m_clock()));
+    m_model.setEntries(std::move(parsed.entries));
+    emit scheduleShown(static_cast<int>(m_model.entries().size()));
+    return true;
+}
+
+bool ScheduleBrowser::download() {
+    if (!m_downloadSource) return false;
+    const std::optional<QByteArray> body = m_downloadSource();
+    if (!body) {
+        m_messages.show(ProgramTitle, ScheduleDownloadFailedMessage);
+        return false;
+    }
+    return showDownloaded(*body);
+}
+
+bool ScheduleBrowser::refreshClock() {
+    const QDateTime now = m_clock().toUTC();
+    const UtcMoment moment = UtcMomentOf(now);
+    m_clockText = QStringLiteral("UTC ") + QLatin1String(WeekdayNames[moment.weekday]) + u' ' +
+                  now.time().toString(QStringLiteral("HH:mm"));
+    if (moment == m_model.moment()) return false;
+    m_model.setMoment(moment);
+    return true;
+}
+
+QString ScheduleBrowser::statusText() const {
+    const int total = static_cast<int>(m_model.entries().size());
+    if (total == 0 && m_origin.isEmpty())
+        return QStringLiteral("Open a schedule file or download the schedule");
+    QString text = QStringLiteral("%1: %2 entries, %3 shown, %4 on air")
+                       .arg(m_origin)
+                       .arg(total)
+                       .arg(m_proxy.rowCount())
+                       .arg(m_model.onAirCount());
+    const int leftOut = CountRebuildLeftOut(m_model.entries()).total();
+    if (leftOut > 0) text += QStringLiteral(", %1 left out by Sync From Internet").arg(leftOut);
+    return text;
+}
+
+QVector<ScheduleEntry> ScheduleBrowser::entriesOfRows(QModelIndexList rows) const {
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QVector<ScheduleEntry> entries;
+    entries.reserve(rows.size());
+    for (const QModelIndex& index : rows)
+        entries.append(m_model.entry(m_proxy.mapToSource(index).row()));
+    return entries;
+}
+
+ScheduleChoice ScheduleBrowser::choiceToAdd(const QVector<ScheduleEntry>& chosen,
+                                            bool splitOverMidnight) const {
+    if (m_drm) return ChooseToAdd(chosen, *m_drm, splitOverMidnight);
+    const StationList noRows(ListKind::DRM);
+    return ChooseToAdd(chosen, noRows, splitOverMidnight);
+}
+
+ScheduleChoice ScheduleBrowser::choiceToReplace(const QVector<ScheduleEntry>& chosen,
+                                                bool splitOverMidnight) const {
+    return ChooseToReplace(chosen, splitOverMidnight);
+}
+
+std::optional<QString> ScheduleBrowser::add(const ScheduleChoice& choice) {
+    if (!m_commands) return std::nullopt;
+    return m_commands->addScheduleChoice(choice);
+}
+
+std::optional<QString> ScheduleBrowser::replace(const ScheduleChoice& choice) {
+    if (!m_commands) return std::nullopt;
+    return m_commands->replaceWithScheduleChoice(choice);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QModelIndexList>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+#include "schedule/OnAir.h"
+#include "schedule/ScheduleChoice.h"
+#include "schedule/ScheduleEntry.h"
+#include "schedule/ScheduleFilterProxy.h"
+#include "schedule/ScheduleTableModel.h"
+
+class ListCommands;
+class MessagePresenter;
+class StationList;
+
+// What Browse Schedule does, without its widgets: reads a schedule from a file
+// or a download, holds its table and filter, marks the entries on air by its
+// clock, works out the choices of entries and hands them to the commands as
+// one undo step each. Its boxes go to the presenter it is handed.
+class ScheduleBrowser : public QObject {
+    Q_OBJECT
+public:
+    // The body of the schedule address, or no value when the download failed
+    // or was cancelled.
+    using DownloadSource = std::function<std::optional<QByteArray>()>;
+
+    // Without commands, Add and Replace are worked out but change no list.
+    explicit ScheduleBrowser(MessagePresenter& messages, ListCommands* commands = nullptr,
+                             QObject* parent = nullptr);
+    ~ScheduleBrowser() override;
+
+    // Where the time for the on-air marks comes from (the system clock unless set).
+    void setClock(UtcClock clock);
+    // Without a source there is nothing to download.
+    void setDownloadSource(DownloadSource source);
+    bool canDownload() const { return bool(m_downloadSource); }
+    // The list Add to DRM List adds to: its rows are not added twice and count
+    // towards the limit. Without one the list counts as empty.
+    void setDrmList(const StationList* drm) { m_drm = drm; }
+    // The code page unmarked files and downloads are read from (the system's
+    // ANSI code page unless set).
+    void setCodePage(int codePage) { m_codePage = codePage; }
+
+    // Reads and shows a schedule file; false, after a message, when it cannot
+    // be read or is not a schedule.
+    bool openFile(const QString& path);
+    // Shows a downloaded schedule, decoded as Sync From Internet decodes it.
+    bool showDownloaded(const QByteArray& bytes);
+    // Shows a schedule text; false, after a message, when it is not a schedule.
+    bool showScheduleText(const QString& text, const QString& origin);
+    // Takes the body of the download source and shows it; false, after a
+    // message, when the download failed; false without a source.
+    bool download();
+
+    // Reads the clock: true when the minute moved, and the marks with it.
+    bool refreshClock();
+    // "UTC Sat 13:30", at the last read of the clock.
+    QString clockText() const { return m_clockText; }
+    // "browse.ini: 12 entries, 4 shown, 4 on air", or what to do first.
+    QString statusText() const;
+
+    void setFilter(const ScheduleFilter& filter) { m_proxy.setFilter(filter); }
+
+    // The entries of rows of the proxy, in the order the table shows them.
+    QVector<ScheduleEntry> entriesOfRows(QModelIndexList rows) const;
+    ScheduleChoice choiceToAdd(const QVector<ScheduleEntry>& chosen, bool splitOverMidnight) const;
+    ScheduleChoice choiceToReplace(const QVector<ScheduleEntry>& chosen,
+                                   bool splitOverMidnight) const;
+    // Makes the choice one undo step and returns what it did
+    // (ScheduleChoiceText); no value without commands.
+    std::optional<QString> add(const ScheduleChoice& choice);
+    std::optional<QString> replace(const ScheduleChoice& choice);
+
+    ScheduleTableModel& model() { return m_model; }
+    const ScheduleTableModel& model() const { return m_model; }
+    ScheduleFilterProxy& proxy() { return m_proxy; }
+    const ScheduleFilterProxy& proxy() const { return m_proxy; }
+
+signals:
+    // A new schedule is on view (its entry count); the filter's choices may
+    // no longer exist in it.
+    void scheduleShown(int entries);
+
+private:
+    ScheduleTableModel m_model;
+    ScheduleFilterProxy m_proxy;
+    MessagePresenter& m_messages;
+    ListCommands* m_commands;
+    UtcClock m_clock;
+    DownloadSource m_downloadSource;
+    const StationList* m_drm = nullptr;
+    int m_codePage;
+    QString m_origin;
+    QString m_clockText;
+};

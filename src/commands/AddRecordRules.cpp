@@ -51,7 +51,7 @@ bool ListCommands::mayOpenAddDialog() {
 
 QString AddDialogCaption(ListKind list) {
     if (!IsListKind(static_cast<int>(list)) || !KindInfo(list).addedByDialog) return AddListTitle;
-    return AddListTitle + QStringLiteral("--[") + KindInfo(list).name + QLatin1Char(']');
+    return AddListTitle + QStringLiteral("--[") + ShownListName(list) + QLatin1Char(']');
 }
 
 NewRecordVerdict CheckNewRecord(ListKind list, const NewRecordFields& f) {

@@ -8,7 +8,7 @@
 #include "model/ListKindInfo.h"
 #include "receiver/ReceiverLink.h"
 
-QString ListName(ListKind kind) { return KindInfo(kind).name; }
+QString ListName(ListKind kind) { return ShownListName(kind); }
 
 ListCommands::ListCommands(StationBook& book, ListWindow& window, MessagePresenter& messages,
                            ReceiverLink& receiver, ScheduleFetcherFactory fetchers)

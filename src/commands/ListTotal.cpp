@@ -4,6 +4,6 @@
 
 std::optional<QString> ListTotalText(int page, int rowCount) {
     if (!IsListKind(page)) return std::nullopt;
-    return QStringLiteral("Total Number Of ") + KindInfo(static_cast<ListKind>(page)).shortName +
+    return QStringLiteral("Total Number Of ") + ShownListShortName(static_cast<ListKind>(page)) +
            QStringLiteral(" List: ") + QString::number(rowCount);
 }

@@ -1,29 +1,32 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include "files/FileFailure.h"
+#include "model/ShownText.h"
 
 // Message texts that more than one command shows.
-inline const QString ListFullMessage = QStringLiteral("Max number of each list is 256!");
-inline const QString EmptyInputMessage = QStringLiteral("Input can't be empty");
+inline const QString ListFullMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "Max number of each list is 256!"));
+inline const QString EmptyInputMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "Input can't be empty"));
 
 // "<what><path>!<reason>": the one form of every file the program could not
 // read, write or copy.
-inline QString FileFailureText(const QString& what, const FileFailure& failure) {
-    return what + failure.path + QLatin1Char('!') + failure.reason;
-}
-
 inline QString CantWriteFileText(const FileFailure& failure) {
-    return FileFailureText(QStringLiteral("Can't write file: "), failure);
+    return QCoreApplication::translate("CommandTexts", "Can't write file: %1!%2")
+        .arg(failure.path, failure.reason);
 }
 inline QString CantReadFileText(const FileFailure& failure) {
-    return FileFailureText(QStringLiteral("Can't read file: "), failure);
+    return QCoreApplication::translate("CommandTexts", "Can't read file: %1!%2")
+        .arg(failure.path, failure.reason);
 }
 inline QString CantCopyFileText(const FileFailure& failure) {
-    return FileFailureText(QStringLiteral("Can't copy file: "), failure);
+    return QCoreApplication::translate("CommandTexts", "Can't copy file: %1!%2")
+        .arg(failure.path, failure.reason);
 }
 
 // One "Can't write file" line per file, in order.

@@ -1,16 +1,19 @@
 #include "commands/DialogRules.h"
 
+#include <QCoreApplication>
+
 #include "commands/FieldRules.h"
+#include "model/ShownText.h"
 
 namespace {
 
-const QString ProgrammeLabel = QStringLiteral("Programme: ");
-const QString FrequencyLabel = QStringLiteral("Frequency: ");
-const QString TargetLabel = QStringLiteral("Target: ");
+const QString ProgrammeLabel = QCoreApplication::translate("DialogRules", "Programme: ");
+const QString FrequencyLabel = QCoreApplication::translate("DialogRules", "Frequency: ");
+const QString TargetLabel = QCoreApplication::translate("DialogRules", "Target: ");
 
 Refusal refusal(RuleFault fault, const QString& label) {
     if (fault == RuleFault::None) return std::nullopt;
-    return RuleRefusal{AddListTitle, label + FaultMessage(fault, RuleFrontEnd::Dialog)};
+    return RuleRefusal{ShownText(AddListTitle), label + FaultMessage(fault, RuleFrontEnd::Dialog)};
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 #include <QString>
 
 #include "commands/RuleRefusal.h"
+#include "model/ShownText.h"
 
 // The add dialog's checks. Each takes the text of one box and returns none
 // when the value is accepted, else the refusal captioned "Add List" (the field
 // label followed by the message). None writes or shows anything.
-inline const QString AddListTitle = QStringLiteral("Add List");
+inline const QString AddListTitle = QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "Add List"));
 
 Refusal CheckProgramme(const QString& text);
 Refusal CheckDRMFrequency(const QString& text);

@@ -21,6 +21,7 @@
 #include "commands/MessagePresenter.h"
 #include "commands/ScheduleBrowserMessages.h"
 #include "commands/ScheduleFileOpen.h"
+#include "model/ShownText.h"
 #include "model/StationList.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/RebuildLeftOut.h"
@@ -205,7 +206,7 @@ bool ScheduleWindow::showDownloaded(const QByteArray& bytes) {
 bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin) {
     ScheduleEntries parsed = ParseScheduleEntries(text);
     if (!parsed.isSchedule) {
-        m_messages.show(ProgramTitle, NotAScheduleMessage);
+        m_messages.show(ProgramTitle, ShownText(NotAScheduleMessage));
         return false;
     }
     m_origin = origin;
@@ -260,7 +261,7 @@ void ScheduleWindow::download() {
     if (!m_downloadSource) return;
     const std::optional<QByteArray> body = m_downloadSource();
     if (!body) {
-        m_messages.show(ProgramTitle, ScheduleDownloadFailedMessage);
+        m_messages.show(ProgramTitle, ShownText(ScheduleDownloadFailedMessage));
         return;
     }
     showDownloaded(*body);

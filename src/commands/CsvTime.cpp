@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString StartTimeLabel = QCoreApplication::translate("CsvTime", "Start Time(UTC): ");
-const QString StopTimeLabel = QCoreApplication::translate("CsvTime", "Stop Time(UTC): ");
+QString StartTimeLabel() { return QCoreApplication::translate("CsvTime", "Start Time(UTC): "); }
+QString StopTimeLabel() { return QCoreApplication::translate("CsvTime", "Stop Time(UTC): "); }
 
 constexpr int StartMaxHour = 23;
 constexpr int StopMaxHour = 24;
@@ -70,15 +70,17 @@ CsvTime ReadCsvTime(QStringView field) {
     const qsizetype dash = field.indexOf(u'-');
     const Clock start = readClock(dash < 0 ? field : field.first(dash), StartMaxHour);
     const Clock stop = readClock(dash < 0 ? QStringView() : field.sliced(dash + 1), StopMaxHour);
-    if (start.given == Given::Empty) return refused(StartTimeLabel + ShownText(EmptyInputMessage));
-    if (start.given == Given::Bad) return refused(StartTimeLabel + ShownText(CsvTimeFormMessage));
-    if (stop.given == Given::Empty) return refused(StopTimeLabel + ShownText(EmptyInputMessage));
-    if (stop.given == Given::Bad) return refused(StopTimeLabel + ShownText(CsvStopTimeFormMessage));
+    if (start.given == Given::Empty)
+        return refused(StartTimeLabel() + ShownText(EmptyInputMessage));
+    if (start.given == Given::Bad) return refused(StartTimeLabel() + ShownText(CsvTimeFormMessage));
+    if (stop.given == Given::Empty) return refused(StopTimeLabel() + ShownText(EmptyInputMessage));
+    if (stop.given == Given::Bad)
+        return refused(StopTimeLabel() + ShownText(CsvStopTimeFormMessage));
     const QString startText = start.text(), stopText = stop.text();
     if (start.minutes() == stop.minutes()) return refused(TimeOrderMessage);
     if (stop.minutes() < start.minutes()) {
         const QString given = startText + u'-' + stopText;
-        return refused(StartTimeLabel +
+        return refused(StartTimeLabel() +
                        (stop.minutes() == 0
                             ? ShownText(CsvToMidnightMessage).arg(given, startText)
                             : ShownText(CsvOverMidnightMessage).arg(given, startText, stopText)));

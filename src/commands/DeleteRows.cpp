@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString NoListMessage = QCoreApplication::translate("DeleteRows", "No List");
-const QString DeleteAllTitle = QCoreApplication::translate("DeleteRows", "Delete all List");
+QString NoListMessage() { return QCoreApplication::translate("DeleteRows", "No List"); }
+QString DeleteAllTitle() { return QCoreApplication::translate("DeleteRows", "Delete all List"); }
 
 // While a find hides rows the question says the whole list goes, hidden rows too.
 QString deleteAllQuestion(int hiddenRows) {
@@ -27,7 +27,7 @@ QString deleteAllQuestion(int hiddenRows) {
 void ListCommands::deleteSelectedRows(ListKind kind) {
     StationList& list = m_book.list(kind);
     if (list.count() == 0) {
-        m_messages.show(ProgramTitle, NoListMessage);
+        m_messages.show(ProgramTitle, NoListMessage());
         return;
     }
     QVector<int> rows = m_window.selectedRows(kind);
@@ -59,9 +59,10 @@ void ListCommands::deleteAll() {
     if (const auto kind = listOnView()) {
         StationList& list = m_book.list(*kind);
         if (list.count() == 0) {
-            m_messages.show(DeleteAllTitle, NoListMessage);
-        } else if (m_messages.show(DeleteAllTitle, deleteAllQuestion(m_window.hiddenRowCount(*kind)),
-                               MessageButtons::OkCancel) == MessageAnswer::Ok) {
+            m_messages.show(DeleteAllTitle(), NoListMessage());
+        } else if (m_messages.show(DeleteAllTitle(),
+                                   deleteAllQuestion(m_window.hiddenRowCount(*kind)),
+                                   MessageButtons::OkCancel) == MessageAnswer::Ok) {
             QVector<int> rows(list.count());
             std::iota(rows.begin(), rows.end(), 0);
             // One run: the whole list goes in one removal.

@@ -7,9 +7,9 @@
 
 namespace {
 
-const QString ProgrammeLabel = QCoreApplication::translate("DialogRules", "Programme: ");
-const QString FrequencyLabel = QCoreApplication::translate("DialogRules", "Frequency: ");
-const QString TargetLabel = QCoreApplication::translate("DialogRules", "Target: ");
+QString ProgrammeLabel() { return QCoreApplication::translate("DialogRules", "Programme: "); }
+QString FrequencyLabel() { return QCoreApplication::translate("DialogRules", "Frequency: "); }
+QString TargetLabel() { return QCoreApplication::translate("DialogRules", "Target: "); }
 
 Refusal refusal(RuleFault fault, const QString& label) {
     if (fault == RuleFault::None) return std::nullopt;
@@ -18,18 +18,18 @@ Refusal refusal(RuleFault fault, const QString& label) {
 
 }  // namespace
 
-Refusal CheckProgramme(const QString& text) { return refusal(CommonFault(text), ProgrammeLabel); }
+Refusal CheckProgramme(const QString& text) { return refusal(CommonFault(text), ProgrammeLabel()); }
 
 Refusal CheckDRMFrequency(const QString& text) {
-    return refusal(KilohertzEntryFault(text, KilohertzRange::DRM), FrequencyLabel);
+    return refusal(KilohertzEntryFault(text, KilohertzRange::DRM), FrequencyLabel());
 }
 
 Refusal CheckAMFrequency(const QString& text) {
-    return refusal(KilohertzEntryFault(text, KilohertzRange::AM), FrequencyLabel);
+    return refusal(KilohertzEntryFault(text, KilohertzRange::AM), FrequencyLabel());
 }
 
 Refusal CheckFMFrequency(const QString& text) {
-    return refusal(MegahertzEntryFault(text), FrequencyLabel);
+    return refusal(MegahertzEntryFault(text), FrequencyLabel());
 }
 
-Refusal CheckTarget(const QString& text) { return refusal(CommonFault(text), TargetLabel); }
+Refusal CheckTarget(const QString& text) { return refusal(CommonFault(text), TargetLabel()); }

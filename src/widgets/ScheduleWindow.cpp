@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -38,8 +39,9 @@ QString localPathOf(const QMimeData* mime) {
 }
 
 QString openScheduleDialog(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Schedule"), QString(),
-                                        QStringLiteral("Schedules (*.ini *.txt);;All files (*)"));
+    return QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("ScheduleWindow", "Open Schedule"), QString(),
+        QCoreApplication::translate("ScheduleWindow", "Schedules (*.ini *.txt);;All files (*)"));
 }
 
 }  // namespace
@@ -50,7 +52,7 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, QWidget* parent)
       m_clock(SystemUtcClock()),
       m_fileChooser(openScheduleDialog),
       m_codePage(SystemAnsiCodePage()) {
-    setWindowTitle(QStringLiteral("Browse Schedule"));
+    setWindowTitle(tr("Browse Schedule"));
     setAcceptDrops(true);
     m_proxy.setScheduleModel(&m_model);
 
@@ -69,8 +71,8 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, QWidget* parent)
     layout->addLayout(choiceRow);
     layout->addWidget(m_outcome);
 
-    fillChoices(m_language, QStringLiteral("All languages"), ScheduleTableModel::Language);
-    fillChoices(m_target, QStringLiteral("All targets"), ScheduleTableModel::Target);
+    fillChoices(m_language, tr("All languages"), ScheduleTableModel::Language);
+    fillChoices(m_target, tr("All targets"), ScheduleTableModel::Target);
 
     connectControls();
     startClock();
@@ -82,8 +84,8 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, QWidget* parent)
 }
 
 QHBoxLayout* ScheduleWindow::buildSourceRow() {
-    m_openButton = new QPushButton(QStringLiteral("&Open\u2026"), this);
-    m_downloadButton = new QPushButton(QStringLiteral("Do&wnload"), this);
+    m_openButton = new QPushButton(tr("&Open\u2026"), this);
+    m_downloadButton = new QPushButton(tr("Do&wnload"), this);
     m_downloadButton->setEnabled(false);
     m_clockLabel = new QLabel(this);
     auto* sourceRow = new QHBoxLayout;
@@ -96,16 +98,16 @@ QHBoxLayout* ScheduleWindow::buildSourceRow() {
 
 QHBoxLayout* ScheduleWindow::buildFilterRow() {
     m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(QStringLiteral("Search all columns"));
+    m_search->setPlaceholderText(tr("Search all columns"));
     m_search->setClearButtonEnabled(true);
     m_language = new QComboBox(this);
     m_target = new QComboBox(this);
     m_band = new QComboBox(this);
-    m_band->addItem(QStringLiteral("All bands"), int(ScheduleBand::None));
+    m_band->addItem(tr("All bands"), int(ScheduleBand::None));
     m_band->addItem(QStringLiteral("LW"), int(ScheduleBand::LW));
     m_band->addItem(QStringLiteral("MW"), int(ScheduleBand::MW));
     m_band->addItem(QStringLiteral("SW"), int(ScheduleBand::SW));
-    m_onAir = new QCheckBox(QStringLiteral("On air &now"), this);
+    m_onAir = new QCheckBox(tr("On air &now"), this);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(m_search, 2);
     filterRow->addWidget(m_language, 1);
@@ -135,10 +137,10 @@ QTableView* ScheduleWindow::buildTable() {
 }
 
 QHBoxLayout* ScheduleWindow::buildChoiceRow() {
-    m_split = new QCheckBox(QStringLiteral("&Split broadcasts over midnight"), this);
+    m_split = new QCheckBox(tr("&Split broadcasts over midnight"), this);
     m_status = new QLabel(this);
-    m_addButton = new QPushButton(QStringLiteral("&Add to DRM List"), this);
-    m_replaceButton = new QPushButton(QStringLiteral("&Replace DRM List"), this);
+    m_addButton = new QPushButton(tr("&Add to DRM List"), this);
+    m_replaceButton = new QPushButton(tr("&Replace DRM List"), this);
     auto* choiceRow = new QHBoxLayout;
     choiceRow->addWidget(m_split);
     choiceRow->addWidget(m_status, 1);
@@ -200,7 +202,7 @@ bool ScheduleWindow::openFile(const QString& path) {
 }
 
 bool ScheduleWindow::showDownloaded(const QByteArray& bytes) {
-    return showScheduleText(DecodeAnsiText(bytes, m_codePage), QStringLiteral("download"));
+    return showScheduleText(DecodeAnsiText(bytes, m_codePage), tr("download"));
 }
 
 bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin) {
@@ -216,8 +218,8 @@ bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin
     // The choices of the old schedule may not exist in this one.
     const QSignalBlocker blockLanguage(m_language);
     const QSignalBlocker blockTarget(m_target);
-    fillChoices(m_language, QStringLiteral("All languages"), ScheduleTableModel::Language);
-    fillChoices(m_target, QStringLiteral("All targets"), ScheduleTableModel::Target);
+    fillChoices(m_language, tr("All languages"), ScheduleTableModel::Language);
+    fillChoices(m_target, tr("All targets"), ScheduleTableModel::Target);
     applyFilter();
     // Measured on the first thousand rows at most (the header's precision).
     m_table->resizeColumnsToContents();
@@ -312,16 +314,16 @@ void ScheduleWindow::updateButtons() {
 void ScheduleWindow::updateStatus() {
     const int total = static_cast<int>(m_model.entries().size());
     if (total == 0 && m_origin.isEmpty()) {
-        m_status->setText(QStringLiteral("Open a schedule file or download the schedule"));
+        m_status->setText(tr("Open a schedule file or download the schedule"));
         return;
     }
-    QString text = QStringLiteral("%1: %2 entries, %3 shown, %4 on air")
+    QString text = tr("%1: %2 entries, %3 shown, %4 on air")
                        .arg(m_origin)
                        .arg(total)
                        .arg(m_proxy.rowCount())
                        .arg(m_model.onAirCount());
     const int leftOut = CountRebuildLeftOut(m_model.entries()).total();
-    if (leftOut > 0) text += QStringLiteral(", %1 left out by Sync From Internet").arg(leftOut);
+    if (leftOut > 0) text += tr(", %1 left out by Sync From Internet").arg(leftOut);
     m_status->setText(text);
 }
 

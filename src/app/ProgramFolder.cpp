@@ -84,16 +84,18 @@ ProgramFolderChoice ChooseProgramFolder(const QString& exeFolder, const QString&
     // Starting empty in the new folder would let the next save to the receiver
     // put empty lists on it: the lists are read where they are instead.
     if (!copy.failedName.isEmpty())
-        return {exeFolder,
-                QStringLiteral("The folder %1 cannot be written, and its station lists could not "
+        return {exeFolder, QCoreApplication::translate(
+                               "ProgramFolder",
+                               "The folder %1 cannot be written, and its station lists could not "
                                "be copied to %2 (%3: %4). The lists are read from %1, but changes "
                                "to them cannot be kept there.")
-                    .arg(from, to, copy.failedName, copy.reason)};
+                               .arg(from, to, copy.failedName, copy.reason)};
     if (copy.copied.isEmpty()) return {userFolder, {}};
-    return {userFolder,
-            QStringLiteral("The folder %1 cannot be written, so the station lists now live in %2. "
-                           "The lists found in %1 (%3) were copied there.")
-                .arg(from, to, copy.copied.join(QStringLiteral(", ")))};
+    return {userFolder, QCoreApplication::translate(
+                            "ProgramFolder",
+                            "The folder %1 cannot be written, so the station lists now live in %2. "
+                            "The lists found in %1 (%3) were copied there.")
+                            .arg(from, to, copy.copied.join(QStringLiteral(", ")))};
 }
 
 ProgramFolderChoice ResolveProgramFolder() {

@@ -1,5 +1,6 @@
 #include "app/ProgramSession.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <utility>
 
@@ -41,7 +42,8 @@ bool ProgramSession::start() {
 }
 
 QString ProgramSession::clearedLockText() {
-    return QStringLiteral("An old lock file (%1) that no running Tunebook held was cleared")
+    return QCoreApplication::translate(
+               "ProgramSession", "An old lock file (%1) that no running Tunebook held was cleared")
         .arg(SingleInstance::lockFileName());
 }
 

@@ -1,5 +1,6 @@
 #include "app/WorkingCopies.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <future>
 
@@ -152,7 +153,8 @@ QVector<FileFailure> SaveWorkingCopies(const StationBook& book) {
 QString SaveFailureText(const QVector<FileFailure>& failures) {
     QStringList parts;
     for (const FileFailure& failure : failures)
-        parts.append(QStringLiteral("The station lists could not be saved to %1.\n%2")
+        parts.append(QCoreApplication::translate("WorkingCopies",
+                                                 "The station lists could not be saved to %1.\n%2")
                          .arg(failure.path, failure.reason));
     return parts.join(QStringLiteral("\n\n"));
 }

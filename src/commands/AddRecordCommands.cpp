@@ -3,6 +3,7 @@
 #include "commands/CommandTexts.h"
 #include "commands/MessagePresenter.h"
 #include "model/ListKindInfo.h"
+#include "model/ShownText.h"
 #include "rules/AddRecordRules.h"
 
 // The add dialog's two commands: opening it where a row can be added, and
@@ -13,7 +14,7 @@ bool ListCommands::mayOpenAddDialog() {
     const auto kind = listOnView();
     if (kind && KindInfo(*kind).addedByDialog && m_book.list(*kind).count() < MaxListRecords)
         return true;
-    m_messages.show(ProgramTitle, ListFullMessage);
+    m_messages.show(ProgramTitle, ShownText(ListFullMessage));
     return false;
 }
 

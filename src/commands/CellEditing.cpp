@@ -1,11 +1,15 @@
 #include "commands/CellEditing.h"
 
+#include <QCoreApplication>
+
 #include "model/StationColumn.h"
 #include "model/UnitConversions.h"
 #include "rules/InPlaceRules.h"
 #include "commands/ListCommands.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
+#include "model/StationColumn.h"
+#include "model/UnitConversions.h"
 
 QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {
     if (editColumn < 1 || editColumn > MaxColumnCount) return {};
@@ -40,8 +44,9 @@ void ListCommands::commitEdit(const QString& text, const EditValues& edit) {
     if (refusal) m_messages.show(*refusal);
     const StationList& after = edited.list(*kind);
     if (rowExists && row < after.count() && !(after.record(row) == list.record(row)))
-        pushStep(new RowEditedStep(
-            QStringLiteral("Edit row %1 of %2").arg(row + 1).arg(ListName(*kind)), list, row,
-            list.record(row), after.record(row)));
+        pushStep(new RowEditedStep(QCoreApplication::translate("CellEditing", "Edit row %1 of %2")
+                                       .arg(row + 1)
+                                       .arg(ListName(*kind)),
+                                   list, row, list.record(row), after.record(row)));
     m_window.focusList(*kind);
 }

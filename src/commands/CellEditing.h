@@ -2,11 +2,13 @@
 
 #include <QString>
 
-#include "model/StationRecord.h"
 #include "model/ListKind.h"
+#include "model/ShownText.h"
+#include "model/StationRecord.h"
 #include "rules/EditValues.h"
 
-inline const QString EditHint = QStringLiteral("Press 'Enter' Key To Save Modify");
+inline const QString EditHint =
+    QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "Press 'Enter' Key To Save Modify"));
 
 // What in-place editing needs from the window beyond ListWindow: the lists'
 // columns and the editor box.

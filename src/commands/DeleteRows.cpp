@@ -1,21 +1,24 @@
-#include "commands/ListCommands.h"
-
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
+#include "commands/ListCommands.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
 
 namespace {
 
-const QString NoListMessage = QStringLiteral("No List");
-const QString DeleteAllTitle = QStringLiteral("Delete all List");
+QString NoListMessage() { return QCoreApplication::translate("DeleteRows", "No List"); }
+QString DeleteAllTitle() { return QCoreApplication::translate("DeleteRows", "Delete all List"); }
 
 // While a find hides rows the question says the whole list goes, hidden rows too.
 QString deleteAllQuestion(int hiddenRows) {
-    QString question = QStringLiteral("All list will be deleted and can't be recovered");
+    QString question = QCoreApplication::translate(
+        "DeleteRows", "All list will be deleted and can't be recovered");
     if (hiddenRows > 0)
-        question += QStringLiteral("\n(the %1 rows the find hides are deleted too)").arg(hiddenRows);
+        question += QCoreApplication::translate("DeleteRows",
+                                                "\n(the %1 rows the find hides are deleted too)")
+                        .arg(hiddenRows);
     return question;
 }
 
@@ -24,7 +27,7 @@ QString deleteAllQuestion(int hiddenRows) {
 void ListCommands::deleteSelectedRows(ListKind kind) {
     StationList& list = m_book.list(kind);
     if (list.count() == 0) {
-        m_messages.show(ProgramTitle, NoListMessage);
+        m_messages.show(ProgramTitle, NoListMessage());
         return;
     }
     QVector<int> rows = m_window.selectedRows(kind);
@@ -35,11 +38,12 @@ void ListCommands::deleteSelectedRows(ListKind kind) {
         QVector<StationRecord> removed;
         removed.reserve(rows.size());
         for (int row : rows) removed.append(list.record(row));
-        const QString text = rows.size() == 1
-                                 ? QStringLiteral("Delete 1 row from %1").arg(ListName(kind))
-                                 : QStringLiteral("Delete %1 rows from %2")
-                                       .arg(rows.size())
-                                       .arg(ListName(kind));
+        const QString text =
+            rows.size() == 1 ? QCoreApplication::translate("DeleteRows", "Delete 1 row from %1")
+                                   .arg(ListName(kind))
+                             : QCoreApplication::translate("DeleteRows", "Delete %1 rows from %2")
+                                   .arg(rows.size())
+                                   .arg(ListName(kind));
         pushStep(new RowsRemovedStep(text, list, m_window, std::move(rows), std::move(removed)));
     }
     m_window.focusList(kind);
@@ -55,14 +59,17 @@ void ListCommands::deleteAll() {
     if (const auto kind = listOnView()) {
         StationList& list = m_book.list(*kind);
         if (list.count() == 0) {
-            m_messages.show(DeleteAllTitle, NoListMessage);
-        } else if (m_messages.show(DeleteAllTitle, deleteAllQuestion(m_window.hiddenRowCount(*kind)),
-                               MessageButtons::OkCancel) == MessageAnswer::Ok) {
+            m_messages.show(DeleteAllTitle(), NoListMessage());
+        } else if (m_messages.show(DeleteAllTitle(),
+                                   deleteAllQuestion(m_window.hiddenRowCount(*kind)),
+                                   MessageButtons::OkCancel) == MessageAnswer::Ok) {
             QVector<int> rows(list.count());
             std::iota(rows.begin(), rows.end(), 0);
             // One run: the whole list goes in one removal.
-            pushStep(new RowsRemovedStep(QStringLiteral("Delete all rows of %1").arg(ListName(*kind)),
-                                         list, m_window, std::move(rows), list.records()));
+            pushStep(new RowsRemovedStep(
+                QCoreApplication::translate("DeleteRows", "Delete all rows of %1")
+                    .arg(ListName(*kind)),
+                list, m_window, std::move(rows), list.records()));
         }
     }
     m_window.showListTotal();

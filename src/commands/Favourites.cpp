@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "model/ListKindInfo.h"
-#include "commands/ListCommands.h"
 #include "commands/CommandTexts.h"
+#include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
+#include "model/ListKindInfo.h"
+#include "model/ShownText.h"
 
 StationRecord MakeFavourite(ListKind source, const StationRecord& row) {
     StationRecord favourite;
@@ -19,7 +20,7 @@ void ListCommands::addSelectionToFavourites() {
     m_window.showListTotal();
     StationList& favourites = m_book.list(ListKind::Favourite);
     if (favourites.count() >= MaxListRecords) {
-        m_messages.show(ProgramTitle, ListFullMessage);
+        m_messages.show(ProgramTitle, ShownText(ListFullMessage));
         return;
     }
     const auto onView = listOnView();
@@ -45,6 +46,6 @@ void ListCommands::addSelectionToFavourites() {
     }
     pushAppended(favourites, std::move(added));
     // The box comes with the rows that fitted already on screen.
-    if (full) m_messages.show(ProgramTitle, ListFullMessage);
+    if (full) m_messages.show(ProgramTitle, ShownText(ListFullMessage));
     m_window.focusList(source);
 }

@@ -1,5 +1,7 @@
 #include "commands/ListCommands.h"
 
+#include <QCoreApplication>
+
 #include "commands/ColumnSort.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
@@ -8,7 +10,7 @@
 #include "model/ListKindInfo.h"
 #include "receiver/ReceiverLink.h"
 
-QString ListName(ListKind kind) { return KindInfo(kind).name; }
+QString ListName(ListKind kind) { return ShownListName(kind); }
 
 ListCommands::ListCommands(StationBook& book, ListWindow& window, MessagePresenter& messages,
                            ReceiverLink& receiver, ScheduleFetcherFactory fetchers)
@@ -31,10 +33,12 @@ void ListCommands::pushStep(QUndoCommand* step) {
 void ListCommands::pushAppended(StationList& list, QVector<StationRecord> records) {
     const auto added = records.size();
     if (added == 0) return;
-    const QString text = added == 1 ? QStringLiteral("Add 1 row to %1").arg(ListName(list.kind()))
-                                    : QStringLiteral("Add %1 rows to %2")
-                                          .arg(added)
-                                          .arg(ListName(list.kind()));
+    const QString text = added == 1
+                             ? QCoreApplication::translate("ListCommands", "Add 1 row to %1")
+                                   .arg(ListName(list.kind()))
+                             : QCoreApplication::translate("ListCommands", "Add %1 rows to %2")
+                                   .arg(added)
+                                   .arg(ListName(list.kind()));
     pushStep(new RowsAppendedStep(text, list, std::move(records)));
 }
 
@@ -74,7 +78,7 @@ void ListCommands::loadFromReceiver() {
         after.records[static_cast<size_t>(kind)] = loaded.list(kind).records();
     after.context = loaded.context();
     pushStep(new ListsReplacedStep(
-        QStringLiteral("Load From Receiver"), m_book,
+        QCoreApplication::translate("ListCommands", "Load From Receiver"), m_book,
         snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite}),
         std::move(after)));
     m_window.showListTotal();
@@ -93,5 +97,6 @@ void ListCommands::sortByHeader(ListKind kind, int section) {
     if (!moved) return;
     const QString caption = list.headerData(section, Qt::Horizontal).toString();
     pushStep(new RowsReorderedStep(
-        QStringLiteral("Sort %1 by %2").arg(ListName(kind), caption), list, std::move(order)));
+        QCoreApplication::translate("ListCommands", "Sort %1 by %2").arg(ListName(kind), caption),
+        list, std::move(order)));
 }

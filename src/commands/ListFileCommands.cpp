@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -21,7 +22,8 @@ bool ListCommands::exportList(ListKind kind, const QString& path) {
         m_messages.show(ProgramTitle, CantWriteFileText(*failure));
         return false;
     }
-    m_window.showStepDone(QStringLiteral("%1 exported to %2").arg(ListName(kind), path));
+    m_window.showStepDone(QCoreApplication::translate("ListFileCommands", "%1 exported to %2")
+                              .arg(ListName(kind), path));
     return true;
 }
 
@@ -31,7 +33,9 @@ bool ListCommands::exportAllLists(const QString& folder) {
         m_messages.show(ProgramTitle, CantWriteFilesText(failures));
         return false;
     }
-    m_window.showStepDone(QStringLiteral("All four lists exported to %1").arg(folder));
+    m_window.showStepDone(
+        QCoreApplication::translate("ListFileCommands", "All four lists exported to %1")
+            .arg(folder));
     return true;
 }
 
@@ -55,10 +59,11 @@ CsvImport ListCommands::importCsv(ListKind kind, const QString& path) {
     }
     if (!import.records.isEmpty()) {
         const QString name = QFileInfo(path).fileName();
-        pushStep(new RowsAppendedStep(QStringLiteral("Import %1 rows from %2 into %3")
-                                          .arg(import.addedCount())
-                                          .arg(name, ListName(kind)),
-                                      list, import.records));
+        pushStep(new RowsAppendedStep(
+            QCoreApplication::translate("ListFileCommands", "Import %1 rows from %2 into %3")
+                .arg(import.addedCount())
+                .arg(name, ListName(kind)),
+            list, import.records));
     }
     m_window.showListTotal();
     return import;
@@ -76,8 +81,10 @@ bool ListCommands::restoreBackup(const ReceiverBackupInfo& backup) {
     // Read again: the backup may have changed since its preview.
     const ReceiverFilesLoad load = LoadReceiverBackup(m_book, backup, m_receiver.files());
     if (!load.book) {
-        m_messages.show(ProgramTitle, CantCopyFileText(load.failure.value_or(
-                                      FileFailure{backup.folder, QStringLiteral("Unreadable")})));
+        m_messages.show(
+            ProgramTitle,
+            CantCopyFileText(load.failure.value_or(FileFailure{
+                backup.folder, QCoreApplication::translate("ListFileCommands", "Unreadable")})));
         return false;
     }
     ListsReplacedStep::Lists before =
@@ -86,8 +93,10 @@ bool ListCommands::restoreBackup(const ReceiverBackupInfo& backup) {
     for (ListKind kind : AllListKinds)
         after.records[static_cast<size_t>(kind)] = load.book->list(kind).records();
     after.context = load.book->context();
-    pushStep(new ListsReplacedStep(QStringLiteral("Restore the backup of %1").arg(backup.name),
-                                   m_book, std::move(before), std::move(after)));
+    pushStep(new ListsReplacedStep(
+        QCoreApplication::translate("ListFileCommands", "Restore the backup of %1")
+            .arg(backup.name),
+        m_book, std::move(before), std::move(after)));
     m_window.showListTotal();
     return true;
 }

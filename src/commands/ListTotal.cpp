@@ -1,9 +1,11 @@
 #include "commands/ListTotal.h"
 
+#include <QCoreApplication>
+
 #include "model/ListKindInfo.h"
 
 std::optional<QString> ListTotalText(int page, int rowCount) {
     if (!IsListKind(page)) return std::nullopt;
-    return QStringLiteral("Total Number Of ") + KindInfo(static_cast<ListKind>(page)).shortName +
-           QStringLiteral(" List: ") + QString::number(rowCount);
+    return QCoreApplication::translate("ListTotal", "Total Number Of %1 List: %2")
+        .arg(ShownListShortName(static_cast<ListKind>(page)), QString::number(rowCount));
 }

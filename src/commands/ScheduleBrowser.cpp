@@ -7,6 +7,7 @@
 #include "commands/MessagePresenter.h"
 #include "commands/ScheduleBrowserMessages.h"
 #include "commands/ScheduleFileOpen.h"
+#include "model/ShownText.h"
 #include "model/StationList.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/RebuildLeftOut.h"
@@ -46,13 +47,13 @@ bool ScheduleBrowser::openFile(const QString& path) {
 }
 
 bool ScheduleBrowser::showDownloaded(const QByteArray& bytes) {
-    return showScheduleText(DecodeAnsiText(bytes, m_codePage), QStringLiteral("download"));
+    return showScheduleText(DecodeAnsiText(bytes, m_codePage), tr("download"));
 }
 
 bool ScheduleBrowser::showScheduleText(const QString& text, const QString& origin) {
     ScheduleEntries parsed = ParseScheduleEntries(text);
     if (!parsed.isSchedule) {
-        m_messages.show(ProgramTitle, NotAScheduleMessage);
+        m_messages.show(ProgramTitle, ShownText(NotAScheduleMessage));
         return false;
     }
     m_origin = origin;
@@ -66,7 +67,7 @@ bool ScheduleBrowser::download() {
     if (!m_downloadSource) return false;
     const std::optional<QByteArray> body = m_downloadSource();
     if (!body) {
-        m_messages.show(ProgramTitle, ScheduleDownloadFailedMessage);
+        m_messages.show(ProgramTitle, ShownText(ScheduleDownloadFailedMessage));
         return false;
     }
     return showDownloaded(*body);
@@ -85,14 +86,14 @@ bool ScheduleBrowser::refreshClock() {
 QString ScheduleBrowser::statusText() const {
     const int total = static_cast<int>(m_model.entries().size());
     if (total == 0 && m_origin.isEmpty())
-        return QStringLiteral("Open a schedule file or download the schedule");
-    QString text = QStringLiteral("%1: %2 entries, %3 shown, %4 on air")
+        return tr("Open a schedule file or download the schedule");
+    QString text = tr("%1: %2 entries, %3 shown, %4 on air")
                        .arg(m_origin)
                        .arg(total)
                        .arg(m_proxy.rowCount())
                        .arg(m_model.onAirCount());
     const int leftOut = CountRebuildLeftOut(m_model.entries()).total();
-    if (leftOut > 0) text += QStringLiteral(", %1 left out by Sync From Internet").arg(leftOut);
+    if (leftOut > 0) text += tr(", %1 left out by Sync From Internet").arg(leftOut);
     return text;
 }
 

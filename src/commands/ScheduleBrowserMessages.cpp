@@ -1,5 +1,6 @@
 #include "commands/ScheduleBrowserMessages.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -9,17 +10,26 @@ QString reasonPhrase(ScheduleRefusal refusal, int n) {
     const bool one = n == 1;
     switch (refusal) {
         case ScheduleRefusal::OverMidnight:
-            return one ? QStringLiteral("runs over midnight") : QStringLiteral("run over midnight");
+            return one ? QCoreApplication::translate("ScheduleBrowserMessages",
+                                                     "runs over midnight")
+                       : QCoreApplication::translate("ScheduleBrowserMessages",
+                                                     "run over midnight");
         case ScheduleRefusal::BadTime:
-            return one ? QStringLiteral("has a bad time") : QStringLiteral("have a bad time");
+            return one ? QCoreApplication::translate("ScheduleBrowserMessages", "has a bad time")
+                       : QCoreApplication::translate("ScheduleBrowserMessages", "have a bad time");
         case ScheduleRefusal::BadFrequency:
-            return one ? QStringLiteral("has a bad frequency")
-                       : QStringLiteral("have a bad frequency");
+            return one ? QCoreApplication::translate("ScheduleBrowserMessages",
+                                                     "has a bad frequency")
+                       : QCoreApplication::translate("ScheduleBrowserMessages",
+                                                     "have a bad frequency");
         case ScheduleRefusal::SameStartStop:
-            return one ? QStringLiteral("starts and stops at the same time")
-                       : QStringLiteral("start and stop at the same time");
+            return one ? QCoreApplication::translate("ScheduleBrowserMessages",
+                                                     "starts and stops at the same time")
+                       : QCoreApplication::translate("ScheduleBrowserMessages",
+                                                     "start and stop at the same time");
         case ScheduleRefusal::Incomplete:
-            return one ? QStringLiteral("is incomplete") : QStringLiteral("are incomplete");
+            return one ? QCoreApplication::translate("ScheduleBrowserMessages", "is incomplete")
+                       : QCoreApplication::translate("ScheduleBrowserMessages", "are incomplete");
         case ScheduleRefusal::None:
             break;
     }
@@ -40,38 +50,48 @@ QList<Part> partsOf(const std::array<int, ScheduleRefusalCount>& refused, int un
         const int n = refused[static_cast<size_t>(r)];
         if (n > 0) parts.append({n, reasonPhrase(r, n)});
     }
-    if (unread > 0) parts.append({unread, QStringLiteral("did not fit into the list")});
+    if (unread > 0)
+        parts.append({unread, QCoreApplication::translate("ScheduleBrowserMessages",
+                                                          "did not fit into the list")});
     return parts;
 }
 
-QString was(int n) { return n == 1 ? QStringLiteral("was") : QStringLiteral("were"); }
+QString was(int n) {
+    return n == 1 ? QCoreApplication::translate("ScheduleBrowserMessages", "was")
+                  : QCoreApplication::translate("ScheduleBrowserMessages", "were");
+}
 
 // "3 run over midnight and were <verb>", or "5 were <verb> (3 ..., 2 ...)".
 QString partsText(const QList<Part>& parts, const QString& verb) {
     if (parts.isEmpty()) return {};
     if (parts.size() == 1)
-        return QString::number(parts[0].count) + u' ' + parts[0].phrase + QStringLiteral(" and ") +
-               was(parts[0].count) + u' ' + verb;
+        return QCoreApplication::translate("ScheduleBrowserMessages", "%1 %2 and %3 %4")
+            .arg(QString::number(parts[0].count), parts[0].phrase, was(parts[0].count), verb);
     int total = 0;
     QStringList each;
     for (const Part& p : parts) {
         total += p.count;
         each << QString::number(p.count) + u' ' + p.phrase;
     }
-    return QString::number(total) + u' ' + was(total) + u' ' + verb + QStringLiteral(" (") +
-           each.join(QStringLiteral(", ")) + u')';
+    return QCoreApplication::translate("ScheduleBrowserMessages", "%1 %2 %3 (%4)")
+        .arg(QString::number(total), was(total), verb, each.join(QStringLiteral(", ")));
 }
 
 QString stations(int n) {
-    return QString::number(n) + (n == 1 ? QStringLiteral(" station") : QStringLiteral(" stations"));
+    return n == 1 ? QCoreApplication::translate("ScheduleBrowserMessages", "%1 station").arg(n)
+                  : QCoreApplication::translate("ScheduleBrowserMessages", "%1 stations").arg(n);
 }
 
 }  // namespace
 
 QString LeftOutText(const RebuildLeftOut& leftOut) {
     const QString text =
-        partsText(partsOf(leftOut.refused, leftOut.unread), QStringLiteral("left out"));
-    return text.isEmpty() ? text : text + QStringLiteral(" \u2014 Browse Schedule shows them");
+        partsText(partsOf(leftOut.refused, leftOut.unread),
+                  QCoreApplication::translate("ScheduleBrowserMessages", "left out"));
+    return text.isEmpty() ? text
+                          : QCoreApplication::translate("ScheduleBrowserMessages",
+                                                        "%1 \u2014 Browse Schedule shows them")
+                                .arg(text);
 }
 
 QString RebuildSummaryText(const RebuildLeftOut& leftOut) {
@@ -84,22 +104,34 @@ QString ScheduleChoiceText(const ScheduleChoice& choice, ScheduleChoiceKind kind
     QStringList parts;
     const int records = static_cast<int>(choice.records.size());
     parts << (kind == ScheduleChoiceKind::Add
-                  ? stations(records) + QStringLiteral(" added")
-                  : QStringLiteral("The DRM list now holds ") + stations(records));
+                  ? QCoreApplication::translate("ScheduleBrowserMessages", "%1 added")
+                        .arg(stations(records))
+                  : QCoreApplication::translate("ScheduleBrowserMessages",
+                                                "The DRM list now holds %1")
+                        .arg(stations(records)));
     if (choice.entriesSplit > 0)
-        parts << QString::number(choice.entriesSplit) + u' ' +
-                     (choice.entriesSplit == 1 ? QStringLiteral("runs") : QStringLiteral("run")) +
-                     QStringLiteral(" over midnight and went in as two");
+        parts << QCoreApplication::translate("ScheduleBrowserMessages",
+                                             "%1 %2 over midnight and went in as two")
+                     .arg(QString::number(choice.entriesSplit),
+                          choice.entriesSplit == 1
+                              ? QCoreApplication::translate("ScheduleBrowserMessages", "runs")
+                              : QCoreApplication::translate("ScheduleBrowserMessages", "run"));
     if (choice.duplicates > 0)
-        parts << QString::number(choice.duplicates) + u' ' + was(choice.duplicates) +
-                     QStringLiteral(" already in the list");
+        parts << QCoreApplication::translate("ScheduleBrowserMessages", "%1 %2 already in the list")
+                     .arg(QString::number(choice.duplicates), was(choice.duplicates));
     QList<Part> refused = partsOf(choice.refused, 0);
-    if (!refused.isEmpty()) parts << partsText(refused, QStringLiteral("refused"));
+    if (!refused.isEmpty())
+        parts << partsText(refused,
+                           QCoreApplication::translate("ScheduleBrowserMessages", "refused"));
     if (choice.overLimit > 0)
-        parts << QString::number(choice.overLimit) + QStringLiteral(" did not fit into the list");
+        parts << QCoreApplication::translate("ScheduleBrowserMessages",
+                                             "%1 did not fit into the list")
+                     .arg(choice.overLimit);
     return parts.join(QStringLiteral("; "));
 }
 
 QString CannotOpenScheduleMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot open the schedule file ") + path + QLatin1Char('!') + reason;
+    return QCoreApplication::translate("ScheduleBrowserMessages",
+                                       "Cannot open the schedule file %1!%2")
+        .arg(path, reason);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "commands/CommandTexts.h"
+#include "model/ShownText.h"
 #include "schedule/RebuildLeftOut.h"
 #include "schedule/ScheduleChoice.h"
 
@@ -19,8 +20,9 @@ QString RebuildSummaryText(const RebuildLeftOut& leftOut);
 // that fails and a text without "[DRMSchedule]" say what Sync From Internet
 // says for them.
 inline const QString ScheduleDownloadFailedMessage =
-    QStringLiteral("Download failed,Please check the network");
-inline const QString NotAScheduleMessage = QStringLiteral("Illegal file,sync failed");
+    QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "Download failed,Please check the network"));
+inline const QString NotAScheduleMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "Illegal file,sync failed"));
 // "Cannot open the schedule file <path>!The file is a FIFO".
 QString CannotOpenScheduleMessage(const QString& path, const QString& reason);
 

@@ -1,12 +1,14 @@
 // Add to DRM List and Replace DRM List: what the schedule window chose, made
 // into one undo step each.
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "commands/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "commands/ScheduleBrowserMessages.h"
+#include "model/ShownText.h"
 #include "schedule/ScheduleChoice.h"
 
 QString ListCommands::addScheduleChoice(const ScheduleChoice& choice) {
@@ -16,7 +18,7 @@ QString ListCommands::addScheduleChoice(const ScheduleChoice& choice) {
     const qsizetype room = std::max(0, MaxListRecords - firstNew);
     const bool cut = choice.records.size() > room;
     pushAppended(drm, choice.records.first(std::min(room, choice.records.size())));
-    if (choice.limitReached() || cut) m_messages.show(ProgramTitle, ListFullMessage);
+    if (choice.limitReached() || cut) m_messages.show(ProgramTitle, ShownText(ListFullMessage));
     m_window.showListTotal();
     return ScheduleChoiceText(choice, ScheduleChoiceKind::Add);
 }
@@ -28,8 +30,8 @@ QString ListCommands::replaceWithScheduleChoice(const ScheduleChoice& choice) {
         m_window.showListTotal();
         const QString why = ScheduleChoiceText(choice, ScheduleChoiceKind::Replace)
                                 .section(QStringLiteral("; "), 1);
-        const QString kept =
-            QStringLiteral("The DRM list was kept: no chosen entry gives a station");
+        const QString kept = QCoreApplication::translate(
+            "ScheduleChoiceCommands", "The DRM list was kept: no chosen entry gives a station");
         return why.isEmpty() ? kept : kept + QStringLiteral("; ") + why;
     }
     ListsReplacedStep::Lists after = snapshot({ListKind::DRM});
@@ -38,9 +40,13 @@ QString ListCommands::replaceWithScheduleChoice(const ScheduleChoice& choice) {
     if (*records != m_book.list(ListKind::DRM).records()) {
         const auto count = records->size();
         pushStep(new ListsReplacedStep(
-            (count == 1 ? QStringLiteral("Replace DRM List with 1 station from the schedule")
-                        : QStringLiteral("Replace DRM List with %1 stations from the schedule")
-                              .arg(count)),
+            (count == 1
+                 ? QCoreApplication::translate("ScheduleChoiceCommands",
+                                               "Replace DRM List with 1 station from the schedule")
+                 : QCoreApplication::translate(
+                       "ScheduleChoiceCommands",
+                       "Replace DRM List with %1 stations from the schedule")
+                       .arg(count)),
             m_book, snapshot({ListKind::DRM}), std::move(after)));
     }
     m_window.showListTotal();

@@ -1,5 +1,7 @@
 #include "commands/SyncCommand.h"
 
+#include <QCoreApplication>
+
 #include "commands/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
@@ -13,12 +15,15 @@ RebuildLeftOut ShowScheduleRebuild(const QString& text, const ScheduleRebuild& r
                                    ListWindow& window, MessagePresenter& messages) {
     RebuildLeftOut leftOut;
     if (!rebuild.isSchedule) {
-        messages.show(ProgramTitle, QStringLiteral("Illegal file,sync failed"));
+        messages.show(ProgramTitle,
+                      QCoreApplication::translate("SyncCommand", "Illegal file,sync failed"));
     } else {
-        messages.show(ProgramTitle, rebuild.appended > 0
-                                        ? QStringLiteral("The number of new station is: ") +
-                                              QString::number(rebuild.appended)
-                                        : QStringLiteral("No new station"));
+        messages.show(
+            ProgramTitle,
+            rebuild.appended > 0
+                ? QCoreApplication::translate("SyncCommand", "The number of new station is: %1")
+                      .arg(rebuild.appended)
+                : QCoreApplication::translate("SyncCommand", "No new station"));
         // The entries framed as the rebuild framed them, so the counts add up.
         leftOut = CountRebuildLeftOut(ParseScheduleEntries(text).entries);
         leftOut.stations = rebuild.appended;
@@ -31,14 +36,15 @@ void ListCommands::syncFromInternet() {
     if (!m_fetchers) return;
     const std::unique_ptr<ScheduleFetcher> fetcher = m_fetchers();
     if (!fetcher) return;
-    m_window.showHint(QStringLiteral("Downloading,Please wait..."));
+    m_window.showHint(QCoreApplication::translate("SyncCommand", "Downloading,Please wait..."));
     const ScheduleDownload download = DownloadScheduleFile(m_book.programFolder(), *fetcher);
     switch (download.result) {
         case ScheduleDownload::Result::Done:
             break;
         case ScheduleDownload::Result::DownloadFailed:
             m_messages.show(ProgramTitle,
-                            QStringLiteral("Download failed,Please check the network"));
+                            QCoreApplication::translate(
+                                "SyncCommand", "Download failed,Please check the network"));
             m_window.showListTotal();
             return;
         case ScheduleDownload::Result::NotWritten:
@@ -47,7 +53,7 @@ void ListCommands::syncFromInternet() {
             m_window.showListTotal();
             return;
     }
-    m_window.showHint(QStringLiteral("Synchronizing,Please wait..."));
+    m_window.showHint(QCoreApplication::translate("SyncCommand", "Synchronizing,Please wait..."));
     // The rebuild works on a draft of the DRM list; its step puts the new rows
     // on screen before the box tells how many there are.
     const QString text = TakeScheduleFile(m_book.programFolder());
@@ -59,8 +65,9 @@ void ListCommands::syncFromInternet() {
         ListsReplacedStep::Lists after = snapshot({});
         after.records[static_cast<size_t>(ListKind::DRM)] = drm.records();
         pushStep(new ListsReplacedStep(
-            QStringLiteral("Sync From Internet: %1 DRM stations").arg(drm.count()), m_book,
-            snapshot({ListKind::DRM}), std::move(after)));
+            QCoreApplication::translate("SyncCommand", "Sync From Internet: %1 DRM stations")
+                .arg(drm.count()),
+            m_book, snapshot({ListKind::DRM}), std::move(after)));
     }
     const RebuildLeftOut leftOut = ShowScheduleRebuild(text, rebuild, m_window, m_messages);
     // The box keeps its one number; what the rebuild dropped without a word

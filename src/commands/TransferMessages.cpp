@@ -1,5 +1,7 @@
 #include "commands/TransferMessages.h"
 
+#include <QCoreApplication>
+
 #include "commands/CommandTexts.h"
 
 QString TransferMessageText(const TransferOutcome& outcome) {
@@ -7,10 +9,13 @@ QString TransferMessageText(const TransferOutcome& outcome) {
         case TransferOutcome::Kind::Done:
             return {};
         case TransferOutcome::Kind::NoReceiver:
-            return QStringLiteral("Can't find disk,please connect DRM receiver to PC");
+            return QCoreApplication::translate("TransferMessages",
+                                               "Can't find disk,please connect DRM receiver to PC");
         case TransferOutcome::Kind::MissingFile:
-            return QStringLiteral("Can't find any file: ") + outcome.file.path +
-                   QStringLiteral("!Please confirm whether the file is exist");
+            return QCoreApplication::translate(
+                       "TransferMessages",
+                       "Can't find any file: %1!Please confirm whether the file is exist")
+                .arg(outcome.file.path);
         case TransferOutcome::Kind::WorkingCopyNotWritten:
             return CantWriteFileText(outcome.file);
         case TransferOutcome::Kind::Failed:

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -55,7 +56,7 @@ QString writeAll(int fd, const QByteArray& bytes) {
     struct stat written {};
     if (::fstat(fd, &written) != 0) return failure(errno);
     if (written.st_size != bytes.size())
-        return QStringLiteral("The file holds %1 bytes instead of %2")
+        return QCoreApplication::translate("AtomicFile", "The file holds %1 bytes instead of %2")
             .arg(qint64(written.st_size))
             .arg(bytes.size());
     return {};

@@ -1,5 +1,6 @@
 #include "files/ListCsv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringDecoder>
 #include <bit>
@@ -314,7 +315,8 @@ CsvHeader MatchCsvHeader(ListKind kind, const QStringList& header) {
         for (int c = 0; c < columns.size(); ++c) {
             if (name.compare(columns[c].caption, Qt::CaseInsensitive) != 0) continue;
             if (result.fieldOf[size_t(c)] >= 0) {
-                result.reason = QStringLiteral("The column \"%1\" is named twice in the first line")
+                result.reason = QCoreApplication::translate(
+                                    "ListCsv", "The column \"%1\" is named twice in the first line")
                                     .arg(columns[c].caption);
                 return result;
             }
@@ -331,13 +333,14 @@ CsvHeader MatchCsvHeader(ListKind kind, const QStringList& header) {
         if (read && result.fieldOf[size_t(c)] < 0) missing << captions.last();
     }
     if (!anyKnown) {
-        result.reason = QStringLiteral("The first line does not name the columns of the list: %1")
+        result.reason = QCoreApplication::translate(
+                            "ListCsv", "The first line does not name the columns of the list: %1")
                             .arg(captions.join(QStringLiteral(", ")));
         return result;
     }
     if (!missing.isEmpty()) {
-        result.reason =
-            QStringLiteral("The first line lacks the column %1").arg(missing.join(u", "));
+        result.reason = QCoreApplication::translate("ListCsv", "The first line lacks the column %1")
+                            .arg(missing.join(u", "));
         return result;
     }
     result.ok = true;

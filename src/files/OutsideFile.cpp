@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -16,12 +17,14 @@ QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error
 
 QString kindRefusal(mode_t mode) {
     if (S_ISREG(mode)) return {};
-    if (S_ISFIFO(mode)) return QStringLiteral("The file is a FIFO");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("The file is a device");
-    if (S_ISDIR(mode)) return QStringLiteral("The file is a folder");
-    if (S_ISSOCK(mode)) return QStringLiteral("The file is a socket");
-    if (S_ISLNK(mode)) return QStringLiteral("The file is a symbolic link");
-    return QStringLiteral("The file is not a regular file");
+    if (S_ISFIFO(mode)) return QCoreApplication::translate("OutsideFile", "The file is a FIFO");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("OutsideFile", "The file is a device");
+    if (S_ISDIR(mode)) return QCoreApplication::translate("OutsideFile", "The file is a folder");
+    if (S_ISSOCK(mode)) return QCoreApplication::translate("OutsideFile", "The file is a socket");
+    if (S_ISLNK(mode))
+        return QCoreApplication::translate("OutsideFile", "The file is a symbolic link");
+    return QCoreApplication::translate("OutsideFile", "The file is not a regular file");
 }
 
 OutsideFileRead refused(QString reason) { return {false, {}, std::move(reason)}; }
@@ -30,10 +33,13 @@ OutsideFileRead refused(QString reason) { return {false, {}, std::move(reason)};
 
 QString OutsideFileTooLargeReason(qint64 maxBytes) {
     if (maxBytes > 0 && maxBytes % (1024 * 1024) == 0)
-        return QStringLiteral("The file is larger than %1 MiB").arg(maxBytes / (1024 * 1024));
+        return QCoreApplication::translate("OutsideFile", "The file is larger than %1 MiB")
+            .arg(maxBytes / (1024 * 1024));
     if (maxBytes > 0 && maxBytes % 1024 == 0)
-        return QStringLiteral("The file is larger than %1 KiB").arg(maxBytes / 1024);
-    return QStringLiteral("The file is larger than %1 bytes").arg(maxBytes);
+        return QCoreApplication::translate("OutsideFile", "The file is larger than %1 KiB")
+            .arg(maxBytes / 1024);
+    return QCoreApplication::translate("OutsideFile", "The file is larger than %1 bytes")
+        .arg(maxBytes);
 }
 
 QString OutsideFileKindRefusal(const QString& path) {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 #include <cerrno>
@@ -25,7 +26,7 @@ bool ReadWorkingCopy(const QString& path, QByteArray& bytes, QString* reason) {
         return false;
     }
     if (file.size() >= MaxCopySize) {
-        if (reason) *reason = QStringLiteral("The file is too large");
+        if (reason) *reason = QCoreApplication::translate("WorkingCopy", "The file is too large");
         return false;
     }
     bytes = file.readAll();

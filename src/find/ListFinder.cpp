@@ -1,5 +1,6 @@
 #include "find/ListFinder.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #if defined(__SSE2__)
@@ -208,5 +209,5 @@ QVector<int> ListFinder::shownRows(const QString& text) const {
 }
 
 QString ShownRowsText(int shown, int total) {
-    return QStringLiteral("%1 of %2 shown").arg(shown).arg(total);
+    return QCoreApplication::translate("ListFinder", "%1 of %2 shown").arg(shown).arg(total);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLatin1StringView>
 #include <QString>
 
@@ -24,18 +25,27 @@ struct ListKindInfo {
 };
 
 inline constexpr ListKindInfo ListKindInfos[ListKindCount] = {
-    {QLatin1StringView("DRM List"), QLatin1StringView("DRM"), QLatin1StringView("DRM.csv"),
-     QLatin1StringView("DRM"), QLatin1StringView("kHz"), 5, true},
-    {QLatin1StringView("AM List"), QLatin1StringView("AM"), QLatin1StringView("AM.csv"),
-     QLatin1StringView("AM"), QLatin1StringView("kHz"), 5, true},
-    {QLatin1StringView("FM List"), QLatin1StringView("FM"), QLatin1StringView("FM.csv"),
-     QLatin1StringView("FM"), QLatin1StringView("MHz"), 6, true},
-    {QLatin1StringView("Favourite"), QLatin1StringView("Favourite"),
+    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "DRM List")), QLatin1StringView("DRM"),
+     QLatin1StringView("DRM.csv"), QLatin1StringView("DRM"), QLatin1StringView("kHz"), 5, true},
+    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "AM List")), QLatin1StringView("AM"),
+     QLatin1StringView("AM.csv"), QLatin1StringView("AM"), QLatin1StringView("kHz"), 5, true},
+    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "FM List")), QLatin1StringView("FM"),
+     QLatin1StringView("FM.csv"), QLatin1StringView("FM"), QLatin1StringView("MHz"), 6, true},
+    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "Favourite")), QLatin1StringView("Favourite"),
      QLatin1StringView("Favourite.csv"), QLatin1StringView(), QLatin1StringView(), 5, false},
 };
 
 inline constexpr const ListKindInfo& KindInfo(ListKind kind) {
     return ListKindInfos[static_cast<int>(kind)];
+}
+
+// The list's name and short name as the user sees them; the table holds the
+// English source texts.
+inline QString ShownListName(ListKind kind) {
+    return QCoreApplication::translate("ListKind", KindInfo(kind).name.data());
+}
+inline QString ShownListShortName(ListKind kind) {
+    return QCoreApplication::translate("ListKind", KindInfo(kind).shortName.data());
 }
 
 // A favourite's frequency carries the unit after two spaces ("  kHz").

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -35,12 +36,17 @@ bool isBackupName(const char* name) {
 
 QString entryKindRefusal(mode_t mode) {
     if (S_ISDIR(mode)) return {};
-    if (S_ISLNK(mode)) return QStringLiteral("The backup is a symbolic link");
-    if (S_ISFIFO(mode)) return QStringLiteral("The backup is a FIFO");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("The backup is a device");
-    if (S_ISSOCK(mode)) return QStringLiteral("The backup is a socket");
-    if (S_ISREG(mode)) return QStringLiteral("The backup is a file, not a folder");
-    return QStringLiteral("The backup is not a folder");
+    if (S_ISLNK(mode))
+        return QCoreApplication::translate("ReceiverBackup", "The backup is a symbolic link");
+    if (S_ISFIFO(mode))
+        return QCoreApplication::translate("ReceiverBackup", "The backup is a FIFO");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("ReceiverBackup", "The backup is a device");
+    if (S_ISSOCK(mode))
+        return QCoreApplication::translate("ReceiverBackup", "The backup is a socket");
+    if (S_ISREG(mode))
+        return QCoreApplication::translate("ReceiverBackup", "The backup is a file, not a folder");
+    return QCoreApplication::translate("ReceiverBackup", "The backup is not a folder");
 }
 
 // The backups folder opened as itself, never through a link, so that every
@@ -136,9 +142,11 @@ std::optional<FileFailure> ReceiverBackup::checkFolder(const QString& programFol
         return FileFailure{folder, errnoText(errno)};
     }
     if (S_ISLNK(info.st_mode))
-        return FileFailure{folder, QStringLiteral("The backups folder is a symbolic link")};
+        return FileFailure{folder, QCoreApplication::translate(
+                                       "ReceiverBackup", "The backups folder is a symbolic link")};
     if (!S_ISDIR(info.st_mode))
-        return FileFailure{folder, QStringLiteral("The backups folder is not a folder")};
+        return FileFailure{folder, QCoreApplication::translate(
+                                       "ReceiverBackup", "The backups folder is not a folder")};
     return std::nullopt;
 }
 
@@ -213,7 +221,8 @@ std::optional<FileFailure> ReceiverBackup::store(const QString& programFolder,
     const QString name = stamp.toString(NameFormat);
     const QString folder = QDir(parentPath).filePath(name);
     if (!parent.makeFolder(name))
-        return FileFailure{folder, QStringLiteral("The backup folder could not be created")};
+        return FileFailure{folder, QCoreApplication::translate(
+                                       "ReceiverBackup", "The backup folder could not be created")};
 
     QString reason;
     for (const File& file : files) {

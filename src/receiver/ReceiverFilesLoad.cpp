@@ -1,5 +1,6 @@
 #include "receiver/ReceiverFilesLoad.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,7 +40,9 @@ ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& l
         if (!files.exists(sources[i]) && !files.isLink(sources[i])) {
             // The loaders leave a list empty when its file is not there.
             if (missing == MissingFile::ReadAsEmpty) continue;
-            result.failure = FileFailure{sources[i], QStringLiteral("The file does not exist")};
+            result.failure = FileFailure{
+                sources[i],
+                QCoreApplication::translate("ReceiverFilesLoad", "The file does not exist")};
             result.missingFile = true;
             return result;
         }
@@ -59,7 +62,8 @@ ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& l
         copy.close();
         if (!ConvertWorkingCopyToUtf16(copies[i])) {
             result.failure =
-                FileFailure{copies[i], QStringLiteral("The file could not be converted")};
+                FileFailure{copies[i], QCoreApplication::translate(
+                                           "ReceiverFilesLoad", "The file could not be converted")};
             return result;
         }
     }

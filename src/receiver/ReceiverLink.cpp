@@ -1,14 +1,15 @@
 #include "receiver/ReceiverLink.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QVector>
 
-#include "files/ListFileWriter.h"
 #include "files/AtomicFile.h"
+#include "files/ListFileWriter.h"
+#include "files/ResetFileAttributes.h"
 #include "files/WorkingCopy.h"
 #include "receiver/FindReceiverDisk.h"
 #include "receiver/ReceiverBackup.h"
-#include "files/ResetFileAttributes.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 // The receiver's files are plain files; a link there could lead to any file of
 // the computer, which would then be loaded, backed up or overwritten.
-const QString LinkRefused =
-    QStringLiteral("It is a symbolic link; links on the receiver are never followed");
+QString LinkRefused() {
+    return QCoreApplication::translate(
+        "ReceiverLink", "It is a symbolic link; links on the receiver are never followed");
+}
 
 // Removes the temporary files of a transfer however it ends.
 class TempFiles {
@@ -90,7 +93,7 @@ TransferOutcome ReceiverLink::ReloadFromReceiver(const StationBook& book) {
     TempFiles temps(m_files);
     for (const Incoming& file : incoming) {
         if (m_files.isLink(file.source))
-            return TransferOutcome::failed({file.source, LinkRefused});
+            return TransferOutcome::failed({file.source, LinkRefused()});
         if (!m_files.exists(file.source)) return TransferOutcome::missingFile(file.source);
         QByteArray bytes;
         QString reason;
@@ -172,7 +175,7 @@ std::optional<FileFailure> ReceiverLink::copyToReceiver(const StationBook& book,
     QString reason;
 
     for (Outgoing& file : files) {
-        if (m_files.isLink(file.target)) return FileFailure{file.target, LinkRefused};
+        if (m_files.isLink(file.target)) return FileFailure{file.target, LinkRefused()};
         // Leftovers of an interrupted save would only take room.
         m_files.remove(file.temp);
         temps.add(file.temp);
@@ -184,12 +187,13 @@ std::optional<FileFailure> ReceiverLink::copyToReceiver(const StationBook& book,
         for (const Outgoing& file : files) {
             needed += file.bytes.size();
             if (needed > available)
-                return FileFailure{
-                    file.target,
-                    QStringLiteral("Not enough free space on the receiver (%1 bytes needed, %2 "
-                                   "bytes free)")
-                        .arg(needed)
-                        .arg(available)};
+                return FileFailure{file.target,
+                                   QCoreApplication::translate(
+                                       "ReceiverLink",
+                                       "Not enough free space on the receiver (%1 bytes needed, %2 "
+                                       "bytes free)")
+                                       .arg(needed)
+                                       .arg(available)};
         }
     }
 
@@ -206,8 +210,8 @@ std::optional<FileFailure> ReceiverLink::copyToReceiver(const StationBook& book,
             ReceiverBackup(m_files).store(book.programFolder(), previous, m_clock()))
         return failure;
 
-    const QString differs =
-        QStringLiteral("The file read back from the receiver differs from the one written");
+    const QString differs = QCoreApplication::translate(
+        "ReceiverLink", "The file read back from the receiver differs from the one written");
     for (const Outgoing& file : files) {
         if (!m_files.writeDurably(file.temp, file.bytes, reason))
             return FileFailure{file.target, reason};

@@ -1,10 +1,13 @@
 #include "rules/AddRecordRules.h"
 
-#include "rules/RuleMessages.h"
-#include "rules/DialogRules.h"
+#include <QCoreApplication>
+
 #include "model/ListKindInfo.h"
-#include "rules/FieldRules.h"
+#include "model/ShownText.h"
 #include "model/StationBook.h"
+#include "rules/DialogRules.h"
+#include "rules/FieldRules.h"
+#include "rules/RuleMessages.h"
 
 namespace {
 
@@ -16,7 +19,7 @@ NewRecordVerdict added(StationRecord record) { return {SaveOutcome::Added, {}, s
 
 Refusal timeRefusal(const QString& hour, const QString& minute, const QString& label) {
     if (!hour.isEmpty() && !minute.isEmpty()) return std::nullopt;
-    return RuleRefusal{AddListTitle, label + EmptyInputMessage};
+    return RuleRefusal{ShownText(AddListTitle), label + ShownText(EmptyInputMessage)};
 }
 
 QString timeText(const QString& hour, const QString& minute) {
@@ -26,22 +29,26 @@ QString timeText(const QString& hour, const QString& minute) {
 NewRecordVerdict checkDRM(const NewRecordFields& f) {
     if (Refusal r = CheckDRMFrequency(f.frequency)) return refused(std::move(r));
     if (Refusal r = CheckTarget(f.target)) return refused(std::move(r));
-    if (Refusal r = timeRefusal(f.startHour, f.startMinute, QStringLiteral("Start Time(UTC): ")))
+    if (Refusal r = timeRefusal(f.startHour, f.startMinute,
+                                QCoreApplication::translate("AddRecordRules", "Start Time(UTC): ")))
         return refused(std::move(r));
-    if (Refusal r = timeRefusal(f.stopHour, f.stopMinute, QStringLiteral("Stop Time(UTC): ")))
+    if (Refusal r = timeRefusal(f.stopHour, f.stopMinute,
+                                QCoreApplication::translate("AddRecordRules", "Stop Time(UTC): ")))
         return refused(std::move(r));
     const QString start = timeText(f.startHour, f.startMinute);
     const QString stop = timeText(f.stopHour, f.stopMinute);
     // Compared as texts: for two-digit parts that is the order of the times.
-    if (!(start < stop)) return refused(RuleRefusal{AddListTitle, TimeOrderMessage});
+    if (!(start < stop))
+        return refused(RuleRefusal{ShownText(AddListTitle), ShownText(TimeOrderMessage)});
     return added(StationRecord(f.programme, f.frequency, start + u'-' + stop, f.target));
 }
 
 }  // namespace
 
 QString AddDialogCaption(ListKind list) {
-    if (!IsListKind(static_cast<int>(list)) || !KindInfo(list).addedByDialog) return AddListTitle;
-    return AddListTitle + QStringLiteral("--[") + KindInfo(list).name + QLatin1Char(']');
+    if (!IsListKind(static_cast<int>(list)) || !KindInfo(list).addedByDialog)
+        return ShownText(AddListTitle);
+    return ShownText(AddListTitle) + QStringLiteral("--[") + ShownListName(list) + QLatin1Char(']');
 }
 
 NewRecordVerdict CheckNewRecord(ListKind list, const NewRecordFields& f) {

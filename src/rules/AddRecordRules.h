@@ -4,6 +4,7 @@
 
 #include "rules/RuleRefusal.h"
 #include "model/ListKind.h"
+#include "model/ShownText.h"
 #include "model/StationRecord.h"
 
 class StationBook;
@@ -27,7 +28,8 @@ enum class SaveOutcome {
 };
 
 // The dialog's refusal of a start that is not before the stop.
-inline const QString TimeOrderMessage = QStringLiteral("Start Time Must Smaller Than Stop Time");
+inline const QString TimeOrderMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "Start Time Must Smaller Than Stop Time"));
 
 struct NewRecordVerdict {
     SaveOutcome outcome = SaveOutcome::NothingToAdd;

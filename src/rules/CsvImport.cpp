@@ -1,5 +1,6 @@
 #include "rules/CsvImport.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "files/ListCsv.h"
 #include "model/AmBand.h"
 #include "model/ListColumns.h"
+#include "model/ShownText.h"
 #include "model/UnitConversions.h"
 
 namespace {
@@ -31,8 +33,8 @@ QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
         if (f < 0 || f >= row.fields.size() || columns[c].key == QLatin1String("BAND")) continue;
         const QString label = columns[c].caption + QStringLiteral(": ");
         if (row.cutFields.contains(f) || row.fields[f].size() > MaxImportedTextLength)
-            return label + CsvTooLongMessage;
-        if (holdsControl(row.fields[f])) return label + CsvControlCharacterMessage;
+            return label + ShownText(CsvTooLongSource).arg(MaxImportedTextLength);
+        if (holdsControl(row.fields[f])) return label + ShownText(CsvControlCharacterMessage);
     }
     return {};
 }
@@ -126,13 +128,14 @@ private:
         if (rules == ListKind::DRM ? programme.isEmpty() : CheckProgramme(programme).has_value())
             return refuse(CheckProgramme(programme), message);
         if (!rules) {
-            message = CsvSystemMessage;
+            message = ShownText(CsvSystemMessage);
             return std::nullopt;
         }
         const QString& unit = IsFmSystem(system) ? MhzSuffix : KhzSuffix;
         if (!frequency.endsWith(unit)) {
-            message =
-                QStringLiteral("Frequency: Please input the number followed by \"%1\"").arg(unit);
+            message = QCoreApplication::translate(
+                          "CsvImport", "Frequency: Please input the number followed by \"%1\"")
+                          .arg(unit);
             return std::nullopt;
         }
         const QString number = frequency.chopped(unit.size());
@@ -202,11 +205,12 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
     CsvImport result;
     const CsvHeaderLine first = FindCsvHeader(kind, bytes);
     if (!first.found) {
-        result.reason = QStringLiteral("The file is empty");
+        result.reason = QCoreApplication::translate("CsvImport", "The file is empty");
         return result;
     }
     if (first.fault == CsvRowFault::NotUtf8) {
-        result.reason = QStringLiteral("The first line is not UTF-8 text");
+        result.reason =
+            QCoreApplication::translate("CsvImport", "The first line is not UTF-8 text");
         return result;
     }
     const CsvHeader& header = first.header;
@@ -237,24 +241,24 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
             const qsizetype perRow = std::max<qsizetype>(1, reader.consumed() / records);
             result.refused.reserve(result.refused.size() + reader.remaining() / perRow + 16);
             int line = 0;
-            while (reader.skip(line)) refuse(line, ListFullMessage);
+            while (reader.skip(line)) refuse(line, ShownText(ListFullMessage));
             break;
         }
         if (!reader.next(row)) break;
         ++records;
         if (row.fault == CsvRowFault::NotUtf8) {
-            refuse(row.line, CsvNotUtf8Message);
+            refuse(row.line, ShownText(CsvNotUtf8Message));
             continue;
         }
         if (row.fault == CsvRowFault::UnclosedQuote) {
-            refuse(row.line, CsvUnclosedQuoteMessage);
+            refuse(row.line, ShownText(CsvUnclosedQuoteMessage));
             continue;
         }
         bool extra = false;
         for (qsizetype f = header.fieldCount; f < row.fields.size(); ++f)
             extra = extra || !row.fields[f].isEmpty();
         if (extra) {
-            refuse(row.line, CsvExtraFieldsMessage);
+            refuse(row.line, ShownText(CsvExtraFieldsMessage));
             continue;
         }
         if (QString text = textRefusal(header, kind, row); !text.isEmpty()) {

@@ -7,6 +7,7 @@
 
 #include "rules/CsvTime.h"
 #include "files/ProfileText.h"
+#include "model/ShownText.h"
 #include "model/StationList.h"
 
 // A CSV file checked for one list, row by row, by the rules of the add dialog
@@ -71,18 +72,21 @@ inline constexpr qsizetype MaxRowTextLength = 200;
 QString CsvRecordText(QByteArrayView record);
 
 // Messages of the import's own checks, for rows no dialog could have made.
-inline const QString CsvNotUtf8Message = QStringLiteral("The line is not UTF-8 text");
-inline const QString CsvUnclosedQuoteMessage =
-    QStringLiteral("A quoted field is not closed before the end of the file");
-inline const QString CsvExtraFieldsMessage =
-    QStringLiteral("The line holds more fields than the first line names");
-inline const QString CsvSystemMessage = QStringLiteral("System: Please input DRM, AM or FM");
+inline const QString CsvNotUtf8Message =
+    QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "The line is not UTF-8 text"));
+inline const QString CsvUnclosedQuoteMessage = QStringLiteral(
+    QT_TRANSLATE_NOOP("Tunebook", "A quoted field is not closed before the end of the file"));
+inline const QString CsvExtraFieldsMessage = QStringLiteral(
+    QT_TRANSLATE_NOOP("Tunebook", "The line holds more fields than the first line names"));
+inline const QString CsvSystemMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "System: Please input DRM, AM or FM"));
 
 // What the list files keep of a text; a longer field is refused, not cut.
 inline constexpr int MaxImportedTextLength = ProfileText::MaxValueLength;
 // After the column's caption and ": ", as "Programme: ...". A line break would
 // start a new line of the list file, and with it a section or a key of its own.
-inline const QString CsvControlCharacterMessage =
-    QStringLiteral("The text holds a line break or control character");
-inline const QString CsvTooLongMessage =
-    QStringLiteral("The text is longer than %1 characters").arg(MaxImportedTextLength);
+inline const QString CsvControlCharacterMessage = QStringLiteral(
+    QT_TRANSLATE_NOOP("Tunebook", "The text holds a line break or control character"));
+inline const QString CsvTooLongSource =
+    QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "The text is longer than %1 characters"));
+inline const QString CsvTooLongMessage = CsvTooLongSource.arg(MaxImportedTextLength);

@@ -1,12 +1,15 @@
 #include "rules/CsvTime.h"
 
+#include <QCoreApplication>
+
+#include "model/ShownText.h"
 #include "rules/AddRecordRules.h"
 #include "rules/RuleMessages.h"
 
 namespace {
 
-const QString StartTimeLabel = QStringLiteral("Start Time(UTC): ");
-const QString StopTimeLabel = QStringLiteral("Stop Time(UTC): ");
+QString StartTimeLabel() { return QCoreApplication::translate("CsvTime", "Start Time(UTC): "); }
+QString StopTimeLabel() { return QCoreApplication::translate("CsvTime", "Stop Time(UTC): "); }
 
 constexpr int StartMaxHour = 23;
 constexpr int StopMaxHour = 24;
@@ -67,18 +70,20 @@ CsvTime ReadCsvTime(QStringView field) {
     const qsizetype dash = field.indexOf(u'-');
     const Clock start = readClock(dash < 0 ? field : field.first(dash), StartMaxHour);
     const Clock stop = readClock(dash < 0 ? QStringView() : field.sliced(dash + 1), StopMaxHour);
-    if (start.given == Given::Empty) return refused(StartTimeLabel + EmptyInputMessage);
-    if (start.given == Given::Bad) return refused(StartTimeLabel + CsvTimeFormMessage);
-    if (stop.given == Given::Empty) return refused(StopTimeLabel + EmptyInputMessage);
-    if (stop.given == Given::Bad) return refused(StopTimeLabel + CsvStopTimeFormMessage);
+    if (start.given == Given::Empty)
+        return refused(StartTimeLabel() + ShownText(EmptyInputMessage));
+    if (start.given == Given::Bad) return refused(StartTimeLabel() + ShownText(CsvTimeFormMessage));
+    if (stop.given == Given::Empty) return refused(StopTimeLabel() + ShownText(EmptyInputMessage));
+    if (stop.given == Given::Bad)
+        return refused(StopTimeLabel() + ShownText(CsvStopTimeFormMessage));
     const QString startText = start.text(), stopText = stop.text();
     if (start.minutes() == stop.minutes()) return refused(TimeOrderMessage);
     if (stop.minutes() < start.minutes()) {
         const QString given = startText + u'-' + stopText;
-        return refused(StartTimeLabel +
+        return refused(StartTimeLabel() +
                        (stop.minutes() == 0
-                            ? CsvToMidnightMessage.arg(given, startText)
-                            : CsvOverMidnightMessage.arg(given, startText, stopText)));
+                            ? ShownText(CsvToMidnightMessage).arg(given, startText)
+                            : ShownText(CsvOverMidnightMessage).arg(given, startText, stopText)));
     }
     return {startText + u'-' + stopText, {}};
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/ShownText.h"
 #include "rules/RefusalTitles.h"
 #include "rules/RuleRefusal.h"
 

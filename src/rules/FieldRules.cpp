@@ -1,8 +1,12 @@
 #include "rules/FieldRules.h"
 
+#include <QCoreApplication>
+
 #include "rules/RuleMessages.h"
 
+#include "commands/CommandTexts.h"
 #include "model/NumberText.h"
+#include "model/ShownText.h"
 
 namespace {
 
@@ -52,19 +56,20 @@ QString FaultMessage(RuleFault fault, RuleFrontEnd frontEnd) {
         case RuleFault::None:
             return {};
         case RuleFault::Empty:
-            return EmptyInputMessage;
+            return ShownText(EmptyInputMessage);
         case RuleFault::AllSpace:
-            return QStringLiteral("Input can't be all space");
+            return QCoreApplication::translate("FieldRules", "Input can't be all space");
         case RuleFault::NotDigit:
-            return frontEnd == RuleFrontEnd::Editor ? QStringLiteral("Please input (0-9)")
-                                                    : QStringLiteral("Please input zero to nine");
+            return frontEnd == RuleFrontEnd::Editor
+                       ? QCoreApplication::translate("FieldRules", "Please input (0-9)")
+                       : QCoreApplication::translate("FieldRules", "Please input zero to nine");
         case RuleFault::DRMRange:
-            return QStringLiteral("Out of range: (150--30000) kHz");
+            return QCoreApplication::translate("FieldRules", "Out of range: (150--30000) kHz");
         case RuleFault::AMRange:
             return QStringLiteral(
                 "Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!");
         case RuleFault::FMRange:
-            return QStringLiteral("Out of range: (87.0-108.0) MHz!");
+            return QCoreApplication::translate("FieldRules", "Out of range: (87.0-108.0) MHz!");
     }
     return {};
 }

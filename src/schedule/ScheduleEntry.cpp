@@ -1,5 +1,6 @@
 #include "schedule/ScheduleEntry.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -187,15 +188,16 @@ QString RefusalCaption(ScheduleRefusal refusal) {
         case ScheduleRefusal::None:
             return {};
         case ScheduleRefusal::Incomplete:
-            return QStringLiteral("incomplete entry");
+            return QCoreApplication::translate("ScheduleEntry", "incomplete entry");
         case ScheduleRefusal::BadFrequency:
-            return QStringLiteral("bad frequency");
+            return QCoreApplication::translate("ScheduleEntry", "bad frequency");
         case ScheduleRefusal::BadTime:
-            return QStringLiteral("bad time");
+            return QCoreApplication::translate("ScheduleEntry", "bad time");
         case ScheduleRefusal::SameStartStop:
-            return QStringLiteral("starts and stops at the same time");
+            return QCoreApplication::translate("ScheduleEntry",
+                                               "starts and stops at the same time");
         case ScheduleRefusal::OverMidnight:
-            return QStringLiteral("runs over midnight");
+            return QCoreApplication::translate("ScheduleEntry", "runs over midnight");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <numeric>
@@ -55,7 +56,8 @@ QString dayNames(std::uint8_t mask) {
     QStringList on;
     for (int day = 0; day < 7; ++day)
         if (mask & (1u << day)) on << QLatin1String(names[day]);
-    return on.isEmpty() ? QStringLiteral("No day") : on.join(u' ');
+    return on.isEmpty() ? QCoreApplication::translate("ScheduleTableModel", "No day")
+                        : on.join(u' ');
 }
 
 const char* const Headers[] = {"On air",     "Programme", "Frequency (kHz)", "Start (UTC)",
@@ -250,10 +252,11 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
             return cellText(row, index.column());
         case Qt::ToolTipRole:
             if (index.column() == OnAir && m_onAir[size_t(row)])
-                return QStringLiteral("On air now");
+                return QCoreApplication::translate("ScheduleTableModel", "On air now");
             if (index.column() == Days) return dayNames(m_entries[row].dayMask());
             if (index.column() == Refusal && m_entries[row].refusal() != ScheduleRefusal::None)
-                return QStringLiteral("Sync From Internet leaves this entry out: ") +
+                return QCoreApplication::translate("ScheduleTableModel",
+                                                   "Sync From Internet leaves this entry out: ") +
                        cellText(row, Refusal);
             return {};
         case Qt::TextAlignmentRole:

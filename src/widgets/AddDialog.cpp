@@ -36,8 +36,8 @@ QComboBox* timeBox(QWidget* parent, const char* name, int last, bool filled) {
     return box;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QLatin1String(caption), parent);
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     // Enter is handled by the boxes themselves; no button is pressed by it.
     b->setAutoDefault(false);
@@ -65,34 +65,34 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
 
     txtLabel = textBox(this, "txtLabel", 10);
     // A longer paste keeps what fits; the box says beforehand how much that is.
-    txtLabel->setPlaceholderText(QStringLiteral("up to 10 characters"));
+    txtLabel->setPlaceholderText(tr("up to 10 characters"));
     txtFreq = textBox(this, "txtFreq", 5);
     LaFreq = new QLabel(KindInfo(list).unit, this);
     LaFreq->setObjectName(QStringLiteral("LaFreq"));
     txtTarget = textBox(this, "txtTarget", 10);
     txtTarget->setText(QStringLiteral("Local"));
-    txtTarget->setPlaceholderText(QStringLiteral("up to 10 characters"));
+    txtTarget->setPlaceholderText(tr("up to 10 characters"));
     for (QLineEdit* box : {txtLabel, txtTarget})
-        box->setToolTip(QStringLiteral("At most 10 characters; a longer text is cut to 10"));
+        box->setToolTip(tr("At most 10 characters; a longer text is cut to 10"));
     txtTarget->setEnabled(drm);
     sHourComb = timeBox(this, "sHourComb", 23, drm);
     sMinComb = timeBox(this, "sMinComb", 59, drm);
     eHourComb = timeBox(this, "eHourComb", 23, drm);
     eMinComb = timeBox(this, "eMinComb", 59, drm);
-    saveCmd = button(this, "saveCmd", "Save");
-    cancelCmd = button(this, "cancelCmd", "Cancel");
+    saveCmd = button(this, "saveCmd", tr("Save"));
+    cancelCmd = button(this, "cancelCmd", tr("Cancel"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Programme:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Programme:"), this), 0, 0);
     grid->addWidget(txtLabel, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Frequency:"), this), 0, 2);
+    grid->addWidget(new QLabel(tr("Frequency:"), this), 0, 2);
     grid->addWidget(txtFreq, 0, 3);
     grid->addWidget(LaFreq, 0, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Target:"), this), 0, 5);
+    grid->addWidget(new QLabel(tr("Target:"), this), 0, 5);
     grid->addWidget(txtTarget, 0, 6);
-    grid->addWidget(new QLabel(QStringLiteral("Start Time(UTC):"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Start Time(UTC):"), this), 1, 0);
     grid->addWidget(timeRow(this, sHourComb, sMinComb), 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("StopTime(UTC):"), this), 1, 3);
+    grid->addWidget(new QLabel(tr("StopTime(UTC):"), this), 1, 3);
     grid->addWidget(timeRow(this, eHourComb, eMinComb), 1, 4, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

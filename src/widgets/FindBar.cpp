@@ -11,7 +11,7 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("findBar"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto* caption = new QLabel(QStringLiteral("Find:"), this);
+    auto* caption = new QLabel(tr("Find:"), this);
     findEdit = new QLineEdit(this);
     findEdit->setObjectName(QStringLiteral("findEdit"));
     findEdit->setClearButtonEnabled(true);

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,9 +15,11 @@
 
 namespace {
 
-const QString LineCaption = QStringLiteral("Line");
-const QString RowCaption = QStringLiteral("Row");
-const QString ReasonCaption = QStringLiteral("Why it was not added");
+QString lineCaption() { return QCoreApplication::translate("ImportReport", "Line"); }
+QString rowCaption() { return QCoreApplication::translate("ImportReport", "Row"); }
+QString reasonCaption() {
+    return QCoreApplication::translate("ImportReport", "Why it was not added");
+}
 
 // Line, text and reason of each refused row; tens of thousands of rows stay cheap.
 class RefusedRowsModel : public QAbstractTableModel {
@@ -43,28 +46,31 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        return section == 0 ? LineCaption : section == 1 ? RowCaption : ReasonCaption;
+        return section == 0 ? lineCaption() : section == 1 ? rowCaption() : reasonCaption();
     }
 
 private:
     QVector<RefusedCsvRow> m_rows;
 };
 
-QString rows(int n) { return n == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(n); }
+QString rows(int n) {
+    return n == 1 ? QCoreApplication::translate("ImportReport", "1 row")
+                  : QCoreApplication::translate("ImportReport", "%1 rows").arg(n);
+}
 
 }  // namespace
 
 QString ImportReport::summaryText(int added, int refused) {
-    return QStringLiteral("%1 added, %2 refused").arg(rows(added)).arg(refused);
+    return tr("%1 added, %2 refused").arg(rows(added)).arg(refused);
 }
 
 QString ImportReport::reportText(const QString& fileName, int added,
                                  const QVector<RefusedCsvRow>& refused) {
-    QString text = QStringLiteral("Import - ") + fileName + QLatin1Char('\n') +
+    QString text = tr("Import - %1").arg(fileName) + QLatin1Char('\n') +
                    summaryText(added, int(refused.size())) + QLatin1Char('\n');
     if (refused.isEmpty()) return text;
     const QChar tab = QLatin1Char('\t');
-    text += LineCaption + tab + RowCaption + tab + ReasonCaption + QLatin1Char('\n');
+    text += lineCaption() + tab + rowCaption() + tab + reasonCaption() + QLatin1Char('\n');
     for (const RefusedCsvRow& row : refused)
         text += QString::number(row.line) + tab + row.text() + tab + row.message + QLatin1Char('\n');
     return text;
@@ -77,7 +83,7 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
     : QDialog(parent) {
     setObjectName(QStringLiteral("importReport"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Import - ") + fileName);
+    setWindowTitle(tr("Import - %1").arg(fileName));
     const int refusedCount = int(refused.size());
     m_text = reportText(fileName, added, refused);
     summaryLabel = new QLabel(summaryText(added, refusedCount), this);
@@ -92,10 +98,11 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
     refusedView->setWordWrap(false);
     refusedView->setTextElideMode(Qt::ElideMiddle);
     refusedView->setVisible(refusedCount > 0);
-    copyCmd = new QPushButton(QStringLiteral("Copy"), this);
+    copyCmd = new QPushButton(tr("Copy"), this);
     copyCmd->setObjectName(QStringLiteral("copyCmd"));
-    copyCmd->setToolTip(QStringLiteral("Copy the whole report (%1)")
-                            .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+    copyCmd->setToolTip(
+        tr("Copy the whole report (%1)")
+            .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
     copyCmd->setAutoDefault(false);
     connect(copyCmd, &QPushButton::clicked, this, &ImportReport::copyReport);
     // Ctrl+C anywhere in the window copies the whole report, not one cell.
@@ -104,7 +111,7 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &ImportReport::copyReport);
     addAction(copy);
-    okCmd = new QPushButton(QStringLiteral("OK"), this);
+    okCmd = new QPushButton(tr("OK"), this);
     okCmd->setObjectName(QStringLiteral("okCmd"));
     okCmd->setDefault(true);
     connect(okCmd, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "widgets/KeysAndMouseWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,8 +22,10 @@ constexpr int FrameAllowanceHeight = 48;
 
 QList<KeyHelpRow> KeysAndMouseRows(const CommandActions& actions) {
     QList<KeyHelpRow> rows = {
-        {QStringLiteral("Enter, double-click"), QStringLiteral("edit the cell under the pointer")},
-        {QStringLiteral("Delete"), QStringLiteral("delete the selected rows")},
+        {QCoreApplication::translate("KeysAndMouseWindow", "Enter, double-click"),
+         QCoreApplication::translate("KeysAndMouseWindow", "edit the cell under the pointer")},
+        {QCoreApplication::translate("KeysAndMouseWindow", "Delete"),
+         QCoreApplication::translate("KeysAndMouseWindow", "delete the selected rows")},
     };
     // The commands' rows: each action's own keys.
     for (Command command : {Command::Edit, Command::Delete, Command::AddNew,
@@ -32,22 +35,24 @@ QList<KeyHelpRow> KeysAndMouseRows(const CommandActions& actions) {
         QStringList keys;
         for (const QKeySequence& shortcut : actions.action(command)->shortcuts())
             keys << shortcut.toString(QKeySequence::NativeText);
-        rows.append({keys.join(QStringLiteral(" or ")), CommandActions::helpText(command)});
+        rows.append({keys.join(QCoreApplication::translate("KeysAndMouseWindow", " or ")),
+                     CommandActions::helpText(command)});
     }
-    rows.append({QStringLiteral("Right button, Shift+F10, Menu key"),
-                 QStringLiteral("the command menu")});
-    rows.append({QStringLiteral("A click on a column header"),
-                 QStringLiteral("sorts the list by it")});
+    rows.append(
+        {QCoreApplication::translate("KeysAndMouseWindow", "Right button, Shift+F10, Menu key"),
+         QCoreApplication::translate("KeysAndMouseWindow", "the command menu")});
+    rows.append({QCoreApplication::translate("KeysAndMouseWindow", "A click on a column header"),
+                 QCoreApplication::translate("KeysAndMouseWindow", "sorts the list by it")});
     return rows;
 }
 
 KeysAndMouseWindow::KeysAndMouseWindow(const QList<KeyHelpRow>& rows, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("keysAndMouse"));
-    setWindowTitle(QStringLiteral("Keys and Mouse"));
+    setWindowTitle(tr("Keys and Mouse"));
     m_table = new QTableWidget(int(rows.size()), 2, this);
     m_table->setObjectName(QStringLiteral("keysTable"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("What it does")});
+    m_table->setHorizontalHeaderLabels({tr("Key"), tr("What it does")});
     for (int i = 0; i < rows.size(); ++i) {
         m_table->setItem(i, 0, new QTableWidgetItem(rows[i].keys));
         m_table->setItem(i, 1, new QTableWidgetItem(rows[i].action));
@@ -65,14 +70,14 @@ KeysAndMouseWindow::KeysAndMouseWindow(const QList<KeyHelpRow>& rows, QWidget* p
 
     auto* buttons = new QDialogButtonBox(this);
     // Set here, not the toolkit's translated caption.
-    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     close->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("On a list:"), this));
+    layout->addWidget(new QLabel(tr("On a list:"), this));
     layout->addWidget(m_table, 1);
-    layout->addWidget(new QLabel(QStringLiteral("All times are UTC."), this));
+    layout->addWidget(new QLabel(tr("All times are UTC."), this));
     layout->addWidget(buttons);
 }
 

@@ -45,7 +45,7 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
         auto* view = new StationListView(book.list(kind), m_tabs);
         view->setObjectName(QString::fromLatin1(ViewNames[static_cast<int>(kind)]));
         m_views[static_cast<size_t>(kind)] = view;
-        m_tabs->addTab(view, KindInfo(kind).name);
+        m_tabs->addTab(view, ShownListName(kind));
         connectList(view);
     }
     buildFind();
@@ -117,9 +117,8 @@ void MainWindow::showClock() {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QLocale locale;
     m_datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
-    m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat) +
-                         QStringLiteral(" UTC"));
-    m_timePanel->setToolTip(QStringLiteral("Coordinated Universal Time, as in the lists"));
+    m_timePanel->setText(tr("%1 UTC").arg(locale.toString(now.time(), QLocale::ShortFormat)));
+    m_timePanel->setToolTip(tr("Coordinated Universal Time, as in the lists"));
 }
 
 void MainWindow::connectList(StationListView* view) {
@@ -135,7 +134,7 @@ void MainWindow::connectList(StationListView* view) {
     connect(view, &StationListView::listClicked, this, &MainWindow::hideEditor);
     connect(view, &StationListView::rowClicked, this, [this] {
         hideEditor();
-        showHint(QStringLiteral("Press 'Delete' Key To Delete "));
+        showHint(tr("Press 'Delete' Key To Delete "));
     });
     connect(view, &StationListView::rowDoubleClicked, this, [this, kind] { beginEdit(kind); });
     connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -149,7 +148,7 @@ QString MainWindow::statusText() const { return m_textPanel->text(); }
 QString MainWindow::stepText() const { return m_stepPanel->text(); }
 
 void MainWindow::showStepDone(const QString& text) {
-    m_stepPanel->setText(QStringLiteral("%1 \u2014 Ctrl+Z takes it back").arg(text));
+    m_stepPanel->setText(tr("%1 \u2014 Ctrl+Z takes it back").arg(text));
 }
 
 void MainWindow::showNote(const QString& text) { m_stepPanel->setText(text); }

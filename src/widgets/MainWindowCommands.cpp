@@ -38,11 +38,11 @@ QAction* MainWindow::commandAction(Command command) const { return m_actions->ac
 void MainWindow::buildCommands() {
     m_actions = new CommandActions(*this);
     connect(m_actions, &CommandActions::undone, this, [this](const QString& text) {
-        m_stepPanel->setText(QStringLiteral("Undone: %1").arg(text));
+        m_stepPanel->setText(tr("Undone: %1").arg(text));
         showListTotal();
     });
     connect(m_actions, &CommandActions::redone, this, [this](const QString& text) {
-        m_stepPanel->setText(QStringLiteral("Redone: %1").arg(text));
+        m_stepPanel->setText(tr("Redone: %1").arg(text));
         showListTotal();
     });
     buildMenu();
@@ -81,24 +81,24 @@ void MainWindow::buildMenu() {
 void MainWindow::buildMenuBar() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     addCommands(file, {Command::LoadFromReceiver, Command::SaveToReceiver, Gap,
                        Command::ExportList, Command::ExportAll, Command::Import, Gap,
                        Command::RestoreBackup, Gap, Command::Quit});
-    QMenu* editMenu = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu* editMenu = bar->addMenu(tr("&Edit"));
     addCommands(editMenu, {Command::Undo, Command::Redo, Gap, Command::Edit, Command::Delete, Gap,
                            Command::DeleteAll, Gap, Command::AddNew, Command::AddToFavourites, Gap,
                            Command::Find});
-    QMenu* schedule = bar->addMenu(QStringLiteral("&Schedule"));
+    QMenu* schedule = bar->addMenu(tr("&Schedule"));
     addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule});
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     addCommands(help, {Command::KeysAndMouse, Command::About});
     for (QMenu* menu : {file, editMenu, schedule, help})
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateBarActions);
 }
 
 void MainWindow::buildToolBar() {
-    QToolBar* tools = addToolBar(QStringLiteral("Commands"));
+    QToolBar* tools = addToolBar(tr("Commands"));
     tools->setObjectName(QStringLiteral("toolBar"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -216,9 +216,8 @@ void MainWindow::showKeysAndMouse() {
 void MainWindow::showAbout() {
     if (!m_commands) return;
     m_commands->messages().show(
-        QStringLiteral("About Tunebook"),
-        QStringLiteral("Tunebook %1\nStation lists for the Veltro-60 DRM/AM/FM receiver.")
-            .arg(QCoreApplication::applicationVersion()));
+        tr("About Tunebook"), tr("Tunebook %1\nStation lists for the Veltro-60 DRM/AM/FM receiver.")
+                                  .arg(QCoreApplication::applicationVersion()));
 }
 
 void MainWindow::commandQuit() { close(); }

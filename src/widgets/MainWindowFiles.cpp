@@ -18,18 +18,17 @@ QString MainWindow::askPath(PathQuestion question, const QString& suggested) {
     if (m_choosePath) return m_choosePath(question, suggested);
     // Qt's own dialog: the same on every desktop, and driven by keys alone.
     const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
-    const QString csv = QStringLiteral("CSV files (*.csv);;All files (*)");
+    const QString csv = tr("CSV files (*.csv);;All files (*)");
     switch (question) {
         case PathQuestion::ExportList:
-            return QFileDialog::getSaveFileName(this, QStringLiteral("Export List"), suggested, csv,
-                                                nullptr, options);
+            return QFileDialog::getSaveFileName(this, tr("Export List"), suggested, csv, nullptr,
+                                                options);
         case PathQuestion::ExportFolder:
-            return QFileDialog::getExistingDirectory(this, QStringLiteral("Export All Lists"),
-                                                     suggested,
+            return QFileDialog::getExistingDirectory(this, tr("Export All Lists"), suggested,
                                                      options | QFileDialog::ShowDirsOnly);
         case PathQuestion::ImportFile:
-            return QFileDialog::getOpenFileName(this, QStringLiteral("Import"), suggested, csv,
-                                                nullptr, options);
+            return QFileDialog::getOpenFileName(this, tr("Import"), suggested, csv, nullptr,
+                                                options);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "widgets/QtMessageResponder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -68,18 +69,19 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
     if (request.buttons == MessageButtons::RetryClose) {
         // No escape button: the box stays until one of the two is chosen.
         QPushButton* retry = box->addButton(QMessageBox::Retry);
-        retry->setText(QStringLiteral("Retry"));
-        box->addButton(QStringLiteral("Close anyway"), QMessageBox::DestructiveRole);
+        retry->setText(QCoreApplication::translate("QtMessageResponder", "Retry"));
+        box->addButton(QCoreApplication::translate("QtMessageResponder", "Close anyway"),
+                       QMessageBox::DestructiveRole);
         box->setDefaultButton(retry);
     } else {
         QPushButton* ok = box->addButton(QMessageBox::Ok);
-        ok->setText(QStringLiteral("Ok"));
+        ok->setText(QCoreApplication::translate("QtMessageResponder", "Ok"));
         box->setDefaultButton(ok);
         box->setEscapeButton(ok);
     }
     if (request.buttons == MessageButtons::OkCancel) {
         QPushButton* cancel = box->addButton(QMessageBox::Cancel);
-        cancel->setText(QStringLiteral("Cancel"));
+        cancel->setText(QCoreApplication::translate("QtMessageResponder", "Cancel"));
         box->setEscapeButton(cancel);
     }
     for (QPushButton* button : box->findChildren<QPushButton*>())

@@ -1,5 +1,6 @@
 #include "widgets/RestoreBackupDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,9 +16,12 @@ namespace {
 
 QString problemText(const ReceiverBackupContents& contents) {
     if (!contents.hasListFile && !contents.hasUserFile)
-        return QStringLiteral("This backup holds neither List.ini nor User.ini.");
-    if (!contents.hasListFile) return QStringLiteral("This backup holds no List.ini.");
-    if (!contents.hasUserFile) return QStringLiteral("This backup holds no User.ini.");
+        return QCoreApplication::translate("RestoreBackupDialog",
+                                           "This backup holds neither List.ini nor User.ini.");
+    if (!contents.hasListFile)
+        return QCoreApplication::translate("RestoreBackupDialog", "This backup holds no List.ini.");
+    if (!contents.hasUserFile)
+        return QCoreApplication::translate("RestoreBackupDialog", "This backup holds no User.ini.");
     return {};
 }
 
@@ -32,20 +36,20 @@ QString RestoreBackupDialog::localTimeText(const QDateTime& utc) {
 }
 
 QString RestoreBackupDialog::utcTimeText(const QDateTime& utc) {
-    return utc.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC");
+    return tr("%1 UTC").arg(utc.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
 RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Loader loader,
                                          QWidget* parent)
     : QDialog(parent), m_backups(std::move(backups)), m_loader(std::move(loader)) {
     setObjectName(QStringLiteral("restoreBackup"));
-    setWindowTitle(QStringLiteral("Restore a backup"));
+    setWindowTitle(tr("Restore a backup"));
 
     backupList = new QTreeWidget(this);
     backupList->setObjectName(QStringLiteral("backupList"));
     backupList->setRootIsDecorated(false);
-    QStringList headers = {QStringLiteral("Saved (local time)"), QStringLiteral("Saved (UTC)")};
-    for (ListKind kind : AllListKinds) headers.append(KindInfo(kind).shortName);
+    QStringList headers = {tr("Saved (local time)"), tr("Saved (UTC)")};
+    for (ListKind kind : AllListKinds) headers.append(ShownListShortName(kind));
     backupList->setHeaderLabels(headers);
     // The counts are filled in as each backup is read, when it is selected.
     QList<QTreeWidgetItem*> items;
@@ -74,17 +78,17 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
         view->verticalHeader()->hide();
         view->horizontalHeader()->setStretchLastSection(true);
         m_views[size_t(kind)] = view;
-        previewTabs->addTab(view, KindInfo(kind).shortName);
+        previewTabs->addTab(view, ShownListShortName(kind));
     }
     problemLabel = new QLabel(this);
     problemLabel->setObjectName(QStringLiteral("problemLabel"));
     problemLabel->setWordWrap(true);
     problemLabel->hide();
 
-    restoreCmd = new QPushButton(QStringLiteral("Restore"), this);
+    restoreCmd = new QPushButton(tr("Restore"), this);
     restoreCmd->setObjectName(QStringLiteral("restoreCmd"));
     restoreCmd->setEnabled(false);
-    cancelCmd = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelCmd = new QPushButton(tr("Cancel"), this);
     cancelCmd->setObjectName(QStringLiteral("cancelCmd"));
     connect(restoreCmd, &QPushButton::clicked, this, &RestoreBackupDialog::restore);
     connect(cancelCmd, &QPushButton::clicked, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -27,8 +28,9 @@ QString localPathOf(const QMimeData* mime) {
 }
 
 QString openScheduleDialog(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Schedule"), QString(),
-                                        QStringLiteral("Schedules (*.ini *.txt);;All files (*)"));
+    return QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("ScheduleWindow", "Open Schedule"), QString(),
+        QCoreApplication::translate("ScheduleWindow", "Schedules (*.ini *.txt);;All files (*)"));
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     : QWidget(parent, Qt::Window),
       m_browser(messages, commands),
       m_fileChooser(openScheduleDialog) {
-    setWindowTitle(QStringLiteral("Browse Schedule"));
+    setWindowTitle(tr("Browse Schedule"));
     setAcceptDrops(true);
 
     QHBoxLayout* sourceRow = buildSourceRow();
@@ -62,8 +64,8 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     layout->addLayout(choiceRow);
     layout->addWidget(m_outcome);
 
-    fillChoices(m_language, QStringLiteral("All languages"), ScheduleTableModel::Language);
-    fillChoices(m_target, QStringLiteral("All targets"), ScheduleTableModel::Target);
+    fillChoices(m_language, tr("All languages"), ScheduleTableModel::Language);
+    fillChoices(m_target, tr("All targets"), ScheduleTableModel::Target);
 
     connectControls();
     startClock();
@@ -75,8 +77,8 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
 }
 
 QHBoxLayout* ScheduleWindow::buildSourceRow() {
-    m_openButton = new QPushButton(QStringLiteral("&Open\u2026"), this);
-    m_downloadButton = new QPushButton(QStringLiteral("Do&wnload"), this);
+    m_openButton = new QPushButton(tr("&Open\u2026"), this);
+    m_downloadButton = new QPushButton(tr("Do&wnload"), this);
     m_downloadButton->setEnabled(false);
     m_clockLabel = new QLabel(this);
     auto* sourceRow = new QHBoxLayout;
@@ -89,16 +91,16 @@ QHBoxLayout* ScheduleWindow::buildSourceRow() {
 
 QHBoxLayout* ScheduleWindow::buildFilterRow() {
     m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(QStringLiteral("Search all columns"));
+    m_search->setPlaceholderText(tr("Search all columns"));
     m_search->setClearButtonEnabled(true);
     m_language = new QComboBox(this);
     m_target = new QComboBox(this);
     m_band = new QComboBox(this);
-    m_band->addItem(QStringLiteral("All bands"), int(ScheduleBand::None));
+    m_band->addItem(tr("All bands"), int(ScheduleBand::None));
     m_band->addItem(QStringLiteral("LW"), int(ScheduleBand::LW));
     m_band->addItem(QStringLiteral("MW"), int(ScheduleBand::MW));
     m_band->addItem(QStringLiteral("SW"), int(ScheduleBand::SW));
-    m_onAir = new QCheckBox(QStringLiteral("On air &now"), this);
+    m_onAir = new QCheckBox(tr("On air &now"), this);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(m_search, 2);
     filterRow->addWidget(m_language, 1);
@@ -128,10 +130,10 @@ QTableView* ScheduleWindow::buildTable() {
 }
 
 QHBoxLayout* ScheduleWindow::buildChoiceRow() {
-    m_split = new QCheckBox(QStringLiteral("&Split broadcasts over midnight"), this);
+    m_split = new QCheckBox(tr("&Split broadcasts over midnight"), this);
     m_status = new QLabel(this);
-    m_addButton = new QPushButton(QStringLiteral("&Add to DRM List"), this);
-    m_replaceButton = new QPushButton(QStringLiteral("&Replace DRM List"), this);
+    m_addButton = new QPushButton(tr("&Add to DRM List"), this);
+    m_replaceButton = new QPushButton(tr("&Replace DRM List"), this);
     auto* choiceRow = new QHBoxLayout;
     choiceRow->addWidget(m_split);
     choiceRow->addWidget(m_status, 1);
@@ -210,8 +212,8 @@ void ScheduleWindow::followSchedule(int entries) {
     // The choices of the old schedule may not exist in this one.
     const QSignalBlocker blockLanguage(m_language);
     const QSignalBlocker blockTarget(m_target);
-    fillChoices(m_language, QStringLiteral("All languages"), ScheduleTableModel::Language);
-    fillChoices(m_target, QStringLiteral("All targets"), ScheduleTableModel::Target);
+    fillChoices(m_language, tr("All languages"), ScheduleTableModel::Language);
+    fillChoices(m_target, tr("All targets"), ScheduleTableModel::Target);
     applyFilter();
     // Measured on the first thousand rows at most (the header's precision).
     m_table->resizeColumnsToContents();

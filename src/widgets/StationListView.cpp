@@ -182,13 +182,12 @@ void StationListView::paintEvent(QPaintEvent* event) {
     QTableView::paintEvent(event);
     if (model() && model()->rowCount() > 0) return;
     // An empty list says how to begin; a find that hides every row says so.
-    const QString hint =
-        finding() ? QStringLiteral("No row holds \u201c%1\u201d.").arg(m_find->findText())
-        : m_kind == ListKind::Favourite
-            ? QStringLiteral("No favourites yet.\nSelect stations on another page and press "
-                             "Ctrl+A (Add To Favourite).")
-            : QStringLiteral("No stations yet.\nConnect the receiver and choose File > Load "
-                             "From Receiver (Ctrl+L),\nor add a record with Ctrl+N.");
+    const QString hint = finding() ? tr("No row holds \u201c%1\u201d.").arg(m_find->findText())
+                         : m_kind == ListKind::Favourite
+                             ? tr("No favourites yet.\nSelect stations on another page and press "
+                                  "Ctrl+A (Add To Favourite).")
+                             : tr("No stations yet.\nConnect the receiver and choose File > Load "
+                                  "From Receiver (Ctrl+L),\nor add a record with Ctrl+N.");
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
     painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,

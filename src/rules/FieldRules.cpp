@@ -2,11 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "rules/RuleMessages.h"
-
-#include "commands/CommandTexts.h"
 #include "model/NumberText.h"
 #include "model/ShownText.h"
+#include "rules/RuleMessages.h"
 
 namespace {
 

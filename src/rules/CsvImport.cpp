@@ -241,7 +241,9 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
             const qsizetype perRow = std::max<qsizetype>(1, reader.consumed() / records);
             result.refused.reserve(result.refused.size() + reader.remaining() / perRow + 16);
             int line = 0;
-            while (reader.skip(line)) refuse(line, ShownText(ListFullMessage));
+            // One shown text, shared by every row it refuses.
+            const QString full = ShownText(ListFullMessage);
+            while (reader.skip(line)) refuse(line, full);
             break;
         }
         if (!reader.next(row)) break;

@@ -64,7 +64,7 @@ std::optional<ListKind> ListCommands::listOnView() const {
 }
 
 void ListCommands::loadFromReceiver() {
-    const TransferOutcome outcome = m_receiver.ReloadFromReceiver(m_book);
+    const TransferOutcome outcome = m_receiver.reloadFromReceiver(m_book);
     if (!outcome.done()) {
         m_messages.show(ProgramTitle, TransferMessageText(outcome));
         return;
@@ -85,7 +85,7 @@ void ListCommands::loadFromReceiver() {
 }
 
 void ListCommands::saveToReceiver() {
-    const TransferOutcome outcome = m_receiver.SendToReceiver(m_book);
+    const TransferOutcome outcome = m_receiver.sendToReceiver(m_book);
     if (!outcome.done()) m_messages.show(ProgramTitle, TransferMessageText(outcome));
 }
 

@@ -63,7 +63,7 @@ bool ReceiverLink::findReceiver() {
     return !IsReceiverAbsent(m_receiverRoot);
 }
 
-TransferOutcome ReceiverLink::ReloadFromReceiver(const StationBook& book) {
+TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
     if (!findReceiver()) return TransferOutcome::noReceiver();
     const ListFileContext& context = book.context();
     for (const QString& path : {context.listFilePath, context.userFilePath})
@@ -136,7 +136,7 @@ TransferOutcome ReceiverLink::ReloadFromReceiver(const StationBook& book) {
     return {};
 }
 
-TransferOutcome ReceiverLink::SendToReceiver(const StationBook& book) {
+TransferOutcome ReceiverLink::sendToReceiver(const StationBook& book) {
     // The working copies are regenerated whether or not a receiver is there.
     // The receiver gets the very bytes composed for them, never a re-read of a
     // file that a full disk may have cut; a working copy not written stops the

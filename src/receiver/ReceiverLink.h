@@ -36,11 +36,11 @@ public:
     // Load From Receiver: the receiver's List.ini and User.ini become the
     // working copies, converted for the loaders; the caller then reloads the
     // lists from them.
-    TransferOutcome ReloadFromReceiver(const StationBook& book);
+    TransferOutcome reloadFromReceiver(const StationBook& book);
     // Save To Receiver: the working copies are regenerated from the lists and
     // the same bytes copied onto the receiver, its previous files kept under
     // backups/. Links on the receiver are refused, never followed.
-    TransferOutcome SendToReceiver(const StationBook& book);
+    TransferOutcome sendToReceiver(const StationBook& book);
 
 private:
     bool findReceiver();

@@ -15,7 +15,11 @@
 
 namespace {
 
-const char* const WeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const WeekdayNames[] = {
+    QT_TRANSLATE_NOOP("ScheduleBrowser", "Sun"), QT_TRANSLATE_NOOP("ScheduleBrowser", "Mon"),
+    QT_TRANSLATE_NOOP("ScheduleBrowser", "Tue"), QT_TRANSLATE_NOOP("ScheduleBrowser", "Wed"),
+    QT_TRANSLATE_NOOP("ScheduleBrowser", "Thu"), QT_TRANSLATE_NOOP("ScheduleBrowser", "Fri"),
+    QT_TRANSLATE_NOOP("ScheduleBrowser", "Sat")};
 
 }  // namespace
 
@@ -76,7 +80,7 @@ bool ScheduleBrowser::download() {
 bool ScheduleBrowser::refreshClock() {
     const QDateTime now = m_clock().toUTC();
     const UtcMoment moment = UtcMomentOf(now);
-    m_clockText = QStringLiteral("UTC ") + QLatin1String(WeekdayNames[moment.weekday]) + u' ' +
+    m_clockText = QStringLiteral("UTC ") + tr(WeekdayNames[moment.weekday]) + u' ' +
                   now.time().toString(QStringLiteral("HH:mm"));
     if (moment == m_model.moment()) return false;
     m_model.setMoment(moment);

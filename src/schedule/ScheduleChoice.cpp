@@ -62,23 +62,40 @@ int ScheduleChoice::refusedTotal() const {
     return std::accumulate(refused.begin(), refused.end(), 0);
 }
 
-ScheduleChoice ChooseToAdd(const QVector<ScheduleEntry>& chosen, const StationList& drm,
-                           bool splitOverMidnight) {
+namespace {
+
+// Each chosen entry in turn: one without records counts as refused; take
+// decides on the others (appending what it keeps) and says whether the entry
+// was taken.
+template <typename Take>
+ScheduleChoice chooseEach(const QVector<ScheduleEntry>& chosen, bool splitOverMidnight, Take take) {
     ScheduleChoice choice;
-    QSet<QString> held;
-    held.reserve(drm.count() + chosen.size());
-    for (const StationRecord& row : drm.records()) held.insert(broadcastKey(row));
-    int rows = drm.count();
-    bool full = false;
     for (const ScheduleEntry& entry : chosen) {
         const QVector<StationRecord> records = RecordsOfEntry(entry, splitOverMidnight);
         if (records.isEmpty()) {
             countRefusal(choice, entry);
             continue;
         }
+        if (!take(choice, records)) continue;
+        ++choice.entriesTaken;
+        if (records.size() > 1) ++choice.entriesSplit;
+    }
+    return choice;
+}
+
+}  // namespace
+
+ScheduleChoice ChooseToAdd(const QVector<ScheduleEntry>& chosen, const StationList& drm,
+                           bool splitOverMidnight) {
+    QSet<QString> held;
+    held.reserve(drm.count() + chosen.size());
+    for (const StationRecord& row : drm.records()) held.insert(broadcastKey(row));
+    int rows = drm.count();
+    bool full = false;
+    const auto take = [&](ScheduleChoice& choice, const QVector<StationRecord>& records) {
         if (full) {
             ++choice.overLimit;
-            continue;
+            return false;
         }
         QVector<StationRecord> fresh;
         QStringList keys;
@@ -90,39 +107,31 @@ ScheduleChoice ChooseToAdd(const QVector<ScheduleEntry>& chosen, const StationLi
         }
         if (fresh.isEmpty()) {
             ++choice.duplicates;
-            continue;
+            return false;
         }
         if (rows + fresh.size() > MaxListRecords) {
             full = true;
             ++choice.overLimit;
-            continue;
+            return false;
         }
         for (QString& key : keys) held.insert(std::move(key));
         rows += static_cast<int>(fresh.size());
         choice.records += fresh;
-        ++choice.entriesTaken;
-        if (records.size() > 1) ++choice.entriesSplit;
-    }
-    return choice;
+        return true;
+    };
+    return chooseEach(chosen, splitOverMidnight, take);
 }
 
 ScheduleChoice ChooseToReplace(const QVector<ScheduleEntry>& chosen, bool splitOverMidnight) {
-    ScheduleChoice choice;
     bool full = false;
-    for (const ScheduleEntry& entry : chosen) {
-        const QVector<StationRecord> records = RecordsOfEntry(entry, splitOverMidnight);
-        if (records.isEmpty()) {
-            countRefusal(choice, entry);
-            continue;
-        }
+    const auto take = [&](ScheduleChoice& choice, const QVector<StationRecord>& records) {
         if (full || choice.records.size() + records.size() > MaxListRecords) {
             full = true;
             ++choice.overLimit;
-            continue;
+            return false;
         }
         choice.records += records;
-        ++choice.entriesTaken;
-        if (records.size() > 1) ++choice.entriesSplit;
-    }
-    return choice;
+        return true;
+    };
+    return chooseEach(chosen, splitOverMidnight, take);
 }

@@ -9,8 +9,7 @@ class LocalFileStore : public FileStore {
 public:
     bool exists(const QString& path) const override;
     bool isLink(const QString& path) const override;
-    std::optional<FileFailure> read(const QString& path, Source source,
-                                    QByteArray& bytes) override;
+    std::optional<FileFailure> read(const QString& path, Source source, QByteArray& bytes) override;
     std::optional<FileFailure> writeDurably(const QString& path, const QByteArray& bytes) override;
     std::optional<FileFailure> replace(const QString& from, const QString& to) override;
     std::optional<FileFailure> syncFolder(const QString& folder) override;

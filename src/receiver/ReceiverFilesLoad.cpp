@@ -60,7 +60,7 @@ ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& l
             return result;
         }
         copy.close();
-        if (!ConvertWorkingCopyToUtf16(copies[i])) {
+        if (ConvertWorkingCopyToUtf16(copies[i])) {
             result.failure =
                 FileFailure{copies[i], QCoreApplication::translate(
                                            "ReceiverFilesLoad", "The file could not be converted")};

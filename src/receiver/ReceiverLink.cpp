@@ -103,9 +103,8 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
         temps.add(file.temp);
         if (std::optional<FileFailure> failure = m_files.writeDurably(file.temp, bytes))
             return TransferOutcome::failed(*failure);
-        QString reason;
-        if (!ConvertWorkingCopyToUtf16(file.temp, &reason))
-            return TransferOutcome::failed({file.temp, reason});
+        if (std::optional<FileFailure> failure = ConvertWorkingCopyToUtf16(file.temp))
+            return TransferOutcome::failed(*failure);
     }
 
     // Kept to put the first working copy back should the second not move.

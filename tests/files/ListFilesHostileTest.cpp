@@ -30,7 +30,7 @@ QByteArray crlf(std::initializer_list<const char*> lines) {
 void startUp(StationBook& book) {
     for (const QString& path : {book.context().listFilePath, book.context().userFilePath}) {
         if (QFile::exists(path)) {
-            ASSERT_TRUE(ConvertWorkingCopyToUtf16(path)) << path.toStdString();
+            ASSERT_EQ(ConvertWorkingCopyToUtf16(path), std::nullopt) << path.toStdString();
         }
     }
     LoadAllLists(book);

@@ -155,7 +155,8 @@ TEST(WholeFileWriter, LinkChainsAreFollowedToTheEnd) {
          "new"},
         {"ReplaceFileContentsUnsynced",
          [](const QString& p) { return !ReplaceFileContentsUnsynced(p, "new"); }, "new"},
-        {"ConvertWorkingCopyToUtf16", [](const QString& p) { return ConvertWorkingCopyToUtf16(p); },
+        {"ConvertWorkingCopyToUtf16",
+         [](const QString& p) { return !ConvertWorkingCopyToUtf16(p); },
          QByteArray("\xFF\xFEo\0l\0d\0", 8)},
     };
     for (const auto& chain : chains) {

@@ -109,9 +109,9 @@ bool WorkingCopyBytesReadable(const QByteArray& bytes, const QStringList& sectio
 }
 
 KeptWorkingCopy KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc) {
-    QString unresolved;
-    const QString target = ResolveLinkChain(path, &unresolved);
-    if (target.isEmpty()) return {{}, FileFailure{path, unresolved}};
+    const ResolvedLink resolved = ResolveLinkChain(path);
+    if (resolved.failure) return {{}, resolved.failure};
+    const QString& target = resolved.target;
     const QString stem = target + QStringLiteral(".unreadable-") +
                          nowUtc.toUTC().toString(QStringLiteral("yyyyMMddTHHmmssZ"));
     QString aside = stem;

@@ -76,13 +76,12 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
     };
     // A working copy that is a link (or a chain of them) stays one: the file
     // it ends at is replaced, from a temporary beside that file.
-    QString unresolved;
-    const QString listTarget = ResolveLinkChain(context.listFilePath, &unresolved);
-    if (listTarget.isEmpty())
-        return TransferOutcome::failed({context.listFilePath, unresolved});
-    const QString userTarget = ResolveLinkChain(context.userFilePath, &unresolved);
-    if (userTarget.isEmpty())
-        return TransferOutcome::failed({context.userFilePath, unresolved});
+    const ResolvedLink list = ResolveLinkChain(context.listFilePath);
+    if (list.failure) return TransferOutcome::failed(*list.failure);
+    const ResolvedLink user = ResolveLinkChain(context.userFilePath);
+    if (user.failure) return TransferOutcome::failed(*user.failure);
+    const QString& listTarget = list.target;
+    const QString& userTarget = user.target;
     const Incoming incoming[] = {
         {m_receiverRoot + ListFileName, listTarget + LoadTempSuffix, listTarget},
         {m_receiverRoot + UserFileName, userTarget + LoadTempSuffix, userTarget},

@@ -114,8 +114,9 @@ void BM_LoadTunebookStartUpReadBack(benchmark::State& state) {
         corpus.putUtf8Copies();
         auto book = std::make_unique<StationBook>(corpus.dir.path());
         state.ResumeTiming();
-        ConvertWorkingCopyToUtf16(corpus.listPath);
-        ConvertWorkingCopyToUtf16(corpus.userPath);
+        if (ConvertWorkingCopyToUtf16(corpus.listPath) ||
+            ConvertWorkingCopyToUtf16(corpus.userPath))
+            state.SkipWithError("working copy not converted");
         LoadAllLists(*book);
         state.PauseTiming();
         if (book->list(ListKind::DRM).count() != records) state.SkipWithError("wrong count");
@@ -333,8 +334,9 @@ void BM_StartUpReadBackPeakMemory(benchmark::State& state) {
         SetHeapCounting(true);
         ResetHeapPeak();
         const auto before = HeapBytesInUse();
-        ConvertWorkingCopyToUtf16(corpus.listPath);
-        ConvertWorkingCopyToUtf16(corpus.userPath);
+        if (ConvertWorkingCopyToUtf16(corpus.listPath) ||
+            ConvertWorkingCopyToUtf16(corpus.userPath))
+            state.SkipWithError("working copy not converted");
         LoadAllLists(*book);
         peak = double(HeapPeakBytes() - before);
         SetHeapCounting(false);

@@ -58,18 +58,17 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& no
             // A folder in a copy's place is no copy to keep aside; every write
             // to it fails and says so.
             if (!info.isFile()) continue;
-            copy.read = ReadWorkingCopy(copy.path, copy.bytes);
+            copy.read = ReadWorkingCopy(copy.path, copy.bytes) == std::nullopt;
             if (copy.read && WorkingCopyBytesReadable(copy.bytes, copy.sections)) continue;
             copy.read = false;
             copy.bytes = QByteArray();
-            QString reason;
-            const QString aside = KeepUnreadableWorkingCopy(copy.path, nowUtc, &reason);
-            if (aside.isEmpty()) {
+            const KeptWorkingCopy kept = KeepUnreadableWorkingCopy(copy.path, nowUtc);
+            if (kept.failure) {
                 copy.leftAlone = true;
-                notices.append(notKeptText(copy.path, reason));
+                notices.append(notKeptText(copy.path, kept.failure->reason));
                 continue;
             }
-            notices.append(keptAsideText(copy.path, aside));
+            notices.append(keptAsideText(copy.path, kept.keptAs));
         }
         int32_t code = Utf8Encoding;
         WriteTextFile(copy.path, QStringLiteral(" "), false, code, Utf8Encoding, true);
@@ -82,8 +81,7 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& no
         // A seed, or a folder in a copy's place, is converted from what the
         // path now holds.
         if (!copy.read) {
-            if (!ConvertWorkingCopyToUtf16(copy.path, nullptr, copy.converted))
-                copy.converted->clear();
+            if (ConvertWorkingCopyToUtf16(copy.path, copy.converted)) copy.converted->clear();
             continue;
         }
         if (IsWorkingCopyUtf16(copy.bytes)) {

@@ -106,9 +106,9 @@ int createTemporary(const QString& target, QString& temp) {
 }
 
 QString replaceContents(const QString& path, const QByteArray& bytes, bool synced) {
-    QString reason;
-    const QString target = ResolveLinkChain(path, &reason);
-    if (target.isEmpty()) return reason;
+    const ResolvedLink resolved = ResolveLinkChain(path);
+    if (resolved.failure) return resolved.failure->reason;
+    const QString& target = resolved.target;
     const QByteArray nativeTarget = nativePath(target);
     struct stat previous {};
     const bool existed = ::stat(nativeTarget.constData(), &previous) == 0;
@@ -118,7 +118,7 @@ QString replaceContents(const QString& path, const QByteArray& bytes, bool synce
     const int fd = createTemporary(target, temp);
     if (fd < 0) return failure(errno);
     const QByteArray nativeTemp = nativePath(temp);
-    reason = writeAll(fd, bytes);
+    QString reason = writeAll(fd, bytes);
     if (reason.isEmpty() && existed) {
         // The new file takes the old one's place in every respect the user set.
         // Best effort: a file system without modes still gets its contents.
@@ -166,26 +166,23 @@ bool IsReplaceTemporaryName(const QString& name, const QString& target) {
     return true;
 }
 
-QString ResolveLinkChain(const QString& path, QString* reason) {
+ResolvedLink ResolveLinkChain(const QString& path) {
     QString current = path;
     for (int hop = 0; hop <= MaxLinkHops; ++hop) {
         const QByteArray native = nativePath(current);
         struct stat info {};
         // A missing file, or one that cannot be looked at, ends the chain: the
         // write that follows reports what is wrong with it.
-        if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return {current, std::nullopt};
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(native.constData(), target.data(), size_t(target.size()));
-        if (length < 0) {
-            if (reason) *reason = errnoText(errno);
-            return {};
-        }
+        if (length < 0) return {{}, FileFailure{path, errnoText(errno)}};
         target.truncate(length);
         const QString next = QFile::decodeName(target);
         current = QDir::isAbsolutePath(next) ? next : folderPart(current) + QLatin1Char('/') + next;
     }
-    if (reason) *reason = errnoText(ELOOP);
-    return {};
+    return {{}, FileFailure{path, errnoText(ELOOP)}};
 }
 
 std::optional<FileFailure> ReplaceFileContents(const QString& path, const QByteArray& bytes) {

@@ -16,8 +16,12 @@
 
 // The file a chain of symbolic links ends at (a link to a link is followed to
 // the end); path itself when it is no link. The file there need not exist.
-// Empty, with the reason, for a loop or a chain too long to follow.
-QString ResolveLinkChain(const QString& path, QString* reason = nullptr);
+// A failure, naming path, for a loop or a chain too long to follow.
+struct ResolvedLink {
+    QString target;  // empty when it failed
+    std::optional<FileFailure> failure;
+};
+ResolvedLink ResolveLinkChain(const QString& path);
 
 // Replaces the file's whole contents through a temporary file in its folder,
 // synced and renamed over it: on any failure the previous file stays exactly

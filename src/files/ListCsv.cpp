@@ -53,10 +53,9 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 // regular file, a chain of links ending at one, or nothing yet. The rename
 // of the replacement would put a file where a device or FIFO was.
 QString targetRefusal(const QString& path) {
-    QString reason;
-    const QString end = ResolveLinkChain(path, &reason);
-    if (end.isEmpty()) return reason;
-    return OutsideFileKindRefusal(end);
+    const ResolvedLink end = ResolveLinkChain(path);
+    if (end.failure) return end.failure->reason;
+    return OutsideFileKindRefusal(end.target);
 }
 
 }  // namespace

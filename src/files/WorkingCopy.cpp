@@ -19,26 +19,17 @@ constexpr qint64 MaxCopySize = qint64(2) * 1024 * 1024 * 1024;
 
 }  // namespace
 
-bool ReadWorkingCopy(const QString& path, QByteArray& bytes, QString* reason) {
+std::optional<FileFailure> ReadWorkingCopy(const QString& path, QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason) *reason = file.errorString();
-        return false;
-    }
-    if (file.size() >= MaxCopySize) {
-        if (reason) *reason = QCoreApplication::translate("WorkingCopy", "The file is too large");
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly)) return FileFailure{path, file.errorString()};
+    if (file.size() >= MaxCopySize)
+        return FileFailure{path,
+                           QCoreApplication::translate("WorkingCopy", "The file is too large")};
     bytes = file.readAll();
-    return true;
+    return std::nullopt;
 }
 
 namespace {
-
-bool replaced(const std::optional<FileFailure>& failure, QString* reason) {
-    if (failure && reason) *reason = failure->reason;
-    return !failure;
-}
 
 // The units of the text the conversion would make of the bytes, without
 // decoding all of it: the mark decides, as in the conversion.
@@ -107,7 +98,8 @@ QStringList UserFileSections() {
 
 bool WorkingCopyReadable(const QString& path, const QStringList& sections) {
     QByteArray bytes;
-    return ReadWorkingCopy(path, bytes) && WorkingCopyBytesReadable(bytes, sections);
+    return ReadWorkingCopy(path, bytes) == std::nullopt &&
+           WorkingCopyBytesReadable(bytes, sections);
 }
 
 bool WorkingCopyBytesReadable(const QByteArray& bytes, const QStringList& sections) {
@@ -116,9 +108,10 @@ bool WorkingCopyBytesReadable(const QByteArray& bytes, const QStringList& sectio
     return onlyBlanks;
 }
 
-QString KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc, QString* reason) {
-    const QString target = ResolveLinkChain(path, reason);
-    if (target.isEmpty()) return {};
+KeptWorkingCopy KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc) {
+    const ResolvedLink resolved = ResolveLinkChain(path);
+    if (resolved.failure) return {{}, resolved.failure};
+    const QString& target = resolved.target;
     const QString stem = target + QStringLiteral(".unreadable-") +
                          nowUtc.toUTC().toString(QStringLiteral("yyyyMMddTHHmmssZ"));
     QString aside = stem;
@@ -127,11 +120,9 @@ QString KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc, 
     for (int n = 2; ::lstat(QFile::encodeName(aside).constData(), &info) == 0; ++n)
         aside = stem + QLatin1Char('-') + QString::number(n);
     if (std::rename(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) !=
-        0) {
-        if (reason) *reason = QString::fromLocal8Bit(std::strerror(errno));
-        return {};
-    }
-    return aside;
+        0)
+        return {{}, FileFailure{path, QString::fromLocal8Bit(std::strerror(errno))}};
+    return {aside, std::nullopt};
 }
 
 bool IsWorkingCopyUtf16(const QByteArray& bytes) {
@@ -154,20 +145,21 @@ QByteArray WorkingCopyUtf16(const QByteArray& bytes) {
     return Utf8ToMarkedUtf16LE(bytes);
 }
 
-bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason, QByteArray* converted) {
+std::optional<FileFailure> ConvertWorkingCopyToUtf16(const QString& path, QByteArray* converted) {
     QByteArray bytes;
     // An unreadable copy is left alone rather than replaced by an empty one.
-    if (!ReadWorkingCopy(path, bytes, reason)) return false;
+    if (std::optional<FileFailure> failure = ReadWorkingCopy(path, bytes)) return failure;
     if (IsWorkingCopyUtf16(bytes)) {
         if (converted) *converted = std::move(bytes);
-        return true;
+        return std::nullopt;
     }
     QByteArray utf16 = WorkingCopyUtf16(bytes);
     bytes = QByteArray();  // the old form is not needed any more
     ResetFileAttributes(path);
     // Either form of the copy loads the same lists, so a crash at any point is
     // harmless and the rename need not wait for the disk.
-    if (!replaced(ReplaceFileContentsUnsynced(path, utf16), reason)) return false;
+    if (std::optional<FileFailure> failure = ReplaceFileContentsUnsynced(path, utf16))
+        return failure;
     if (converted) *converted = std::move(utf16);
-    return true;
+    return std::nullopt;
 }

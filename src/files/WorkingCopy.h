@@ -3,22 +3,25 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "files/FileFailure.h"
 
 // Converts a working copy to UTF-16LE with its mark, the form the loaders read:
 // from UTF-8 (mark skipped if present), or from UTF-16BE when it begins with
-// FE FF. Returns false, with the reason when asked, when it could not be
-// rewritten; the file is then left as it was. A symbolic link stays a link;
-// the file it ends at is rewritten.
+// FE FF. Returns the path and the reason when it could not be rewritten; the
+// file is then left as it was. A symbolic link stays a link; the file it ends
+// at is rewritten.
 // converted, when given, receives the copy's bytes as they now stand on disk
 // (FF FE and UTF-16LE), so start-up can parse them without reading them back.
-bool ConvertWorkingCopyToUtf16(const QString& path, QString* reason = nullptr,
-                               QByteArray* converted = nullptr);
+[[nodiscard]] std::optional<FileFailure> ConvertWorkingCopyToUtf16(const QString& path,
+                                                                   QByteArray* converted = nullptr);
 
 // The two steps of the conversion apart, for start-up, which reads each copy
 // once for its check and its conversion and writes it while parsing: the whole
-// copy (false, with the reason, when it cannot be opened or is too large), and
-// the bytes the conversion leaves in a copy that held these bytes.
-bool ReadWorkingCopy(const QString& path, QByteArray& bytes, QString* reason = nullptr);
+// copy (a failure when it cannot be opened or is too large), and the bytes the
+// conversion leaves in a copy that held these bytes.
+[[nodiscard]] std::optional<FileFailure> ReadWorkingCopy(const QString& path, QByteArray& bytes);
 QByteArray WorkingCopyUtf16(const QByteArray& bytes);
 // True when the conversion of these bytes leaves them as they are.
 bool IsWorkingCopyUtf16(const QByteArray& bytes);
@@ -38,7 +41,9 @@ bool WorkingCopyBytesReadable(const QByteArray& bytes, const QStringList& sectio
 
 // Keeps an unreadable copy's bytes beside it, before anything overwrites it:
 // the file the path ends at is renamed to "<its name>.unreadable-<UTC time>",
-// which needs no room on a full disk, and path is free for a new copy. Returns
-// the new path, or empty with the reason when the rename failed.
-QString KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc,
-                                  QString* reason = nullptr);
+// which needs no room on a full disk, and path is free for a new copy.
+struct KeptWorkingCopy {
+    QString keptAs;                      // the new path; empty when it failed
+    std::optional<FileFailure> failure;  // path as given, and why the rename failed
+};
+KeptWorkingCopy KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc);

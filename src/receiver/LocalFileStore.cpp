@@ -30,43 +30,38 @@ bool LocalFileStore::isLink(const QString& path) const {
     return ::lstat(nativePath(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-bool LocalFileStore::read(const QString& path, Source source, QByteArray& bytes, QString& reason) {
+std::optional<FileFailure> LocalFileStore::read(const QString& path, Source source,
+                                                QByteArray& bytes) {
     const OutsideFileRead got =
         source == Source::Receiver
             ? ReadOutsideFile(path, ReceiverDiskSize, OutsideLinks::Refuse)
             : ReadOutsideFile(path, MaxTextFileSize - 1, OutsideLinks::Follow);
     bytes = got.bytes;
-    if (!got.ok) reason = got.reason;
-    return got.ok;
+    if (!got.ok) return FileFailure{path, got.reason};
+    return std::nullopt;
 }
 
-bool LocalFileStore::writeDurably(const QString& path, const QByteArray& bytes, QString& reason) {
+std::optional<FileFailure> LocalFileStore::writeDurably(const QString& path,
+                                                        const QByteArray& bytes) {
     const std::optional<FileFailure> failure = WriteFileInPlace(path, bytes);
-    if (failure) reason = failure->reason;
-    return !failure;
+    if (failure) return FileFailure{path, failure->reason};
+    return std::nullopt;
 }
 
-bool LocalFileStore::replace(const QString& from, const QString& to, QString& reason) {
-    if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0) {
-        reason = errnoText(errno);
-        return false;
-    }
-    return true;
+std::optional<FileFailure> LocalFileStore::replace(const QString& from, const QString& to) {
+    if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0)
+        return FileFailure{to, errnoText(errno)};
+    return std::nullopt;
 }
 
-bool LocalFileStore::syncFolder(const QString& folder, QString& reason) {
+std::optional<FileFailure> LocalFileStore::syncFolder(const QString& folder) {
     FileDescriptor fd(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        reason = errnoText(errno);
-        return false;
-    }
+    if (fd.get() < 0) return FileFailure{folder, errnoText(errno)};
     // Some file systems cannot sync a folder; their renames are as durable as
     // they get, which is no reason to fail a transfer.
-    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        reason = errnoText(errno);
-        return false;
-    }
-    return true;
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return FileFailure{folder, errnoText(errno)};
+    return std::nullopt;
 }
 
 bool LocalFileStore::remove(const QString& path) {

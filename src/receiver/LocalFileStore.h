@@ -9,9 +9,9 @@ class LocalFileStore : public FileStore {
 public:
     bool exists(const QString& path) const override;
     bool isLink(const QString& path) const override;
-    bool read(const QString& path, Source source, QByteArray& bytes, QString& reason) override;
-    bool writeDurably(const QString& path, const QByteArray& bytes, QString& reason) override;
-    bool replace(const QString& from, const QString& to, QString& reason) override;
-    bool syncFolder(const QString& folder, QString& reason) override;
+    std::optional<FileFailure> read(const QString& path, Source source, QByteArray& bytes) override;
+    std::optional<FileFailure> writeDurably(const QString& path, const QByteArray& bytes) override;
+    std::optional<FileFailure> replace(const QString& from, const QString& to) override;
+    std::optional<FileFailure> syncFolder(const QString& folder) override;
     bool remove(const QString& path) override;
 };

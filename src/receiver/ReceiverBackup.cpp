@@ -172,9 +172,8 @@ bool holdsExactly(FileStore& store, const QString& folder,
     if (names.size() != files.size()) return false;
     for (const ReceiverBackup::File& file : files) {
         QByteArray kept;
-        QString reason;
-        if (!store.read(QDir(folder).filePath(file.name), FileStore::Source::Receiver, kept,
-                        reason) ||
+        if (store.read(QDir(folder).filePath(file.name), FileStore::Source::Receiver, kept)
+                .has_value() ||
             kept != file.bytes)
             return false;
     }
@@ -224,13 +223,12 @@ std::optional<FileFailure> ReceiverBackup::store(const QString& programFolder,
         return FileFailure{folder, QCoreApplication::translate(
                                        "ReceiverBackup", "The backup folder could not be created")};
 
-    QString reason;
     for (const File& file : files) {
         const QString path = QDir(folder).filePath(file.name);
-        if (!m_files.writeDurably(path, file.bytes, reason)) {
+        if (std::optional<FileFailure> failure = m_files.writeDurably(path, file.bytes)) {
             // A half-written backup would pass for a whole one later.
             parent.removeBackup(name);
-            return FileFailure{path, reason};
+            return failure;
         }
     }
 

@@ -47,9 +47,9 @@ ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& l
             return result;
         }
         QByteArray bytes;
-        QString reason;
-        if (!files.read(sources[i], FileStore::Source::Receiver, bytes, reason)) {
-            result.failure = FileFailure{sources[i], reason};
+        if (std::optional<FileFailure> failure =
+                files.read(sources[i], FileStore::Source::Receiver, bytes)) {
+            result.failure = failure;
             return result;
         }
         // A scratch copy: nothing to wait for the disk for.
@@ -60,7 +60,7 @@ ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& l
             return result;
         }
         copy.close();
-        if (!ConvertWorkingCopyToUtf16(copies[i])) {
+        if (ConvertWorkingCopyToUtf16(copies[i])) {
             result.failure =
                 FileFailure{copies[i], QCoreApplication::translate(
                                            "ReceiverFilesLoad", "The file could not be converted")};

@@ -76,13 +76,12 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
     };
     // A working copy that is a link (or a chain of them) stays one: the file
     // it ends at is replaced, from a temporary beside that file.
-    QString unresolved;
-    const QString listTarget = ResolveLinkChain(context.listFilePath, &unresolved);
-    if (listTarget.isEmpty())
-        return TransferOutcome::failed({context.listFilePath, unresolved});
-    const QString userTarget = ResolveLinkChain(context.userFilePath, &unresolved);
-    if (userTarget.isEmpty())
-        return TransferOutcome::failed({context.userFilePath, unresolved});
+    const ResolvedLink list = ResolveLinkChain(context.listFilePath);
+    if (list.failure) return TransferOutcome::failed(*list.failure);
+    const ResolvedLink user = ResolveLinkChain(context.userFilePath);
+    if (user.failure) return TransferOutcome::failed(*user.failure);
+    const QString& listTarget = list.target;
+    const QString& userTarget = user.target;
     const Incoming incoming[] = {
         {m_receiverRoot + ListFileName, listTarget + LoadTempSuffix, listTarget},
         {m_receiverRoot + UserFileName, userTarget + LoadTempSuffix, userTarget},
@@ -96,42 +95,41 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
             return TransferOutcome::failed({file.source, LinkRefused()});
         if (!m_files.exists(file.source)) return TransferOutcome::missingFile(file.source);
         QByteArray bytes;
-        QString reason;
-        if (!m_files.read(file.source, FileStore::Source::Receiver, bytes, reason))
-            return TransferOutcome::failed({file.source, reason});
+        if (std::optional<FileFailure> failure =
+                m_files.read(file.source, FileStore::Source::Receiver, bytes))
+            return TransferOutcome::failed(*failure);
         m_files.remove(file.temp);
         temps.add(file.temp);
-        if (!m_files.writeDurably(file.temp, bytes, reason))
-            return TransferOutcome::failed({file.temp, reason});
-        if (!ConvertWorkingCopyToUtf16(file.temp, &reason))
-            return TransferOutcome::failed({file.temp, reason});
+        if (std::optional<FileFailure> failure = m_files.writeDurably(file.temp, bytes))
+            return TransferOutcome::failed(*failure);
+        if (std::optional<FileFailure> failure = ConvertWorkingCopyToUtf16(file.temp))
+            return TransferOutcome::failed(*failure);
     }
 
     // Kept to put the first working copy back should the second not move.
     std::optional<QByteArray> previousList;
     {
         QByteArray bytes;
-        QString ignored;
         // A working copy: its link chain is followed, as the loaders follow it.
         if (m_files.exists(listTarget) &&
-            m_files.read(listTarget, FileStore::Source::WorkingCopy, bytes, ignored))
+            m_files.read(listTarget, FileStore::Source::WorkingCopy, bytes) == std::nullopt)
             previousList = bytes;
     }
-    QString reason;
-    if (!m_files.replace(incoming[0].temp, incoming[0].target, reason))
-        return TransferOutcome::failed({incoming[0].target, reason});
-    if (!m_files.replace(incoming[1].temp, incoming[1].target, reason)) {
+    if (std::optional<FileFailure> failure = m_files.replace(incoming[0].temp, incoming[0].target))
+        return TransferOutcome::failed(*failure);
+    if (std::optional<FileFailure> failure =
+            m_files.replace(incoming[1].temp, incoming[1].target)) {
         // Put back as a whole, through the temporary, never rewritten in place.
-        QString ignored;
         if (!previousList)
             m_files.remove(incoming[0].target);
-        else if (m_files.writeDurably(incoming[0].temp, *previousList, ignored))
-            m_files.replace(incoming[0].temp, incoming[0].target, ignored);
-        return TransferOutcome::failed({incoming[1].target, reason});
+        else if (m_files.writeDurably(incoming[0].temp, *previousList) == std::nullopt)
+            (void)m_files.replace(incoming[0].temp, incoming[0].target);
+        return TransferOutcome::failed(*failure);
     }
-    m_files.syncFolder(folderOf(listTarget), reason);
+    // The copies are in place; a folder that cannot be synced fails nothing.
+    (void)m_files.syncFolder(folderOf(listTarget));
     if (folderOf(userTarget) != folderOf(listTarget))
-        m_files.syncFolder(folderOf(userTarget), reason);
+        (void)m_files.syncFolder(folderOf(userTarget));
 
     return {};
 }
@@ -172,7 +170,6 @@ std::optional<FileFailure> ReceiverLink::copyToReceiver(const StationBook& book,
         return refused;
 
     TempFiles temps(m_files);
-    QString reason;
 
     for (Outgoing& file : files) {
         if (m_files.isLink(file.target)) return FileFailure{file.target, LinkRefused()};
@@ -201,8 +198,9 @@ std::optional<FileFailure> ReceiverLink::copyToReceiver(const StationBook& book,
     for (Outgoing& file : files) {
         if (!m_files.exists(file.target)) continue;
         QByteArray bytes;
-        if (!m_files.read(file.target, FileStore::Source::Receiver, bytes, reason))
-            return FileFailure{file.target, reason};
+        if (std::optional<FileFailure> failure =
+                m_files.read(file.target, FileStore::Source::Receiver, bytes))
+            return failure;
         file.previous = bytes;
         previous.append({file.name, bytes});
     }
@@ -213,39 +211,43 @@ std::optional<FileFailure> ReceiverLink::copyToReceiver(const StationBook& book,
     const QString differs = QCoreApplication::translate(
         "ReceiverLink", "The file read back from the receiver differs from the one written");
     for (const Outgoing& file : files) {
-        if (!m_files.writeDurably(file.temp, file.bytes, reason))
-            return FileFailure{file.target, reason};
+        // Named by the file it will replace, the one the user knows.
+        if (std::optional<FileFailure> failure = m_files.writeDurably(file.temp, file.bytes))
+            return FileFailure{file.target, failure->reason};
         QByteArray back;
-        if (!m_files.read(file.temp, FileStore::Source::Receiver, back, reason))
-            return FileFailure{file.target, reason};
+        if (std::optional<FileFailure> failure =
+                m_files.read(file.temp, FileStore::Source::Receiver, back))
+            return FileFailure{file.target, failure->reason};
         if (back != file.bytes) return FileFailure{file.target, differs};
     }
 
     // From the first rename on, a failure puts back what was replaced.
     auto rollBack = [&](FileFailure failure) {
-        QString ignored;
+        // Best effort: the failure reported is the one that started it.
         for (Outgoing& file : files) {
             if (!file.replaced) continue;
             if (file.previous) {
-                if (m_files.writeDurably(file.temp, *file.previous, ignored))
-                    m_files.replace(file.temp, file.target, ignored);
+                if (m_files.writeDurably(file.temp, *file.previous) == std::nullopt)
+                    (void)m_files.replace(file.temp, file.target);
             } else {
                 m_files.remove(file.target);
             }
         }
-        m_files.syncFolder(m_receiverRoot, ignored);
+        (void)m_files.syncFolder(m_receiverRoot);
         return failure;
     };
     for (Outgoing& file : files) {
-        if (!m_files.replace(file.temp, file.target, reason))
-            return rollBack({file.target, reason});
+        if (std::optional<FileFailure> failure = m_files.replace(file.temp, file.target))
+            return rollBack(*failure);
         file.replaced = true;
     }
-    if (!m_files.syncFolder(m_receiverRoot, reason)) return rollBack({m_receiverRoot, reason});
+    if (std::optional<FileFailure> failure = m_files.syncFolder(m_receiverRoot))
+        return rollBack(*failure);
     for (const Outgoing& file : files) {
         QByteArray back;
-        if (!m_files.read(file.target, FileStore::Source::Receiver, back, reason))
-            return rollBack({file.target, reason});
+        if (std::optional<FileFailure> failure =
+                m_files.read(file.target, FileStore::Source::Receiver, back))
+            return rollBack(*failure);
         if (back != file.bytes) return rollBack({file.target, differs});
     }
     return std::nullopt;

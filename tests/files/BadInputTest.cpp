@@ -81,15 +81,15 @@ TEST(BadInput, AnyBytesLoadAndWriteBackConsistently) {
         if (round % 3 == 2) list.prepend("\xFF\xFE");  // odd UTF-16 content
         WriteBytes(book.context().listFilePath, list);
         WriteBytes(book.context().userFilePath, user);
-        ConvertWorkingCopyToUtf16(book.context().listFilePath);
-        ConvertWorkingCopyToUtf16(book.context().userFilePath);
+        ASSERT_EQ(ConvertWorkingCopyToUtf16(book.context().listFilePath), std::nullopt) << round;
+        ASSERT_EQ(ConvertWorkingCopyToUtf16(book.context().userFilePath), std::nullopt) << round;
         LoadAllLists(book);
         for (ListKind kind : AllListKinds) ASSERT_LE(book.list(kind).count(), 32767) << round;
 
         ASSERT_TRUE(WriteListFiles(book).isEmpty()) << round;
         StationBook again(dir.path());
-        ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().listFilePath));
-        ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().userFilePath));
+        ASSERT_EQ(ConvertWorkingCopyToUtf16(again.context().listFilePath), std::nullopt);
+        ASSERT_EQ(ConvertWorkingCopyToUtf16(again.context().userFilePath), std::nullopt);
         LoadAllLists(again);
         for (ListKind kind : AllListKinds)
             ASSERT_EQ(again.list(kind).count(), book.list(kind).count())

@@ -21,6 +21,10 @@ void WriteUtf16File(const QString& path, const QString& text) { WriteBytes(path,
 
 std::string Shown(const QByteArray& bytes) { return bytes.toHex(' ').toStdString(); }
 
+void PrintTo(const FileFailure& failure, std::ostream* out) {
+    *out << '"' << failure.path.toStdString() << "\": " << failure.reason.toStdString();
+}
+
 void PrintTo(const StationRecord& record, std::ostream* out) {
     *out << "{";
     for (const QString& cell : record.cells) *out << '"' << cell.toStdString() << "\" ";

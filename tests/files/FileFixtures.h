@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <ostream>
 
+#include "files/FileFailure.h"
 #include "model/StationRecord.h"
 
 // Bytes written as hex in tables: "FF FE 41 00".
@@ -18,3 +19,4 @@ std::string Shown(const QByteArray& bytes);
 
 // Records in failure messages, cell by cell.
 void PrintTo(const StationRecord& record, std::ostream* out);
+void PrintTo(const FileFailure& failure, std::ostream* out);

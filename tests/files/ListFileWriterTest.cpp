@@ -220,8 +220,8 @@ TEST_F(WriterTest, ConversionsAndSectionNumbers) {
 
     // What was written loads back as it was.
     StationBook again(m_dir.path());
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().listFilePath));
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(again.context().userFilePath));
+    ASSERT_EQ(ConvertWorkingCopyToUtf16(again.context().listFilePath), std::nullopt);
+    ASSERT_EQ(ConvertWorkingCopyToUtf16(again.context().userFilePath), std::nullopt);
     LoadAllLists(again);
     for (ListKind kind : {ListKind::DRM, ListKind::FM})
         EXPECT_EQ(again.list(kind).records(), m_book.list(kind).records()) << int(kind);
@@ -303,8 +303,8 @@ TEST(WorkingCopyRoundTrip, ChineseNamesSurviveLoadAndSaveUnchanged) {
     ASSERT_FALSE(list.isEmpty());
     WriteBytes(book.context().listFilePath, list);
     WriteBytes(book.context().userFilePath, user);
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
+    ASSERT_EQ(ConvertWorkingCopyToUtf16(book.context().listFilePath), std::nullopt);
+    ASSERT_EQ(ConvertWorkingCopyToUtf16(book.context().userFilePath), std::nullopt);
     LoadAllLists(book);
     EXPECT_EQ(book.list(ListKind::DRM).record(0).cell(Col::PROG), q(u"\u4E2D\u56FD\u4E4B\u58F0"));
     EXPECT_EQ(book.context().lastName, q(u"\u6536\u97F3\u673A"));
@@ -318,8 +318,8 @@ TEST(WorkingCopyRoundTrip, QuirkySpellingsLoadAndAreWrittenInTheReceiversForm) {
     StationBook book(dir.path());
     WriteBytes(book.context().listFilePath, ReadBytes(TestDataPath("quirky-List.ini")));
     WriteBytes(book.context().userFilePath, ReadBytes(TestDataPath("quirky-User.ini")));
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
+    ASSERT_EQ(ConvertWorkingCopyToUtf16(book.context().listFilePath), std::nullopt);
+    ASSERT_EQ(ConvertWorkingCopyToUtf16(book.context().userFilePath), std::nullopt);
     LoadAllLists(book);
     ASSERT_EQ(book.list(ListKind::DRM).count(), 2);
     EXPECT_EQ(book.list(ListKind::DRM).record(0),

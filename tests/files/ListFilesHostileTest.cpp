@@ -1,12 +1,13 @@
 // Working copies nobody sane would write: huge declared counts, hundreds of
 // megabytes of noise, a torn UTF-16 file. Each must end in lists (possibly
 // empty) within bounded time and memory, and the files must be writable again.
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <random>
 
+#include "FileFixtures.h"
 #include "files/ListFileWriter.h"
 #include "files/ListLoaders.h"
 #include "files/WorkingCopy.h"
@@ -30,7 +31,7 @@ QByteArray crlf(std::initializer_list<const char*> lines) {
 void startUp(StationBook& book) {
     for (const QString& path : {book.context().listFilePath, book.context().userFilePath}) {
         if (QFile::exists(path)) {
-            ASSERT_TRUE(ConvertWorkingCopyToUtf16(path)) << path.toStdString();
+            ASSERT_EQ(ConvertWorkingCopyToUtf16(path), std::nullopt) << path.toStdString();
         }
     }
     LoadAllLists(book);

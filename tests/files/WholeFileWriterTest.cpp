@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "FileFixtures.h"
 #include "files/AtomicFile.h"
 #include "files/ListFileWriter.h"
 #include "files/TextCodec.h"
@@ -155,7 +156,8 @@ TEST(WholeFileWriter, LinkChainsAreFollowedToTheEnd) {
          "new"},
         {"ReplaceFileContentsUnsynced",
          [](const QString& p) { return !ReplaceFileContentsUnsynced(p, "new"); }, "new"},
-        {"ConvertWorkingCopyToUtf16", [](const QString& p) { return ConvertWorkingCopyToUtf16(p); },
+        {"ConvertWorkingCopyToUtf16",
+         [](const QString& p) { return !ConvertWorkingCopyToUtf16(p); },
          QByteArray("\xFF\xFEo\0l\0d\0", 8)},
     };
     for (const auto& chain : chains) {
@@ -170,7 +172,7 @@ TEST(WholeFileWriter, LinkChainsAreFollowedToTheEnd) {
             WriteBytes(chain.real, "old");
             ASSERT_TRUE(QFile::link(chain.second, mid));
             ASSERT_TRUE(QFile::link(chain.first, list));
-            EXPECT_EQ(QFileInfo(ResolveLinkChain(list)).canonicalFilePath(),
+            EXPECT_EQ(QFileInfo(ResolveLinkChain(list).target).canonicalFilePath(),
                       QFileInfo(chain.real).canonicalFilePath());
 
             ASSERT_TRUE(writer.write(list));
@@ -186,9 +188,9 @@ TEST(WholeFileWriter, ALinkLoopOrAFolderIsRefusedAndNothingWritten) {
     const QString a = dir.filePath("List.ini"), b = dir.filePath("b.ini");
     ASSERT_TRUE(QFile::link(b, a));
     ASSERT_TRUE(QFile::link(a, b));
-    QString reason;
-    EXPECT_EQ(ResolveLinkChain(a, &reason), QString());
-    EXPECT_EQ(reason, "Too many levels of symbolic links");
+    const ResolvedLink resolved = ResolveLinkChain(a);
+    EXPECT_EQ(resolved.target, QString());
+    EXPECT_EQ(resolved.failure, (FileFailure{a, "Too many levels of symbolic links"}));
     const std::optional<FileFailure> looped = ReplaceFileContents(a, "x");
     ASSERT_TRUE(looped.has_value());
     EXPECT_EQ(looped->reason, "Too many levels of symbolic links");

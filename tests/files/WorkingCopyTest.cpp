@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include "FileFixtures.h"
 #include "files/AtomicFile.h"
@@ -31,7 +34,7 @@ TEST(WorkingCopy, ConvertsUtf8ToUtf16WithItsMark) {
     const QString path = dir.filePath("List.ini");
     for (const auto& c : cases) {
         WriteBytes(path, Hex(c.before));
-        EXPECT_TRUE(ConvertWorkingCopyToUtf16(path)) << c.before;
+        EXPECT_EQ(ConvertWorkingCopyToUtf16(path), std::nullopt) << c.before;
         EXPECT_EQ(Shown(ReadBytes(path)), Shown(Hex(c.after))) << c.before;
     }
 }
@@ -39,7 +42,10 @@ TEST(WorkingCopy, ConvertsUtf8ToUtf16WithItsMark) {
 TEST(WorkingCopy, AMissingCopyIsNotCreated) {
     QTemporaryDir dir;
     const QString path = dir.filePath("List.ini");
-    EXPECT_FALSE(ConvertWorkingCopyToUtf16(path));
+    const std::optional<FileFailure> failure = ConvertWorkingCopyToUtf16(path);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->path, path);
+    EXPECT_FALSE(failure->reason.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -48,7 +54,7 @@ TEST(WorkingCopy, AReadOnlyCopyIsConverted) {
     const QString path = dir.filePath("User.ini");
     WriteBytes(path, "AB");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther));
-    EXPECT_TRUE(ConvertWorkingCopyToUtf16(path));
+    EXPECT_EQ(ConvertWorkingCopyToUtf16(path), std::nullopt);
     EXPECT_EQ(Shown(ReadBytes(path)), Shown(Hex("FF FE 41 00 42 00")));
     const QFileDevice::Permissions after = QFile::permissions(path);
     EXPECT_TRUE(after & QFileDevice::WriteOwner);
@@ -61,9 +67,11 @@ TEST(WorkingCopy, AFailedConversionLeavesTheUtf8CopyWhole) {
     const QString path = dir.filePath("List.ini");
     WriteBytes(path, " \r\n[Total]\r\ndrmnumber=0\r\n");
     SetReplaceWriteLimitForTesting(5);
-    const bool converted = ConvertWorkingCopyToUtf16(path);
+    const std::optional<FileFailure> failure = ConvertWorkingCopyToUtf16(path);
     SetReplaceWriteLimitForTesting(-1);
-    EXPECT_FALSE(converted);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->path, path);
+    EXPECT_FALSE(failure->reason.isEmpty());
     EXPECT_EQ(ReadBytes(path), " \r\n[Total]\r\ndrmnumber=0\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
@@ -73,7 +81,7 @@ TEST(WorkingCopy, ALinkedCopyIsConvertedWhereItLies) {
     const QString real = dir.filePath("real.ini"), link = dir.filePath("List.ini");
     WriteBytes(real, "A");
     ASSERT_TRUE(QFile::link(real, link));
-    EXPECT_TRUE(ConvertWorkingCopyToUtf16(link));
+    EXPECT_EQ(ConvertWorkingCopyToUtf16(link), std::nullopt);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(Shown(ReadBytes(real)), Shown(Hex("FF FE 41 00")));
 }
@@ -119,23 +127,51 @@ TEST(WorkingCopy, AnUnreadableCopyIsKeptAsideUnderItsTime) {
     const QByteArray garbage = Hex("00 13 37 C0 FF EE");
     const QDateTime when(QDate(2024, 5, 1), QTime(10, 11, 12), Qt::UTC);
     WriteBytes(path, garbage);
-    const QString first = KeepUnreadableWorkingCopy(path, when);
-    EXPECT_EQ(first, dir.filePath("List.ini.unreadable-20240501T101112Z"));
+    const KeptWorkingCopy first = KeepUnreadableWorkingCopy(path, when);
+    EXPECT_EQ(first.failure, std::nullopt);
+    EXPECT_EQ(first.keptAs, dir.filePath("List.ini.unreadable-20240501T101112Z"));
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(ReadBytes(first), garbage);
+    EXPECT_EQ(ReadBytes(first.keptAs), garbage);
     // A second one in the same second never replaces the first.
     WriteBytes(path, "second");
-    const QString second = KeepUnreadableWorkingCopy(path, when);
-    EXPECT_EQ(second, dir.filePath("List.ini.unreadable-20240501T101112Z-2"));
-    EXPECT_EQ(ReadBytes(first), garbage);
-    EXPECT_EQ(ReadBytes(second), "second");
+    const KeptWorkingCopy second = KeepUnreadableWorkingCopy(path, when);
+    EXPECT_EQ(second.keptAs, dir.filePath("List.ini.unreadable-20240501T101112Z-2"));
+    EXPECT_EQ(ReadBytes(first.keptAs), garbage);
+    EXPECT_EQ(ReadBytes(second.keptAs), "second");
 
     // Through a link, the file it ends at is kept aside and the link stays.
     const QString real = dir.filePath("real.ini");
     WriteBytes(real, garbage);
     ASSERT_TRUE(QFile::link("real.ini", path));
-    EXPECT_EQ(KeepUnreadableWorkingCopy(path, when),
+    EXPECT_EQ(KeepUnreadableWorkingCopy(path, when).keptAs,
               dir.filePath("real.ini.unreadable-20240501T101112Z"));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     EXPECT_FALSE(QFile::exists(real));
+}
+
+TEST(WorkingCopy, ACopyThatCannotBeKeptAsideSaysWhyAndStays) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("List.ini");
+    const QDateTime when(QDate(2024, 5, 1), QTime(10, 11, 12), Qt::UTC);
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+        int error;
+        QStringList left;  // what the folder holds afterwards
+    } cases[] = {
+        {"missing", [] {}, ENOENT, {}},
+        {"a link loop", [&] { ASSERT_TRUE(QFile::link("List.ini", path)); }, ELOOP, {"List.ini"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        c.setUp();
+        const KeptWorkingCopy kept = KeepUnreadableWorkingCopy(path, when);
+        EXPECT_TRUE(kept.keptAs.isEmpty());
+        EXPECT_EQ(kept.failure,
+                  (FileFailure{path, QString::fromLocal8Bit(std::strerror(c.error))}));
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            c.left);
+    }
 }

@@ -34,33 +34,34 @@ public:
 
     bool exists(const QString& path) const override { return m_real.exists(path); }
     bool isLink(const QString& path) const override { return m_real.isLink(path); }
-    bool read(const QString& path, Source source, QByteArray& bytes, QString& reason) override {
-        if (failed(FileOp::Read, path, reason)) return false;
-        if (!m_real.read(path, source, bytes, reason)) return false;
+    std::optional<FileFailure> read(const QString& path, Source source,
+                                    QByteArray& bytes) override {
+        if (std::optional<FileFailure> failure = injected(FileOp::Read, path)) return failure;
+        if (std::optional<FileFailure> failure = m_real.read(path, source, bytes)) return failure;
         if (onRead) bytes = onRead(path, bytes);
-        return true;
+        return std::nullopt;
     }
-    bool writeDurably(const QString& path, const QByteArray& bytes, QString& reason) override {
-        if (failed(FileOp::Write, path, reason)) return false;
-        return m_real.writeDurably(path, onWrite ? onWrite(path, bytes) : bytes, reason);
+    std::optional<FileFailure> writeDurably(const QString& path, const QByteArray& bytes) override {
+        if (std::optional<FileFailure> failure = injected(FileOp::Write, path)) return failure;
+        return m_real.writeDurably(path, onWrite ? onWrite(path, bytes) : bytes);
     }
-    bool replace(const QString& from, const QString& to, QString& reason) override {
-        if (failed(FileOp::Replace, to, reason)) return false;
-        return m_real.replace(from, to, reason);
+    std::optional<FileFailure> replace(const QString& from, const QString& to) override {
+        if (std::optional<FileFailure> failure = injected(FileOp::Replace, to)) return failure;
+        return m_real.replace(from, to);
     }
-    bool syncFolder(const QString& folder, QString& reason) override {
-        if (failed(FileOp::SyncFolder, folder, reason)) return false;
-        return m_real.syncFolder(folder, reason);
+    std::optional<FileFailure> syncFolder(const QString& folder) override {
+        if (std::optional<FileFailure> failure = injected(FileOp::SyncFolder, folder))
+            return failure;
+        return m_real.syncFolder(folder);
     }
     bool remove(const QString& path) override { return m_real.remove(path); }
 
 private:
-    bool failed(FileOp op, const QString& path, QString& reason) {
-        if (!fault) return false;
-        const std::optional<QString> injected = fault(op, path);
-        if (!injected) return false;
-        reason = *injected;
-        return true;
+    std::optional<FileFailure> injected(FileOp op, const QString& path) {
+        if (!fault) return std::nullopt;
+        const std::optional<QString> reason = fault(op, path);
+        if (!reason) return std::nullopt;
+        return FileFailure{path, *reason};
     }
 
     LocalFileStore m_real;

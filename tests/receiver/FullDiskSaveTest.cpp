@@ -68,8 +68,8 @@ protected:
     void startWith(int drm, int favourites, const QString& tag) {
         fill(book, drm, favourites, tag);
         ASSERT_TRUE(WriteListFiles(book).isEmpty());
-        ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
-        ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
+        ASSERT_EQ(ConvertWorkingCopyToUtf16(book.context().listFilePath), std::nullopt);
+        ASSERT_EQ(ConvertWorkingCopyToUtf16(book.context().userFilePath), std::nullopt);
     }
     // The receiver holds what a save of these lists would put there.
     void receiverHolds(int drm, int favourites) {

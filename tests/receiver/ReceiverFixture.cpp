@@ -31,8 +31,8 @@ void ReceiverFixture::startWith(const Records& drm, const Records& am, const Rec
         book.list(kind).appendRecords(*lists[static_cast<int>(kind)]);
     }
     ASSERT_TRUE(WriteListFiles(book).isEmpty());
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().listFilePath));
-    ASSERT_TRUE(ConvertWorkingCopyToUtf16(book.context().userFilePath));
+    ASSERT_EQ(ConvertWorkingCopyToUtf16(book.context().listFilePath), std::nullopt);
+    ASSERT_EQ(ConvertWorkingCopyToUtf16(book.context().userFilePath), std::nullopt);
 }
 
 QVector<Records> ReceiverFixture::allRecords() const {

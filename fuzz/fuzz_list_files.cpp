@@ -60,7 +60,7 @@ QByteArray readBytes(const QString& path) {
 void loadAsAtStartUp(StationBook& book) {
     const ListFileContext& context = book.context();
     for (const QString& path : {context.listFilePath, context.userFilePath})
-        if (QFile::exists(path) && !ConvertWorkingCopyToUtf16(path))
+        if (QFile::exists(path) && ConvertWorkingCopyToUtf16(path))
             fail(QStringLiteral("conversion refused ") + path);
     LoadAllLists(book);
 }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FuzzScratch.h"
 #include "model/StationBook.h"
 #include "model/StationList.h"
 #include "receiver/BackupCatalog.h"
@@ -26,31 +27,15 @@
 
 namespace {
 
-QString scratchTemplate() {
-    const QString memory = QStringLiteral("/dev/shm");
-    return QFileInfo(memory).isWritable()
-               ? memory + QStringLiteral("/tunebook-fuzz-XXXXXX")
-               : QDir::tempPath() + QStringLiteral("/tunebook-fuzz-XXXXXX");
-}
-
-const QByteArray Separator = QByteArrayLiteral("\n=====User.ini=====\n");
+const QByteArray& Separator = UserFileSeparator;
 const QString FallbackName = QStringLiteral("20260101-000000-000");
 
-[[noreturn]] void fail(const QString& what) {
-    std::fprintf(stderr, "fuzz_backup: %s\n", what.toUtf8().constData());
-    std::abort();
-}
+[[noreturn]] void fail(const QString& what) { FuzzFail("fuzz_backup", what); }
 
-const QString& programFolder() {
-    static QTemporaryDir dir(scratchTemplate());
-    static const QString path = dir.path();
-    return path;
-}
+const QString& programFolder() { return FuzzScratchFolder(); }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fail(QStringLiteral("cannot prepare ") + path);
+    WriteFuzzFile("fuzz_backup", path, bytes);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FuzzScratch.h"
 #include "files/ListFileWriter.h"
 #include "files/ListLoaders.h"
 #include "files/WorkingCopy.h"
@@ -24,31 +25,13 @@
 
 namespace {
 
-// Atomic replacement syncs to disk; in memory that costs nothing, and the
-// fuzzer runs hundreds of times faster.
-QString scratchTemplate() {
-    const QString memory = QStringLiteral("/dev/shm");
-    return QFileInfo(memory).isWritable() ? memory + QStringLiteral("/tunebook-fuzz-XXXXXX")
-                                          : QDir::tempPath() + QStringLiteral("/tunebook-fuzz-XXXXXX");
-}
+const QByteArray& Separator = UserFileSeparator;
+[[noreturn]] void fail(const QString& what) { FuzzFail("fuzz_list_files", what); }
 
-const QByteArray Separator = QByteArrayLiteral("\n=====User.ini=====\n");
-
-[[noreturn]] void fail(const QString& what) {
-    std::fprintf(stderr, "fuzz_list_files: %s\n", what.toUtf8().constData());
-    std::abort();
-}
-
-const QString& folder() {
-    static QTemporaryDir dir(scratchTemplate());
-    static const QString path = dir.path();
-    return path;
-}
+const QString& folder() { return FuzzScratchFolder(); }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fail(QStringLiteral("cannot prepare ") + path);
+    WriteFuzzFile("fuzz_list_files", path, bytes);
 }
 
 QByteArray readBytes(const QString& path) {

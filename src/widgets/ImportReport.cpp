@@ -94,7 +94,6 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
     refusedView->setSelectionBehavior(QAbstractItemView::SelectRows);
     refusedView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     refusedView->verticalHeader()->hide();
-    refusedView->horizontalHeader()->setStretchLastSection(true);
     refusedView->setWordWrap(false);
     refusedView->setTextElideMode(Qt::ElideMiddle);
     refusedView->setVisible(refusedCount > 0);
@@ -125,12 +124,21 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
     layout->addLayout(buttons);
     if (refusedCount > 0) {
         refusedView->resizeColumnToContents(0);
-        // The row column takes what the reasons leave, within reason.
+        // A long row is cut in its middle (its tooltip holds it whole); a
+        // reason never is: on a narrow screen the view scrolls instead.
         refusedView->resizeColumnToContents(1);
-        refusedView->setColumnWidth(1, qBound(120, refusedView->columnWidth(1), 320));
+        refusedView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     }
     QSize size(760, refusedCount > 0 ? 360 : 120);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
+    if (refusedCount > 0) {
+        // The row column takes what the line and the reasons leave.
+        const QMargins margins = layout->contentsMargins();
+        const int room = size.width() - margins.left() - margins.right() -
+                         2 * refusedView->frameWidth() - refusedView->columnWidth(0) -
+                         refusedView->columnWidth(2);
+        refusedView->setColumnWidth(1, qBound(120, qMin(refusedView->columnWidth(1), room), 320));
+    }
 }

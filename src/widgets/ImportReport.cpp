@@ -9,9 +9,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "widgets/ScreenFit.h"
 
 namespace {
 
@@ -129,9 +130,7 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
         refusedView->resizeColumnToContents(1);
         refusedView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     }
-    QSize size(760, refusedCount > 0 ? 360 : 120);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    const QSize size = BoundedToScreen(parent, QSize(760, refusedCount > 0 ? 360 : 120));
     resize(size);
     if (refusedCount > 0) {
         // The row column takes what the line and the reasons leave.

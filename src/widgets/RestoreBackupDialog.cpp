@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "model/ListKindInfo.h"
+#include "widgets/ScreenFit.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
     layout->addWidget(previewTabs, 2);
     layout->addWidget(problemLabel);
     layout->addLayout(buttons);
-    resize(640, 520);
+    resize(BoundedToScreen(parent, QSize(640, 520)));
 
     if (!m_backups.isEmpty()) backupList->setCurrentItem(backupList->topLevelItem(0));
 }

@@ -23,6 +23,7 @@
 #include "model/StationBook.h"
 #include "widgets/CellEditorOverlay.h"
 #include "widgets/ColumnGeometry.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/StationListView.h"
 
 namespace {
@@ -37,7 +38,7 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     // The icon's resource sits in a static library: nothing else references it.
     // The icons themselves come after the first frame (event()).
     Q_INIT_RESOURCE(icons);
-    resize(820, 520);
+    resize(BoundedToScreen(this, QSize(820, 520)));
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));

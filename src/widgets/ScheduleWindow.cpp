@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "commands/ListCommands.h"
+#include "widgets/ScreenFit.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     refreshClock();
     updateButtons();
     updateStatus();
-    resize(1000, 600);
+    resize(BoundedToScreen(this, QSize(1000, 600)));
 }
 
 QHBoxLayout* ScheduleWindow::buildSourceRow() {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <utility>
 
 #include "app/WorkingCopies.h"
@@ -30,6 +31,8 @@ bool ProgramSession::start() {
     m_window = std::make_unique<MainWindow>(m_book);
     m_commands = std::make_unique<ListCommands>(m_book, *m_window, m_messages, m_receiver,
                                                 DownloadWithProgressFactory(m_window.get()));
+    m_commands->setLastDownloadFolder(
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     m_window->setCommands(m_commands.get());
     m_window->setCloseCheck([this] { return saveBeforeClose(); });
     connect(m_window.get(), &MainWindow::closing, this, &ProgramSession::finish);

@@ -5,6 +5,7 @@
 #include "commands/ColumnSort.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
+#include "commands/ReceiverTexts.h"
 #include "commands/TransferMessages.h"
 #include "files/ListLoaders.h"
 #include "model/ListKindInfo.h"
@@ -81,12 +82,18 @@ void ListCommands::loadFromReceiver() {
         QCoreApplication::translate("ListCommands", "Load From Receiver"), m_book,
         snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite}),
         std::move(after)));
+    m_receiverInStep.markSame(m_book);
     m_window.showListTotal();
 }
 
 void ListCommands::saveToReceiver() {
     const TransferOutcome outcome = m_receiver.sendToReceiver(m_book);
-    if (!outcome.done()) m_messages.show(ProgramTitle, TransferMessageText(outcome));
+    if (!outcome.done()) {
+        m_messages.show(ProgramTitle, TransferMessageText(outcome));
+        return;
+    }
+    m_receiverInStep.markSame(m_book);
+    m_window.showNote(SavedToReceiverText(m_receiver.receiverRoot(), m_book));
 }
 
 void ListCommands::sortByHeader(ListKind kind, int section) {

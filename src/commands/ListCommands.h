@@ -11,6 +11,7 @@
 #include "receiver/BackupCatalog.h"
 #include "commands/ListSteps.h"
 #include "commands/ListWindow.h"
+#include "commands/ReceiverInStep.h"
 #include "commands/SortDirection.h"
 #include "model/StationBook.h"
 
@@ -89,8 +90,21 @@ public:
     virtual void commitEdit(const QString& text, const EditValues& edit);
 
     virtual void loadFromReceiver();
+    // A save that got through says where and what it wrote, as a note.
     virtual void saveToReceiver();
     virtual void syncFromInternet();
+
+    // The link the two receiver commands go through.
+    ReceiverLink& receiver() { return m_receiver; }
+    // Whether the lists are what the receiver was last given or gave in this
+    // run; none before the first load or save (ReceiverInStep).
+    std::optional<bool> sameAsReceiver() const { return m_receiverInStep.same(m_book); }
+
+    // Where Sync From Internet keeps the schedule it downloaded (the per-user
+    // cache), for Browse Schedule to offer again; empty (the default) keeps
+    // nothing.
+    void setLastDownloadFolder(const QString& folder) { m_lastDownloadFolder = folder; }
+    const QString& lastDownloadFolder() const { return m_lastDownloadFolder; }
 
     // Lists in and out of CSV files, and the receiver's backups.
     // The list on view, or all four into a folder (DRM.csv, AM.csv, ...);
@@ -139,4 +153,6 @@ private:
     ScheduleFetcherFactory m_fetchers;
     SortDirection m_sortDirection;
     QUndoStack m_undo;
+    ReceiverInStep m_receiverInStep;
+    QString m_lastDownloadFolder;
 };

@@ -22,7 +22,8 @@ bool ListCommands::exportList(ListKind kind, const QString& path) {
         m_messages.show(ProgramTitle, CantWriteFileText(*failure));
         return false;
     }
-    m_window.showStepDone(QCoreApplication::translate("ListFileCommands", "%1 exported to %2")
+    // No step: nothing for Undo to take back.
+    m_window.showNote(QCoreApplication::translate("ListFileCommands", "%1 exported to %2")
                               .arg(ListName(kind), path));
     return true;
 }
@@ -33,7 +34,7 @@ bool ListCommands::exportAllLists(const QString& folder) {
         m_messages.show(ProgramTitle, CantWriteFilesText(failures));
         return false;
     }
-    m_window.showStepDone(
+    m_window.showNote(
         QCoreApplication::translate("ListFileCommands", "All four lists exported to %1")
             .arg(folder));
     return true;

@@ -6,8 +6,11 @@
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "commands/ScheduleBrowserMessages.h"
+#include "files/OutsideFile.h"
+#include "schedule/LastDownload.h"
 #include "schedule/ScheduleEntries.h"
 #include "schedule/ScheduleFetcher.h"
+#include "schedule/ScheduleFile.h"
 #include "schedule/ScheduleParser.h"
 #include "schedule/SyncFromInternet.h"
 
@@ -54,6 +57,13 @@ void ListCommands::syncFromInternet() {
             return;
     }
     m_window.showHint(QCoreApplication::translate("SyncCommand", "Synchronizing,Please wait..."));
+    // Kept as it came for Browse Schedule; a cache that cannot take it costs
+    // only that offer.
+    if (!m_lastDownloadFolder.isEmpty()) {
+        const OutsideFileRead kept =
+            ReadOutsideFile(m_book.pathInProgramFolder(ScheduleFileName), MaxScheduleFileBytes);
+        if (kept.ok) (void)KeepLastDownload(m_lastDownloadFolder, kept.bytes);
+    }
     // The rebuild works on a draft of the DRM list; its step puts the new rows
     // on screen before the box tells how many there are.
     const QString text = TakeScheduleFile(m_book.programFolder());

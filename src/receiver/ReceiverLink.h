@@ -32,6 +32,8 @@ public:
     const QString& receiverRoot() const { return m_receiverRoot; }
     // The file layer the link works through, for the backups beside it.
     FileStore& files() const { return m_files; }
+    // The volumes the link searches, for a watch on the receiver between commands.
+    VolumeSource& volumes() const { return m_volumes; }
 
     // Load From Receiver: the receiver's List.ini and User.ini become the
     // working copies, converted for the loaders; the caller then reloads the

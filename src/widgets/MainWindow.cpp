@@ -20,9 +20,12 @@
 #include "commands/ListTotal.h"
 #include "commands/MessagePresenter.h"
 #include "model/ListKindInfo.h"
+#include "commands/ReceiverTexts.h"
 #include "model/StationBook.h"
+#include "receiver/ReceiverWatch.h"
 #include "widgets/CellEditorOverlay.h"
 #include "widgets/ColumnGeometry.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/StationListView.h"
 
@@ -74,6 +77,7 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
         connect(&list, &QAbstractItemModel::modelReset, this, &MainWindow::updateBarActions);
         followForFind(list);
         const ListKind kind = view->kind();
+        followSortMark(list, kind);
         connect(view, &StationListView::csvDropped, this,
                 [this, kind](const QString& path) { importCsvFile(kind, path); });
     }
@@ -96,13 +100,20 @@ void MainWindow::buildStatusBar() {
     m_datePanel->setObjectName(QStringLiteral("datePanel"));
     m_timePanel = new QLabel(bar);
     m_timePanel->setObjectName(QStringLiteral("timePanel"));
-    m_stepPanel = new QLabel(bar);
+    // The step panel gives way to the clock: a long text is cut, whole in its tooltip.
+    m_stepPanel = new ElidedLabel(bar);
     m_stepPanel->setObjectName(QStringLiteral("stepPanel"));
+    m_receiverPanel = new QLabel(bar);
+    m_receiverPanel->setObjectName(QStringLiteral("receiverPanel"));
+    m_receiverStatePanel = new QLabel(bar);
+    m_receiverStatePanel->setObjectName(QStringLiteral("receiverStatePanel"));
     m_findPanel = new QLabel(bar);
     m_findPanel->setObjectName(QStringLiteral("findPanel"));
     bar->addWidget(m_textPanel, 1);
     bar->addPermanentWidget(m_findPanel);
-    bar->addPermanentWidget(m_stepPanel);
+    bar->addPermanentWidget(m_stepPanel, 1);
+    bar->addPermanentWidget(m_receiverPanel);
+    bar->addPermanentWidget(m_receiverStatePanel);
     bar->addPermanentWidget(m_datePanel);
     bar->addPermanentWidget(m_timePanel);
 
@@ -147,6 +158,21 @@ QTableView* MainWindow::listView(ListKind kind) { return m_views[static_cast<siz
 QString MainWindow::statusText() const { return m_textPanel->text(); }
 
 QString MainWindow::stepText() const { return m_stepPanel->text(); }
+
+QString MainWindow::receiverText() const { return m_receiverPanel->text(); }
+
+QString MainWindow::receiverStateText() const { return m_receiverStatePanel->text(); }
+
+void MainWindow::showReceiverPlace(const QString& root) {
+    m_receiverPanel->setText(ReceiverPlaceText(root));
+}
+
+void MainWindow::showReceiverState() {
+    const QString text = m_commands ? ReceiverStateText(m_commands->sameAsReceiver()) : QString();
+    m_receiverStatePanel->setText(text);
+    // An empty panel takes no room beside the others.
+    m_receiverStatePanel->setVisible(!text.isEmpty());
+}
 
 void MainWindow::showStepDone(const QString& text) {
     m_stepPanel->setText(tr("%1 \u2014 Ctrl+Z takes it back").arg(text));
@@ -256,6 +282,20 @@ void MainWindow::sortByHeader(ListKind kind, int column) {
     if (!m_commands) return;
     m_commands->sortByHeader(kind, column);
     markSortColumn(kind, column);
+}
+
+void MainWindow::followSortMark(const StationList& list, ListKind kind) {
+    // Connected before any sort: the sort's own changes come first, and
+    // markSortColumn shows the arrow after them.
+    const auto clear = [this, kind] {
+        listView(kind)->horizontalHeader()->setSortIndicatorShown(false);
+    };
+    connect(&list, &QAbstractItemModel::dataChanged, this, clear);
+    connect(&list, &QAbstractItemModel::rowsInserted, this, clear);
+    connect(&list, &QAbstractItemModel::rowsRemoved, this, clear);
+    connect(&list, &QAbstractItemModel::rowsMoved, this, clear);
+    connect(&list, &QAbstractItemModel::modelReset, this, clear);
+    connect(&list, &QAbstractItemModel::layoutChanged, this, clear);
 }
 
 void MainWindow::markSortColumn(ListKind kind, int section) {

@@ -18,6 +18,7 @@
 
 class CellEditorOverlay;
 class CommandActions;
+class ElidedLabel;
 class FindBar;
 class KeysAndMouseWindow;
 class ListCommands;
@@ -29,6 +30,7 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 enum class Command;
+class ReceiverWatch;
 class ScheduleWindow;
 class StationBook;
 class StationList;
@@ -66,6 +68,13 @@ public:
     QString statusText() const;
     // The panel beside the text panel that tells what the last change did.
     QString stepText() const;
+    // The panels that tell where the receiver is ("Receiver at …", "No
+    // receiver") and whether the lists are what it was last given or gave.
+    QString receiverText() const;
+    QString receiverStateText() const;
+    // Polls for the receiver through the commands' volume source; null
+    // without commands.
+    ReceiverWatch* receiverWatch() const { return m_receiverWatch; }
 
     // ListWindow
     int currentPage() const override;
@@ -178,6 +187,10 @@ private:
     std::optional<MenuState> commandState(ListKind kind) const;
     void buildStatusBar();
     void markSortColumn(ListKind kind, int section);
+    // Rows changed by anything but that sort: the arrow no longer holds.
+    void followSortMark(const StationList& list, ListKind kind);
+    void showReceiverPlace(const QString& root);
+    void showReceiverState();
     void connectSelection(StationListView* view);
     // MainWindowFind.cpp: the find bar over the pages and the count it shows.
     void buildFind();
@@ -197,7 +210,10 @@ private:
     QMenu* m_menu = nullptr;
     CommandActions* m_actions = nullptr;
     QLabel* m_textPanel = nullptr;
-    QLabel* m_stepPanel = nullptr;
+    ElidedLabel* m_stepPanel = nullptr;
+    QLabel* m_receiverPanel = nullptr;
+    QLabel* m_receiverStatePanel = nullptr;
+    ReceiverWatch* m_receiverWatch = nullptr;
     QLabel* m_findPanel = nullptr;
     FindBar* m_findBar = nullptr;
     PathChooser m_choosePath;

@@ -15,16 +15,21 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include "commands/KeyMap.h"
 #include "commands/ListCommands.h"
 #include "commands/MenuState.h"
 #include "commands/MessagePresenter.h"
 #include "model/StationBook.h"
+#include "receiver/ReceiverLink.h"
+#include "receiver/ReceiverWatch.h"
 #include "widgets/AddDialog.h"
 #include "widgets/CellEditorPlacement.h"
 #include "widgets/CommandActions.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/KeysAndMouseWindow.h"
+#include "widgets/ScheduleWindow.h"
 
 namespace {
 
@@ -141,8 +146,20 @@ QAction* MainWindow::menuAction(const QString& name) const {
 QAction* MainWindow::barAction(const QString& name) const { return m_actions->find(name); }
 
 void MainWindow::setCommands(ListCommands* commands) {
+    if (m_commands) disconnect(&m_commands->undoStack(), nullptr, this, nullptr);
     m_commands = commands;
     m_actions->followUndoStack(commands ? &commands->undoStack() : nullptr);
+    delete m_receiverWatch;
+    m_receiverWatch = nullptr;
+    if (commands) {
+        m_receiverWatch = new ReceiverWatch(commands->receiver().volumes(), this);
+        connect(m_receiverWatch, &ReceiverWatch::changed, this, &MainWindow::showReceiverPlace);
+        // Every change of the lists is a step, an undo or a redo.
+        connect(&commands->undoStack(), &QUndoStack::indexChanged, this,
+                &MainWindow::showReceiverState);
+    }
+    showReceiverPlace(m_receiverWatch ? m_receiverWatch->root() : QString());
+    showReceiverState();
 }
 
 std::optional<MenuState> MainWindow::commandState(ListKind kind) const {
@@ -238,13 +255,23 @@ void MainWindow::commandAddToFavourites() {
     if (m_commands) m_commands->addSelectionToFavourites();
 }
 void MainWindow::commandSyncInternet() {
-    if (m_commands) m_commands->syncFromInternet();
+    if (!m_commands) return;
+    m_commands->syncFromInternet();
+    // The schedule it kept is Browse Schedule's to offer.
+    if (m_scheduleWindow) m_scheduleWindow->refreshLastDownload();
 }
 void MainWindow::commandLoadFromReceiver() {
-    if (m_commands) m_commands->loadFromReceiver();
+    if (!m_commands) return;
+    m_commands->loadFromReceiver();
+    // The search just made is news for the receiver's panel too.
+    if (m_receiverWatch) m_receiverWatch->poll();
+    showReceiverState();
 }
 void MainWindow::commandSaveToReceiver() {
-    if (m_commands) m_commands->saveToReceiver();
+    if (!m_commands) return;
+    m_commands->saveToReceiver();
+    if (m_receiverWatch) m_receiverWatch->poll();
+    showReceiverState();
 }
 void MainWindow::commandDeleteAll() {
     if (m_commands) m_commands->deleteAll();

@@ -11,6 +11,7 @@
 #include "commands/ListCommands.h"
 #include "files/ListCsv.h"
 #include "model/StationBook.h"
+#include "widgets/DialogFolders.h"
 #include "widgets/ImportReport.h"
 #include "widgets/RestoreBackupDialog.h"
 
@@ -37,22 +38,31 @@ void MainWindow::commandExportList() {
     const int page = currentPage();
     if (!m_commands || !IsListKind(page)) return;
     const auto kind = static_cast<ListKind>(page);
-    const QString path = askPath(PathQuestion::ExportList,
-                                 QDir(m_book.programFolder()).filePath(ListCsvFileName(kind)));
-    if (!path.isEmpty()) m_commands->exportList(kind, path);
+    const QString path =
+        askPath(PathQuestion::ExportList,
+                QDir(DialogFolders::folder(DialogFolders::Kind::Export)).filePath(ListCsvFileName(kind)));
+    if (path.isEmpty()) return;
+    DialogFolders::rememberFile(DialogFolders::Kind::Export, path);
+    m_commands->exportList(kind, path);
 }
 
 void MainWindow::commandExportAll() {
     if (!m_commands) return;
-    const QString folder = askPath(PathQuestion::ExportFolder, m_book.programFolder());
-    if (!folder.isEmpty()) m_commands->exportAllLists(folder);
+    const QString folder =
+        askPath(PathQuestion::ExportFolder, DialogFolders::folder(DialogFolders::Kind::Export));
+    if (folder.isEmpty()) return;
+    DialogFolders::rememberFolder(DialogFolders::Kind::Export, folder);
+    m_commands->exportAllLists(folder);
 }
 
 void MainWindow::commandImport() {
     const int page = currentPage();
     if (!m_commands || !IsListKind(page)) return;
-    const QString path = askPath(PathQuestion::ImportFile, m_book.programFolder());
-    if (!path.isEmpty()) importCsvFile(static_cast<ListKind>(page), path);
+    const QString path =
+        askPath(PathQuestion::ImportFile, DialogFolders::folder(DialogFolders::Kind::Import));
+    if (path.isEmpty()) return;
+    DialogFolders::rememberFile(DialogFolders::Kind::Import, path);
+    importCsvFile(static_cast<ListKind>(page), path);
 }
 
 void MainWindow::importCsvFile(ListKind kind, const QString& path) {

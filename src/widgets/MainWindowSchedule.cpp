@@ -27,6 +27,7 @@ void MainWindow::commandBrowseSchedule() {
         browser->setObjectName(QStringLiteral("scheduleWindow"));
         browser->setClock(m_scheduleClock);
         browser->setDrmList(&m_book.list(ListKind::DRM));
+        browser->setLastDownloadFolder(m_commands->lastDownloadFolder());
         browser->setDownloadSource([this, browser]() -> std::optional<QByteArray> {
             // The address, limits and progress window of Sync From Internet,
             // the progress above the window that asked.

@@ -11,13 +11,17 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "commands/ListCommands.h"
+#include "schedule/LastDownload.h"
+#include "widgets/DialogFolders.h"
 #include "widgets/ScreenFit.h"
 
 namespace {
@@ -29,9 +33,25 @@ QString localPathOf(const QMimeData* mime) {
 }
 
 QString openScheduleDialog(QWidget* parent) {
-    return QFileDialog::getOpenFileName(
-        parent, QCoreApplication::translate("ScheduleWindow", "Open Schedule"), QString(),
+    const QString path = QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("ScheduleWindow", "Open Schedule"),
+        DialogFolders::folder(DialogFolders::Kind::Schedule),
         QCoreApplication::translate("ScheduleWindow", "Schedules (*.ini *.txt);;All files (*)"));
+    DialogFolders::rememberFile(DialogFolders::Kind::Schedule, path);
+    return path;
+}
+
+// "16:25 UTC" today, with the date on another day.
+QString lastDownloadCaption(const QDateTime& when) {
+    const QLocale locale;
+    const QDateTime utc = when.toUTC();
+    const QString time = locale.toString(utc.time(), QLocale::ShortFormat);
+    const QString at =
+        utc.date() == QDateTime::currentDateTimeUtc().date()
+            ? QCoreApplication::translate("ScheduleWindow", "%1 UTC").arg(time)
+            : QCoreApplication::translate("ScheduleWindow", "%1 %2 UTC")
+                  .arg(locale.toString(utc.date(), QLocale::ShortFormat), time);
+    return QCoreApplication::translate("ScheduleWindow", "&Last download, %1").arg(at);
 }
 
 }  // namespace
@@ -81,9 +101,13 @@ QHBoxLayout* ScheduleWindow::buildSourceRow() {
     m_openButton = new QPushButton(tr("&Open\u2026"), this);
     m_downloadButton = new QPushButton(tr("Do&wnload"), this);
     m_downloadButton->setEnabled(false);
+    m_lastDownloadButton = new QPushButton(this);
+    m_lastDownloadButton->setObjectName(QStringLiteral("lastDownload"));
+    m_lastDownloadButton->hide();
     m_clockLabel = new QLabel(this);
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(m_openButton);
+    sourceRow->addWidget(m_lastDownloadButton);
     sourceRow->addWidget(m_downloadButton);
     sourceRow->addStretch(1);
     sourceRow->addWidget(m_clockLabel);
@@ -146,6 +170,7 @@ QHBoxLayout* ScheduleWindow::buildChoiceRow() {
 void ScheduleWindow::connectControls() {
     connect(m_openButton, &QPushButton::clicked, this, &ScheduleWindow::chooseFile);
     connect(m_downloadButton, &QPushButton::clicked, this, &ScheduleWindow::download);
+    connect(m_lastDownloadButton, &QPushButton::clicked, this, &ScheduleWindow::openLastDownload);
     connect(m_search, &QLineEdit::textChanged, this, &ScheduleWindow::applyFilter);
     for (QComboBox* box : {m_language, m_target, m_band})
         connect(box, &QComboBox::currentIndexChanged, this, &ScheduleWindow::applyFilter);
@@ -199,6 +224,31 @@ void ScheduleWindow::setFileChooser(FileChooser chooser) {
 void ScheduleWindow::setCodePage(int codePage) { m_browser.setCodePage(codePage); }
 
 bool ScheduleWindow::openFile(const QString& path) { return m_browser.openFile(path); }
+
+void ScheduleWindow::setLastDownloadFolder(const QString& folder) {
+    m_lastDownloadFolder = folder;
+    refreshLastDownload();
+}
+
+void ScheduleWindow::refreshLastDownload() {
+    const std::optional<LastDownload> last = FindLastDownload(m_lastDownloadFolder);
+    m_lastDownloadButton->setVisible(last.has_value());
+    if (!last) return;
+    m_lastDownloadButton->setText(lastDownloadCaption(last->when));
+    m_lastDownloadButton->setToolTip(last->path);
+}
+
+bool ScheduleWindow::openLastDownload() {
+    const std::optional<LastDownload> last = FindLastDownload(m_lastDownloadFolder);
+    refreshLastDownload();
+    // Through the same door as a chosen file: what is in the cache is outside.
+    return last && openFile(last->path);
+}
+
+void ScheduleWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refreshLastDownload();
+}
 
 bool ScheduleWindow::showDownloaded(const QByteArray& bytes) {
     return m_browser.showDownloaded(bytes);

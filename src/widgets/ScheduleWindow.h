@@ -52,6 +52,13 @@ public:
     void setDrmList(const StationList* drm);
     // How Open… asks for a file (a file dialog unless set).
     void setFileChooser(FileChooser chooser);
+    // Where Sync From Internet keeps what it downloaded: the window offers
+    // that schedule beside Open… while there is one (none without a folder).
+    void setLastDownloadFolder(const QString& folder);
+    // Looks again for the kept schedule (after a sync, on showing).
+    void refreshLastDownload();
+    // Opens the kept schedule as any chosen file is opened.
+    bool openLastDownload();
     // The code page unmarked files and downloads are read from (the system's
     // ANSI code page unless set).
     void setCodePage(int codePage);
@@ -81,6 +88,8 @@ public:
     QCheckBox* splitBox() const { return m_split; }
     QPushButton* openButton() const { return m_openButton; }
     QPushButton* downloadButton() const { return m_downloadButton; }
+    // "Last download, 16:25 UTC"; hidden while there is none.
+    QPushButton* lastDownloadButton() const { return m_lastDownloadButton; }
     QPushButton* addButton() const { return m_addButton; }
     QPushButton* replaceButton() const { return m_replaceButton; }
     QString clockText() const;
@@ -104,6 +113,7 @@ signals:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     ScheduleWindow(MessagePresenter& messages, ListCommands* commands, QWidget* parent);
@@ -138,6 +148,8 @@ private:
     QLabel* m_outcome = nullptr;
     QPushButton* m_openButton = nullptr;
     QPushButton* m_downloadButton = nullptr;
+    QPushButton* m_lastDownloadButton = nullptr;
+    QString m_lastDownloadFolder;
     QPushButton* m_addButton = nullptr;
     QPushButton* m_replaceButton = nullptr;
     QTimer* m_timer = nullptr;

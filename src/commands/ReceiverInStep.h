@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+class StationBook;
+
+// Whether the lists are still what the receiver was last given or gave in
+// this run. The lists are compared by the files they would be written as, so
+// an undo back to that state, or an edit typed back by hand, counts as the
+// same; nothing else (the page, the sort arrows, the selection) does. Before
+// the first load or save of the run nothing is known: the receiver may have
+// been written by another computer since, and reading its files to find out
+// would cost a disk access on every change.
+class ReceiverInStep {
+public:
+    // The receiver now holds (or gave) what the lists hold.
+    void markSame(const StationBook& book);
+    // True when the lists would write the files the receiver holds; none
+    // before any load or save.
+    std::optional<bool> same(const StationBook& book) const;
+
+private:
+    std::optional<QByteArray> m_fingerprint;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class StationBook;
+
+// The status bar's texts about the receiver.
+
+// "Receiver at /media/…" for a root, "No receiver" for none (empty).
+QString ReceiverPlaceText(const QString& root);
+// "Same as the receiver" / "Changed since the last save to the receiver";
+// empty when nothing is known yet.
+QString ReceiverStateText(std::optional<bool> same);
+// After a save: "Saved to /media/…: 143 DRM, 12 AM, 5 FM, 8 favourites", the
+// counts of the records written.
+QString SavedToReceiverText(const QString& root, const StationBook& book);

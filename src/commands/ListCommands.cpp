@@ -82,7 +82,7 @@ void ListCommands::loadFromReceiver() {
         QCoreApplication::translate("ListCommands", "Load From Receiver"), m_book,
         snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite}),
         std::move(after)));
-    m_receiverInStep.markSame(m_book);
+    m_receiverInStep.markTaken(m_book, m_receiver.lastTaken());
     m_window.showListTotal();
 }
 

@@ -6,21 +6,30 @@
 
 namespace {
 
-QByteArray fingerprint(const StationBook& book) {
-    const ComposedListFiles files = ComposeListFiles(book);
+QByteArray fingerprint(const ComposedListFiles& files) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
+    // The first file's length ahead of it keeps "ab"+"c" from matching "a"+"bc".
+    hash.addData(QByteArray::number(files.list.size()) + ':');
     hash.addData(files.list);
-    // The length apart keeps "ab"+"c" from matching "a"+"bc".
-    hash.addData(QByteArray::number(files.list.size()));
     hash.addData(files.user);
     return hash.result();
 }
 
+QByteArray fingerprint(const StationBook& book) { return fingerprint(ComposeListFiles(book)); }
+
 }  // namespace
 
-void ReceiverInStep::markSame(const StationBook& book) { m_fingerprint = fingerprint(book); }
+void ReceiverInStep::markSame(const StationBook& book) {
+    m_fingerprints = {fingerprint(book)};
+    m_known = true;
+}
+
+void ReceiverInStep::markTaken(const StationBook& book, const ComposedListFiles& taken) {
+    m_fingerprints = {fingerprint(book), fingerprint(taken)};
+    m_known = true;
+}
 
 std::optional<bool> ReceiverInStep::same(const StationBook& book) const {
-    if (!m_fingerprint) return std::nullopt;
-    return *m_fingerprint == fingerprint(book);
+    if (!m_known) return std::nullopt;
+    return m_fingerprints.contains(fingerprint(book));
 }

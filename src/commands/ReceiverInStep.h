@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVector>
 #include <optional>
 
 class StationBook;
+struct ComposedListFiles;
 
 // Whether the lists are still what the receiver was last given or gave in
 // this run. The lists are compared by the files they would be written as, so
@@ -14,12 +16,18 @@ class StationBook;
 // would cost a disk access on every change.
 class ReceiverInStep {
 public:
-    // The receiver now holds (or gave) what the lists hold.
+    // The receiver now holds what the lists hold (a save).
     void markSame(const StationBook& book);
+    // The lists are what the receiver gave (a load), its files these bytes:
+    // lists that would be written as those very bytes (the ones saved there
+    // before, say) are the same too, though the load read them otherwise.
+    void markTaken(const StationBook& book, const ComposedListFiles& taken);
     // True when the lists would write the files the receiver holds; none
     // before any load or save.
     std::optional<bool> same(const StationBook& book) const;
 
 private:
-    std::optional<QByteArray> m_fingerprint;
+    // None before the first load or save.
+    QVector<QByteArray> m_fingerprints;
+    bool m_known = false;
 };

@@ -90,6 +90,7 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
     // Both files are copied and converted beside the working copies before
     // either working copy is touched, so a failure changes nothing.
     TempFiles temps(m_files);
+    QByteArray taken[2];
     for (const Incoming& file : incoming) {
         if (m_files.isLink(file.source))
             return TransferOutcome::failed({file.source, LinkRefused()});
@@ -98,6 +99,7 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
         if (std::optional<FileFailure> failure =
                 m_files.read(file.source, FileStore::Source::Receiver, bytes))
             return TransferOutcome::failed(*failure);
+        taken[&file - incoming] = bytes;
         m_files.remove(file.temp);
         temps.add(file.temp);
         if (std::optional<FileFailure> failure = m_files.writeDurably(file.temp, bytes))
@@ -131,6 +133,7 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
     if (folderOf(userTarget) != folderOf(listTarget))
         (void)m_files.syncFolder(folderOf(userTarget));
 
+    m_taken = {taken[0], taken[1]};
     return {};
 }
 

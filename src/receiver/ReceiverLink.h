@@ -39,6 +39,9 @@ public:
     // working copies, converted for the loaders; the caller then reloads the
     // lists from them.
     TransferOutcome reloadFromReceiver(const StationBook& book);
+    // The receiver's List.ini and User.ini as the last load that got
+    // through read them, byte for byte.
+    const ComposedListFiles& lastTaken() const { return m_taken; }
     // Save To Receiver: the working copies are regenerated from the lists and
     // the same bytes copied onto the receiver, its previous files kept under
     // backups/. Links on the receiver are refused, never followed.
@@ -53,4 +56,5 @@ private:
     FileStore& m_files;
     Clock m_clock;
     QString m_receiverRoot;
+    ComposedListFiles m_taken;
 };

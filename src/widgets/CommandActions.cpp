@@ -132,7 +132,7 @@ const CommandItem Items[] = {
      {}},
     {Command::ExportAll,
      "ExportAll",
-     QT_TRANSLATE_NOOP("CommandActions", "Export All &Lists..."),
+     QT_TRANSLATE_NOOP("CommandActions", "Export &All Lists..."),
      {},
      Window,
      &MainWindow::commandExportAll,
@@ -169,7 +169,7 @@ const CommandItem Items[] = {
     {Command::Quit,
      "Quit",
      QT_TRANSLATE_NOOP("CommandActions", "&Quit"),
-     {},
+     {QKeySequence(Qt::CTRL | Qt::Key_Q)},
      Window,
      &MainWindow::commandQuit,
      nullptr,
@@ -208,6 +208,49 @@ const CommandItem Items[] = {
 static_assert(std::size(Items) == CommandCount);
 
 const CommandItem& item(Command command) { return Items[static_cast<size_t>(command)]; }
+
+// Menu bar captions that the popup's caption does not give by the rule of
+// menuBarCaption: Delete All Record has no access key in the popup, and the
+// Edit menu's A and D are taken.
+struct BarCaption {
+    Command command;
+    const char* caption;
+};
+const BarCaption BarCaptions[] = {
+    {Command::DeleteAll, QT_TRANSLATE_NOOP("CommandActions", "Delete A&ll Record")},
+};
+
+// The words of a caption with its access key marked in them: "Load From
+// Receiver(&L)" gives "&Load From Receiver". The key goes on the first word
+// that begins with it, else on its first letter anywhere, else it stays as a
+// suffix.
+QString captionInWords(const QString& caption) {
+    const qsizetype open = caption.lastIndexOf(QStringLiteral("(&"));
+    if (open < 0 || !caption.endsWith(QLatin1Char(')')) || caption.size() - open != 4)
+        return caption;
+    const QChar key = caption.at(open + 2);
+    const QString words = caption.left(open).trimmed();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < words.size() && at < 0; ++i)
+        if ((i == 0 || words.at(i - 1).isSpace()) &&
+            words.at(i).toCaseFolded() == key.toCaseFolded())
+            at = i;
+    if (at < 0) at = words.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at < 0) return words + QStringLiteral(" (&") + key + QLatin1Char(')');
+    QString marked = words;
+    marked.insert(at, QLatin1Char('&'));
+    return marked;
+}
+
+// A caption as plain words: no access key mark, "&&" as "&".
+QString plainWords(QString caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        plain += caption.at(i);
+    }
+    return plain;
+}
 
 }  // namespace
 
@@ -248,8 +291,44 @@ CommandActions::CommandActions(MainWindow& window) : QObject(&window) {
             action->setIconText(QCoreApplication::translate("CommandActions", entry.tool.caption));
         if (entry.context == Qt::WindowShortcut && !entry.shortcuts.isEmpty())
             window.addAction(action);
+        followToolTip(action);
+        // Undo's and Redo's texts follow the stack; their tooltips follow them.
+        connect(action, &QAction::changed, this, [action] { followToolTip(action); });
         m_actions[static_cast<size_t>(entry.command)] = action;
     }
+}
+
+QString CommandActions::popupCaption(Command command) {
+    return QCoreApplication::translate("CommandActions", item(command).caption);
+}
+
+QString CommandActions::menuBarCaption(Command command) {
+    for (const BarCaption& bar : BarCaptions)
+        if (bar.command == command) return QCoreApplication::translate("CommandActions", bar.caption);
+    return captionInWords(popupCaption(command));
+}
+
+void CommandActions::showMenuBarCaptions(const QList<QAction*>& actions, bool menuBar) {
+    for (const CommandItem& entry : Items) {
+        if (entry.command == Command::Undo || entry.command == Command::Redo) continue;
+        QAction* shown = action(entry.command);
+        if (!actions.contains(shown)) continue;
+        shown->setText(menuBar ? menuBarCaption(entry.command) : popupCaption(entry.command));
+    }
+}
+
+void CommandActions::followToolTip(QAction* action) {
+    // The menu bar's words whichever captions show now.
+    QString words = plainWords(captionInWords(action->text()));
+    for (const CommandItem& entry : Items)
+        if (action->objectName() == QLatin1String(entry.name) && entry.command != Command::Undo &&
+            entry.command != Command::Redo)
+            words = plainWords(menuBarCaption(entry.command));
+    const QKeySequence key = action->shortcut();
+    const QString tip = key.isEmpty() ? words
+                                      : QStringLiteral("%1 (%2)").arg(
+                                            words, key.toString(QKeySequence::NativeText));
+    if (action->toolTip() != tip) action->setToolTip(tip);
 }
 
 QAction* CommandActions::find(const QString& name) const {

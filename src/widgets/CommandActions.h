@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUndoGroup>
@@ -58,6 +59,16 @@ public:
     };
     static ToolLook toolLook(Command command);
 
+    // The caption in the menu bar's menus, in the desktop's style: the
+    // popup's words without its "(&L)" suffix, the access key on a letter of
+    // the words, unique within its menu (the popup keeps its own captions).
+    static QString menuBarCaption(Command command);
+    // The popup's caption; for Undo and Redo the stack gives the text.
+    static QString popupCaption(Command command);
+    // The actions show the menu bar's captions while a menu of the bar that
+    // holds them is open, the popup's otherwise: these are that menu's actions.
+    void showMenuBarCaptions(const QList<QAction*>& actions, bool menuBar);
+
     // The enabled states that follow the page on view; commands that do not
     // depend on it keep theirs.
     void applyState(const MenuState& state);
@@ -71,6 +82,9 @@ signals:
     void redone(const QString& text);
 
 private:
+    // "Load From Receiver (Ctrl+L)": the words and the key, never "(L)".
+    static void followToolTip(QAction* action);
+
     std::array<QAction*, CommandCount> m_actions{};
     // The actions are made once, before the stack is known; the group hands
     // them whichever stack is active.

@@ -98,8 +98,14 @@ void MainWindow::buildMenuBar() {
     addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule});
     QMenu* help = bar->addMenu(tr("&Help"));
     addCommands(help, {Command::KeysAndMouse, Command::About});
-    for (QMenu* menu : {file, editMenu, schedule, help})
+    for (QMenu* menu : {file, editMenu, schedule, help}) {
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateBarActions);
+        // The bar's own captions while its menu is open; the popup keeps its.
+        connect(menu, &QMenu::aboutToShow, this,
+                [this, menu] { m_actions->showMenuBarCaptions(menu->actions(), true); });
+        connect(menu, &QMenu::aboutToHide, this,
+                [this, menu] { m_actions->showMenuBarCaptions(menu->actions(), false); });
+    }
 }
 
 void MainWindow::buildToolBar() {

@@ -22,6 +22,8 @@ public:
     QMap<ListKind, int> current;
     QStringList statusTexts;  // every total or hint written, in order
     QVector<ListKind> focused;
+    QStringList stepsDone;  // what showStepDone was told, in order
+    QStringList notes;      // what showNote was told, in order
 
     int currentPage() const override { return page; }
     void showListTotal() override;
@@ -29,6 +31,8 @@ public:
     QVector<int> selectedRows(ListKind kind) const override { return selection.value(kind); }
     int currentRow(ListKind kind) const override { return current.value(kind, -1); }
     void focusList(ListKind kind) override { focused.append(kind); }
+    void showStepDone(const QString& text) override { stepsDone.append(text); }
+    void showNote(const QString& text) override { notes.append(text); }
 
     QString statusText() const { return statusTexts.isEmpty() ? QString() : statusTexts.last(); }
 

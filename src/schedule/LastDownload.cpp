@@ -10,7 +10,11 @@ std::optional<FileFailure> KeepLastDownload(const QString& folder, const QByteAr
     if (folder.isEmpty()) return std::nullopt;
     if (!QDir().mkpath(folder))
         return FileFailure{folder, QStringLiteral("The folder cannot be made")};
-    return ReplaceFileContents(QDir(folder).filePath(LastDownloadFileName), bytes);
+    const QString path = QDir(folder).filePath(LastDownloadFileName);
+    // A link put there is not followed to whatever file it names.
+    if (QFileInfo(path).isSymLink())
+        return FileFailure{path, QStringLiteral("It is a symbolic link")};
+    return ReplaceFileContents(path, bytes);
 }
 
 std::optional<LastDownload> FindLastDownload(const QString& folder) {

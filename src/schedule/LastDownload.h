@@ -13,7 +13,8 @@
 inline const QString LastDownloadFileName = QStringLiteral("last-download.ini");
 
 // Replaces the kept schedule with these bytes, atomically (the folder is made
-// when missing). Nothing is kept for an empty folder.
+// when missing); a link in its place is refused, never written through.
+// Nothing is kept for an empty folder.
 std::optional<FileFailure> KeepLastDownload(const QString& folder, const QByteArray& bytes);
 
 struct LastDownload {

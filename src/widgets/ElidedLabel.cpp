@@ -17,15 +17,24 @@ void ElidedLabel::setText(const QString& text) {
     followText();
 }
 
+void ElidedLabel::setLeastText(const QString& text) {
+    m_leastText = text;
+    updateGeometry();
+}
+
 QString ElidedLabel::shownText() const {
     const int width = contentsRect().width() - 2 * margin();
     return fontMetrics().elidedText(text(), Qt::ElideRight, std::max(width, 0));
 }
 
 QSize ElidedLabel::minimumSizeHint() const {
-    // Room for a few characters and the ellipsis, however long the text.
+    // Room for the least text, however long the text; never more than the text needs.
     const QSize full = QLabel::minimumSizeHint();
-    const int least = fontMetrics().horizontalAdvance(QStringLiteral("Mmm\u2026"));
+    if (m_leastText.isEmpty()) return {0, full.height()};
+    // One character more, so that rounding never cuts the least text itself.
+    const int least = fontMetrics().horizontalAdvance(m_leastText) +
+                      fontMetrics().averageCharWidth() + 2 * margin() +
+                      (width() - contentsRect().width());
     return {std::min(full.width(), least), full.height()};
 }
 

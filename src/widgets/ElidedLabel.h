@@ -12,6 +12,9 @@ public:
 
     // QLabel's, and the tooltip follows.
     void setText(const QString& text);
+    // The width it keeps however little room there is: that of this text
+    // (a few characters unless set; none for an empty one).
+    void setLeastText(const QString& text);
 
     // The text as drawn at the label's present width.
     QString shownText() const;
@@ -26,4 +29,6 @@ protected:
 
 private:
     void followText();
+
+    QString m_leastText = QStringLiteral("Mmm\u2026");
 };

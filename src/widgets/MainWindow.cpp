@@ -103,13 +103,21 @@ void MainWindow::buildStatusBar() {
     // The step panel gives way to the clock: a long text is cut, whole in its tooltip.
     m_stepPanel = new ElidedLabel(bar);
     m_stepPanel->setObjectName(QStringLiteral("stepPanel"));
-    m_receiverPanel = new QLabel(bar);
+    // On a narrow window it may go altogether; Undo's caption names the step too.
+    m_stepPanel->setLeastText(QString());
+    // The receiver's panels give way after it, down to their first words.
+    m_receiverPanel = new ElidedLabel(bar);
     m_receiverPanel->setObjectName(QStringLiteral("receiverPanel"));
-    m_receiverStatePanel = new QLabel(bar);
+    m_receiverPanel->setLeastText(tr("Receiver\u2026"));
+    m_receiverStatePanel = new ElidedLabel(bar);
     m_receiverStatePanel->setObjectName(QStringLiteral("receiverStatePanel"));
+    m_receiverStatePanel->setLeastText(tr("Changed\u2026"));
     m_findPanel = new QLabel(bar);
     m_findPanel->setObjectName(QStringLiteral("findPanel"));
-    bar->addWidget(m_textPanel, 1);
+    // The text panel and the clock keep their whole texts. Of the others the
+    // step panel, stretching into the room left, is the first to give way
+    // (a layout shrinks a stretching item to its minimum first).
+    bar->addWidget(m_textPanel);
     bar->addPermanentWidget(m_findPanel);
     bar->addPermanentWidget(m_stepPanel, 1);
     bar->addPermanentWidget(m_receiverPanel);

@@ -211,8 +211,8 @@ private:
     CommandActions* m_actions = nullptr;
     QLabel* m_textPanel = nullptr;
     ElidedLabel* m_stepPanel = nullptr;
-    QLabel* m_receiverPanel = nullptr;
-    QLabel* m_receiverStatePanel = nullptr;
+    ElidedLabel* m_receiverPanel = nullptr;
+    ElidedLabel* m_receiverStatePanel = nullptr;
     ReceiverWatch* m_receiverWatch = nullptr;
     QLabel* m_findPanel = nullptr;
     FindBar* m_findBar = nullptr;

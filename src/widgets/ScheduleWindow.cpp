@@ -41,11 +41,12 @@ QString openScheduleDialog(QWidget* parent) {
     return path;
 }
 
-// "16:25 UTC" today, with the date on another day.
+// "Last download, 16:25 UTC" today, with the date on another day.
 QString lastDownloadCaption(const QDateTime& when) {
     const QLocale locale;
     const QDateTime utc = when.toUTC();
-    const QString time = locale.toString(utc.time(), QLocale::ShortFormat);
+    // Hours and minutes, as the lists write times.
+    const QString time = utc.time().toString(QStringLiteral("HH:mm"));
     const QString at =
         utc.date() == QDateTime::currentDateTimeUtc().date()
             ? QCoreApplication::translate("ScheduleWindow", "%1 UTC").arg(time)

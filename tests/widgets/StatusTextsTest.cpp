@@ -109,6 +109,21 @@ TEST(StatusTexts, ALongStepTextGivesWayToTheClockWholeInItsTooltip) {
     EXPECT_LE(time->geometry().right(), rig.window.statusBar()->width());
     EXPECT_GE(time->width(), time->sizeHint().width());
 
+    // Narrower still: the text panel and the clock stay whole, the others give way.
+    rig.window.resize(560, 400);
+    QCoreApplication::processEvents();
+    auto* text = rig.window.statusBar()->findChild<QLabel*>(QStringLiteral("textPanel"));
+    auto* receiver = rig.window.statusBar()->findChild<ElidedLabel*>(QStringLiteral("receiverPanel"));
+    ASSERT_TRUE(text && receiver);
+    ASSERT_LE(rig.window.width(), 600);
+    EXPECT_GE(text->width(), text->sizeHint().width());
+    EXPECT_GE(time->width(), time->sizeHint().width());
+    EXPECT_GE(date->width(), date->sizeHint().width());
+    EXPECT_LE(time->geometry().right(), rig.window.statusBar()->width());
+    EXPECT_EQ(receiver->toolTip().isEmpty(), !receiver->elided());
+    rig.window.resize(700, 400);
+    QCoreApplication::processEvents();
+
     rig.window.showNote(QStringLiteral("Short"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(step->elided());

@@ -24,7 +24,7 @@ bool ListCommands::exportList(ListKind kind, const QString& path) {
     }
     // No step: nothing for Undo to take back.
     m_window.showNote(QCoreApplication::translate("ListFileCommands", "%1 exported to %2")
-                              .arg(ListName(kind), path));
+                          .arg(ListName(kind), path));
     return true;
 }
 

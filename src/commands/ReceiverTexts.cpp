@@ -35,8 +35,9 @@ QString ReceiverStateText(std::optional<bool> same) {
 QString SavedToReceiverText(const QString& root, const StationBook& book) {
     const int favourites = written(book, ListKind::Favourite);
     const QString favouriteText =
-        favourites == 1 ? QCoreApplication::translate("ReceiverTexts", "1 favourite")
-                        : QCoreApplication::translate("ReceiverTexts", "%1 favourites").arg(favourites);
+        favourites == 1
+            ? QCoreApplication::translate("ReceiverTexts", "1 favourite")
+            : QCoreApplication::translate("ReceiverTexts", "%1 favourites").arg(favourites);
     // One arg() for all: a "%2" in the root's path stays as it is.
     return QCoreApplication::translate("ReceiverTexts", "Saved to %1: %2 DRM, %3 AM, %4 FM, %5")
         .arg(shownRoot(root), QString::number(written(book, ListKind::DRM)),

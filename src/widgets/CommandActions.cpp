@@ -304,7 +304,8 @@ QString CommandActions::popupCaption(Command command) {
 
 QString CommandActions::menuBarCaption(Command command) {
     for (const BarCaption& bar : BarCaptions)
-        if (bar.command == command) return QCoreApplication::translate("CommandActions", bar.caption);
+        if (bar.command == command)
+            return QCoreApplication::translate("CommandActions", bar.caption);
     return captionInWords(popupCaption(command));
 }
 

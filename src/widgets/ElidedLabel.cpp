@@ -1,9 +1,9 @@
 #include "widgets/ElidedLabel.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);

@@ -38,9 +38,9 @@ void MainWindow::commandExportList() {
     const int page = currentPage();
     if (!m_commands || !IsListKind(page)) return;
     const auto kind = static_cast<ListKind>(page);
-    const QString path =
-        askPath(PathQuestion::ExportList,
-                QDir(DialogFolders::folder(DialogFolders::Kind::Export)).filePath(ListCsvFileName(kind)));
+    const QString path = askPath(
+        PathQuestion::ExportList,
+        QDir(DialogFolders::folder(DialogFolders::Kind::Export)).filePath(ListCsvFileName(kind)));
     if (path.isEmpty()) return;
     DialogFolders::rememberFile(DialogFolders::Kind::Export, path);
     m_commands->exportList(kind, path);

@@ -47,11 +47,10 @@ QString lastDownloadCaption(const QDateTime& when) {
     const QDateTime utc = when.toUTC();
     // Hours and minutes, as the lists write times.
     const QString time = utc.time().toString(QStringLiteral("HH:mm"));
-    const QString at =
-        utc.date() == QDateTime::currentDateTimeUtc().date()
-            ? QCoreApplication::translate("ScheduleWindow", "%1 UTC").arg(time)
-            : QCoreApplication::translate("ScheduleWindow", "%1 %2 UTC")
-                  .arg(locale.toString(utc.date(), QLocale::ShortFormat), time);
+    const QString at = utc.date() == QDateTime::currentDateTimeUtc().date()
+                           ? QCoreApplication::translate("ScheduleWindow", "%1 UTC").arg(time)
+                           : QCoreApplication::translate("ScheduleWindow", "%1 %2 UTC")
+                                 .arg(locale.toString(utc.date(), QLocale::ShortFormat), time);
     return QCoreApplication::translate("ScheduleWindow", "&Last download, %1").arg(at);
 }
 

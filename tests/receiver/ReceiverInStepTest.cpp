@@ -40,26 +40,34 @@ TEST_F(ReceiverInStepTest, FollowsEditsSavesLoadsAndUndo) {
         {"an edit", [&] { deleteFirstAmRow(); }, false},
         {"its undo, back to the saved lists", [&] { commands.undoStack().undo(); }, true},
         {"its redo", [&] { commands.undoStack().redo(); }, false},
-        {"an undo past the save", [&] {
+        {"an undo past the save",
+         [&] {
              commands.undoStack().undo();
              commands.undoStack().undo();
-         }, false},
+         },
+         false},
         {"redo to the saved lists again", [&] { commands.undoStack().redo(); }, true},
-        {"a load of other lists", [&] {
+        {"a load of other lists",
+         [&] {
              putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
              putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
              commands.loadFromReceiver();
-         }, true},
+         },
+         true},
         {"a delete on the loaded AM list, which is empty", [&] { deleteFirstAmRow(); }, true},
-        {"an FM edit after the load", [&] {
+        {"an FM edit after the load",
+         [&] {
              window.selection[ListKind::FM] = {0};
              commands.deleteSelectedRows(ListKind::FM);
-         }, false},
+         },
+         false},
         {"its undo, back to the loaded lists", [&] { commands.undoStack().undo(); }, true},
-        {"the load undone", [&] {
+        {"the load undone",
+         [&] {
              commands.undoStack().undo();
              commands.undoStack().undo();
-         }, false},
+         },
+         false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -95,7 +103,8 @@ TEST_F(ReceiverInStepTest, AFailedSaveOrLoadChangesNothingKnown) {
     ASSERT_EQ(commands.sameAsReceiver(), false);
     disconnectReceiver();
     commands.saveToReceiver();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Can't find disk,please connect DRM receiver to PC"));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Can't find disk,please connect DRM receiver to PC"));
     EXPECT_EQ(commands.sameAsReceiver(), false);
     commands.loadFromReceiver();
     EXPECT_EQ(commands.sameAsReceiver(), false);
@@ -113,17 +122,20 @@ TEST(ReceiverTexts, SayWhereTheReceiverIsAndWhetherTheListsMatchIt) {
         {"/media/me/100%2 disk/", "Receiver at /media/me/100%2 disk"},
         {"/", "Receiver at /"},
     };
-    for (const Case& c : places) EXPECT_EQ(ReceiverPlaceText(c.root), c.place) << c.root.toStdString();
+    for (const Case& c : places)
+        EXPECT_EQ(ReceiverPlaceText(c.root), c.place) << c.root.toStdString();
     EXPECT_EQ(ReceiverStateText(std::nullopt), QString());
     EXPECT_EQ(ReceiverStateText(true), QStringLiteral("Same as the receiver"));
     EXPECT_EQ(ReceiverStateText(false),
               QStringLiteral("Changed since the last save to the receiver"));
 
     StationBook book;
-    for (int i = 0; i < 143; ++i) book.list(ListKind::DRM).appendRecords({{"D", "7000", "00:00-01:00", "W"}});
+    for (int i = 0; i < 143; ++i)
+        book.list(ListKind::DRM).appendRecords({{"D", "7000", "00:00-01:00", "W"}});
     for (int i = 0; i < 12; ++i) book.list(ListKind::AM).appendRecords({{"A", "603", "MW"}});
     for (int i = 0; i < 5; ++i) book.list(ListKind::FM).appendRecords({{"F", "88.5", "VHF"}});
-    for (int i = 0; i < 8; ++i) book.list(ListKind::Favourite).appendRecords({{"V", "603  kHz", "AM"}});
+    for (int i = 0; i < 8; ++i)
+        book.list(ListKind::Favourite).appendRecords({{"V", "603  kHz", "AM"}});
     EXPECT_EQ(SavedToReceiverText("/media/me/%1 RX/", book),
               QStringLiteral("Saved to /media/me/%1 RX: 143 DRM, 12 AM, 5 FM, 8 favourites"));
 }

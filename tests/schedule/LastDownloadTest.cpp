@@ -43,13 +43,17 @@ TEST(LastDownload, WhatElseStandsInItsPlaceIsNeitherWrittenThroughNorOffered) {
         bool replaced;  // by a rename over it, never opened
     };
     const Case cases[] = {
-        {"a link to a file elsewhere", [](const QString& dir, const QString& path) {
+        {"a link to a file elsewhere",
+         [](const QString& dir, const QString& path) {
              WriteBytes(QDir(dir).filePath("elsewhere"), "mine");
              return MakeLink(QDir(dir).filePath("elsewhere"), path);
-         }, false},
-        {"a dangling link", [](const QString& dir, const QString& path) {
+         },
+         false},
+        {"a dangling link",
+         [](const QString& dir, const QString& path) {
              return MakeLink(QDir(dir).filePath("nothing"), path);
-         }, false},
+         },
+         false},
         {"a FIFO", [](const QString&, const QString& path) { return MakeFifo(path); }, true},
         {"a folder", [](const QString&, const QString& path) { return MakeFolder(path); }, false},
     };

@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 // One Qt application with widgets for every test of an executable, on the offscreen platform
 // unless the environment names another. The per-user configuration and cache
@@ -10,7 +11,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir user;
     if (!user.isValid()) return 1;
-    for (const char* name : {"config", "cache"}) QDir(user.path()).mkpath(QString::fromLatin1(name));
+    for (const char* name : {"config", "cache"})
+        QDir(user.path()).mkpath(QString::fromLatin1(name));
     qputenv("XDG_CONFIG_HOME", QDir(user.path()).filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", QDir(user.path()).filePath(QStringLiteral("cache")).toLocal8Bit());
     QApplication app(argc, argv);

@@ -88,15 +88,19 @@ TEST(ReceiverPanel, TellsWhetherTheListsChangedSinceTheLastSave) {
         {"an edit", [&] { rig.deleteFirstRow(ListKind::DRM); }, changed},
         {"Undo back to the saved lists", [&] { undo->trigger(); }, same},
         {"Redo", [&] { redo->trigger(); }, changed},
-        {"a sort", [&] {
+        {"a sort",
+         [&] {
              undo->trigger();
              rig.window.sortByHeader(ListKind::FM, 1);
-         }, changed},
+         },
+         changed},
         {"its undo", [&] { undo->trigger(); }, same},
-        {"another save", [&] {
+        {"another save",
+         [&] {
              rig.deleteFirstRow(ListKind::FM);
              rig.window.commandSaveToReceiver();
-         }, same},
+         },
+         same},
         {"a load of what was saved", [&] { rig.window.commandLoadFromReceiver(); }, same},
         {"the load undone", [&] { undo->trigger(); }, same},
         {"undone past the last save", [&] { undo->trigger(); }, changed},

@@ -67,10 +67,12 @@ TEST(StatusTexts, CtrlZIsOfferedOnlyAfterAChangeThatIsAnUndoStep) {
         {"a sort", [](StatusRig& r) { r.window.sortByHeader(ListKind::AM, 1); }, true},
         {"Export List", [](StatusRig& r) { r.window.commandExportList(); }, false},
         {"Export All Lists", [](StatusRig& r) { r.window.commandExportAll(); }, false},
-        {"an import", [](StatusRig& r) {
+        {"an import",
+         [](StatusRig& r) {
              r.window.commandExportList();
              r.window.commandImport();
-         }, true},
+         },
+         true},
         {"Sync From Internet", [](StatusRig& r) { r.window.commandSyncInternet(); }, true},
     };
     for (const Case& c : cases) {
@@ -95,9 +97,9 @@ TEST(StatusTexts, ALongStepTextGivesWayToTheClockWholeInItsTooltip) {
     auto* time = rig.window.statusBar()->findChild<QLabel*>(QStringLiteral("timePanel"));
     ASSERT_TRUE(step && date && time);
 
-    const QString longText =
-        QStringLiteral("Add 25 rows to DRM List from a schedule with a very long name indeed, "
-                       "chosen in Browse Schedule \u2014 Ctrl+Z takes it back");
+    const QString longText = QStringLiteral(
+        "Add 25 rows to DRM List from a schedule with a very long name indeed, "
+        "chosen in Browse Schedule \u2014 Ctrl+Z takes it back");
     rig.window.showNote(longText);
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.window.stepText(), longText);
@@ -113,7 +115,8 @@ TEST(StatusTexts, ALongStepTextGivesWayToTheClockWholeInItsTooltip) {
     rig.window.resize(560, 400);
     QCoreApplication::processEvents();
     auto* text = rig.window.statusBar()->findChild<QLabel*>(QStringLiteral("textPanel"));
-    auto* receiver = rig.window.statusBar()->findChild<ElidedLabel*>(QStringLiteral("receiverPanel"));
+    auto* receiver =
+        rig.window.statusBar()->findChild<ElidedLabel*>(QStringLiteral("receiverPanel"));
     ASSERT_TRUE(text && receiver);
     ASSERT_LE(rig.window.width(), 600);
     EXPECT_GE(text->width(), text->sizeHint().width());
@@ -141,21 +144,24 @@ TEST(StatusTexts, TheSortArrowShowsOnlyWhileTheListIsInThatOrder) {
         {"nothing else", [](StatusRig&) {}, true},
         {"a change on another list", [](StatusRig& r) { r.deleteFirstRow(ListKind::AM); }, true},
         {"a delete", [](StatusRig& r) { r.deleteFirstRow(ListKind::DRM); }, false},
-        {"an edit", [](StatusRig& r) {
-             r.book.list(ListKind::DRM).setText(0, 0, QStringLiteral("Other"));
-         }, false},
-        {"an undo of the sort", [](StatusRig& r) {
-             r.window.barAction(QStringLiteral("Undo"))->trigger();
-         }, false},
-        {"an import", [](StatusRig& r) {
+        {"an edit",
+         [](StatusRig& r) { r.book.list(ListKind::DRM).setText(0, 0, QStringLiteral("Other")); },
+         false},
+        {"an undo of the sort",
+         [](StatusRig& r) { r.window.barAction(QStringLiteral("Undo"))->trigger(); }, false},
+        {"an import",
+         [](StatusRig& r) {
              r.window.commandExportList();
              r.window.commandImport();
-         }, false},
+         },
+         false},
         {"a sync", [](StatusRig& r) { r.window.commandSyncInternet(); }, false},
-        {"the sort again", [](StatusRig& r) {
+        {"the sort again",
+         [](StatusRig& r) {
              r.deleteFirstRow(ListKind::DRM);
              r.window.sortByHeader(ListKind::DRM, 0);
-         }, true},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

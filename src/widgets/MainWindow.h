@@ -214,6 +214,7 @@ private:
     ElidedLabel* m_receiverPanel = nullptr;
     ElidedLabel* m_receiverStatePanel = nullptr;
     ReceiverWatch* m_receiverWatch = nullptr;
+    QMetaObject::Connection m_followSteps;  // the receiver's state follows the undo stack
     QLabel* m_findPanel = nullptr;
     FindBar* m_findBar = nullptr;
     PathChooser m_choosePath;

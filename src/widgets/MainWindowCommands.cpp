@@ -152,7 +152,8 @@ QAction* MainWindow::menuAction(const QString& name) const {
 QAction* MainWindow::barAction(const QString& name) const { return m_actions->find(name); }
 
 void MainWindow::setCommands(ListCommands* commands) {
-    if (m_commands) disconnect(&m_commands->undoStack(), nullptr, this, nullptr);
+    // Safe whether or not the old commands are still there.
+    disconnect(m_followSteps);
     m_commands = commands;
     m_actions->followUndoStack(commands ? &commands->undoStack() : nullptr);
     delete m_receiverWatch;
@@ -161,8 +162,8 @@ void MainWindow::setCommands(ListCommands* commands) {
         m_receiverWatch = new ReceiverWatch(commands->receiver().volumes(), this);
         connect(m_receiverWatch, &ReceiverWatch::changed, this, &MainWindow::showReceiverPlace);
         // Every change of the lists is a step, an undo or a redo.
-        connect(&commands->undoStack(), &QUndoStack::indexChanged, this,
-                &MainWindow::showReceiverState);
+        m_followSteps = connect(&commands->undoStack(), &QUndoStack::indexChanged, this,
+                                &MainWindow::showReceiverState);
     }
     showReceiverPlace(m_receiverWatch ? m_receiverWatch->root() : QString());
     showReceiverState();

@@ -243,7 +243,7 @@ QString captionInWords(const QString& caption) {
 }
 
 // A caption as plain words: no access key mark, "&&" as "&".
-QString plainWords(QString caption) {
+QString plainWords(const QString& caption) {
     QString plain;
     for (qsizetype i = 0; i < caption.size(); ++i) {
         if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size()) ++i;

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "app/WorkingCopies.h"
+#include "session/WorkingCopies.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "commands/SaveBeforeClose.h"

@@ -5,7 +5,7 @@
 #include "commands/ColumnSort.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
-#include "commands/TransferMessages.h"
+#include "session/TransferMessages.h"
 #include "files/ListLoaders.h"
 #include "model/ListKindInfo.h"
 #include "receiver/ReceiverLink.h"

@@ -2,7 +2,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "files/ListCsv.h"

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
-#include "commands/ScheduleBrowserMessages.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "schedule/ScheduleEntries.h"
 #include "schedule/ScheduleFetcher.h"
 #include "schedule/ScheduleParser.h"

@@ -1,4 +1,4 @@
-#include "commands/ScheduleBrowserMessages.h"
+#include "session/ScheduleBrowserMessages.h"
 
 #include <QCoreApplication>
 #include <QStringList>

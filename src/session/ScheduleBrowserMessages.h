@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "model/ShownText.h"
 #include "schedule/RebuildLeftOut.h"
 #include "schedule/ScheduleChoice.h"

@@ -1,4 +1,4 @@
-#include "app/WorkingCopies.h"
+#include "session/WorkingCopies.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -62,11 +62,7 @@ QVector<FileFailure> ProgramSession::saveWorkingCopies() {
     return failures;
 }
 
-QStringList ProgramSession::replacedFileNames() const {
-    return {QFileInfo(m_book.context().listFilePath).fileName(),
-            QFileInfo(m_book.context().userFilePath).fileName(), QStringLiteral("config.ini"),
-            ScheduleFileName};
-}
+QStringList ProgramSession::replacedFileNames() const { return ReplacedFileNames(m_book); }
 
 bool ProgramSession::saveBeforeClose() {
     if (m_finished || m_savedAtClose) return true;

@@ -18,12 +18,7 @@ RebuildLeftOut ShowScheduleRebuild(const QString& text, const ScheduleRebuild& r
         messages.show(ProgramTitle,
                       QCoreApplication::translate("SyncCommand", "Illegal file,sync failed"));
     } else {
-        messages.show(
-            ProgramTitle,
-            rebuild.appended > 0
-                ? QCoreApplication::translate("SyncCommand", "The number of new station is: %1")
-                      .arg(rebuild.appended)
-                : QCoreApplication::translate("SyncCommand", "No new station"));
+        messages.show(ProgramTitle, NewStationsText(rebuild.appended));
         // The entries framed as the rebuild framed them, so the counts add up.
         leftOut = CountRebuildLeftOut(ParseScheduleEntries(text).entries);
         leftOut.stations = rebuild.appended;

@@ -135,3 +135,10 @@ QString CannotOpenScheduleMessage(const QString& path, const QString& reason) {
                                        "Cannot open the schedule file %1!%2")
         .arg(path, reason);
 }
+
+QString NewStationsText(int appended) {
+    return appended > 0
+               ? QCoreApplication::translate("SyncCommand", "The number of new station is: %1")
+                     .arg(appended)
+               : QCoreApplication::translate("SyncCommand", "No new station");
+}

@@ -13,6 +13,10 @@
 // several reasons; the empty text when nothing was left out.
 QString LeftOutText(const RebuildLeftOut& leftOut);
 
+// The box after Sync From Internet rebuilt the DRM list: how many stations it
+// appended ("No new station" for none).
+QString NewStationsText(int appended);
+
 // "141 stations; " followed by LeftOutText, or "141 stations" alone.
 QString RebuildSummaryText(const RebuildLeftOut& leftOut);
 

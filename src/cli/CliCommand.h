@@ -11,6 +11,7 @@ struct CliCommand {
     const char* name;
     const char* summary;  // one line for the whole program's help
     void (*declare)(QCommandLineParser& parser);
+    bool takesArguments;  // positional arguments besides the options
     CliStatus (*run)(CliRun& run);
 };
 

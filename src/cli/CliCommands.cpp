@@ -60,18 +60,18 @@ CliStatus CliRun::usage(const QString& text) const {
 
 const QVector<CliCommand>& CliCommands() {
     static const QVector<CliCommand> commands = {
-        {"show", "Print the lists as the window shows them", DeclareShow, RunShow},
-        {"export", "Export one list, or all four, as CSV files", DeclareExport, RunExport},
-        {"import", "Append the rows of a CSV file to a list", DeclareImport, RunImport},
-        {"check", "Report every problem in the list files", DeclareCheck, RunCheck},
-        {"receiver", "Print the receiver's mount path", DeclareNothing, RunReceiver},
-        {"load", "Load From Receiver into the working copies", DeclareNothing, RunLoad},
-        {"save", "Save To Receiver from the working copies", DeclareNothing, RunSave},
-        {"sync", "Sync From Internet: rebuild the DRM list from the schedule", DeclareSync,
+        {"show", "Print the lists as the window shows them", DeclareShow, false, RunShow},
+        {"export", "Export one list, or all four, as CSV files", DeclareExport, false, RunExport},
+        {"import", "Append the rows of a CSV file to a list", DeclareImport, true, RunImport},
+        {"check", "Report every problem in the list files", DeclareCheck, true, RunCheck},
+        {"receiver", "Print the receiver's mount path", DeclareNothing, false, RunReceiver},
+        {"load", "Load From Receiver into the working copies", DeclareNothing, false, RunLoad},
+        {"save", "Save To Receiver from the working copies", DeclareNothing, false, RunSave},
+        {"sync", "Sync From Internet: rebuild the DRM list from the schedule", DeclareSync, false,
          RunSync},
-        {"on-air", "Print the schedule's entries on air at a time", DeclareOnAir, RunOnAir},
-        {"backups", "List the backups of the receiver's files", DeclareNothing, RunBackups},
-        {"restore", "Restore one backup into the working copies", DeclareRestore, RunRestore},
+        {"on-air", "Print the schedule's entries on air at a time", DeclareOnAir, false, RunOnAir},
+        {"backups", "List the backups of the receiver's files", DeclareNothing, false, RunBackups},
+        {"restore", "Restore one backup into the working copies", DeclareRestore, true, RunRestore},
     };
     return commands;
 }
@@ -111,6 +111,10 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     const QCommandLineOption help = parser.addHelpOption();
     command->declare(parser);
     if (!parser.parse(rest)) return int(run.usage(parser.errorText()));
+    if (!command->takesArguments && !parser.positionalArguments().isEmpty() &&
+        !parser.isSet(help))
+        return int(run.usage(QStringLiteral("%1 takes no arguments: %2")
+                                 .arg(name, parser.positionalArguments().join(u' '))));
     if (parser.isSet(help)) {
         // The usage line with the command in it.
         QString text = parser.helpText();

@@ -18,9 +18,6 @@ namespace {
 
 namespace Names = ListFileNames;
 
-// Larger than any receiver's disk, and than any list the program writes.
-constexpr qint64 MaxCheckedFileBytes = 256 * 1024 * 1024;
-
 QString tr(const char* text) { return QCoreApplication::translate("ListFileCheck", text); }
 
 // The file's key of each column, by column; the band has none.
@@ -97,11 +94,10 @@ public:
             }
             checkRecord(kind, n, section, loaded.records()[n]);
         }
-        // Sections past the count are never loaded; they are told one by one
-        // up to the first gap.
+        // Sections past the count are never loaded, wherever they stand.
         for (int n = count; n < MaxFileRecords; ++n) {
             const QString section = sectionName(kind, n);
-            if (m_profile.findSection(section) < 0) break;
+            if (m_profile.findSection(section) < 0) continue;
             add(section, {}, {},
                 tr("The section is past the count (%1 = %2) and is not read")
                     .arg(format.countKey.toString(), countText.isEmpty() ? QStringLiteral("0")
@@ -121,7 +117,8 @@ private:
         const QVector<ColumnSpec>& columns = ListColumns(kind);
         for (int c = 0; c < columns.size(); ++c) {
             const QStringView key = keyOf(kind, c);
-            if (key.isEmpty() || !message.startsWith(columns[c].caption)) continue;
+            const QString label = columns[c].caption.section(u'(', 0, 0).trimmed();
+            if (key.isEmpty() || !message.startsWith(label + u':')) continue;
             add(section, key.toString(), m_profile.value(section, key), message);
             return;
         }

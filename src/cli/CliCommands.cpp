@@ -1,9 +1,8 @@
-#include "cli/CliCommand.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "cli/CliCommand.h"
 #include "cli/CommandSteps.h"
 #include "session/ProgramFolder.h"
 
@@ -17,11 +16,12 @@ const QCommandLineOption FolderOption(QStringLiteral("folder"),
 QString programName() { return QStringLiteral("tunebook-cli"); }
 
 QString wholeHelp() {
-    QString text = QStringLiteral(
-        "Usage: %1 COMMAND [options]\n"
-        "Reads, writes and converts Tunebook's station lists without opening the window.\n\n"
-        "Commands:\n")
-                       .arg(programName());
+    QString text =
+        QStringLiteral(
+            "Usage: %1 COMMAND [options]\n"
+            "Reads, writes and converts Tunebook's station lists without opening the window.\n\n"
+            "Commands:\n")
+            .arg(programName());
     for (const CliCommand& command : CliCommands())
         text += QStringLiteral("  %1%2\n")
                     .arg(QString::fromLatin1(command.name).leftJustified(10),
@@ -103,16 +103,14 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
 
     QStringList rest = arguments;
     rest.removeAt(at);
-    parser.setApplicationDescription(QStringLiteral("%1 %2: %3.")
-                                         .arg(programName(), name,
-                                              QString::fromUtf8(command->summary)));
+    parser.setApplicationDescription(
+        QStringLiteral("%1 %2: %3.").arg(programName(), name, QString::fromUtf8(command->summary)));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(FolderOption);
     const QCommandLineOption help = parser.addHelpOption();
     command->declare(parser);
     if (!parser.parse(rest)) return int(run.usage(parser.errorText()));
-    if (!command->takesArguments && !parser.positionalArguments().isEmpty() &&
-        !parser.isSet(help))
+    if (!command->takesArguments && !parser.positionalArguments().isEmpty() && !parser.isSet(help))
         return int(run.usage(QStringLiteral("%1 takes no arguments: %2")
                                  .arg(name, parser.positionalArguments().join(u' '))));
     if (parser.isSet(help)) {

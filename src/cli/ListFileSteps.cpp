@@ -45,7 +45,6 @@ std::optional<ListKind> oneList(const CliRun& run) {
     return kinds->front();
 }
 
-
 }  // namespace
 
 void DeclareNothing(QCommandLineParser&) {}
@@ -102,7 +101,8 @@ CliStatus RunExport(CliRun& run) {
         return run.usage(tr("Give either --list L --output FILE or --all --output-dir DIR"));
     StationBook book(run.folder);
     if (all) {
-        if (!run.parser.isSet(OutputDirOption)) return run.usage(tr("--all needs --output-dir DIR"));
+        if (!run.parser.isSet(OutputDirOption))
+            return run.usage(tr("--all needs --output-dir DIR"));
         if (!ReadLists(run, book)) return CliStatus::Failed;
         const QVector<FileFailure> failures =
             WriteAllListsCsv(book, run.parser.value(OutputDirOption));
@@ -234,8 +234,8 @@ CliStatus RunRestore(CliRun& run) {
     LocalFileStore files;
     const ReceiverBackupContents contents = ReadReceiverBackup(change.book(), *chosen, files);
     if (!contents.restorable()) {
-        run.say(CantCopyFileText(contents.load.failure.value_or(
-            FileFailure{chosen->folder, tr("The backup does not hold both List.ini and User.ini")})));
+        run.say(CantCopyFileText(contents.load.failure.value_or(FileFailure{
+            chosen->folder, tr("The backup does not hold both List.ini and User.ini")})));
         change.close(run);
         return CliStatus::Failed;
     }

@@ -1,7 +1,7 @@
 #include "cli/ListOutput.h"
 
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 
 #include "files/ListCsv.h"
@@ -132,7 +132,8 @@ QByteArray FormatLists(const StationBook& book, const QVector<ListKind>& kinds,
             for (ListKind kind : kinds) {
                 if (!out.isEmpty()) out += '\n';
                 const StationList& list = book.list(kind);
-                out += QStringLiteral("%1 (%2)\n").arg(ShownListName(kind)).arg(list.count()).toUtf8();
+                out +=
+                    QStringLiteral("%1 (%2)\n").arg(ShownListName(kind)).arg(list.count()).toUtf8();
                 out += AlignedTable(ListTable(list)).toUtf8();
             }
             return out;
@@ -154,8 +155,7 @@ QByteArray FormatLists(const StationBook& book, const QVector<ListKind>& kinds,
     return out;
 }
 
-QByteArray FormatTable(const TextTable& table, const QStringList& jsonNames,
-                       OutputFormat format) {
+QByteArray FormatTable(const TextTable& table, const QStringList& jsonNames, OutputFormat format) {
     switch (format) {
         case OutputFormat::Table:
             return AlignedTable(table).toUtf8();

@@ -40,5 +40,4 @@ QByteArray ListJson(const StationList& list, int indent = 0);
 QByteArray FormatLists(const StationBook& book, const QVector<ListKind>& kinds,
                        OutputFormat format);
 // A table in a format; JSON is an array of objects keyed by jsonNames.
-QByteArray FormatTable(const TextTable& table, const QStringList& jsonNames,
-                       OutputFormat format);
+QByteArray FormatTable(const TextTable& table, const QStringList& jsonNames, OutputFormat format);

@@ -31,8 +31,8 @@ QStringList OnAirFieldNames() {
 TextTable OnAirTable(const QVector<OnAirRow>& rows) {
     TextTable table{OnAirFieldNames(), {}};
     for (const OnAirRow& row : rows)
-        table.rows.append({row.programme, row.frequency, row.start, row.stop, row.days,
-                           row.target, row.language, row.site, row.country, row.power});
+        table.rows.append({row.programme, row.frequency, row.start, row.stop, row.days, row.target,
+                           row.language, row.site, row.country, row.power});
     return table;
 }
 

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 
 #include "cli/CommandSteps.h"
 #include "cli/FolderChange.h"
@@ -31,7 +32,8 @@ CliStatus RunReceiver(CliRun& run) {
         run.say(TransferMessageText(TransferOutcome::noReceiver()));
         return CliStatus::Failed;
     }
-    run.out << root << '\n' << Qt::flush;
+    // The mount path, without the trailing separator the receiver's root keeps.
+    run.out << QDir::cleanPath(root) << '\n' << Qt::flush;
     return CliStatus::Done;
 }
 
@@ -50,7 +52,8 @@ CliStatus RunLoad(CliRun& run) {
     // The lists as the copied files give them, then written as at close.
     for (ListKind kind : AllListKinds) change.book().list(kind).removeAll();
     LoadAllLists(change.book());
-    run.say(tr("Loaded from %1: %2").arg(receiver.receiverRoot(), counts(change.book())));
+    run.say(tr("Loaded from %1: %2")
+                .arg(QDir::cleanPath(receiver.receiverRoot()), counts(change.book())));
     return change.close(run) ? CliStatus::Done : CliStatus::Failed;
 }
 
@@ -61,8 +64,11 @@ CliStatus RunSave(CliRun& run) {
     LocalFileStore files;
     ReceiverLink receiver(volumes, files);
     const TransferOutcome outcome = receiver.sendToReceiver(change.book());
-    if (!outcome.done()) run.say(TransferMessageText(outcome));
-    else run.say(tr("Saved to %1: %2").arg(receiver.receiverRoot(), counts(change.book())));
+    if (!outcome.done())
+        run.say(TransferMessageText(outcome));
+    else
+        run.say(tr("Saved to %1: %2")
+                    .arg(QDir::cleanPath(receiver.receiverRoot()), counts(change.book())));
     const bool closed = change.close(run);
     return outcome.done() && closed ? CliStatus::Done : CliStatus::Failed;
 }

@@ -75,8 +75,9 @@ public:
         const QString countText = m_profile.value(Names::Total, format.countKey);
         // Read as the loaders read it: the number its first characters spell.
         const double number = RoundHalfEven(NumericValue(countText));
-        const int count = !(number >= 1) ? 0 : number > MaxFileRecords ? MaxFileRecords
-                                                                        : static_cast<int>(number);
+        const int count = !(number >= 1)            ? 0
+                          : number > MaxFileRecords ? MaxFileRecords
+                                                    : static_cast<int>(number);
         bool whole = false;
         const int written = countText.toInt(&whole);
         if (!countText.isEmpty() && (!whole || written < 0))
@@ -100,8 +101,8 @@ public:
             if (m_profile.findSection(section) < 0) continue;
             add(section, {}, {},
                 tr("The section is past the count (%1 = %2) and is not read")
-                    .arg(format.countKey.toString(), countText.isEmpty() ? QStringLiteral("0")
-                                                                         : countText));
+                    .arg(format.countKey.toString(),
+                         countText.isEmpty() ? QStringLiteral("0") : countText));
         }
     }
 

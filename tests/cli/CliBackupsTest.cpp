@@ -16,18 +16,19 @@ namespace {
 void storeBackup(const QString& folder, const QString& fixture, const QDateTime& at) {
     LocalFileStore files;
     ReceiverBackup backups(files);
-    const auto failure = backups.store(
-        folder,
-        {{"List.ini", ReadBytes(TestDataPath(fixture + "/List.ini"))},
-         {"User.ini", ReadBytes(TestDataPath(fixture + "/User.ini"))}},
-        at);
+    const auto failure =
+        backups.store(folder,
+                      {{"List.ini", ReadBytes(TestDataPath(fixture + "/List.ini"))},
+                       {"User.ini", ReadBytes(TestDataPath(fixture + "/User.ini"))}},
+                      at);
     ASSERT_EQ(failure, std::nullopt);
 }
 
 TEST(CliBackups, ListsEachWithItsTimeAndCounts) {
     QTemporaryDir dir;
     const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
-    storeBackup(folder, "receiver", QDateTime(QDate(2026, 3, 1), QTime(18, 5, 9), QTimeZone::utc()));
+    storeBackup(folder, "receiver",
+                QDateTime(QDate(2026, 3, 1), QTime(18, 5, 9), QTimeZone::utc()));
     storeBackup(folder, "typical", QDateTime(QDate(2026, 4, 2), QTime(7, 0), QTimeZone::utc()));
     const CliResult run = RunCli({"backups", "--folder", folder});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -66,7 +67,8 @@ TEST(CliBackups, ABackupMissingAFileIsNotRestored) {
     const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
     storeBackup(folder, "receiver", QDateTime(QDate(2026, 3, 1), QTime(18, 5), QTimeZone::utc()));
     const QString name = ReceiverBackup::backupNames(folder).front();
-    ASSERT_TRUE(QFile::remove(QDir(ReceiverBackup::backupsFolder(folder)).filePath(name + "/User.ini")));
+    ASSERT_TRUE(
+        QFile::remove(QDir(ReceiverBackup::backupsFolder(folder)).filePath(name + "/User.ini")));
     const CliResult run = RunCli({"restore", name, "--folder", folder});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("Can't copy file: ")) << run.err.toStdString();

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                   crlf({"[Total]", "drmnumber=1", "[0DRMSchedule]", "Frequency=3995",
                         "Programme=Radio A", "StartStopTimeUTC=06:00-07:00"}),
                   {"0DRMSchedule|Target||Target: Input can't be empty"}},
-        CheckCase{"NoListFile", QByteArray("just some text\r\n"),
+        CheckCase{"NoListFile",
+                  QByteArray("just some text\r\n"),
                   {"|||The file is not a station list file: it holds no [Total] section"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

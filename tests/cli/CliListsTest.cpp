@@ -27,12 +27,11 @@ TEST(CliShow, TableIsAlignedUnderTheCaptions) {
     const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
     const CliResult run = RunCli({"show", folderArg(), folder, "--list", "am"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(QString::fromUtf8(run.out),
-              QStringLiteral("AM List (3)\n"
-                             "Programme   Frequency(kHz)  Band\n"
-                             "Rádio Ñ LW  198             LW\n"
-                             "Medium One  999             MW\n"
-                             "Short One   6005            SW\n"));
+    EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("AM List (3)\n"
+                                                         "Programme   Frequency(kHz)  Band\n"
+                                                         "Rádio Ñ LW  198             LW\n"
+                                                         "Medium One  999             MW\n"
+                                                         "Short One   6005            SW\n"));
 }
 
 // Each list in each format against the lists as the window loads them.
@@ -52,7 +51,8 @@ TEST_P(CliShowFormats, CsvAndJsonHoldTheWindowsCells) {
     StationBook window;
     LoadAsWindow(folder, window);
 
-    const CliResult csv = RunCli({"show", folderArg(), folder, "--list", c.list, "--format", "csv"});
+    const CliResult csv =
+        RunCli({"show", folderArg(), folder, "--list", c.list, "--format", "csv"});
     ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
     QByteArray expected;
     for (ListKind kind : c.kinds) {
@@ -94,9 +94,9 @@ TEST_P(CliShowFormats, CsvAndJsonHoldTheWindowsCells) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CliShowFormats,
     ::testing::Values(
-        ShowCase{"typical", "all", {ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite}},
-        ShowCase{"receiver", "drm", {ListKind::DRM}},
-        ShowCase{"rows", "fm", {ListKind::FM}},
+        ShowCase{
+            "typical", "all", {ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite}},
+        ShowCase{"receiver", "drm", {ListKind::DRM}}, ShowCase{"rows", "fm", {ListKind::FM}},
         ShowCase{"startup", "fav", {ListKind::Favourite}},
         ShowCase{"", "all", {ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite}}));
 
@@ -157,8 +157,7 @@ TEST(CliImport, ImportThenExportIsTheWindowsExport) {
         const char* list[] = {"drm", "am", "fm", "fav"};
         const QString csv = QDir(dir.path()).filePath(ListCsvFileName(kind));
         WriteBytes(csv, ComposeListCsv(window.list(kind)));
-        const CliResult in =
-            RunCli({"import", csv, "--list", list[int(kind)], folderArg(), empty});
+        const CliResult in = RunCli({"import", csv, "--list", list[int(kind)], folderArg(), empty});
         EXPECT_EQ(in.status, 0) << in.err.toStdString();
         const QString back = csv + ".back";
         const CliResult out =
@@ -187,9 +186,8 @@ TEST(CliImport, RefusedRowsAreReportedByLineAndTheRestAdded) {
     EXPECT_EQ(run.status, 1);
     const QString err = QString::fromUtf8(run.err);
     for (const RefusedCsvRow& row : engine.refused)
-        EXPECT_TRUE(err.contains(QStringLiteral("Line %1: %2: %3")
-                                     .arg(row.line)
-                                     .arg(row.text(), row.message)))
+        EXPECT_TRUE(err.contains(
+            QStringLiteral("Line %1: %2: %3").arg(row.line).arg(row.text(), row.message)))
             << err.toStdString();
     EXPECT_TRUE(err.contains("2 rows added to AM List, 2 refused")) << err.toStdString();
     StationBook after;
@@ -207,7 +205,8 @@ TEST(CliImport, AFileRefusedWholeChangesNothing) {
     for (qsizetype c = 0; const HostilePath& hostile : HostileChosenPaths(MaxCsvFileBytes)) {
         const QString path = QDir(dir.path()).filePath(QStringLiteral("hostile%1.csv").arg(++c));
         ASSERT_TRUE(hostile.make(dir.path(), path)) << hostile.name;
-        const CliResult run = RunCli({"import", path, "--list", "drm", folderArg(), folder}, 30'000);
+        const CliResult run =
+            RunCli({"import", path, "--list", "drm", folderArg(), folder}, 30'000);
         ASSERT_TRUE(run.finished) << hostile.name;
         EXPECT_EQ(run.status, 1) << hostile.name;
         EXPECT_TRUE(run.err.contains(("Can't read file: " + path + u'!' + hostile.reason).toUtf8()))

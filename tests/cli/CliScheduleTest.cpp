@@ -34,15 +34,16 @@ QStringList onAirAsWindow(const QDateTime& at) {
 }
 
 struct OnAirCase {
-    const char* at;   // as given on the command line
-    QDateTime utc;    // the same moment
+    const char* at;  // as given on the command line
+    QDateTime utc;   // the same moment
 };
 
 class CliOnAir : public ::testing::TestWithParam<OnAirCase> {};
 
 TEST_P(CliOnAir, GivesTheEntriesOnAirWithTheirFields) {
     const OnAirCase& c = GetParam();
-    const CliResult run = RunCli({"on-air", "--schedule", Browse, "--at", c.at, "--format", "json"});
+    const CliResult run =
+        RunCli({"on-air", "--schedule", Browse, "--at", c.at, "--format", "json"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QJsonArray rows = QJsonDocument::fromJson(run.out).array();
     QStringList names;
@@ -60,18 +61,20 @@ TEST_P(CliOnAir, GivesTheEntriesOnAirWithTheirFields) {
 // The same moments, spelled in UTC, with an offset, and without (UTC then).
 INSTANTIATE_TEST_SUITE_P(
     Table, CliOnAir,
-    ::testing::Values(
-        OnAirCase{"2026-12-18T06:30:00Z", QDateTime(QDate(2026, 12, 18), QTime(6, 30), QTimeZone::utc())},
-        OnAirCase{"2026-12-18T06:30", QDateTime(QDate(2026, 12, 18), QTime(6, 30), QTimeZone::utc())},
-        OnAirCase{"2026-12-18T08:30:00+02:00",
-                  QDateTime(QDate(2026, 12, 18), QTime(6, 30), QTimeZone::utc())},
-        OnAirCase{"2026-12-19T23:00:00Z", QDateTime(QDate(2026, 12, 19), QTime(23, 0), QTimeZone::utc())},
-        OnAirCase{"2026-12-20T12:30:00Z",
-                  QDateTime(QDate(2026, 12, 20), QTime(12, 30), QTimeZone::utc())}));
+    ::testing::Values(OnAirCase{"2026-12-18T06:30:00Z",
+                                QDateTime(QDate(2026, 12, 18), QTime(6, 30), QTimeZone::utc())},
+                      OnAirCase{"2026-12-18T06:30",
+                                QDateTime(QDate(2026, 12, 18), QTime(6, 30), QTimeZone::utc())},
+                      OnAirCase{"2026-12-18T08:30:00+02:00",
+                                QDateTime(QDate(2026, 12, 18), QTime(6, 30), QTimeZone::utc())},
+                      OnAirCase{"2026-12-19T23:00:00Z",
+                                QDateTime(QDate(2026, 12, 19), QTime(23, 0), QTimeZone::utc())},
+                      OnAirCase{"2026-12-20T12:30:00Z",
+                                QDateTime(QDate(2026, 12, 20), QTime(12, 30), QTimeZone::utc())}));
 
 TEST(CliOnAirFile, FieldsAsTheScheduleSpellsThem) {
-    const CliResult run = RunCli(
-        {"on-air", "--schedule", Browse, "--at", "2026-12-18T06:30:00Z", "--format", "csv"});
+    const CliResult run =
+        RunCli({"on-air", "--schedule", Browse, "--at", "2026-12-18T06:30:00Z", "--format", "csv"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QVector<CsvRow> rows = ParseCsv(run.out);
     ASSERT_GE(rows.size(), 2);

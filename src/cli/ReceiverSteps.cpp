@@ -23,6 +23,13 @@ QString counts(const StationBook& book) {
         .arg(book.list(ListKind::Favourite).count());
 }
 
+// The receiver as the window reaches it: the mounted volumes, the files.
+struct Receiver {
+    StorageVolumeSource volumes;
+    LocalFileStore files;
+    ReceiverLink link{volumes, files};
+};
+
 }  // namespace
 
 CliStatus RunReceiver(CliRun& run) {
@@ -40,10 +47,8 @@ CliStatus RunReceiver(CliRun& run) {
 CliStatus RunLoad(CliRun& run) {
     FolderChange change(run.folder);
     if (!change.open(run)) return CliStatus::FolderInUse;
-    StorageVolumeSource volumes;
-    LocalFileStore files;
-    ReceiverLink receiver(volumes, files);
-    const TransferOutcome outcome = receiver.reloadFromReceiver(change.book());
+    Receiver receiver;
+    const TransferOutcome outcome = receiver.link.reloadFromReceiver(change.book());
     if (!outcome.done()) {
         run.say(TransferMessageText(outcome));
         change.close(run);
@@ -53,22 +58,20 @@ CliStatus RunLoad(CliRun& run) {
     for (ListKind kind : AllListKinds) change.book().list(kind).removeAll();
     LoadAllLists(change.book());
     run.say(tr("Loaded from %1: %2")
-                .arg(QDir::cleanPath(receiver.receiverRoot()), counts(change.book())));
+                .arg(QDir::cleanPath(receiver.link.receiverRoot()), counts(change.book())));
     return change.close(run) ? CliStatus::Done : CliStatus::Failed;
 }
 
 CliStatus RunSave(CliRun& run) {
     FolderChange change(run.folder);
     if (!change.open(run)) return CliStatus::FolderInUse;
-    StorageVolumeSource volumes;
-    LocalFileStore files;
-    ReceiverLink receiver(volumes, files);
-    const TransferOutcome outcome = receiver.sendToReceiver(change.book());
+    Receiver receiver;
+    const TransferOutcome outcome = receiver.link.sendToReceiver(change.book());
     if (!outcome.done())
         run.say(TransferMessageText(outcome));
     else
         run.say(tr("Saved to %1: %2")
-                    .arg(QDir::cleanPath(receiver.receiverRoot()), counts(change.book())));
+                    .arg(QDir::cleanPath(receiver.link.receiverRoot()), counts(change.book())));
     const bool closed = change.close(run);
     return outcome.done() && closed ? CliStatus::Done : CliStatus::Failed;
 }

@@ -41,6 +41,21 @@ QString sectionName(ListKind kind, int n) {
     return QString::number(n) + Names::SectionsOf(kind).suffix.toString();
 }
 
+// n for a section named "<n><suffix>" as the loaders spell it (no leading
+// zero), else -1.
+int recordNumber(QStringView name, QStringView suffix) {
+    if (!name.endsWith(suffix, Qt::CaseInsensitive)) return -1;
+    const QStringView digits = name.chopped(suffix.size());
+    if (digits.isEmpty() || digits.size() > 5 || (digits.size() > 1 && digits.front() == u'0'))
+        return -1;
+    int n = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n < MaxFileRecords ? n : -1;
+}
+
 class FileCheck {
 public:
     FileCheck(QString path, QVector<ListFileProblem>& problems)
@@ -96,10 +111,10 @@ public:
             checkRecord(kind, n, section, loaded.records()[n]);
         }
         // Sections past the count are never loaded, wherever they stand.
-        for (int n = count; n < MaxFileRecords; ++n) {
-            const QString section = sectionName(kind, n);
-            if (m_profile.findSection(section) < 0) continue;
-            add(section, {}, {},
+        for (int s = 0; s < m_profile.sectionCount(); ++s) {
+            const int n = recordNumber(m_profile.sectionName(s), format.suffix);
+            if (n < count || m_profile.findSection(m_profile.sectionName(s)) != s) continue;
+            add(m_profile.sectionName(s).toString(), {}, {},
                 tr("The section is past the count (%1 = %2) and is not read")
                     .arg(format.countKey.toString(),
                          countText.isEmpty() ? QStringLiteral("0") : countText));

@@ -97,13 +97,15 @@ TEST(CliOnAirFile, AFileThatIsNoScheduleIsRefused) {
     EXPECT_TRUE(missing.err.contains(path.toUtf8() + ".none")) << missing.err.toStdString();
 }
 
+// One evening entry per programme, each on a frequency of its own.
 QByteArray schedule(const QList<QByteArray>& programmes) {
-    QByteArray text = "[DRMSchedule]\r\n";
-    for (const QByteArray& prog : programmes)
-        text +=
-            "StartStopTimeUTC=0600-0700\r\nDays=1234567\r\nFrequency=3995\r\n"
-            "Target=Europe\r\nLanguage=Swedish\r\nProgramme=" +
-            prog + "\r\nPower=1\r\nSite=x\r\nAzimuth=0\r\n";
+    QByteArray text = "; test schedule\r\n[DRMSchedule]\r\n";
+    int frequency = 5900;
+    for (const QByteArray& programme : programmes)
+        text += "StartStopTimeUTC=1800-1930\r\nDays[SMTWTFS]=1111111\r\nFrequency=" +
+                QByteArray::number(frequency += 10) +
+                "\r\nTarget=Asia\r\nLanguage=English\r\nProgramme=" + programme +
+                "\r\nSite=Here\r\nCountry=There\r\nPower=5\r\n";
     return text;
 }
 
@@ -125,7 +127,8 @@ TEST(CliSync, DryRunPrintsTheNewListAndChangesNothing) {
     const QJsonArray drm = QJsonDocument::fromJson(run.out).object().value("drm").toArray();
     ASSERT_EQ(drm.size(), 2);
     EXPECT_EQ(drm[0].toObject().value("programme").toString(), "North");
-    EXPECT_EQ(drm[1].toObject().value("time").toString(), "06:00-07:00");
+    EXPECT_EQ(drm[1].toObject().value("time").toString(), "18:00-19:30");
+    EXPECT_EQ(drm[1].toObject().value("frequency").toString(), "5920");
     EXPECT_TRUE(run.err.contains("The number of new station is: 2")) << run.err.toStdString();
     EXPECT_EQ(WorkingCopyBytes(folder), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

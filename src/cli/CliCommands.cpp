@@ -54,7 +54,8 @@ qsizetype commandIndex(const QStringList& arguments) {
 
 CliStatus CliRun::usage(const QString& text) const {
     say(text);
-    say(QCoreApplication::translate("CliCommands", "Try '%1 --help'.").arg(programName()));
+    const QString help = command.isEmpty() ? programName() : programName() + u' ' + command;
+    say(QCoreApplication::translate("CliCommands", "Try '%1 --help'.").arg(help));
     return CliStatus::Usage;
 }
 
@@ -98,8 +99,9 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     for (const CliCommand& c : CliCommands())
         if (name == QLatin1StringView(c.name)) command = &c;
     QCommandLineParser parser;
-    CliRun run{parser, {}, out, err};
+    CliRun run{parser, {}, {}, out, err};
     if (!command) return int(run.usage(QStringLiteral("Unknown command: %1").arg(name)));
+    run.command = name;
 
     QStringList rest = arguments;
     rest.removeAt(at);

@@ -16,6 +16,7 @@ enum class CliStatus : int {
 // streams (results on out, messages and progress on err).
 struct CliRun {
     QCommandLineParser& parser;
+    QString command;  // empty until one is known
     QString folder;
     QTextStream& out;
     QTextStream& err;

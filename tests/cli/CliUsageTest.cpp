@@ -75,6 +75,14 @@ TEST_P(CliUsageErrors, EndWithStatusTwoAndTouchNothing) {
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    // Where help is: the command's own once there is one.
+    const QString command = c.arguments.isEmpty() || c.arguments.front() == u"frobnicate"
+                                ? QString()
+                                : u' ' + c.arguments.front();
+    if (!c.arguments.isEmpty()) {
+        EXPECT_TRUE(run.err.endsWith(("Try 'tunebook-cli" + command + " --help'.\n").toUtf8()))
+            << run.err.toStdString();
+    }
     EXPECT_EQ(WorkingCopyBytes(folder), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{"List.ini", "User.ini"}));

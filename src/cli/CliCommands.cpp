@@ -112,10 +112,11 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     const QCommandLineOption help = parser.addHelpOption();
     command->declare(parser);
     if (!parser.parse(rest)) return int(run.usage(parser.errorText()));
-    if (!command->takesArguments && !parser.positionalArguments().isEmpty() && !parser.isSet(help))
+    const bool helpAsked = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+    if (!command->takesArguments && !parser.positionalArguments().isEmpty() && !helpAsked)
         return int(run.usage(QStringLiteral("%1 takes no arguments: %2")
                                  .arg(name, parser.positionalArguments().join(u' '))));
-    if (parser.isSet(help)) {
+    if (helpAsked) {
         // The usage line with the command in it.
         QString text = parser.helpText();
         text.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),

@@ -45,6 +45,11 @@ TEST(CliUsage, EveryCommandHasItsOwnHelpAndCompletion) {
         EXPECT_TRUE(text(run.out).startsWith(QStringLiteral("Usage: tunebook-cli ") + command))
             << run.out.toStdString();
         EXPECT_TRUE(run.out.contains("--folder")) << command.toStdString();
+        // Help never runs the command, in either of its spellings.
+        const CliResult all = RunCli({command, QStringLiteral("--help-all"), "--folder", "/"});
+        EXPECT_EQ(all.status, 0) << command.toStdString();
+        EXPECT_EQ(all.out, run.out) << command.toStdString();
+        EXPECT_TRUE(all.err.isEmpty()) << all.err.toStdString();
     }
     // The completion offers the same commands.
     const QString completion =

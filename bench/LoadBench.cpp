@@ -19,7 +19,7 @@
 #include "BenchSummary.h"
 #include "InihParse.h"
 #include "ListFileCorpus.h"
-#include "app/WorkingCopies.h"
+#include "session/WorkingCopies.h"
 #include "files/ListLoaders.h"
 #include "files/TextCodec.h"
 #include "files/WorkingCopy.h"

@@ -28,3 +28,12 @@ void WriteFuzzFile(const char* target, const QString& path, const QByteArray& by
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         FuzzFail(target, QStringLiteral("cannot prepare ") + path);
 }
+
+bool WriteFuzzListFiles(const char* target, const QString& listPath, const QString& userPath,
+                        const QByteArray& input) {
+    const qsizetype split = input.indexOf(UserFileSeparator);
+    QFile::remove(userPath);
+    WriteFuzzFile(target, listPath, split < 0 ? input : input.left(split));
+    if (split >= 0) WriteFuzzFile(target, userPath, input.mid(split + UserFileSeparator.size()));
+    return split >= 0;
+}

@@ -20,3 +20,9 @@ const QString& FuzzScratchFolder();
 
 // Creates or empties the file and writes the bytes, or fails.
 void WriteFuzzFile(const char* target, const QString& path, const QByteArray& bytes);
+
+// Writes a target's input as the two list files at their paths: the bytes of
+// List.ini, then, after the separator line, those of User.ini. Without the
+// separator no User.ini is left at all. Returns whether there is a User.ini.
+bool WriteFuzzListFiles(const char* target, const QString& listPath, const QString& userPath,
+                        const QByteArray& input);

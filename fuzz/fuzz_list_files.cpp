@@ -25,14 +25,9 @@
 
 namespace {
 
-const QByteArray& Separator = UserFileSeparator;
 [[noreturn]] void fail(const QString& what) { FuzzFail("fuzz_list_files", what); }
 
 const QString& folder() { return FuzzScratchFolder(); }
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    WriteFuzzFile("fuzz_list_files", path, bytes);
-}
 
 QByteArray readBytes(const QString& path) {
     QFile file(path);
@@ -173,14 +168,10 @@ void compareLists(const StationBook& written, const StationBook& loaded) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const qsizetype split = input.indexOf(Separator);
-
     StationBook book(folder());
     const QString listPath = book.context().listFilePath;
     const QString userPath = book.context().userFilePath;
-    QFile::remove(userPath);
-    writeBytes(listPath, split < 0 ? input : input.left(split));
-    if (split >= 0) writeBytes(userPath, input.mid(split + Separator.size()));
+    WriteFuzzListFiles("fuzz_list_files", listPath, userPath, input);
 
     loadAsAtStartUp(book);
     const QVector<FileFailure> failures = WriteListFiles(book);

@@ -7,6 +7,9 @@ if(NOT result EQUAL 0)
 endif()
 foreach(path
     bin/tunebook
+    bin/tunebook-cli
+    share/man/man1/tunebook-cli.1.gz
+    share/bash-completion/completions/tunebook-cli
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg)

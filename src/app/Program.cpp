@@ -4,7 +4,7 @@
 #include <QSessionManager>
 #include <QTimer>
 
-#include "app/ProgramFolder.h"
+#include "session/ProgramFolder.h"
 #include "app/ProgramSession.h"
 #include "app/SignalWatcher.h"
 #include "app/TestUtcClock.h"

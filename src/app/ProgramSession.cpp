@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <utility>
 
-#include "app/WorkingCopies.h"
+#include "session/WorkingCopies.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "commands/SaveBeforeClose.h"
@@ -65,11 +65,7 @@ QVector<FileFailure> ProgramSession::saveWorkingCopies() {
     return failures;
 }
 
-QStringList ProgramSession::replacedFileNames() const {
-    return {QFileInfo(m_book.context().listFilePath).fileName(),
-            QFileInfo(m_book.context().userFilePath).fileName(), QStringLiteral("config.ini"),
-            ScheduleFileName};
-}
+QStringList ProgramSession::replacedFileNames() const { return ReplacedFileNames(m_book); }
 
 bool ProgramSession::saveBeforeClose() {
     if (m_finished || m_savedAtClose) return true;

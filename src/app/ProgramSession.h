@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/SingleInstance.h"
+#include "session/SingleInstance.h"
 #include "files/ListFileWriter.h"
 #include "model/StationBook.h"
 #include "receiver/LocalFileStore.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "model/ListKindInfo.h"

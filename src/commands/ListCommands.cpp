@@ -6,7 +6,7 @@
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
 #include "commands/ReceiverTexts.h"
-#include "commands/TransferMessages.h"
+#include "session/TransferMessages.h"
 #include "files/ListLoaders.h"
 #include "model/ListKindInfo.h"
 #include "receiver/ReceiverLink.h"

@@ -2,20 +2,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "files/ListCsv.h"
 #include "files/OutsideFile.h"
 #include "receiver/ReceiverLink.h"
-
-namespace {
-
-// The CSV files a list is read from are small; a larger file is refused
-// before it is read whole.
-constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
-
-}  // namespace
 
 bool ListCommands::exportList(ListKind kind, const QString& path) {
     if (const std::optional<FileFailure> failure = WriteListCsv(m_book.list(kind), path)) {
@@ -45,7 +37,7 @@ CsvImport ListCommands::importCsv(ListKind kind, const QString& path) {
     // dropped it, so a link there is theirs, and it is only read. Where the
     // chain ends must still be a regular file (no FIFO to wait on, no device
     // without end), read up to the cap.
-    const OutsideFileRead read = ReadOutsideFile(path, MaxCsvBytes, OutsideLinks::Follow);
+    const OutsideFileRead read = ReadOutsideFile(path, MaxCsvFileBytes, OutsideLinks::Follow);
     if (!read.ok) {
         CsvImport refused;
         refused.reason = CantReadFileText({path, read.reason});

@@ -1,6 +1,6 @@
 #include "commands/SaveBeforeClose.h"
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "commands/MessagePresenter.h"
 
 QString SaveBeforeCloseText(const QVector<FileFailure>& failures) {

@@ -5,7 +5,7 @@
 
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
-#include "commands/ScheduleBrowserMessages.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "commands/ScheduleFileOpen.h"
 #include "model/ShownText.h"
 #include "model/StationList.h"

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
-#include "commands/ScheduleBrowserMessages.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "model/ShownText.h"
 #include "schedule/ScheduleChoice.h"
 

@@ -1,7 +1,7 @@
 #include "commands/ScheduleFileOpen.h"
 
 #include "commands/MessagePresenter.h"
-#include "commands/ScheduleBrowserMessages.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "schedule/ScheduleFile.h"
 
 std::optional<QString> OpenScheduleFile(const QString& path, int codePage,

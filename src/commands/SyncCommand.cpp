@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
-#include "commands/ScheduleBrowserMessages.h"
 #include "files/OutsideFile.h"
 #include "schedule/LastDownload.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "schedule/ScheduleEntries.h"
 #include "schedule/ScheduleFetcher.h"
 #include "schedule/ScheduleFile.h"
@@ -21,12 +21,7 @@ RebuildLeftOut ShowScheduleRebuild(const QString& text, const ScheduleRebuild& r
         messages.show(ProgramTitle,
                       QCoreApplication::translate("SyncCommand", "Illegal file,sync failed"));
     } else {
-        messages.show(
-            ProgramTitle,
-            rebuild.appended > 0
-                ? QCoreApplication::translate("SyncCommand", "The number of new station is: %1")
-                      .arg(rebuild.appended)
-                : QCoreApplication::translate("SyncCommand", "No new station"));
+        messages.show(ProgramTitle, NewStationsText(rebuild.appended));
         // The entries framed as the rebuild framed them, so the counts add up.
         leftOut = CountRebuildLeftOut(ParseScheduleEntries(text).entries);
         leftOut.stations = rebuild.appended;

@@ -89,6 +89,14 @@ QByteArray ComposeListCsv(ListKind kind, const QVector<StationRecord>& records) 
     return out;
 }
 
+void AppendCsvRow(QByteArray& out, const QStringList& fields) {
+    for (qsizetype f = 0; f < fields.size(); ++f) {
+        if (f > 0) out.append(',');
+        appendField(out, fields[f]);
+    }
+    out.append(CsvLineEnd);
+}
+
 QString ListCsvFileName(ListKind kind) { return KindInfo(kind).csvFileName; }
 
 std::optional<FileFailure> WriteListCsv(const StationList& list, const QString& path) {

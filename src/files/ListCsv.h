@@ -31,6 +31,13 @@ inline QByteArray ComposeListCsv(const StationList& list) {
     return ComposeListCsv(list.kind(), list.records());
 }
 
+// One row of any table in the same form, CR LF included, appended to out.
+void AppendCsvRow(QByteArray& out, const QStringList& fields);
+
+// The CSV files a list is read from are small; a larger file is refused
+// before it is read whole.
+inline constexpr qint64 MaxCsvFileBytes = 64 * 1024 * 1024;
+
 // "DRM.csv", "AM.csv", "FM.csv", "Favourite.csv".
 QString ListCsvFileName(ListKind kind);
 

@@ -44,6 +44,13 @@ public:
     // CR LF first when the last line has none). Every line written ends with CR LF.
     void setValue(QStringView section, QStringView key, QStringView value);
 
+    // The section headers in text order, repeated names included.
+    int sectionCount() const { return static_cast<int>(m_sections.size()); }
+    QStringView sectionName(int section) const {
+        const Section& s = m_sections[section];
+        return slice(s.nameBegin, s.nameEnd);
+    }
+
     static constexpr int MaxValueLength = 254;
     static constexpr int MaxKeysAtOnce = 8;
 

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "app/ProgramSession.h"
-#include "app/SingleInstance.h"
+#include "session/SingleInstance.h"
 #include "support/MessageRecorder.h"
 #include "support/SmallVolume.h"
 #include "support/TestFiles.h"

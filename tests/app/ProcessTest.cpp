@@ -13,7 +13,7 @@
 #include <csignal>
 
 #include "app/ProgramSession.h"
-#include "app/SingleInstance.h"
+#include "session/SingleInstance.h"
 #include "support/MessageRecorder.h"
 #include "support/SmallVolume.h"
 #include "support/TestFiles.h"

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/ProgramFolder.h"
+#include "session/ProgramFolder.h"
 #include "app/ProgramSession.h"
 #include "support/MessageRecorder.h"
 #include "support/SmallVolume.h"

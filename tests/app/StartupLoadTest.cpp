@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/WorkingCopies.h"
+#include "session/WorkingCopies.h"
 #include "files/AtomicFile.h"
 #include "files/ListFileWriter.h"
 #include "files/ListLoaders.h"

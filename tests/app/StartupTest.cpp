@@ -12,7 +12,7 @@
 #include <QThread>
 
 #include "app/ProgramSession.h"
-#include "app/SingleInstance.h"
+#include "session/SingleInstance.h"
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"
 #include "commands/ListCommands.h"

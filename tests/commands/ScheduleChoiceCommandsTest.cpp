@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "model/StationBook.h"
 #include "schedule/ScheduleChoice.h"
 #include "schedule/ScheduleEntries.h"

@@ -9,13 +9,13 @@
 #include <QTranslator>
 #include <algorithm>
 
-#include "app/WorkingCopies.h"
-#include "commands/CommandTexts.h"
+#include "session/WorkingCopies.h"
+#include "session/CommandTexts.h"
 #include "rules/CsvImport.h"
 #include "rules/DialogRules.h"
 #include "rules/FieldRules.h"
-#include "commands/ScheduleBrowserMessages.h"
-#include "commands/TransferMessages.h"
+#include "session/ScheduleBrowserMessages.h"
+#include "session/TransferMessages.h"
 #include "files/OutsideFile.h"
 #include "widgets/MessageTextLabel.h"
 #include "widgets/QtMessageResponder.h"

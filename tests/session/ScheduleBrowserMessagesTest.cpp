@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/ScheduleBrowserMessages.h"
+#include "session/ScheduleBrowserMessages.h"
 
 namespace {
 

@@ -34,6 +34,16 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book,
 // lists are loaded again as the loaders read the files.
 void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared);
 
+// The lists of the working copies as start-up would load them, read without
+// changing any file, for a reader beside a running program. A missing copy
+// leaves its lists empty; one that cannot be read, or is not a list file of its
+// kind, is returned as a failure and leaves them empty too.
+QVector<FileFailure> ReadWorkingCopies(StationBook& book);
+
+// Names of the files the writer replaces in the program folder, whose
+// temporaries a killed run may leave there.
+QStringList ReplacedFileNames(const StationBook& book);
+
 // The shutdown write: both working copies regenerated from the lists, then
 // User.ini made writable again.
 QVector<FileFailure> SaveWorkingCopies(const StationBook& book);

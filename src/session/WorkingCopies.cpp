@@ -1,4 +1,4 @@
-#include "app/WorkingCopies.h"
+#include "session/WorkingCopies.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -6,10 +6,12 @@
 
 #include "files/AtomicFile.h"
 #include "files/ListLoaders.h"
+#include "files/OutsideFile.h"
 #include "files/ResetFileAttributes.h"
 #include "files/TextCodec.h"
 #include "files/WorkingCopy.h"
 #include "model/StationBook.h"
+#include "schedule/SyncFromInternet.h"
 
 namespace {
 
@@ -140,6 +142,43 @@ void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared) {
     book.context() = before;
     loadTexts(book, listWritten ? prepared.list : QByteArray(),
               userWritten ? prepared.user : QByteArray());
+}
+
+namespace {
+
+// As large as a working copy start-up still converts.
+constexpr qint64 MaxReadCopyBytes = qint64(2) * 1024 * 1024 * 1024 - 1;
+
+}  // namespace
+
+QVector<FileFailure> ReadWorkingCopies(StationBook& book) {
+    QVector<FileFailure> failures;
+    const auto read = [&](const QString& path, const QStringList& sections) -> QByteArray {
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink()) return {};
+        const OutsideFileRead file = ReadOutsideFile(path, MaxReadCopyBytes, OutsideLinks::Follow);
+        if (!file.ok) {
+            failures.append({path, file.reason});
+            return {};
+        }
+        if (!WorkingCopyBytesReadable(file.bytes, sections)) {
+            failures.append({path, QCoreApplication::translate(
+                                       "WorkingCopies", "The file is not a station list file")});
+            return {};
+        }
+        return WorkingCopyUtf16(file.bytes);
+    };
+    const QByteArray list = read(book.context().listFilePath, ListFileSections());
+    const QByteArray user = read(book.context().userFilePath, UserFileSections());
+    if (!list.isEmpty()) LoadListsFromText(book, MarkedUtf16LEText(list));
+    if (!user.isEmpty()) LoadFavouritesFromText(book, MarkedUtf16LEText(user));
+    return failures;
+}
+
+QStringList ReplacedFileNames(const StationBook& book) {
+    return {QFileInfo(book.context().listFilePath).fileName(),
+            QFileInfo(book.context().userFilePath).fileName(), QStringLiteral("config.ini"),
+            ScheduleFileName};
 }
 
 QVector<FileFailure> SaveWorkingCopies(const StationBook& book) {

@@ -1,8 +1,8 @@
-#include "commands/TransferMessages.h"
+#include "session/TransferMessages.h"
 
 #include <QCoreApplication>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 
 QString TransferMessageText(const TransferOutcome& outcome) {
     switch (outcome.kind) {

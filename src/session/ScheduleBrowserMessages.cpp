@@ -1,4 +1,4 @@
-#include "commands/ScheduleBrowserMessages.h"
+#include "session/ScheduleBrowserMessages.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -134,4 +134,11 @@ QString CannotOpenScheduleMessage(const QString& path, const QString& reason) {
     return QCoreApplication::translate("ScheduleBrowserMessages",
                                        "Cannot open the schedule file %1!%2")
         .arg(path, reason);
+}
+
+QString NewStationsText(int appended) {
+    return appended > 0
+               ? QCoreApplication::translate("SyncCommand", "The number of new station is: %1")
+                     .arg(appended)
+               : QCoreApplication::translate("SyncCommand", "No new station");
 }

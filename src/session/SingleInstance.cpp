@@ -1,4 +1,4 @@
-#include "app/SingleInstance.h"
+#include "session/SingleInstance.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "model/ShownText.h"
 #include "schedule/RebuildLeftOut.h"
 #include "schedule/ScheduleChoice.h"
@@ -12,6 +12,10 @@
 // "5 were left out (3 run over midnight, 2 have a bad frequency) — ..." for
 // several reasons; the empty text when nothing was left out.
 QString LeftOutText(const RebuildLeftOut& leftOut);
+
+// The box after Sync From Internet rebuilt the DRM list: how many stations it
+// appended ("No new station" for none).
+QString NewStationsText(int appended);
 
 // "141 stations; " followed by LeftOutText, or "141 stations" alone.
 QString RebuildSummaryText(const RebuildLeftOut& leftOut);

@@ -1,0 +1,80 @@
+# bash completion for tunebook-cli
+
+_tunebook_cli() {
+    local cur prev words cword
+    _init_completion || return
+
+    local commands="show export import check receiver load save sync on-air backups restore"
+    local command="" i
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+            --folder) ((i++)) ;;
+            -*) ;;
+            *) command=${words[i]}; break ;;
+        esac
+    done
+
+    case $prev in
+        --folder | --output-dir)
+            _filedir -d
+            return
+            ;;
+        --output | --schedule)
+            _filedir
+            return
+            ;;
+        --list)
+            if [[ $command == show ]]; then
+                COMPREPLY=($(compgen -W "drm am fm fav all" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "drm am fm fav" -- "$cur"))
+            fi
+            return
+            ;;
+        --format)
+            COMPREPLY=($(compgen -W "table csv json" -- "$cur"))
+            return
+            ;;
+        --url | --at)
+            return
+            ;;
+    esac
+
+    if [[ -z $command ]]; then
+        if [[ $cur == -* ]]; then
+            COMPREPLY=($(compgen -W "--folder --help --version" -- "$cur"))
+        else
+            COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+        fi
+        return
+    fi
+
+    local options="--folder --help"
+    case $command in
+        show) options+=" --list --format" ;;
+        export) options+=" --list --output --all --output-dir" ;;
+        import) options+=" --list" ;;
+        sync) options+=" --url --dry-run --format" ;;
+        on-air) options+=" --at --schedule --url --format" ;;
+    esac
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+        return
+    fi
+    case $command in
+        import) _filedir csv ;;
+        check) _filedir ini ;;
+        restore)
+            # The backups' names, as the program lists them.
+            local folder="" j
+            for ((j = 1; j < cword; j++)); do
+                [[ ${words[j]} == --folder ]] && folder=${words[j + 1]}
+            done
+            local names
+            names=$(tunebook-cli backups ${folder:+--folder "$folder"} 2>/dev/null |
+                tail -n +2 | cut -d' ' -f1)
+            COMPREPLY=($(compgen -W "$names" -- "$cur"))
+            ;;
+    esac
+} &&
+    complete -F _tunebook_cli tunebook-cli

@@ -1,0 +1,138 @@
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "cli/CliCommand.h"
+#include "cli/CommandSteps.h"
+#include "session/ProgramFolder.h"
+
+namespace {
+
+const QCommandLineOption FolderOption(QStringLiteral("folder"),
+                                      QStringLiteral("The program folder whose working copies are "
+                                                     "meant (default: the one Tunebook uses)."),
+                                      QStringLiteral("DIR"));
+
+QString programName() { return QStringLiteral("tunebook-cli"); }
+
+QString wholeHelp() {
+    QString text =
+        QStringLiteral(
+            "Usage: %1 COMMAND [options]\n"
+            "Reads, writes and converts Tunebook's station lists without opening the window.\n\n"
+            "Commands:\n")
+            .arg(programName());
+    for (const CliCommand& command : CliCommands())
+        text += QStringLiteral("  %1%2\n")
+                    .arg(QString::fromLatin1(command.name).leftJustified(10),
+                         QString::fromUtf8(command.summary));
+    text += QStringLiteral(
+        "\nOptions:\n"
+        "  --folder DIR  The program folder (default: the one Tunebook uses).\n"
+        "  -h, --help    This help; COMMAND --help for one command's.\n"
+        "  -v, --version The version.\n\n"
+        "Exit status: 0 done, 1 failed or rows refused, 2 usage error,\n"
+        "3 the folder is in use by a running Tunebook.\n");
+    return text;
+}
+
+// The command named by the first argument that is neither an option nor the
+// value of --folder.
+qsizetype commandIndex(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == u"--folder") {
+            ++i;
+            continue;
+        }
+        if (!a.startsWith(u'-')) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+CliStatus CliRun::usage(const QString& text) const {
+    say(text);
+    const QString help = command.isEmpty() ? programName() : programName() + u' ' + command;
+    say(QCoreApplication::translate("CliCommands", "Try '%1 --help'.").arg(help));
+    return CliStatus::Usage;
+}
+
+const QVector<CliCommand>& CliCommands() {
+    static const QVector<CliCommand> commands = {
+        {"show", "Print the lists as the window shows them", DeclareShow, false, RunShow},
+        {"export", "Export one list, or all four, as CSV files", DeclareExport, false, RunExport},
+        {"import", "Append the rows of a CSV file to a list", DeclareImport, true, RunImport},
+        {"check", "Report every problem in the list files", DeclareCheck, true, RunCheck},
+        {"receiver", "Print the receiver's mount path", DeclareNothing, false, RunReceiver},
+        {"load", "Load From Receiver into the working copies", DeclareNothing, false, RunLoad},
+        {"save", "Save To Receiver from the working copies", DeclareNothing, false, RunSave},
+        {"sync", "Sync From Internet: rebuild the DRM list from the schedule", DeclareSync, false,
+         RunSync},
+        {"on-air", "Print the schedule's entries on air at a time", DeclareOnAir, false, RunOnAir},
+        {"backups", "List the backups of the receiver's files", DeclareNothing, false, RunBackups},
+        {"restore", "Restore one backup into the working copies", DeclareRestore, true, RunRestore},
+    };
+    return commands;
+}
+
+int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const qsizetype at = commandIndex(arguments);
+    if (at < 0) {
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            const QString& a = arguments[i];
+            if (a == u"--version" || a == u"-v") {
+                out << programName() << ' ' << TUNEBOOK_VERSION << '\n';
+                return int(CliStatus::Done);
+            }
+            if (a == u"--help" || a == u"-h") {
+                out << wholeHelp();
+                return int(CliStatus::Done);
+            }
+        }
+        err << wholeHelp();
+        return int(CliStatus::Usage);
+    }
+    const QString name = arguments[at];
+    const CliCommand* command = nullptr;
+    for (const CliCommand& c : CliCommands())
+        if (name == QLatin1StringView(c.name)) command = &c;
+    QCommandLineParser parser;
+    CliRun run{parser, {}, {}, out, err};
+    if (!command) return int(run.usage(QStringLiteral("Unknown command: %1").arg(name)));
+    run.command = name;
+
+    QStringList rest = arguments;
+    rest.removeAt(at);
+    parser.setApplicationDescription(
+        QStringLiteral("%1 %2: %3.").arg(programName(), name, QString::fromUtf8(command->summary)));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(FolderOption);
+    const QCommandLineOption help = parser.addHelpOption();
+    command->declare(parser);
+    if (!parser.parse(rest)) return int(run.usage(parser.errorText()));
+    const bool helpAsked = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+    if (!command->takesArguments && !parser.positionalArguments().isEmpty() && !helpAsked)
+        return int(run.usage(QStringLiteral("%1 takes no arguments: %2")
+                                 .arg(name, parser.positionalArguments().join(u' '))));
+    if (helpAsked) {
+        // The usage line with the command in it.
+        QString text = parser.helpText();
+        text.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
+                     QStringLiteral("Usage: %1 %2").arg(programName(), name));
+        out << text;
+        return int(CliStatus::Done);
+    }
+    if (parser.isSet(FolderOption)) {
+        run.folder = parser.value(FolderOption);
+        if (!QFileInfo(run.folder).isDir())
+            return int(run.usage(QStringLiteral("No such folder: %1").arg(run.folder)));
+        run.folder = QFileInfo(run.folder).absoluteFilePath();
+    } else {
+        const ProgramFolderChoice choice = ResolveProgramFolder();
+        if (!choice.notice.isEmpty()) run.say(choice.notice);
+        run.folder = choice.folder;
+    }
+    return int(command->run(run));
+}

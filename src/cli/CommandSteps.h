@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <optional>
+
+#include "cli/CliRun.h"
+#include "cli/ListOutput.h"
+
+class StationBook;
+
+// Each command's options and its run, one file per group of commands:
+// ListFileSteps.cpp (show, export, import, check, backups, restore),
+// ReceiverSteps.cpp (receiver, load, save), ScheduleSteps.cpp (sync, on-air).
+void DeclareNothing(QCommandLineParser& parser);
+void DeclareShow(QCommandLineParser& parser);
+void DeclareExport(QCommandLineParser& parser);
+void DeclareImport(QCommandLineParser& parser);
+void DeclareCheck(QCommandLineParser& parser);
+void DeclareSync(QCommandLineParser& parser);
+void DeclareOnAir(QCommandLineParser& parser);
+void DeclareRestore(QCommandLineParser& parser);
+
+CliStatus RunShow(CliRun& run);
+CliStatus RunExport(CliRun& run);
+CliStatus RunImport(CliRun& run);
+CliStatus RunCheck(CliRun& run);
+CliStatus RunReceiver(CliRun& run);
+CliStatus RunLoad(CliRun& run);
+CliStatus RunSave(CliRun& run);
+CliStatus RunSync(CliRun& run);
+CliStatus RunOnAir(CliRun& run);
+CliStatus RunBackups(CliRun& run);
+CliStatus RunRestore(CliRun& run);
+
+// Shared by the steps.
+// The --format option (table, csv or json; table when not given).
+QCommandLineOption FormatOption();
+std::optional<OutputFormat> ChosenFormat(const CliRun& run);
+// The working copies' lists, read without changing a file; false after saying
+// why one could not be read.
+bool ReadLists(const CliRun& run, StationBook& book);
+// Results on standard output, as bytes.
+void WriteOut(const CliRun& run, const QByteArray& bytes);

@@ -1,0 +1,246 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "cli/CommandSteps.h"
+#include "cli/FolderChange.h"
+#include "files/ListCsv.h"
+#include "files/OutsideFile.h"
+#include "model/ListKindInfo.h"
+#include "model/StationBook.h"
+#include "receiver/BackupCatalog.h"
+#include "receiver/LocalFileStore.h"
+#include "rules/CsvImport.h"
+#include "session/CommandTexts.h"
+#include "session/ListFileCheck.h"
+#include "session/WorkingCopies.h"
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("ListFileSteps", text); }
+
+const QCommandLineOption ListOption(QStringLiteral("list"),
+                                    QStringLiteral("The list: drm, am, fm, fav or all."),
+                                    QStringLiteral("L"));
+const QCommandLineOption OutputOption(QStringLiteral("output"),
+                                      QStringLiteral("The CSV file to write."),
+                                      QStringLiteral("FILE"));
+const QCommandLineOption AllOption(QStringLiteral("all"), QStringLiteral("All four lists."));
+const QCommandLineOption OutputDirOption(QStringLiteral("output-dir"),
+                                         QStringLiteral("The folder for DRM.csv, AM.csv, FM.csv "
+                                                        "and Favourite.csv."),
+                                         QStringLiteral("DIR"));
+
+// The one list --list names; nullopt after a usage message.
+std::optional<ListKind> oneList(const CliRun& run) {
+    if (!run.parser.isSet(ListOption)) {
+        run.usage(tr("--list is needed: drm, am, fm or fav"));
+        return std::nullopt;
+    }
+    const std::optional<QVector<ListKind>> kinds = ListsNamed(run.parser.value(ListOption));
+    if (!kinds || kinds->size() != 1) {
+        run.usage(tr("--list takes one list: drm, am, fm or fav"));
+        return std::nullopt;
+    }
+    return kinds->front();
+}
+
+}  // namespace
+
+void DeclareNothing(QCommandLineParser&) {}
+
+QCommandLineOption FormatOption() {
+    return QCommandLineOption(QStringLiteral("format"),
+                              QStringLiteral("table (default), csv or json."),
+                              QStringLiteral("FORMAT"), QStringLiteral("table"));
+}
+
+std::optional<OutputFormat> ChosenFormat(const CliRun& run) {
+    const std::optional<OutputFormat> format =
+        OutputFormatNamed(run.parser.value(QStringLiteral("format")));
+    if (!format) run.usage(tr("--format takes table, csv or json"));
+    return format;
+}
+
+bool ReadLists(const CliRun& run, StationBook& book) {
+    const QVector<FileFailure> failures = ReadWorkingCopies(book);
+    for (const FileFailure& failure : failures) run.say(CantReadFileText(failure));
+    return failures.isEmpty();
+}
+
+void WriteOut(const CliRun& run, const QByteArray& bytes) {
+    run.out.flush();
+    run.out.device()->write(bytes);
+    run.out.device()->waitForBytesWritten(-1);
+}
+
+void DeclareShow(QCommandLineParser& parser) {
+    parser.addOption(QCommandLineOption(ListOption.names(), ListOption.description(),
+                                        ListOption.valueName(), QStringLiteral("all")));
+    parser.addOption(FormatOption());
+}
+
+CliStatus RunShow(CliRun& run) {
+    const std::optional<QVector<ListKind>> kinds = ListsNamed(run.parser.value(ListOption));
+    if (!kinds) return run.usage(tr("--list takes drm, am, fm, fav or all"));
+    const std::optional<OutputFormat> format = ChosenFormat(run);
+    if (!format) return CliStatus::Usage;
+    StationBook book(run.folder);
+    if (!ReadLists(run, book)) return CliStatus::Failed;
+    WriteOut(run, FormatLists(book, *kinds, *format));
+    return CliStatus::Done;
+}
+
+void DeclareExport(QCommandLineParser& parser) {
+    parser.addOptions({ListOption, OutputOption, AllOption, OutputDirOption});
+}
+
+CliStatus RunExport(CliRun& run) {
+    const bool all = run.parser.isSet(AllOption);
+    if (all == run.parser.isSet(ListOption))
+        return run.usage(tr("Give either --list L --output FILE or --all --output-dir DIR"));
+    StationBook book(run.folder);
+    if (all) {
+        if (!run.parser.isSet(OutputDirOption))
+            return run.usage(tr("--all needs --output-dir DIR"));
+        if (!ReadLists(run, book)) return CliStatus::Failed;
+        const QVector<FileFailure> failures =
+            WriteAllListsCsv(book, run.parser.value(OutputDirOption));
+        if (failures.isEmpty()) return CliStatus::Done;
+        run.say(CantWriteFilesText(failures));
+        return CliStatus::Failed;
+    }
+    const std::optional<ListKind> kind = oneList(run);
+    if (!kind) return CliStatus::Usage;
+    if (!run.parser.isSet(OutputOption)) return run.usage(tr("--list needs --output FILE"));
+    if (!ReadLists(run, book)) return CliStatus::Failed;
+    if (const std::optional<FileFailure> failure =
+            WriteListCsv(book.list(*kind), run.parser.value(OutputOption))) {
+        run.say(CantWriteFileText(*failure));
+        return CliStatus::Failed;
+    }
+    return CliStatus::Done;
+}
+
+void DeclareImport(QCommandLineParser& parser) {
+    parser.addOption(ListOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The CSV file to read."));
+}
+
+CliStatus RunImport(CliRun& run) {
+    const QStringList files = run.parser.positionalArguments();
+    if (files.size() != 1) return run.usage(tr("import takes one CSV file"));
+    const std::optional<ListKind> kind = oneList(run);
+    if (!kind) return CliStatus::Usage;
+    const QString& path = files.front();
+    // Read before the folder is taken: a refused file touches nothing. Links
+    // are followed, as for a file chosen in the window's dialog.
+    const OutsideFileRead read = ReadOutsideFile(path, MaxCsvFileBytes, OutsideLinks::Follow);
+    if (!read.ok) {
+        run.say(CantReadFileText({path, read.reason}));
+        return CliStatus::Failed;
+    }
+    FolderChange change(run.folder);
+    if (!change.open(run)) return CliStatus::FolderInUse;
+    StationList& list = change.book().list(*kind);
+    const CsvImport import = CheckCsvImport(list, read.bytes);
+    if (!import.ok) {
+        run.say(import.reason);
+        change.close(run);
+        return CliStatus::Failed;
+    }
+    list.appendRecords(import.records);
+    for (const RefusedCsvRow& row : import.refused)
+        run.say(tr("Line %1: %2: %3").arg(row.line).arg(row.text(), row.message));
+    run.say(tr("%1 rows added to %2, %3 refused")
+                .arg(import.addedCount())
+                .arg(ShownListName(*kind))
+                .arg(import.refused.size()));
+    if (!change.close(run)) return CliStatus::Failed;
+    return import.refused.isEmpty() ? CliStatus::Done : CliStatus::Failed;
+}
+
+void DeclareCheck(QCommandLineParser& parser) {
+    parser.addPositionalArgument(QStringLiteral("LIST.ini"),
+                                 QStringLiteral("A List.ini to check (with a User.ini)."),
+                                 QStringLiteral("[LIST.ini USER.ini]"));
+}
+
+CliStatus RunCheck(CliRun& run) {
+    const QStringList files = run.parser.positionalArguments();
+    if (!files.isEmpty() && files.size() != 2)
+        return run.usage(tr("check takes a List.ini and a User.ini, or neither"));
+    const StationBook book(run.folder);
+    const QVector<ListFileProblem> problems =
+        files.isEmpty() ? CheckListFiles(book.context().listFilePath, book.context().userFilePath)
+                        : CheckListFiles(files[0], files[1]);
+    // Problems are the result, on standard output, one per line.
+    TextTable table{{tr("File"), tr("Section"), tr("Key"), tr("Value"), tr("Problem")}, {}};
+    for (const ListFileProblem& p : problems)
+        table.rows.append({p.file, p.section, p.key, p.value, p.problem});
+    if (!problems.isEmpty()) WriteOut(run, AlignedTable(table).toUtf8());
+    run.say(problems.isEmpty() ? tr("No problems found")
+                               : tr("%1 problems found").arg(problems.size()));
+    return problems.isEmpty() ? CliStatus::Done : CliStatus::Failed;
+}
+
+CliStatus RunBackups(CliRun& run) {
+    StationBook book(run.folder);
+    LocalFileStore files;
+    TextTable table{{tr("Name"), tr("Saved (UTC)"), ShownListShortName(ListKind::DRM),
+                     ShownListShortName(ListKind::AM), ShownListShortName(ListKind::FM),
+                     ShownListShortName(ListKind::Favourite)},
+                    {}};
+    for (const ReceiverBackupInfo& backup : ListReceiverBackups(run.folder)) {
+        QStringList row{backup.name,
+                        backup.savedUtc.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
+        if (!backup.refusal.isEmpty()) {
+            row.append(backup.refusal);
+        } else {
+            const ReceiverBackupContents contents = ReadReceiverBackup(book, backup, files);
+            if (contents.read())
+                for (ListKind kind : AllListKinds)
+                    row.append(QString::number(contents.counts[size_t(kind)]));
+            else
+                row.append(contents.load.failure ? contents.load.failure->reason : QString());
+        }
+        table.rows.append(row);
+    }
+    WriteOut(run, AlignedTable(table).toUtf8());
+    return CliStatus::Done;
+}
+
+void DeclareRestore(QCommandLineParser& parser) {
+    parser.addPositionalArgument(QStringLiteral("NAME"),
+                                 QStringLiteral("The backup's name, as backups lists it."));
+}
+
+CliStatus RunRestore(CliRun& run) {
+    const QStringList names = run.parser.positionalArguments();
+    if (names.size() != 1) return run.usage(tr("restore takes the name of one backup"));
+    std::optional<ReceiverBackupInfo> chosen;
+    for (const ReceiverBackupInfo& backup : ListReceiverBackups(run.folder))
+        if (backup.name == names.front()) chosen = backup;
+    if (!chosen) {
+        run.say(tr("No backup is named %1").arg(names.front()));
+        return CliStatus::Failed;
+    }
+    if (!chosen->refusal.isEmpty()) {
+        run.say(CantCopyFileText({chosen->folder, chosen->refusal}));
+        return CliStatus::Failed;
+    }
+    FolderChange change(run.folder);
+    if (!change.open(run)) return CliStatus::FolderInUse;
+    LocalFileStore files;
+    const ReceiverBackupContents contents = ReadReceiverBackup(change.book(), *chosen, files);
+    if (!contents.restorable()) {
+        run.say(CantCopyFileText(contents.load.failure.value_or(FileFailure{
+            chosen->folder, tr("The backup does not hold both List.ini and User.ini")})));
+        change.close(run);
+        return CliStatus::Failed;
+    }
+    for (ListKind kind : AllListKinds)
+        change.book().list(kind).replaceRecords(contents.load.book->list(kind).records());
+    change.book().context() = contents.load.book->context();
+    return change.close(run) ? CliStatus::Done : CliStatus::Failed;
+}

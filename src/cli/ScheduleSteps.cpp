@@ -1,0 +1,166 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimeZone>
+
+#include "cli/CommandSteps.h"
+#include "cli/FolderChange.h"
+#include "cli/OnAirSchedule.h"
+#include "model/StationBook.h"
+#include "schedule/AnsiCodePage.h"
+#include "schedule/RebuildLeftOut.h"
+#include "schedule/ScheduleEntries.h"
+#include "schedule/ScheduleFile.h"
+#include "schedule/ScheduleParser.h"
+#include "schedule/ScheduleUrl.h"
+#include "schedule/SyncFromInternet.h"
+#include "schedule/network/HttpScheduleFetcher.h"
+#include "session/CommandTexts.h"
+#include "session/ScheduleBrowserMessages.h"
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("ScheduleSteps", text); }
+
+const QCommandLineOption UrlOption(QStringLiteral("url"),
+                                   QStringLiteral("The schedule's address (default: the first "
+                                                  "line of config.ini, or the built-in one)."),
+                                   QStringLiteral("URL"));
+const QCommandLineOption DryRunOption(QStringLiteral("dry-run"),
+                                      QStringLiteral("Print what the DRM list would become; "
+                                                     "change nothing."));
+const QCommandLineOption AtOption(QStringLiteral("at"),
+                                  QStringLiteral("The time, ISO 8601 (default now; UTC unless "
+                                                 "it names an offset)."),
+                                  QStringLiteral("TIME"));
+const QCommandLineOption ScheduleOption(QStringLiteral("schedule"),
+                                        QStringLiteral("A schedule file to read instead of a "
+                                                       "fresh download."),
+                                        QStringLiteral("FILE"));
+
+// The download the window makes, to the address given on the command line
+// when there is one.
+class ChosenUrlFetcher : public ScheduleFetcher {
+public:
+    explicit ChosenUrlFetcher(QString url) : m_url(std::move(url)) {}
+    std::optional<QByteArray> fetch(const QString& url) override {
+        return m_http.fetch(m_url.isEmpty() ? url : m_url);
+    }
+
+private:
+    QString m_url;
+    HttpScheduleFetcher m_http;
+};
+
+QString scheduleUrl(const CliRun& run) {
+    if (run.parser.isSet(UrlOption)) return run.parser.value(UrlOption);
+    return ReadScheduleUrl(QDir(run.folder).filePath(QStringLiteral("config.ini")),
+                           SystemAnsiCodePage());
+}
+
+// A fresh schedule's text, without writing DRMSchedule.ini; nullopt after
+// saying the download failed.
+std::optional<QString> downloadText(const CliRun& run) {
+    run.say(QCoreApplication::translate("SyncCommand", "Downloading,Please wait..."));
+    ChosenUrlFetcher fetcher(scheduleUrl(run));
+    const std::optional<QByteArray> body = fetcher.fetch({});
+    if (!body) {
+        run.say(ShownText(ScheduleDownloadFailedMessage));
+        return std::nullopt;
+    }
+    return DecodeAnsiText(*body, SystemAnsiCodePage());
+}
+
+// The rebuild's outcome as the window's box and status say it.
+void sayRebuild(const CliRun& run, const QString& text, const ScheduleRebuild& rebuild) {
+    run.say(NewStationsText(rebuild.appended));
+    RebuildLeftOut leftOut = CountRebuildLeftOut(ParseScheduleEntries(text).entries);
+    leftOut.stations = rebuild.appended;
+    if (leftOut.total() > 0) run.say(RebuildSummaryText(leftOut));
+}
+
+}  // namespace
+
+void DeclareSync(QCommandLineParser& parser) {
+    parser.addOptions({UrlOption, DryRunOption, FormatOption()});
+}
+
+CliStatus RunSync(CliRun& run) {
+    const std::optional<OutputFormat> format = ChosenFormat(run);
+    if (!format) return CliStatus::Usage;
+    if (run.parser.isSet(DryRunOption)) {
+        StationBook book(run.folder);
+        if (!ReadLists(run, book)) return CliStatus::Failed;
+        const std::optional<QString> text = downloadText(run);
+        if (!text) return CliStatus::Failed;
+        const ScheduleRebuild rebuild = RebuildFromScheduleText(*text, book.list(ListKind::DRM));
+        if (!rebuild.isSchedule) {
+            run.say(ShownText(NotAScheduleMessage));
+            return CliStatus::Failed;
+        }
+        sayRebuild(run, *text, rebuild);
+        WriteOut(run, FormatLists(book, {ListKind::DRM}, *format));
+        return CliStatus::Done;
+    }
+    FolderChange change(run.folder);
+    if (!change.open(run)) return CliStatus::FolderInUse;
+    run.say(QCoreApplication::translate("SyncCommand", "Downloading,Please wait..."));
+    ChosenUrlFetcher fetcher(run.parser.value(UrlOption));
+    const ScheduleDownload download = DownloadScheduleFile(run.folder, fetcher);
+    if (download.result != ScheduleDownload::Result::Done) {
+        run.say(download.result == ScheduleDownload::Result::NotWritten
+                    ? CantWriteFileText(download.notWritten)
+                    : ShownText(ScheduleDownloadFailedMessage));
+        change.close(run);
+        return CliStatus::Failed;
+    }
+    run.say(QCoreApplication::translate("SyncCommand", "Synchronizing,Please wait..."));
+    const QString text = TakeScheduleFile(run.folder);
+    const ScheduleRebuild rebuild =
+        RebuildFromScheduleText(text, change.book().list(ListKind::DRM));
+    if (!rebuild.isSchedule) {
+        run.say(ShownText(NotAScheduleMessage));
+        change.close(run);
+        return CliStatus::Failed;
+    }
+    sayRebuild(run, text, rebuild);
+    return change.close(run) ? CliStatus::Done : CliStatus::Failed;
+}
+
+void DeclareOnAir(QCommandLineParser& parser) {
+    parser.addOptions({AtOption, ScheduleOption, UrlOption, FormatOption()});
+}
+
+CliStatus RunOnAir(CliRun& run) {
+    const std::optional<OutputFormat> format = ChosenFormat(run);
+    if (!format) return CliStatus::Usage;
+    QDateTime at = QDateTime::currentDateTimeUtc();
+    if (run.parser.isSet(AtOption)) {
+        const QString given = run.parser.value(AtOption);
+        at = QDateTime::fromString(given, Qt::ISODate);
+        if (!at.isValid()) return run.usage(tr("--at takes an ISO 8601 time: %1").arg(given));
+        // A time without an offset is UTC, not local time.
+        if (at.timeSpec() == Qt::LocalTime) at.setTimeZone(QTimeZone::utc());
+    }
+    QString text;
+    if (run.parser.isSet(ScheduleOption)) {
+        const QString path = run.parser.value(ScheduleOption);
+        const ScheduleFileText file = ReadScheduleFile(path, SystemAnsiCodePage());
+        if (!file.ok) {
+            run.say(CannotOpenScheduleMessage(path, file.reason));
+            return CliStatus::Failed;
+        }
+        text = file.text;
+    } else {
+        const std::optional<QString> downloaded = downloadText(run);
+        if (!downloaded) return CliStatus::Failed;
+        text = *downloaded;
+    }
+    const OnAirFormat* reader = OnAirFormatOf(text);
+    if (!reader) {
+        run.say(ShownText(NotAScheduleMessage));
+        return CliStatus::Failed;
+    }
+    const QVector<OnAirRow> rows = reader->onAir(text, UtcMomentOf(at));
+    WriteOut(run, FormatTable(OnAirTable(rows), OnAirFieldNames(), *format));
+    return CliStatus::Done;
+}

@@ -1,0 +1,167 @@
+#include "session/ListFileCheck.h"
+
+#include <QCoreApplication>
+
+#include "files/ListCsv.h"
+#include "files/ListFileFormat.h"
+#include "files/ListLoaders.h"
+#include "files/OutsideFile.h"
+#include "files/ProfileText.h"
+#include "files/TextCodec.h"
+#include "files/WorkingCopy.h"
+#include "model/ListColumns.h"
+#include "model/NumberText.h"
+#include "model/StationBook.h"
+#include "rules/CsvImport.h"
+
+namespace {
+
+namespace Names = ListFileNames;
+
+QString tr(const char* text) { return QCoreApplication::translate("ListFileCheck", text); }
+
+// The file's key of each column, by column; the band has none.
+QStringView keyOf(ListKind kind, int column) {
+    switch (column) {
+        case Col::PROG:
+            return Names::Programme;
+        case Col::FREQ:
+            return Names::Frequency;
+        case Col::TARG:
+            return Names::Target;
+        default:
+            break;
+    }
+    if (kind == ListKind::DRM) return Names::StartStopTimeUTC;
+    if (kind == ListKind::Favourite) return Names::Type;
+    return {};
+}
+
+QString sectionName(ListKind kind, int n) {
+    return QString::number(n) + Names::SectionsOf(kind).suffix.toString();
+}
+
+// n for a section named "<n><suffix>" as the loaders spell it (no leading
+// zero), else -1.
+int recordNumber(QStringView name, QStringView suffix) {
+    if (!name.endsWith(suffix, Qt::CaseInsensitive)) return -1;
+    const QStringView digits = name.chopped(suffix.size());
+    if (digits.isEmpty() || digits.size() > 5 || (digits.size() > 1 && digits.front() == u'0'))
+        return -1;
+    int n = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n < MaxFileRecords ? n : -1;
+}
+
+class FileCheck {
+public:
+    FileCheck(QString path, QVector<ListFileProblem>& problems)
+        : m_path(std::move(path)), m_problems(problems) {}
+
+    void add(const QString& section, const QString& key, const QString& value,
+             const QString& problem) {
+        m_problems.append({m_path, section, key, value, problem});
+    }
+
+    // The profile of the file, or none after its problem was added.
+    bool read(const QStringList& sections) {
+        const OutsideFileRead file =
+            ReadOutsideFile(m_path, MaxCheckedFileBytes, OutsideLinks::Follow);
+        if (!file.ok) {
+            add({}, {}, {}, file.reason);
+            return false;
+        }
+        if (!WorkingCopyBytesReadable(file.bytes, sections)) {
+            add({}, {}, {},
+                tr("The file is not a station list file: it holds no [%1] section")
+                    .arg(sections.join(QStringLiteral("], ["))));
+            return false;
+        }
+        m_utf16 = WorkingCopyUtf16(file.bytes);
+        m_profile = ProfileText(MarkedUtf16LEText(m_utf16));
+        return true;
+    }
+
+    void checkList(ListKind kind, const StationList& loaded) {
+        const Names::ListSections format = Names::SectionsOf(kind);
+        const QString countText = m_profile.value(Names::Total, format.countKey);
+        // Read as the loaders read it: the number its first characters spell.
+        const double number = RoundHalfEven(NumericValue(countText));
+        const int count = !(number >= 1)            ? 0
+                          : number > MaxFileRecords ? MaxFileRecords
+                                                    : static_cast<int>(number);
+        bool whole = false;
+        const int written = countText.toInt(&whole);
+        if (!countText.isEmpty() && (!whole || written < 0))
+            add(Names::Total.toString(), format.countKey.toString(), countText,
+                tr("The count is not a whole number: %1 records are read").arg(count));
+        else if (number > MaxFileRecords)
+            add(Names::Total.toString(), format.countKey.toString(), countText,
+                tr("Only the first %1 records are read").arg(MaxFileRecords));
+        for (int n = 0; n < count && n < loaded.count(); ++n) {
+            const QString section = sectionName(kind, n);
+            if (m_profile.findSection(section) < 0) {
+                add(section, {}, {},
+                    tr("The count is %1, but this section is missing").arg(countText));
+                continue;
+            }
+            checkRecord(kind, n, section, loaded.records()[n]);
+        }
+        // Sections past the count are never loaded, wherever they stand.
+        for (int s = 0; s < m_profile.sectionCount(); ++s) {
+            const int n = recordNumber(m_profile.sectionName(s), format.suffix);
+            if (n < count || m_profile.findSection(m_profile.sectionName(s)) != s) continue;
+            add(m_profile.sectionName(s).toString(), {}, {},
+                tr("The section is past the count (%1 = %2) and is not read")
+                    .arg(format.countKey.toString(),
+                         countText.isEmpty() ? QStringLiteral("0") : countText));
+        }
+    }
+
+    const ProfileText& profile() const { return m_profile; }
+
+private:
+    void checkRecord(ListKind kind, int n, const QString& section, const StationRecord& record) {
+        const QByteArray row = ComposeListCsv(kind, {record});
+        const CsvImport import = CheckCsvImport(kind, n, row);
+        if (import.refused.isEmpty()) return;
+        const QString& message = import.refused.front().message;
+        // The rules name the field first ("Frequency: ..."), as the dialog does.
+        const QVector<ColumnSpec>& columns = ListColumns(kind);
+        for (int c = 0; c < columns.size(); ++c) {
+            const QStringView key = keyOf(kind, c);
+            const QString label = columns[c].caption.section(u'(', 0, 0).trimmed();
+            if (key.isEmpty() || !message.startsWith(label + u':')) continue;
+            add(section, key.toString(), m_profile.value(section, key), message);
+            return;
+        }
+        add(section, {}, {}, message);
+    }
+
+    QString m_path;
+    QVector<ListFileProblem>& m_problems;
+    QByteArray m_utf16;
+    ProfileText m_profile;
+};
+
+}  // namespace
+
+QVector<ListFileProblem> CheckListFiles(const QString& listPath, const QString& userPath) {
+    QVector<ListFileProblem> problems;
+    StationBook book;
+    FileCheck list(listPath, problems);
+    if (list.read(ListFileSections())) {
+        LoadListsFromText(book, list.profile().text());
+        for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM})
+            list.checkList(kind, book.list(kind));
+    }
+    FileCheck user(userPath, problems);
+    if (user.read(UserFileSections())) {
+        LoadFavouritesFromText(book, user.profile().text());
+        user.checkList(ListKind::Favourite, book.list(ListKind::Favourite));
+    }
+    return problems;
+}

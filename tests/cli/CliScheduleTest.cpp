@@ -1,0 +1,185 @@
+// on-air and sync through the real program: the entries on air are those the
+// schedule window's rule picks, and sync rebuilds the DRM list as the window's
+// Sync From Internet does, from a local server.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include "CliProcess.h"
+#include "files/ListCsv.h"
+#include "model/StationBook.h"
+#include "model/StationColumn.h"
+#include "schedule/OnAir.h"
+#include "schedule/ScheduleEntries.h"
+#include "schedule/ScheduleParser.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+const QString Browse = TestDataPath("schedule/browse.ini");
+
+// The programmes the window's rule puts on air at a time, in file order.
+QStringList onAirAsWindow(const QDateTime& at) {
+    QStringList names;
+    const QString text = QString::fromUtf8(ReadBytes(Browse));
+    for (const ScheduleEntry& entry : ParseScheduleEntries(text).entries)
+        if (IsOnAir(entry, UtcMomentOf(at))) names.append(entry.programme().toString());
+    return names;
+}
+
+struct OnAirCase {
+    const char* at;  // as given on the command line
+    QDateTime utc;   // the same moment
+};
+
+class CliOnAir : public ::testing::TestWithParam<OnAirCase> {};
+
+TEST_P(CliOnAir, GivesTheEntriesOnAirWithTheirFields) {
+    const OnAirCase& c = GetParam();
+    const CliResult run =
+        RunCli({"on-air", "--schedule", Browse, "--at", c.at, "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(run.out).array();
+    QStringList names;
+    for (const QJsonValue& row : rows) {
+        const QJsonObject object = row.toObject();
+        EXPECT_EQ(object.keys(), (QStringList{"country", "days", "frequency", "language", "power",
+                                              "programme", "site", "start", "stop", "target"}));
+        names.append(object.value("programme").toString());
+    }
+    const QStringList expected = onAirAsWindow(c.utc);
+    EXPECT_FALSE(expected.isEmpty()) << "a moment with something on air";
+    EXPECT_EQ(names, expected) << c.at;
+}
+
+// The same moments, spelled in UTC, with an offset, and without (UTC then).
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliOnAir,
+    ::testing::Values(OnAirCase{"2026-12-18T06:30:00Z",
+                                QDateTime(QDate(2026, 12, 18), QTime(6, 30), QTimeZone::utc())},
+                      OnAirCase{"2026-12-18T06:30",
+                                QDateTime(QDate(2026, 12, 18), QTime(6, 30), QTimeZone::utc())},
+                      OnAirCase{"2026-12-18T08:30:00+02:00",
+                                QDateTime(QDate(2026, 12, 18), QTime(6, 30), QTimeZone::utc())},
+                      OnAirCase{"2026-12-19T23:00:00Z",
+                                QDateTime(QDate(2026, 12, 19), QTime(23, 0), QTimeZone::utc())},
+                      OnAirCase{"2026-12-20T12:30:00Z",
+                                QDateTime(QDate(2026, 12, 20), QTime(12, 30), QTimeZone::utc())}));
+
+TEST(CliOnAirFile, FieldsAsTheScheduleSpellsThem) {
+    const CliResult run =
+        RunCli({"on-air", "--schedule", Browse, "--at", "2026-12-18T06:30:00Z", "--format", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QVector<CsvRow> rows = ParseCsv(run.out);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0].fields, (QStringList{"programme", "frequency", "start", "stop", "days",
+                                           "target", "language", "site", "country", "power"}));
+    EXPECT_EQ(rows[1].fields, (QStringList{"Radio Alpha", "5875", "06:00", "07:00", "1111111",
+                                           "Europe", "English", "Hoerby", "Sweden", "100"}));
+}
+
+TEST(CliOnAirFile, AFileThatIsNoScheduleIsRefused) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("notes.txt");
+    WriteBytes(path, "just notes\r\n");
+    const CliResult run = RunCli({"on-air", "--schedule", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains("Illegal file,sync failed")) << run.err.toStdString();
+    const CliResult missing = RunCli({"on-air", "--schedule", path + ".none"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.contains(path.toUtf8() + ".none")) << missing.err.toStdString();
+}
+
+// One evening entry per programme, each on a frequency of its own.
+QByteArray schedule(const QList<QByteArray>& programmes) {
+    QByteArray text = "; test schedule\r\n[DRMSchedule]\r\n";
+    int frequency = 5900;
+    for (const QByteArray& programme : programmes)
+        text += "StartStopTimeUTC=1800-1930\r\nDays[SMTWTFS]=1111111\r\nFrequency=" +
+                QByteArray::number(frequency += 10) +
+                "\r\nTarget=Asia\r\nLanguage=English\r\nProgramme=" + programme +
+                "\r\nSite=Here\r\nCountry=There\r\nPower=5\r\n";
+    return text;
+}
+
+LocalHttpServer::Response reply(QByteArray body) {
+    LocalHttpServer::Response response;
+    response.body = std::move(body);
+    return response;
+}
+
+TEST(CliSync, DryRunPrintsTheNewListAndChangesNothing) {
+    LocalHttpServer server;
+    server.route("/s", reply(schedule({"North", "South"})));
+    QTemporaryDir dir;
+    const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
+    const QByteArray before = WorkingCopyBytes(folder);
+    const CliResult run = RunCli(
+        {"sync", "--dry-run", "--url", server.url("/s"), "--format", "json", "--folder", folder});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonArray drm = QJsonDocument::fromJson(run.out).object().value("drm").toArray();
+    ASSERT_EQ(drm.size(), 2);
+    EXPECT_EQ(drm[0].toObject().value("programme").toString(), "North");
+    EXPECT_EQ(drm[1].toObject().value("time").toString(), "18:00-19:30");
+    EXPECT_EQ(drm[1].toObject().value("frequency").toString(), "5920");
+    EXPECT_TRUE(run.err.contains("The number of new station is: 2")) << run.err.toStdString();
+    EXPECT_EQ(WorkingCopyBytes(folder), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"List.ini", "User.ini"}));
+}
+
+TEST(CliSync, RebuildsTheDrmListInTheWorkingCopies) {
+    LocalHttpServer server;
+    server.route("/s", reply(schedule({"North", "South", "East"})));
+    QTemporaryDir dir;
+    const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
+    StationBook window;
+    LoadAsWindow(folder, window);
+    // The same rebuild on the window's lists.
+    RebuildFromScheduleText(QString::fromLatin1(schedule({"North", "South", "East"})),
+                            window.list(ListKind::DRM));
+    WriteBytes(QDir(folder).filePath("config.ini"), server.url("/s").toUtf8() + "\r\n");
+    const CliResult run = RunCli({"sync", "--folder", folder});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("The number of new station is: 3")) << run.err.toStdString();
+    ASSERT_EQ(server.requests.size(), 1);
+    StationBook after;
+    LoadAsWindow(folder, after);
+    for (ListKind kind : AllListKinds)
+        EXPECT_EQ(after.list(kind).records(), window.list(kind).records()) << int(kind);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("DRMSchedule.ini")));
+}
+
+TEST(CliSync, FailuresSayWhyAndKeepTheList) {
+    LocalHttpServer server;
+    LocalHttpServer::Response missing;
+    missing.status = 404;
+    server.route("/gone", missing);
+    server.route("/text", reply("<html>not a schedule</html>"));
+    QTemporaryDir dir;
+    const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
+    StationBook before;
+    LoadAsWindow(folder, before);
+    const struct {
+        const char* target;
+        const char* message;
+    } cases[] = {{"/gone", "Download failed,Please check the network"},
+                 {"/text", "Illegal file,sync failed"}};
+    for (const auto& c : cases) {
+        const CliResult run = RunCli({"sync", "--url", server.url(c.target), "--folder", folder});
+        EXPECT_EQ(run.status, 1) << c.target;
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        StationBook after;
+        LoadAsWindow(folder, after);
+        EXPECT_EQ(after.list(ListKind::DRM).records(), before.list(ListKind::DRM).records());
+    }
+}
+
+}  // namespace

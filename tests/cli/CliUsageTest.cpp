@@ -1,0 +1,131 @@
+// The command line itself: help, version, and every way to call it wrongly,
+// each ending with status 2 and the reason on standard error, nothing on
+// standard output and no file touched.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "CliProcess.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+QString text(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+
+// The commands the whole program's help lists.
+QStringList helpCommands() {
+    const CliResult help = RunCli({QStringLiteral("--help")});
+    QStringList commands;
+    const QString out = text(help.out);
+    const qsizetype from = out.indexOf(QStringLiteral("Commands:\n"));
+    const qsizetype to = out.indexOf(QStringLiteral("\n\n"), from);
+    for (const QString& line : out.mid(from, to - from).split(u'\n').mid(1))
+        commands.append(line.trimmed().section(u' ', 0, 0));
+    return commands;
+}
+
+TEST(CliUsage, VersionIsTheProjectsVersion) {
+    for (const char* option : {"--version", "-v"}) {
+        const CliResult run = RunCli({QString::fromLatin1(option)});
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.out, QByteArray("tunebook-cli " PROJECT_VERSION "\n")) << option;
+        EXPECT_TRUE(run.err.isEmpty()) << option;
+    }
+}
+
+TEST(CliUsage, EveryCommandHasItsOwnHelpAndCompletion) {
+    const QStringList commands = helpCommands();
+    EXPECT_EQ(commands, (QStringList{"show", "export", "import", "check", "receiver", "load",
+                                     "save", "sync", "on-air", "backups", "restore"}));
+    for (const QString& command : commands) {
+        const CliResult run = RunCli({command, QStringLiteral("--help")});
+        EXPECT_EQ(run.status, 0) << command.toStdString();
+        EXPECT_TRUE(text(run.out).startsWith(QStringLiteral("Usage: tunebook-cli ") + command))
+            << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("--folder")) << command.toStdString();
+        // Help never runs the command, in either of its spellings.
+        const CliResult all = RunCli({command, QStringLiteral("--help-all"), "--folder", "/"});
+        EXPECT_EQ(all.status, 0) << command.toStdString();
+        EXPECT_EQ(all.out, run.out) << command.toStdString();
+        EXPECT_TRUE(all.err.isEmpty()) << all.err.toStdString();
+    }
+    // The completion offers the same commands.
+    const QString completion =
+        text(ReadBytes(QStringLiteral(TUNEBOOK_SOURCE_DIR "/packaging/tunebook-cli.bash")));
+    const QRegularExpressionMatch listed =
+        QRegularExpression(QStringLiteral("local commands=\"([^\"]*)\"")).match(completion);
+    ASSERT_TRUE(listed.hasMatch());
+    EXPECT_EQ(listed.captured(1).split(u' '), commands);
+}
+
+struct UsageCase {
+    const char* name;
+    QStringList arguments;  // --folder DIR is added after them unless noFolder
+    const char* message;    // a part of standard error
+    bool noFolder = false;
+};
+
+class CliUsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliUsageErrors, EndWithStatusTwoAndTouchNothing) {
+    const UsageCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
+    const QByteArray before = WorkingCopyBytes(folder);
+    QStringList arguments = c.arguments;
+    if (!c.noFolder) arguments << QStringLiteral("--folder") << folder;
+    const CliResult run = RunCli(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    // Where help is: the command's own once there is one.
+    const QString command = c.arguments.isEmpty() || c.arguments.front() == u"frobnicate"
+                                ? QString()
+                                : u' ' + c.arguments.front();
+    if (!c.arguments.isEmpty()) {
+        EXPECT_TRUE(run.err.endsWith(("Try 'tunebook-cli" + command + " --help'.\n").toUtf8()))
+            << run.err.toStdString();
+    }
+    EXPECT_EQ(WorkingCopyBytes(folder), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"List.ini", "User.ini"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliUsageErrors,
+    ::testing::Values(
+        UsageCase{"NoCommand", {}, "Usage: tunebook-cli COMMAND", true},
+        UsageCase{"UnknownCommand", {"frobnicate"}, "Unknown command: frobnicate"},
+        UsageCase{"UnknownOption", {"show", "--colour"}, "Unknown option 'colour'"},
+        UsageCase{"MissingFolder",
+                  {"show", "--folder", "/nonexistent/tunebook"},
+                  "No such folder: /nonexistent/tunebook",
+                  true},
+        UsageCase{
+            "FolderWithoutValue", {"show", "--folder"}, "Missing value after '--folder'", true},
+        UsageCase{"UnknownList", {"show", "--list", "dab"}, "--list takes drm, am, fm, fav or all"},
+        UsageCase{
+            "UnknownFormat", {"show", "--format", "xml"}, "--format takes table, csv or json"},
+        UsageCase{"StrayArgument", {"show", "drm"}, "show takes no arguments: drm"},
+        UsageCase{"ExportBothWays",
+                  {"export", "--all", "--list", "am", "--output", "x.csv"},
+                  "Give either --list L --output FILE or --all --output-dir DIR"},
+        UsageCase{"ExportNeither", {"export"}, "Give either"},
+        UsageCase{"ExportAllList",
+                  {"export", "--list", "all", "--output", "x.csv"},
+                  "--list takes one list"},
+        UsageCase{"ExportWithoutOutput", {"export", "--list", "fm"}, "--list needs --output FILE"},
+        UsageCase{"ExportAllWithoutFolder", {"export", "--all"}, "--all needs --output-dir DIR"},
+        UsageCase{"ImportWithoutFile", {"import", "--list", "am"}, "import takes one CSV file"},
+        UsageCase{"ImportWithoutList", {"import", "rows.csv"}, "--list is needed"},
+        UsageCase{"CheckOneFile", {"check", "List.ini"}, "check takes a List.ini and a User.ini"},
+        UsageCase{"RestoreWithoutName", {"restore"}, "restore takes the name of one backup"},
+        UsageCase{"OnAirBadTime",
+                  {"on-air", "--at", "half past ten", "--schedule", "x.ini"},
+                  "--at takes an ISO 8601 time: half past ten"},
+        UsageCase{"SyncBadFormat", {"sync", "--dry-run", "--format", "yaml"}, "--format takes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

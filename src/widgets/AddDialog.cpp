@@ -7,12 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "rules/AddRecordRules.h"
 #include "commands/ListCommands.h"
 #include "model/ListKindInfo.h"
 #include "model/StationBook.h"
 #include "widgets/ListTextValidator.h"
+#include "widgets/ScreenFit.h"
 
 namespace {
 
@@ -42,6 +46,22 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     // Enter is handled by the boxes themselves; no button is pressed by it.
     b->setAutoDefault(false);
     return b;
+}
+
+// The width a box needs to show its placeholder, or `characters` of text, whole.
+void keepTextWhole(QLineEdit* box, int characters) {
+    const QFontMetrics metrics = box->fontMetrics();
+    const int text = std::max(metrics.horizontalAdvance(box->placeholderText()),
+                              metrics.horizontalAdvance(QLatin1Char('0')) * characters);
+    // The frame and the box's own text margins, as QLineEdit reserves them.
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins();
+    const QSize content(text + margins.left() + margins.right() + 2 * 2 + 1,
+                        metrics.height());
+    box->setMinimumWidth(
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, box).width());
 }
 
 QWidget* timeRow(QWidget* parent, QComboBox* hour, QComboBox* minute) {
@@ -82,7 +102,13 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     saveCmd = button(this, "saveCmd", tr("Save"));
     cancelCmd = button(this, "cancelCmd", tr("Cancel"));
 
-    auto* grid = new QGridLayout(this);
+    // Each text box wide enough for its whole hint and ten characters, at
+    // any scale: the window scrolls before a box is cut.
+    for (QLineEdit* box : {txtLabel, txtTarget}) keepTextWhole(box, 10);
+    keepTextWhole(txtFreq, 6);
+
+    auto* body = new QWidget(this);
+    auto* grid = new QGridLayout(body);
     grid->addWidget(new QLabel(tr("Programme:"), this), 0, 0);
     grid->addWidget(txtLabel, 0, 1);
     grid->addWidget(new QLabel(tr("Frequency:"), this), 0, 2);
@@ -98,7 +124,9 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     buttons->addStretch();
     buttons->addWidget(saveCmd);
     buttons->addWidget(cancelCmd);
-    grid->addLayout(buttons, 2, 0, 1, 7);
+    ScrollingBody(this, body);
+    // Save and Cancel stay in view when the fields scroll.
+    static_cast<QBoxLayout*>(layout())->addLayout(buttons);
 
     for (QWidget* box : std::initializer_list<QWidget*>{txtLabel, txtFreq, txtTarget, sHourComb,
                                                         sMinComb, eHourComb, eMinComb})
@@ -106,6 +134,7 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     connect(saveCmd, &QPushButton::clicked, this, &AddDialog::saveNewRecord);
     connect(cancelCmd, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::finished, this, &AddDialog::whenClosed);
+    FitToScreen(this);
 }
 
 void AddDialog::saveNewRecord() {

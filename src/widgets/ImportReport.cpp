@@ -130,8 +130,8 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
         refusedView->resizeColumnToContents(1);
         refusedView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     }
-    const QSize size = BoundedToScreen(parent, QSize(760, refusedCount > 0 ? 360 : 120));
-    resize(size);
+    FitToScreen(this, QSize(760, refusedCount > 0 ? 360 : 120));
+    const QSize size = this->size();
     if (refusedCount > 0) {
         // The row column takes what the line and the reasons leave.
         const QMargins margins = layout->contentsMargins();

@@ -105,7 +105,7 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
     layout->addWidget(previewTabs, 2);
     layout->addWidget(problemLabel);
     layout->addLayout(buttons);
-    resize(BoundedToScreen(parent, QSize(640, 520)));
+    FitToScreen(this, QSize(640, 520));
 
     if (!m_backups.isEmpty()) backupList->setCurrentItem(backupList->topLevelItem(0));
 }

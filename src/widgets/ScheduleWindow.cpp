@@ -13,11 +13,13 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "commands/ListCommands.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/ScreenFit.h"
 
 namespace {
@@ -53,17 +55,23 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     QHBoxLayout* sourceRow = buildSourceRow();
     QHBoxLayout* filterRow = buildFilterRow();
     QTableView* table = buildTable();
-    QHBoxLayout* choiceRow = buildChoiceRow();
+    QLayout* choiceRow = buildChoiceRow();
     m_outcome = new QLabel(this);
     m_outcome->setObjectName(QStringLiteral("outcome"));
     m_outcome->setWordWrap(true);
 
-    auto* layout = new QVBoxLayout(this);
+    // The status line has a row of its own and wraps: it is the longest text.
+    m_status->setWordWrap(true);
+
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
     layout->addLayout(sourceRow);
     layout->addLayout(filterRow);
     layout->addWidget(table, 1);
     layout->addLayout(choiceRow);
+    layout->addWidget(m_status);
     layout->addWidget(m_outcome);
+    ScrollingBody(this, body);
 
     fillChoices(m_language, tr("All languages"), ScheduleTableModel::Language);
     fillChoices(m_target, tr("All targets"), ScheduleTableModel::Target);
@@ -74,7 +82,7 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     refreshClock();
     updateButtons();
     updateStatus();
-    resize(BoundedToScreen(this, QSize(1000, 600)));
+    FitToScreen(this, QSize(1000, 600));
 }
 
 QHBoxLayout* ScheduleWindow::buildSourceRow() {
@@ -102,6 +110,13 @@ QHBoxLayout* ScheduleWindow::buildFilterRow() {
     m_band->addItem(QStringLiteral("MW"), int(ScheduleBand::MW));
     m_band->addItem(QStringLiteral("SW"), int(ScheduleBand::SW));
     m_onAir = new QCheckBox(tr("On air &now"), this);
+    // A long target or language widens its box's list, not the window.
+    for (QComboBox* box : {m_language, m_target, m_band}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+        box->view()->setTextElideMode(Qt::ElideNone);
+    }
+    m_search->setMinimumWidth(m_search->fontMetrics().horizontalAdvance(m_search->placeholderText()) + 40);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(m_search, 2);
     filterRow->addWidget(m_language, 1);
@@ -130,16 +145,16 @@ QTableView* ScheduleWindow::buildTable() {
     return m_table;
 }
 
-QHBoxLayout* ScheduleWindow::buildChoiceRow() {
+QLayout* ScheduleWindow::buildChoiceRow() {
     m_split = new QCheckBox(tr("&Split broadcasts over midnight"), this);
     m_status = new QLabel(this);
     m_addButton = new QPushButton(tr("&Add to DRM List"), this);
     m_replaceButton = new QPushButton(tr("&Replace DRM List"), this);
-    auto* choiceRow = new QHBoxLayout;
-    choiceRow->addWidget(m_split);
-    choiceRow->addWidget(m_status, 1);
+    // The choices flow into a second row where the window is narrow.
+    auto* choiceRow = new FlowLayout;
     choiceRow->addWidget(m_addButton);
     choiceRow->addWidget(m_replaceButton);
+    choiceRow->addWidget(m_split);
     return choiceRow;
 }
 

@@ -1,0 +1,155 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "model/StationBook.h"
+#include "rules/CsvImport.h"
+#include "schedule/network/HttpScheduleFetcher.h"
+#include "support/TestFiles.h"
+#include "support/widgets/TestWindow.h"
+#include "widgets/AddDialog.h"
+#include "widgets/DownloadProgressDialog.h"
+#include "widgets/ImportReport.h"
+#include "widgets/KeysAndMouseWindow.h"
+#include "widgets/RestoreBackupDialog.h"
+#include "widgets/ScheduleWindow.h"
+
+// Run once per screen and scale factor (see tests/CMakeLists.txt): every
+// window, as the program opens it, lies inside the screen's available area.
+
+namespace {
+
+QString describe(const QWidget* window) {
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    return QStringLiteral("%1: frame %2,%3 %4x%5 (minimum %6x%7) on %8x%9 at scale %10")
+        .arg(window->objectName())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(window->minimumSizeHint().width())
+        .arg(window->minimumSizeHint().height())
+        .arg(area.width())
+        .arg(area.height())
+        .arg(window->devicePixelRatioF());
+}
+
+void expectInsideScreen(QWidget* window) {
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << describe(window).toStdString();
+    // A window held larger by what it must show would be cut by the screen.
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    EXPECT_LE(least.width(), area.width()) << describe(window).toStdString();
+    EXPECT_LE(least.height(), area.height()) << describe(window).toStdString();
+    std::cerr << describe(window).toStdString() << "\n";
+}
+
+struct ShownMainWindow {
+    StationBook book;
+    TestWindow window{book};
+    ShownMainWindow() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+TEST(WindowsFitScreen, RunOnTheScreenTheirEntryNames) {
+    // The ctest entries name the screen they set up; a configuration the
+    // platform ignored would test the default screen instead.
+    const QByteArray named = qgetenv("TUNEBOOK_TEST_SCREEN");
+    if (named.isEmpty()) GTEST_SKIP() << "run without a named screen";
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    const QList<QByteArray> wanted = named.split('x');
+    ASSERT_EQ(wanted.size(), 2);
+    // Logical pixels are whole: 1024 at 1.5 is 683 of them.
+    const QSizeF device = QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
+    EXPECT_NEAR(device.width(), wanted[0].toDouble(), screen->devicePixelRatio());
+    EXPECT_NEAR(device.height(), wanted[1].toDouble(), screen->devicePixelRatio());
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    if (!scale.isEmpty()) {
+        EXPECT_DOUBLE_EQ(screen->devicePixelRatio(), scale.toDouble());
+    }
+}
+
+TEST(WindowsFitScreen, MainWindow) {
+    ShownMainWindow shown;
+    expectInsideScreen(&shown.window);
+}
+
+TEST(WindowsFitScreen, BrowseScheduleWithASchedule) {
+    ShownMainWindow shown;
+    shown.window.commandBrowseSchedule();
+    ScheduleWindow* browse = shown.window.scheduleWindow();
+    ASSERT_TRUE(browse);
+    ASSERT_TRUE(browse->openFile(TestDataPath("schedule/browse.ini")));
+    expectInsideScreen(browse);
+}
+
+TEST(WindowsFitScreen, AddDialogOnEachList) {
+    for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM}) {
+        ShownMainWindow shown;
+        shown.window.tabs()->setCurrentIndex(int(kind));
+        shown.window.commandAddNew();
+        auto* dialog = shown.window.findChild<AddDialog*>();
+        ASSERT_TRUE(dialog) << int(kind);
+        expectInsideScreen(dialog);
+        dialog->close();
+    }
+}
+
+TEST(WindowsFitScreen, RestoreBackup) {
+    ShownMainWindow shown;
+    QVector<ReceiverBackupInfo> backups;
+    for (int i = 0; i < 40; ++i)
+        backups.append({QStringLiteral("20260101-0000%1-000").arg(i, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("/nowhere/%1").arg(i), QDateTime(), QString()});
+    auto* dialog = new RestoreBackupDialog(
+        backups, [](const ReceiverBackupInfo&) { return ReceiverBackupContents{}; },
+        &shown.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    expectInsideScreen(dialog);
+}
+
+TEST(WindowsFitScreen, ImportReportWithManyRefusedRows) {
+    ShownMainWindow shown;
+    QByteArray csv = "Programme,Frequency(MHz),Band\r\n";
+    for (int i = 0; i < 60; ++i) csv += "A rather long programme name here," + QByteArray::number(200 + i) + ",\r\n";
+    const CsvImport import = CheckCsvImport(ListKind::FM, 0, csv);
+    ASSERT_TRUE(import.ok);
+    ASSERT_EQ(import.refused.size(), 60);
+    QPointer<ImportReport> report =
+        new ImportReport("FM.csv", import.addedCount(), import.refused, &shown.window);
+    report->show();
+    expectInsideScreen(report);
+    report->close();
+}
+
+TEST(WindowsFitScreen, DownloadProgress) {
+    ShownMainWindow shown;
+    HttpScheduleFetcher fetcher;
+    DownloadProgressDialog progress(fetcher, &shown.window);
+    emit fetcher.transferStarted(QStringLiteral("http://schedules.example.org/drm.ini"));
+    expectInsideScreen(&progress);
+    emit fetcher.transferEnded();
+}
+
+TEST(WindowsFitScreen, KeysAndMouseHelp) {
+    ShownMainWindow shown;
+    shown.window.showKeysAndMouse();
+    expectInsideScreen(shown.window.findChild<KeysAndMouseWindow*>());
+}
+
+}  // namespace

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QAbstractItemView>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -62,6 +61,7 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
 
     // The status line has a row of its own and wraps: it is the longest text.
     m_status->setWordWrap(true);
+    m_status->setObjectName(QStringLiteral("status"));
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
@@ -90,18 +90,23 @@ QHBoxLayout* ScheduleWindow::buildSourceRow() {
     m_downloadButton = new QPushButton(tr("Do&wnload"), this);
     m_downloadButton->setEnabled(false);
     m_clockLabel = new QLabel(this);
+    m_search = new QLineEdit(this);
+    m_search->setPlaceholderText(tr("Search all columns"));
+    m_search->setClearButtonEnabled(true);
+    // Its hint whole, beside the clear button.
+    m_search->setMinimumWidth(
+        m_search->fontMetrics().horizontalAdvance(m_search->placeholderText()) + 40);
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(m_openButton);
     sourceRow->addWidget(m_downloadButton);
-    sourceRow->addStretch(1);
+    // The search shares the top row: the filter row alone would be wider
+    // than a small screen at twice the scale.
+    sourceRow->addWidget(m_search, 1);
     sourceRow->addWidget(m_clockLabel);
     return sourceRow;
 }
 
 QHBoxLayout* ScheduleWindow::buildFilterRow() {
-    m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(tr("Search all columns"));
-    m_search->setClearButtonEnabled(true);
     m_language = new QComboBox(this);
     m_target = new QComboBox(this);
     m_band = new QComboBox(this);
@@ -110,15 +115,13 @@ QHBoxLayout* ScheduleWindow::buildFilterRow() {
     m_band->addItem(QStringLiteral("MW"), int(ScheduleBand::MW));
     m_band->addItem(QStringLiteral("SW"), int(ScheduleBand::SW));
     m_onAir = new QCheckBox(tr("On air &now"), this);
-    // A long target or language widens its box's list, not the window.
-    for (QComboBox* box : {m_language, m_target, m_band}) {
+    // A long target or language shows whole in the box's list; the box
+    // itself takes what the row leaves.
+    for (QComboBox* box : {m_language, m_target}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(8);
-        box->view()->setTextElideMode(Qt::ElideNone);
+        box->setMinimumContentsLength(6);
     }
-    m_search->setMinimumWidth(m_search->fontMetrics().horizontalAdvance(m_search->placeholderText()) + 40);
     auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(m_search, 2);
     filterRow->addWidget(m_language, 1);
     filterRow->addWidget(m_target, 1);
     filterRow->addWidget(m_band);

@@ -1,6 +1,11 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -95,6 +100,63 @@ TEST(WindowsFitScreen, BrowseScheduleWithASchedule) {
     ASSERT_TRUE(browse);
     ASSERT_TRUE(browse->openFile(TestDataPath("schedule/browse.ini")));
     expectInsideScreen(browse);
+    // Its rows wrap rather than scroll sideways, and its status line is whole.
+    auto* scroll = browse->findChild<QScrollArea*>(QStringLiteral("scrollingBody"));
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+        << scroll->widget()->minimumSizeHint().width() << " in " << scroll->viewport()->width();
+    auto* status = browse->findChild<QLabel*>(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    ASSERT_FALSE(status->text().isEmpty());
+    EXPECT_GE(status->height(), status->heightForWidth(status->width())) << status->text().toStdString();
+    EXPECT_LE(status->geometry().right(), scroll->widget()->width());
+    for (QWidget* button : {static_cast<QWidget*>(browse->addButton()), static_cast<QWidget*>(browse->replaceButton())})
+        EXPECT_TRUE(scroll->widget()->rect().contains(button->geometry())) << button->geometry().x();
+}
+
+// The width a line edit paints its text in, as QLineEdit computes it.
+int textRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+TEST(AddDialogBoxes, EachBoxShowsItsWholeText) {
+    struct Case {
+        ListKind list;
+        const char* box;
+        QString text;  // empty: the box's placeholder
+    };
+    const Case cases[] = {
+        {ListKind::DRM, "txtLabel", {}},
+        {ListKind::DRM, "txtLabel", QStringLiteral("Radio 1234")},
+        {ListKind::DRM, "txtTarget", QStringLiteral("Local")},
+        {ListKind::DRM, "txtTarget", {}},
+        {ListKind::DRM, "txtTarget", QStringLiteral("Middle Eas")},
+        {ListKind::DRM, "txtFreq", QStringLiteral("26060")},
+        {ListKind::FM, "txtFreq", QStringLiteral("108.0")},
+        {ListKind::AM, "txtLabel", QStringLiteral("Radio 1234")},
+    };
+    for (const Case& c : cases) {
+        ShownMainWindow shown;
+        shown.window.tabs()->setCurrentIndex(int(c.list));
+        shown.window.commandAddNew();
+        auto* dialog = shown.window.findChild<AddDialog*>();
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        auto* box = dialog->findChild<QLineEdit*>(QLatin1String(c.box));
+        ASSERT_TRUE(box) << c.box;
+        if (!c.text.isEmpty()) box->setText(c.text);
+        const QString shownText = c.text.isEmpty() ? box->placeholderText() : c.text;
+        ASSERT_FALSE(shownText.isEmpty()) << c.box;
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(shownText), textRoom(box))
+            << c.box << " \"" << shownText.toStdString() << "\" in " << box->width() << " at scale "
+            << box->devicePixelRatioF();
+        dialog->close();
+    }
 }
 
 TEST(WindowsFitScreen, AddDialogOnEachList) {

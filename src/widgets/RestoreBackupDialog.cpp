@@ -77,6 +77,7 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setSelectionMode(QAbstractItemView::NoSelection);
         view->verticalHeader()->hide();
+        view->setAlternatingRowColors(true);
         view->horizontalHeader()->setStretchLastSection(true);
         m_views[size_t(kind)] = view;
         previewTabs->addTab(view, ShownListShortName(kind));

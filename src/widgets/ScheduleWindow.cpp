@@ -180,6 +180,12 @@ void ScheduleWindow::connectControls() {
         emit addRequested(choice);
         if (const std::optional<QString> done = m_browser.add(choice)) showOutcome(*done);
     });
+    // A double-click adds the entry under the pointer, as Add does.
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        m_table->selectionModel()->select(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_addButton->click();
+    });
     connect(m_replaceButton, &QPushButton::clicked, this, [this] {
         const ScheduleChoice choice = choiceToReplace();
         emit replaceRequested(choice);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QVBoxLayout>
+#include <QVector>
 #include <algorithm>
 
 #include "rules/AddRecordRules.h"
@@ -64,6 +66,47 @@ void keepTextWhole(QLineEdit* box, int characters) {
         box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, box).width());
 }
 
+// A label and the field it names.
+struct Field {
+    QLabel* label;
+    QWidget* field;
+};
+
+QWidget* withUnit(QWidget* parent, QLineEdit* box, QLabel* unit) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box);
+    layout->addWidget(unit);
+    return row;
+}
+
+// The programme, frequency and target in one row and the two times in the
+// next; or, where the screen is too narrow for that, one field a row.
+void placeFields(QWidget* body, const QVector<Field>& fields, bool twoRows) {
+    if (twoRows) {
+        auto* rows = new QVBoxLayout(body);
+        rows->setContentsMargins(0, 0, 0, 0);
+        auto* first = new QHBoxLayout;
+        auto* second = new QHBoxLayout;
+        for (int i = 0; i < fields.size(); ++i) {
+            QHBoxLayout* row = i < 3 ? first : second;
+            row->addWidget(fields[i].label);
+            row->addWidget(fields[i].field, i < 3 ? 1 : 0);
+        }
+        second->addStretch(1);
+        rows->addLayout(first);
+        rows->addLayout(second);
+        return;
+    }
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < fields.size(); ++i) {
+        grid->addWidget(fields[i].label, i, 0);
+        grid->addWidget(fields[i].field, i, 1);
+    }
+}
+
 QWidget* timeRow(QWidget* parent, QComboBox* hour, QComboBox* minute) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
@@ -108,18 +151,14 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     keepTextWhole(txtFreq, 6);
 
     auto* body = new QWidget(this);
-    auto* grid = new QGridLayout(body);
-    grid->addWidget(new QLabel(tr("Programme:"), this), 0, 0);
-    grid->addWidget(txtLabel, 0, 1);
-    grid->addWidget(new QLabel(tr("Frequency:"), this), 0, 2);
-    grid->addWidget(txtFreq, 0, 3);
-    grid->addWidget(LaFreq, 0, 4);
-    grid->addWidget(new QLabel(tr("Target:"), this), 0, 5);
-    grid->addWidget(txtTarget, 0, 6);
-    grid->addWidget(new QLabel(tr("Start Time(UTC):"), this), 1, 0);
-    grid->addWidget(timeRow(this, sHourComb, sMinComb), 1, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("StopTime(UTC):"), this), 1, 3);
-    grid->addWidget(timeRow(this, eHourComb, eMinComb), 1, 4, 1, 3);
+    const QVector<Field> fields = {
+        {new QLabel(tr("Programme:"), body), txtLabel},
+        {new QLabel(tr("Frequency:"), body), withUnit(body, txtFreq, LaFreq)},
+        {new QLabel(tr("Target:"), body), txtTarget},
+        {new QLabel(tr("Start Time(UTC):"), body), timeRow(body, sHourComb, sMinComb)},
+        {new QLabel(tr("StopTime(UTC):"), body), timeRow(body, eHourComb, eMinComb)},
+    };
+    placeFields(body, fields, true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(saveCmd);
@@ -127,6 +166,14 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     ScrollingBody(this, body);
     // Save and Cancel stay in view when the fields scroll.
     static_cast<QBoxLayout*>(layout())->addLayout(buttons);
+    // Where the two rows are wider than the screen, one field a row.
+    layout()->activate();
+    const QMargins margins = layout()->contentsMargins();
+    if (body->minimumSizeHint().width() + margins.left() + margins.right() >
+        ScreenRoom(this).width()) {
+        delete body->layout();
+        placeFields(body, fields, false);
+    }
 
     for (QWidget* box : std::initializer_list<QWidget*>{txtLabel, txtFreq, txtTarget, sHourComb,
                                                         sMinComb, eHourComb, eMinComb})

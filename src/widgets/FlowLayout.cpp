@@ -55,8 +55,14 @@ void FlowLayout::setGeometry(const QRect& rect) {
 int FlowLayout::gap(Qt::Orientation orientation) const {
     const QWidget* parent = parentWidget();
     if (!parent) return 6;
-    return parent->style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton,
-                                          orientation, nullptr, parent);
+    const int spacing = parent->style()->layoutSpacing(
+        QSizePolicy::PushButton, QSizePolicy::PushButton, orientation, nullptr, parent);
+    // Styles without their own spacing between two buttons say -1.
+    if (spacing >= 0) return spacing;
+    return parent->style()->pixelMetric(orientation == Qt::Horizontal
+                                            ? QStyle::PM_LayoutHorizontalSpacing
+                                            : QStyle::PM_LayoutVerticalSpacing,
+                                        nullptr, parent);
 }
 
 int FlowLayout::arrange(const QRect& rect, bool place) const {

@@ -62,9 +62,15 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
         if (!backup.refusal.isEmpty())
             for (int column = 0; column < 2 + ListKindCount; ++column)
                 item->setToolTip(column, backup.refusal);
+        // The counts line up to the right, as numbers do in every list.
+        for (int column = 2; column < 2 + ListKindCount; ++column)
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
     backupList->addTopLevelItems(items);
+    for (int column = 2; column < 2 + ListKindCount; ++column)
+        backupList->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    backupList->setAlternatingRowColors(true);
     // The times are of one fixed width: a few rows measure a column as well
     // as thousands do.
     backupList->header()->setResizeContentsPrecision(100);

@@ -7,11 +7,13 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // The frame a window manager puts around a window before it is known: title
-// bar and borders (openbox's, the largest seen, with a little to spare).
+// bar and borders (openbox's, the largest seen, with a little to spare), in
+// the screen's own pixels: the window manager does not scale with the program.
 constexpr int FrameAllowanceWidth = 16;
 constexpr int FrameAllowanceHeight = 48;
 
@@ -26,7 +28,18 @@ QSize frameOf(const QWidget* near) {
         const QSize frame = window->frameGeometry().size() - window->geometry().size();
         return frame.expandedTo(QSize(0, 0));
     }
-    return {FrameAllowanceWidth, FrameAllowanceHeight};
+    const QScreen* screen = screenNear(near);
+    const double ratio = screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
+    return {int(std::ceil(FrameAllowanceWidth / ratio)), int(std::ceil(FrameAllowanceHeight / ratio))};
+}
+
+// The frame moved (not resized) to lie inside the area as far as it can.
+QRect insideArea(QRect frame, const QRect& area) {
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+    return frame;
 }
 
 const char* const BodyProperty = "screenFitBody";
@@ -75,15 +88,19 @@ void FitToScreen(QWidget* window, QSize atLeast) {
     const QSize room = ScreenRoom(window);
     window->resize(wanted.expandedTo(atLeast).boundedTo(room));
 
-    if (!window->isVisible()) return;
-    // Shown already (a window opened again): back inside the available area.
     const QScreen* screen = screenNear(window);
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     QRect frame = window->frameGeometry();
-    frame.moveRight(std::min(frame.right(), area.right()));
-    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
-    frame.moveLeft(std::max(frame.left(), area.left()));
-    frame.moveTop(std::max(frame.top(), area.top()));
-    if (frame.topLeft() != window->frameGeometry().topLeft()) window->move(frame.topLeft());
+    if (!window->isVisible()) {
+        // Placed by the program, not left to where a window manager puts a
+        // window near its owner: over the owner's middle, inside the area.
+        frame = QRect(QPoint(0, 0), window->size() + frameOf(window));
+        const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        frame.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center()
+                                                     : area.center());
+    }
+    // A window opened again keeps its place where that is inside the area.
+    const QRect inside = insideArea(frame, area);
+    if (!window->isVisible() || inside.topLeft() != frame.topLeft()) window->move(inside.topLeft());
 }

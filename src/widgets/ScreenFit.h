@@ -23,5 +23,6 @@ QScrollArea* ScrollingBody(QWidget* window, QWidget* body);
 
 // Gives a window its first size: what its content asks for (the body of a
 // ScrollingBody whole, without scroll bars), at least `atLeast`, at most the
-// room; a window already placed is moved back inside the available area.
+// room; placed over its owner's middle (the screen's without one), inside
+// the available area; a window already shown is only moved back inside it.
 void FitToScreen(QWidget* window, QSize atLeast = {});

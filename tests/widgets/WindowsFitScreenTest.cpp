@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST(WindowsFitScreen, BrowseScheduleWithASchedule) {
     ASSERT_FALSE(status->text().isEmpty());
     EXPECT_GE(status->height(), status->heightForWidth(status->width())) << status->text().toStdString();
     EXPECT_LE(status->geometry().right(), scroll->widget()->width());
-    for (QWidget* button : {static_cast<QWidget*>(browse->addButton()), static_cast<QWidget*>(browse->replaceButton())})
+    for (QPushButton* button : {browse->addButton(), browse->replaceButton()})
         EXPECT_TRUE(scroll->widget()->rect().contains(button->geometry())) << button->geometry().x();
 }
 

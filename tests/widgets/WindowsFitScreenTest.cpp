@@ -168,6 +168,13 @@ TEST(WindowsFitScreen, AddDialogOnEachList) {
         auto* dialog = shown.window.findChild<AddDialog*>();
         ASSERT_TRUE(dialog) << int(kind);
         expectInsideScreen(dialog);
+        // Its fields rearrange rather than scroll sideways.
+        auto* scroll = dialog->findChild<QScrollArea*>(QStringLiteral("scrollingBody"));
+        ASSERT_TRUE(scroll);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+            << scroll->widget()->minimumSizeHint().width() << " in " << scroll->viewport()->width();
+        for (QPushButton* button : {dialog->saveCmd, dialog->cancelCmd})
+            EXPECT_TRUE(dialog->rect().contains(button->geometry()));
         dialog->close();
     }
 }

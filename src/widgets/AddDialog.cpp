@@ -58,10 +58,10 @@ void keepTextWhole(QLineEdit* box, int characters) {
     // The frame and the box's own text margins, as QLineEdit reserves them.
     QStyleOptionFrame option;
     option.initFrom(box);
-    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
     const QMargins margins = box->textMargins();
-    const QSize content(text + margins.left() + margins.right() + 2 * 2 + 1,
-                        metrics.height());
+    const QSize content(text + margins.left() + margins.right() + 2 * 2 + 1, metrics.height());
     box->setMinimumWidth(
         box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, box).width());
 }

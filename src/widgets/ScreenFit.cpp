@@ -30,7 +30,8 @@ QSize frameOf(const QWidget* near) {
     }
     const QScreen* screen = screenNear(near);
     const double ratio = screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
-    return {int(std::ceil(FrameAllowanceWidth / ratio)), int(std::ceil(FrameAllowanceHeight / ratio))};
+    return {int(std::ceil(FrameAllowanceWidth / ratio)),
+            int(std::ceil(FrameAllowanceHeight / ratio))};
 }
 
 // The frame moved (not resized) to lie inside the area as far as it can.

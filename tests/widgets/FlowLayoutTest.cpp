@@ -1,7 +1,7 @@
-#include <QPushButton>
-#include <QWidget>
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QWidget>
 #include <algorithm>
 #include <vector>
 
@@ -34,7 +34,8 @@ struct Flow {
         distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
         std::vector<int> rows;
         for (int top : tops)
-            rows.push_back(int(std::find(distinct.begin(), distinct.end(), top) - distinct.begin()));
+            rows.push_back(
+                int(std::find(distinct.begin(), distinct.end(), top) - distinct.begin()));
         return rows;
     }
 };

@@ -1,17 +1,16 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QPointer>
-#include <QPushButton>
-#include <QScreen>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 
@@ -58,7 +57,6 @@ void expectInsideScreen(QWidget* window) {
     const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
     EXPECT_LE(least.width(), area.width()) << describe(window).toStdString();
     EXPECT_LE(least.height(), area.height()) << describe(window).toStdString();
-    std::cerr << describe(window).toStdString() << "\n";
 }
 
 struct ShownMainWindow {
@@ -109,17 +107,20 @@ TEST(WindowsFitScreen, BrowseScheduleWithASchedule) {
     auto* status = browse->findChild<QLabel*>(QStringLiteral("status"));
     ASSERT_TRUE(status);
     ASSERT_FALSE(status->text().isEmpty());
-    EXPECT_GE(status->height(), status->heightForWidth(status->width())) << status->text().toStdString();
+    EXPECT_GE(status->height(), status->heightForWidth(status->width()))
+        << status->text().toStdString();
     EXPECT_LE(status->geometry().right(), scroll->widget()->width());
     for (QPushButton* button : {browse->addButton(), browse->replaceButton()})
-        EXPECT_TRUE(scroll->widget()->rect().contains(button->geometry())) << button->geometry().x();
+        EXPECT_TRUE(scroll->widget()->rect().contains(button->geometry()))
+            << button->geometry().x();
 }
 
 // The width a line edit paints its text in, as QLineEdit computes it.
 int textRoom(const QLineEdit* box) {
     QStyleOptionFrame option;
     option.initFrom(box);
-    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
     const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
     const QMargins margins = box->textMargins();
     return contents.width() - margins.left() - margins.right() - 2 * 2;
@@ -186,8 +187,7 @@ TEST(WindowsFitScreen, RestoreBackup) {
         backups.append({QStringLiteral("20260101-0000%1-000").arg(i, 2, 10, QLatin1Char('0')),
                         QStringLiteral("/nowhere/%1").arg(i), QDateTime(), QString()});
     auto* dialog = new RestoreBackupDialog(
-        backups, [](const ReceiverBackupInfo&) { return ReceiverBackupContents{}; },
-        &shown.window);
+        backups, [](const ReceiverBackupInfo&) { return ReceiverBackupContents{}; }, &shown.window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
     expectInsideScreen(dialog);
@@ -196,7 +196,8 @@ TEST(WindowsFitScreen, RestoreBackup) {
 TEST(WindowsFitScreen, ImportReportWithManyRefusedRows) {
     ShownMainWindow shown;
     QByteArray csv = "Programme,Frequency(MHz),Band\r\n";
-    for (int i = 0; i < 60; ++i) csv += "A rather long programme name here," + QByteArray::number(200 + i) + ",\r\n";
+    for (int i = 0; i < 60; ++i)
+        csv += "A rather long programme name here," + QByteArray::number(200 + i) + ",\r\n";
     const CsvImport import = CheckCsvImport(ListKind::FM, 0, csv);
     ASSERT_TRUE(import.ok);
     ASSERT_EQ(import.refused.size(), 60);

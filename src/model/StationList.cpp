@@ -2,6 +2,17 @@
 
 #include "model/ListColumns.h"
 
+namespace {
+
+// Numbers line up by their last digit, their header above them.
+QVariant columnAlignment(ListKind kind, int column) {
+    const bool number = ListColumns(kind).at(column).key == QLatin1String("FREQ");
+    return QVariant::fromValue(
+        Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+}
+
+}  // namespace
+
 StationList::StationList(ListKind kind, QObject* parent)
     : QAbstractTableModel(parent), m_kind(kind), m_columnCount(ColumnCount(kind)) {}
 
@@ -175,6 +186,7 @@ QVariant StationList::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return m_rows.at(index.row()).cell(index.column());
+    if (role == Qt::TextAlignmentRole) return columnAlignment(m_kind, index.column());
     return {};
 }
 
@@ -184,6 +196,7 @@ QVariant StationList::headerData(int section, Qt::Orientation orientation, int r
     const ColumnSpec& column = ListColumns(m_kind).at(section);
     if (role == Qt::DisplayRole) return column.caption;
     if (role == ColumnKeyRole) return column.key;
+    if (role == Qt::TextAlignmentRole) return columnAlignment(m_kind, section);
     return {};
 }
 

@@ -60,6 +60,24 @@ QString dayNames(std::uint8_t mask) {
                         : on.join(u' ');
 }
 
+// "SMTWTFS" with "-" for the days off: the days at a glance, in the order
+// of the file's "Days[SMTWTFS]".
+QString dayLetters(std::uint8_t mask) {
+    static const char letters[] = "SMTWTFS";
+    QString shown(7, u'-');
+    for (int day = 0; day < 7; ++day)
+        if (mask & (1u << day)) shown[day] = QLatin1Char(letters[day]);
+    return shown;
+}
+
+// A power in kilowatts, as the schedule gives it, with its unit; a text that
+// is no number is shown as it is.
+QString powerText(QStringView power) {
+    bool number = false;
+    static_cast<void>(power.trimmed().toDouble(&number));
+    return number ? power.trimmed().toString() + QStringLiteral(" kW") : power.toString();
+}
+
 const char* const Headers[] = {"On air",     "Programme", "Frequency (kHz)", "Start (UTC)",
                                "Stop (UTC)", "Days",      "Target",          "Language",
                                "Site",       "Country",   "Power",           "Refused"};
@@ -249,11 +267,19 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     switch (role) {
         case Qt::DisplayRole:
+            if (index.column() == Days) return dayLetters(m_entries[row].dayMask());
+            if (index.column() == Power) return powerText(m_entries[row].power());
             return cellText(row, index.column());
         case Qt::ToolTipRole:
             if (index.column() == OnAir && m_onAir[size_t(row)])
                 return QCoreApplication::translate("ScheduleTableModel", "On air now");
-            if (index.column() == Days) return dayNames(m_entries[row].dayMask());
+            // The value as the file has it, then what it means.
+            if (index.column() == Days)
+                return QStringLiteral("%1: %2").arg(
+                    m_entries[row].days().isEmpty()
+                        ? QCoreApplication::translate("ScheduleTableModel", "no value")
+                        : m_entries[row].days().toString(),
+                    dayNames(m_entries[row].dayMask()));
             if (index.column() == Refusal && m_entries[row].refusal() != ScheduleRefusal::None)
                 return QCoreApplication::translate("ScheduleTableModel",
                                                    "Sync From Internet leaves this entry out: ") +
@@ -274,6 +300,9 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole &&
+        (section == Frequency || section == Power))
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);

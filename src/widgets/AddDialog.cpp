@@ -7,12 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QVBoxLayout>
+#include <QVector>
+#include <algorithm>
 
 #include "rules/AddRecordRules.h"
 #include "commands/ListCommands.h"
 #include "model/ListKindInfo.h"
 #include "model/StationBook.h"
 #include "widgets/ListTextValidator.h"
+#include "widgets/ScreenFit.h"
 
 namespace {
 
@@ -42,6 +48,63 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     // Enter is handled by the boxes themselves; no button is pressed by it.
     b->setAutoDefault(false);
     return b;
+}
+
+// The width a box needs to show its placeholder, or `characters` of text, whole.
+void keepTextWhole(QLineEdit* box, int characters) {
+    const QFontMetrics metrics = box->fontMetrics();
+    const int text = std::max(metrics.horizontalAdvance(box->placeholderText()),
+                              metrics.horizontalAdvance(QLatin1Char('0')) * characters);
+    // The frame and the box's own text margins, as QLineEdit reserves them.
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins();
+    const QSize content(text + margins.left() + margins.right() + 2 * 2 + 1, metrics.height());
+    box->setMinimumWidth(
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, box).width());
+}
+
+// A label and the field it names.
+struct Field {
+    QLabel* label;
+    QWidget* field;
+};
+
+QWidget* withUnit(QWidget* parent, QLineEdit* box, QLabel* unit) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box);
+    layout->addWidget(unit);
+    return row;
+}
+
+// The programme, frequency and target in one row and the two times in the
+// next; or, where the screen is too narrow for that, one field a row.
+void placeFields(QWidget* body, const QVector<Field>& fields, bool twoRows) {
+    if (twoRows) {
+        auto* rows = new QVBoxLayout(body);
+        rows->setContentsMargins(0, 0, 0, 0);
+        auto* first = new QHBoxLayout;
+        auto* second = new QHBoxLayout;
+        for (int i = 0; i < fields.size(); ++i) {
+            QHBoxLayout* row = i < 3 ? first : second;
+            row->addWidget(fields[i].label);
+            row->addWidget(fields[i].field, i < 3 ? 1 : 0);
+        }
+        second->addStretch(1);
+        rows->addLayout(first);
+        rows->addLayout(second);
+        return;
+    }
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < fields.size(); ++i) {
+        grid->addWidget(fields[i].label, i, 0);
+        grid->addWidget(fields[i].field, i, 1);
+    }
 }
 
 QWidget* timeRow(QWidget* parent, QComboBox* hour, QComboBox* minute) {
@@ -82,23 +145,35 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     saveCmd = button(this, "saveCmd", tr("Save"));
     cancelCmd = button(this, "cancelCmd", tr("Cancel"));
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Programme:"), this), 0, 0);
-    grid->addWidget(txtLabel, 0, 1);
-    grid->addWidget(new QLabel(tr("Frequency:"), this), 0, 2);
-    grid->addWidget(txtFreq, 0, 3);
-    grid->addWidget(LaFreq, 0, 4);
-    grid->addWidget(new QLabel(tr("Target:"), this), 0, 5);
-    grid->addWidget(txtTarget, 0, 6);
-    grid->addWidget(new QLabel(tr("Start Time(UTC):"), this), 1, 0);
-    grid->addWidget(timeRow(this, sHourComb, sMinComb), 1, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("StopTime(UTC):"), this), 1, 3);
-    grid->addWidget(timeRow(this, eHourComb, eMinComb), 1, 4, 1, 3);
+    // Each text box wide enough for its whole hint and ten characters, at
+    // any scale: the window scrolls before a box is cut.
+    for (QLineEdit* box : {txtLabel, txtTarget}) keepTextWhole(box, 10);
+    keepTextWhole(txtFreq, 6);
+
+    auto* body = new QWidget(this);
+    const QVector<Field> fields = {
+        {new QLabel(tr("Programme:"), body), txtLabel},
+        {new QLabel(tr("Frequency:"), body), withUnit(body, txtFreq, LaFreq)},
+        {new QLabel(tr("Target:"), body), txtTarget},
+        {new QLabel(tr("Start Time(UTC):"), body), timeRow(body, sHourComb, sMinComb)},
+        {new QLabel(tr("StopTime(UTC):"), body), timeRow(body, eHourComb, eMinComb)},
+    };
+    placeFields(body, fields, true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(saveCmd);
     buttons->addWidget(cancelCmd);
-    grid->addLayout(buttons, 2, 0, 1, 7);
+    ScrollingBody(this, body);
+    // Save and Cancel stay in view when the fields scroll.
+    static_cast<QBoxLayout*>(layout())->addLayout(buttons);
+    // Where the two rows are wider than the screen, one field a row.
+    layout()->activate();
+    const QMargins margins = layout()->contentsMargins();
+    if (body->minimumSizeHint().width() + margins.left() + margins.right() >
+        ScreenRoom(this).width()) {
+        delete body->layout();
+        placeFields(body, fields, false);
+    }
 
     for (QWidget* box : std::initializer_list<QWidget*>{txtLabel, txtFreq, txtTarget, sHourComb,
                                                         sMinComb, eHourComb, eMinComb})
@@ -106,6 +181,7 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     connect(saveCmd, &QPushButton::clicked, this, &AddDialog::saveNewRecord);
     connect(cancelCmd, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::finished, this, &AddDialog::whenClosed);
+    FitToScreen(this);
 }
 
 void AddDialog::saveNewRecord() {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "schedule/network/HttpScheduleFetcher.h"
+#include "widgets/ScreenFit.h"
 
 DownloadProgressDialog::DownloadProgressDialog(HttpScheduleFetcher& fetcher, QWidget* parent)
     : QProgressDialog(parent),
@@ -47,7 +48,8 @@ DownloadProgressDialog::DownloadProgressDialog(HttpScheduleFetcher& fetcher, QWi
         if (bytes > 0 && bytes <= std::numeric_limits<int>::max()) m_bar->setRange(0, int(bytes));
     });
     // Wide enough for its whole title beside the window manager's buttons.
-    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
+    setMinimumWidth(std::min(fontMetrics().horizontalAdvance(windowTitle()) + 160,
+                             ScreenRoom(parent).width()));
     connect(&fetcher, &HttpScheduleFetcher::transferEnded, this, [this] {
         m_tick->stop();
         hide();

@@ -38,6 +38,7 @@ public:
         if (!index.isValid()) return {};
         const RefusedCsvRow& row = m_rows.at(index.row());
         if (role == Qt::ToolTipRole && index.column() == 1) return row.text();
+        if (role == Qt::TextAlignmentRole) return alignment(index.column());
         if (role != Qt::DisplayRole) return {};
         switch (index.column()) {
         case 0: return row.line;
@@ -46,11 +47,19 @@ public:
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+            return alignment(section);
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         return section == 0 ? lineCaption() : section == 1 ? rowCaption() : reasonCaption();
     }
 
 private:
+    // The line numbers to the right, as numbers are in every list.
+    static QVariant alignment(int column) {
+        return QVariant::fromValue(
+            Qt::Alignment((column == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    }
+
     QVector<RefusedCsvRow> m_rows;
 };
 
@@ -95,6 +104,7 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
     refusedView->setSelectionBehavior(QAbstractItemView::SelectRows);
     refusedView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     refusedView->verticalHeader()->hide();
+    refusedView->setAlternatingRowColors(true);
     refusedView->setWordWrap(false);
     refusedView->setTextElideMode(Qt::ElideMiddle);
     refusedView->setVisible(refusedCount > 0);
@@ -130,8 +140,8 @@ ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCs
         refusedView->resizeColumnToContents(1);
         refusedView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     }
-    const QSize size = BoundedToScreen(parent, QSize(760, refusedCount > 0 ? 360 : 120));
-    resize(size);
+    FitToScreen(this, QSize(760, refusedCount > 0 ? 360 : 120));
+    const QSize size = this->size();
     if (refusedCount > 0) {
         // The row column takes what the line and the reasons leave.
         const QMargins margins = layout->contentsMargins();

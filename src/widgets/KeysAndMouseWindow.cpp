@@ -6,19 +6,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "widgets/CommandActions.h"
-
-namespace {
-
-// Room around the window for the window manager's title bar and borders.
-constexpr int FrameAllowanceWidth = 16;
-constexpr int FrameAllowanceHeight = 48;
-
-}  // namespace
+#include "widgets/ScreenFit.h"
 
 QList<KeyHelpRow> KeysAndMouseRows(const CommandActions& actions) {
     QList<KeyHelpRow> rows = {
@@ -89,10 +81,7 @@ void KeysAndMouseWindow::setVisible(bool visible) {
 }
 
 void KeysAndMouseWindow::fitToScreen() {
-    QSize room(800, 600);
-    if (const QScreen* shown = screen())
-        room = shown->availableGeometry().size() -
-               QSize(FrameAllowanceWidth, FrameAllowanceHeight);
+    const QSize room = ScreenRoom(this);
     // Before the first show the table's scroll bars count as shown, and its
     // size hint would keep room for them: asked without them, it asks for
     // its rows and columns alone, and gets its scroll bars back where the

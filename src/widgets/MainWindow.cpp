@@ -41,7 +41,6 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     // The icon's resource sits in a static library: nothing else references it.
     // The icons themselves come after the first frame (event()).
     Q_INIT_RESOURCE(icons);
-    resize(BoundedToScreen(this, QSize(820, 520)));
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -82,6 +81,7 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
                 [this, kind](const QString& path) { importCsvFile(kind, path); });
     }
     updateBarActions();
+    FitToScreen(this, QSize(820, 520));
 }
 
 void MainWindow::connectSelection(StationListView* view) {

@@ -62,9 +62,15 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
         if (!backup.refusal.isEmpty())
             for (int column = 0; column < 2 + ListKindCount; ++column)
                 item->setToolTip(column, backup.refusal);
+        // The counts line up to the right, as numbers do in every list.
+        for (int column = 2; column < 2 + ListKindCount; ++column)
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
     backupList->addTopLevelItems(items);
+    for (int column = 2; column < 2 + ListKindCount; ++column)
+        backupList->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    backupList->setAlternatingRowColors(true);
     // The times are of one fixed width: a few rows measure a column as well
     // as thousands do.
     backupList->header()->setResizeContentsPrecision(100);
@@ -77,6 +83,7 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setSelectionMode(QAbstractItemView::NoSelection);
         view->verticalHeader()->hide();
+        view->setAlternatingRowColors(true);
         view->horizontalHeader()->setStretchLastSection(true);
         m_views[size_t(kind)] = view;
         previewTabs->addTab(view, ShownListShortName(kind));
@@ -105,7 +112,7 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
     layout->addWidget(previewTabs, 2);
     layout->addWidget(problemLabel);
     layout->addLayout(buttons);
-    resize(BoundedToScreen(parent, QSize(640, 520)));
+    FitToScreen(this, QSize(640, 520));
 
     if (!m_backups.isEmpty()) backupList->setCurrentItem(backupList->topLevelItem(0));
 }

@@ -22,6 +22,7 @@
 #include "commands/ListCommands.h"
 #include "schedule/LastDownload.h"
 #include "widgets/DialogFolders.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/ScreenFit.h"
 
 namespace {
@@ -73,17 +74,24 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     QHBoxLayout* sourceRow = buildSourceRow();
     QHBoxLayout* filterRow = buildFilterRow();
     QTableView* table = buildTable();
-    QHBoxLayout* choiceRow = buildChoiceRow();
+    QLayout* choiceRow = buildChoiceRow();
     m_outcome = new QLabel(this);
     m_outcome->setObjectName(QStringLiteral("outcome"));
     m_outcome->setWordWrap(true);
 
-    auto* layout = new QVBoxLayout(this);
+    // The status line has a row of its own and wraps: it is the longest text.
+    m_status->setWordWrap(true);
+    m_status->setObjectName(QStringLiteral("status"));
+
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
     layout->addLayout(sourceRow);
     layout->addLayout(filterRow);
     layout->addWidget(table, 1);
     layout->addLayout(choiceRow);
+    layout->addWidget(m_status);
     layout->addWidget(m_outcome);
+    ScrollingBody(this, body);
 
     fillChoices(m_language, tr("All languages"), ScheduleTableModel::Language);
     fillChoices(m_target, tr("All targets"), ScheduleTableModel::Target);
@@ -94,7 +102,7 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     refreshClock();
     updateButtons();
     updateStatus();
-    resize(BoundedToScreen(this, QSize(1000, 600)));
+    FitToScreen(this, QSize(1000, 600));
 }
 
 QHBoxLayout* ScheduleWindow::buildSourceRow() {
@@ -105,19 +113,24 @@ QHBoxLayout* ScheduleWindow::buildSourceRow() {
     m_lastDownloadButton->setObjectName(QStringLiteral("lastDownload"));
     m_lastDownloadButton->hide();
     m_clockLabel = new QLabel(this);
+    m_search = new QLineEdit(this);
+    m_search->setPlaceholderText(tr("Search all columns"));
+    m_search->setClearButtonEnabled(true);
+    // Its hint whole, beside the clear button.
+    m_search->setMinimumWidth(
+        m_search->fontMetrics().horizontalAdvance(m_search->placeholderText()) + 40);
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(m_openButton);
     sourceRow->addWidget(m_lastDownloadButton);
     sourceRow->addWidget(m_downloadButton);
-    sourceRow->addStretch(1);
+    // The search shares the top row: the filter row alone would be wider
+    // than a small screen at twice the scale.
+    sourceRow->addWidget(m_search, 1);
     sourceRow->addWidget(m_clockLabel);
     return sourceRow;
 }
 
 QHBoxLayout* ScheduleWindow::buildFilterRow() {
-    m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(tr("Search all columns"));
-    m_search->setClearButtonEnabled(true);
     m_language = new QComboBox(this);
     m_target = new QComboBox(this);
     m_band = new QComboBox(this);
@@ -126,8 +139,13 @@ QHBoxLayout* ScheduleWindow::buildFilterRow() {
     m_band->addItem(QStringLiteral("MW"), int(ScheduleBand::MW));
     m_band->addItem(QStringLiteral("SW"), int(ScheduleBand::SW));
     m_onAir = new QCheckBox(tr("On air &now"), this);
+    // A long target or language shows whole in the box's list; the box
+    // itself takes what the row leaves.
+    for (QComboBox* box : {m_language, m_target}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
+    }
     auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(m_search, 2);
     filterRow->addWidget(m_language, 1);
     filterRow->addWidget(m_target, 1);
     filterRow->addWidget(m_band);
@@ -154,16 +172,16 @@ QTableView* ScheduleWindow::buildTable() {
     return m_table;
 }
 
-QHBoxLayout* ScheduleWindow::buildChoiceRow() {
+QLayout* ScheduleWindow::buildChoiceRow() {
     m_split = new QCheckBox(tr("&Split broadcasts over midnight"), this);
     m_status = new QLabel(this);
     m_addButton = new QPushButton(tr("&Add to DRM List"), this);
     m_replaceButton = new QPushButton(tr("&Replace DRM List"), this);
-    auto* choiceRow = new QHBoxLayout;
-    choiceRow->addWidget(m_split);
-    choiceRow->addWidget(m_status, 1);
+    // The choices flow into a second row where the window is narrow.
+    auto* choiceRow = new FlowLayout;
     choiceRow->addWidget(m_addButton);
     choiceRow->addWidget(m_replaceButton);
+    choiceRow->addWidget(m_split);
     return choiceRow;
 }
 
@@ -186,6 +204,12 @@ void ScheduleWindow::connectControls() {
         const ScheduleChoice choice = choiceToAdd();
         emit addRequested(choice);
         if (const std::optional<QString> done = m_browser.add(choice)) showOutcome(*done);
+    });
+    // A double-click adds the entry under the pointer, as Add does.
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        m_table->selectionModel()->select(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_addButton->click();
     });
     connect(m_replaceButton, &QPushButton::clicked, this, [this] {
         const ScheduleChoice choice = choiceToReplace();

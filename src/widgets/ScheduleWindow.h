@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -121,7 +122,7 @@ private:
     QHBoxLayout* buildSourceRow();
     QHBoxLayout* buildFilterRow();
     QTableView* buildTable();
-    QHBoxLayout* buildChoiceRow();
+    QLayout* buildChoiceRow();
     void connectControls();
     // Polls the clock that marks the entries on air.
     void startClock();

@@ -50,10 +50,13 @@ StationListView::StationListView(StationList& list, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(false);
+    setAlternatingRowColors(true);
+    // The last column reaches the view's edge; the others keep their widths.
+    horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        if (!m_applyingWidths) m_handSized = true;
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
+        // The stretched last column follows the view, not the user.
+        if (!m_applyingWidths && section != horizontalHeader()->count() - 1) m_handSized = true;
     });
 
     // The selection stays as visible when another widget has the focus.

@@ -49,9 +49,15 @@ wait_for loaded || fail "Ctrl+L did not bring the receiver's lists into the work
 
 xdotool mousemove --window "$window" $am_tab_x "$(at_y 13)" click 1
 sleep 0.3
-# Row 1 selected, so rows 2 (MW) and 3 (SW) are drawn alike but for their text.
-xdotool mousemove --window "$window" 60 "$(at_y 54)" click 1
-sleep 0.3
+# Rows 2 (MW) and 3 (SW) selected, so they are drawn alike but for their text
+# (unselected, the rows alternate their colours).
+select_rows_2_and_3() {
+    xdotool mousemove --window "$window" 60 "$(at_y 74)" click 1
+    sleep 0.2
+    xdotool keydown shift mousemove --window "$window" 60 "$(at_y 94)" click 1 keyup shift
+    sleep 0.3
+}
+select_rows_2_and_3
 [ "$(band_cell 2)" != "$(band_cell 3)" ] || fail "the Band cells of MW and SW rows look the same"
 xdotool mousemove --window "$window" $am_freq_x $row2_y sleep 0.2 click --repeat 2 --delay 80 1
 sleep 0.3
@@ -59,8 +65,7 @@ xdotool key ctrl+a type --delay 20 7325
 xdotool key Return
 sleep 0.3
 # The band follows the new frequency: row 2 now reads SW like row 3.
-xdotool mousemove --window "$window" 60 "$(at_y 54)" click 1
-sleep 0.3
+select_rows_2_and_3
 [ "$(band_cell 2)" = "$(band_cell 3)" ] || fail "the edited row's band is not SW"
 
 # Editing touches only the window's lists; the receiver waits for the save.

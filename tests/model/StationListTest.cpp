@@ -74,3 +74,21 @@ TEST(StationList, CellsAreNotEditableByTheView) {
     EXPECT_FALSE(list.flags(list.index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_TRUE(list.flags(list.index(0, 0)) & Qt::ItemIsSelectable);
 }
+
+TEST(StationList, FrequenciesAndTheirHeaderAlignRight) {
+    for (ListKind kind : AllListKinds) {
+        StationList list(kind);
+        list.append(StationRecord("Radio", "1000", "x", "y"));
+        for (int column = 0; column < list.columnCount(); ++column) {
+            SCOPED_TRACE(testing::Message() << int(kind) << " column " << column);
+            const bool number = column == 1;  // the frequency, in every list
+            const auto cell =
+                list.index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+            const auto header =
+                list.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+            EXPECT_EQ(bool(cell & Qt::AlignRight), number);
+            EXPECT_EQ(bool(header & Qt::AlignRight), number);
+            EXPECT_TRUE(cell & Qt::AlignVCenter);
+        }
+    }
+}

@@ -111,9 +111,11 @@ TEST(ScheduleTableModel, CellsMarksAndBands) {
                                  "Chinese", "Kashi", "Country", "250", "runs over midnight"}));
     EXPECT_EQ(model.index(4, ScheduleTableModel::OnAir).data(ScheduleTableModel::OnAirRole), true);
     EXPECT_EQ(model.index(4, 0).data(ScheduleTableModel::FileIndexRole), 4);
-    EXPECT_EQ(model.index(4, ScheduleTableModel::Days).data(Qt::ToolTipRole), "Tue");
+    // Days and Power as shown: the days' letters, the unit; the file's value
+    // in the tooltip.
+    EXPECT_EQ(model.index(4, ScheduleTableModel::Days).data(Qt::ToolTipRole), "0010000: Tue");
     EXPECT_EQ(model.index(0, ScheduleTableModel::Days).data(Qt::ToolTipRole),
-              "Sun Mon Tue Wed Thu Fri Sat");
+              "1111111: Sun Mon Tue Wed Thu Fri Sat");
 
     std::vector<bool> onAir;
     std::vector<ScheduleBand> bands;
@@ -218,5 +220,52 @@ TEST(ScheduleFilterProxy, SortsByAnyColumn) {
         m.proxy.sort(-1);
         m.proxy.sort(c.column, c.order);
         EXPECT_EQ(programmesShown(m.proxy), c.shown);
+    }
+}
+
+TEST(ScheduleTableModel, DaysAsLettersAndPowerInKilowatts) {
+    struct Case {
+        QString days;
+        QString power;
+        QString shownDays;
+        QString daysTip;
+        QString shownPower;
+    };
+    const Case cases[] = {
+        {"1111111", "100", "SMTWTFS", "1111111: Sun Mon Tue Wed Thu Fri Sat", "100 kW"},
+        {"0000011", "2.5", "-----FS", "0000011: Fri Sat", "2.5 kW"},
+        {"0111110", "n/a", "-MTWTF-", "0111110: Mon Tue Wed Thu Fri", "n/a"},
+        {"0000000", "", "-------", "0000000: No day", ""},
+        {"-1-x---", "0", "-M-W---", "-1-x---: Mon Wed", "0 kW"},
+    };
+    QVector<BrowseEntry> entries;
+    for (const Case& c : cases) entries.append({.days = c.days, .power = c.power});
+    BrowseModels m(entries);
+    ASSERT_EQ(m.model.rowCount(), int(std::size(cases)));
+    for (int row = 0; row < m.model.rowCount(); ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(c.days.toStdString());
+        const QModelIndex days = m.model.index(row, ScheduleTableModel::Days);
+        const QModelIndex power = m.model.index(row, ScheduleTableModel::Power);
+        EXPECT_EQ(days.data().toString(), c.shownDays);
+        EXPECT_EQ(days.data(Qt::ToolTipRole).toString(), c.daysTip);
+        EXPECT_EQ(power.data().toString(), c.shownPower);
+        // Search and sorting keep to the file's own texts.
+        EXPECT_EQ(m.model.cellText(row, ScheduleTableModel::Days), c.days);
+        EXPECT_EQ(m.model.cellText(row, ScheduleTableModel::Power), c.power);
+    }
+}
+
+TEST(ScheduleTableModel, NumbersAndTheirHeadersAlignRight) {
+    BrowseModels m(browseSample());
+    for (int column = 0; column < ScheduleTableModel::ColumnCount; ++column) {
+        SCOPED_TRACE(column);
+        const bool number =
+            column == ScheduleTableModel::Frequency || column == ScheduleTableModel::Power;
+        const auto cell = m.model.index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        const auto header =
+            m.model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+        EXPECT_EQ(bool(cell & Qt::AlignRight), number);
+        EXPECT_EQ(bool(header & Qt::AlignRight), number);
     }
 }

@@ -209,3 +209,31 @@ TEST(BrowseSchedule, DownloadIsTheSyncsDownload) {
     EXPECT_EQ(rig.boxes.lastTitle(), ProgramTitle);
     EXPECT_EQ(browser->model().rowCount(), 12);
 }
+
+TEST(BrowseSchedule, ADoubleClickAddsTheEntryAsOneStep) {
+    BrowseRig rig;
+    ScheduleWindow* browser = rig.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browser));
+    ASSERT_TRUE(browser->openFile(TestDataPath("schedule/browse.ini")));
+    QUndoStack& undo = rig.window.commands()->undoStack();
+    const int stepsBefore = undo.count();
+    // Rows selected before: the double-click adds its own row only.
+    selectShownRows(browser, {2, 3});
+    QTableView* table = browser->table();
+    const QModelIndex alpha = table->model()->index(0, ScheduleTableModel::Programme);
+    ASSERT_EQ(alpha.data().toString(), QStringLiteral("Radio Alpha"));
+    table->scrollTo(alpha);
+    // A double-click as the desktop sends it: a click, then the second press.
+    const QPoint at = table->visualRect(alpha).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, at);
+
+    EXPECT_EQ(rig.drm(), (QVector<StationRecord>{{"Old", "1000", "00:00-01:00", "X"}, Alpha}));
+    EXPECT_EQ(undo.count(), stepsBefore + 1);
+    EXPECT_FALSE(browser->outcomeText().isEmpty());
+    undo.undo();
+    EXPECT_EQ(rig.drm(), (QVector<StationRecord>{{"Old", "1000", "00:00-01:00", "X"}}));
+    EXPECT_EQ(rig.boxes.count(), 0);
+}

@@ -177,7 +177,16 @@ TEST_F(CellEditTest, ThirdColumnOpensNothingButResetsWidths) {
     EXPECT_EQ(book.list(ListKind::DRM).record(0), StationRecord("Radio A", "3995", "06:00-07:00", "Europe"));
     for (ListKind kind : AllListKinds) {
         const double divisor = kind == ListKind::DRM ? 5.0 : 3.1;
-        EXPECT_EQ(view(kind)->columnWidth(2), static_cast<int>(view(kind)->width() / divisor));
+        const int standard = static_cast<int>(view(kind)->width() / divisor);
+        if (kind == ListKind::DRM) {
+            EXPECT_EQ(view(kind)->columnWidth(2), standard);
+        } else {
+            // The last column: it reaches the view's edge.
+            EXPECT_GE(view(kind)->columnWidth(2), standard);
+            EXPECT_EQ(view(kind)->horizontalHeader()->sectionViewportPosition(2) +
+                          view(kind)->columnWidth(2),
+                      view(kind)->viewport()->width());
+        }
     }
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_NE(window.statusText(), QString("Press 'Enter' Key To Save Modify"));

@@ -97,7 +97,11 @@ TEST_F(MainWindowTest, ColumnWidthsFollowTheListWidth) {
     QTableView* drm = window.listView(ListKind::DRM);
     ASSERT_GT(drm->width(), 100);
     EXPECT_EQ(drm->columnWidth(0), drm->width() / 5);
-    EXPECT_EQ(drm->columnWidth(3), drm->width() / 3);
+    EXPECT_EQ(drm->columnWidth(2), drm->width() / 5);
+    // The last column starts at its standard width and stretches to the edge.
+    EXPECT_GE(drm->columnWidth(3), drm->width() / 3);
+    EXPECT_EQ(drm->horizontalHeader()->sectionViewportPosition(3) + drm->columnWidth(3),
+              drm->viewport()->width());
     window.tabs()->setCurrentIndex(2);
     QCoreApplication::processEvents();
     QTableView* fm = window.listView(ListKind::FM);
@@ -109,6 +113,29 @@ TEST_F(MainWindowTest, ColumnWidthsFollowTheListWidth) {
     EXPECT_EQ(fm->columnWidth(0), 33);
     static_cast<StationListView*>(fm)->applyColumnWidths();
     EXPECT_EQ(fm->columnWidth(0), static_cast<int>(fm->width() / 3.1));
+}
+
+TEST_F(MainWindowTest, ListsAlternateTheirRowsAndFillTheirWidth) {
+    window.show();
+    QCoreApplication::processEvents();
+    for (ListKind kind : AllListKinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        window.tabs()->setCurrentIndex(static_cast<int>(kind));
+        QCoreApplication::processEvents();
+        QTableView* view = window.listView(kind);
+        EXPECT_TRUE(view->alternatingRowColors());
+        const int last = view->model()->columnCount() - 1;
+        EXPECT_EQ(view->horizontalHeader()->sectionViewportPosition(last) + view->columnWidth(last),
+                  view->viewport()->width());
+    }
+    // Wider, the last column still reaches the edge and the others keep
+    // their standard widths; their widths are no hand-sizing.
+    window.resize(window.width() + 120, window.height());
+    QCoreApplication::processEvents();
+    QTableView* fm = window.listView(ListKind::FM);
+    EXPECT_EQ(fm->columnWidth(0), static_cast<int>(fm->width() / 3.1));
+    EXPECT_EQ(fm->horizontalHeader()->sectionViewportPosition(2) + fm->columnWidth(2),
+              fm->viewport()->width());
 }
 
 TEST_F(MainWindowTest, MenuItemsCaptionsAndShortcuts) {

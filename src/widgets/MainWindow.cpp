@@ -55,7 +55,9 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
 
-    m_cellEditor = new CellEditorOverlay(this, [this](const QString& text) { commitEdit(text); });
+    m_cellEditor = new CellEditorOverlay(
+        this, [this](const QString& text) { commitEdit(text); },
+        [this](const QString& text, bool forward) { moveEdit(text, forward); });
 
     buildCommands();
     buildStatusBar();
@@ -137,7 +139,10 @@ void MainWindow::connectList(StationListView* view) {
         hideEditor();
         showHint(tr("Press 'Delete' Key To Delete "));
     });
-    connect(view, &StationListView::rowDoubleClicked, this, [this, kind] { beginEdit(kind); });
+    // A cell no editor takes (a DRM time, a band) opens the whole record.
+    connect(view, &StationListView::rowDoubleClicked, this, [this, kind] {
+        if (beginEdit(kind) == EditStart::NotInPlace) commandEditRecord();
+    });
     connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, kind](int column) { sortByHeader(kind, column); });
 }
@@ -195,6 +200,10 @@ int MainWindow::currentRow(ListKind kind) const {
 
 int MainWindow::hiddenRowCount(ListKind kind) const {
     return m_views[static_cast<size_t>(kind)]->hiddenRowCount();
+}
+
+std::optional<QVector<int>> MainWindow::shownRows(ListKind kind) const {
+    return m_views[static_cast<size_t>(kind)]->shownListRows();
 }
 
 void MainWindow::focusList(ListKind kind) { m_views[static_cast<size_t>(kind)]->setFocus(); }

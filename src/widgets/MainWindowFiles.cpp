@@ -37,9 +37,16 @@ void MainWindow::commandExportList() {
     const int page = currentPage();
     if (!m_commands || !IsListKind(page)) return;
     const auto kind = static_cast<ListKind>(page);
+    // With rows hidden by a find: which rows, before where.
+    const auto rows = m_commands->askExportRows(kind);
+    if (!rows) return;
     const QString path = askPath(PathQuestion::ExportList,
                                  QDir(m_book.programFolder()).filePath(ListCsvFileName(kind)));
-    if (!path.isEmpty()) m_commands->exportList(kind, path);
+    if (path.isEmpty()) return;
+    if (*rows == ListCommands::ExportRows::Shown)
+        m_commands->exportShownRows(kind, path);
+    else
+        m_commands->exportList(kind, path);
 }
 
 void MainWindow::commandExportAll() {

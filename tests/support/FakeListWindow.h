@@ -22,6 +22,9 @@ public:
     QMap<ListKind, int> current;
     QStringList statusTexts;  // every total or hint written, in order
     QVector<ListKind> focused;
+    // The rows a find shows, per list; a list without an entry has no find.
+    QMap<ListKind, QVector<int>> found;
+    QStringList stepTexts;  // every showStepDone, in order
 
     int currentPage() const override { return page; }
     void showListTotal() override;
@@ -29,6 +32,9 @@ public:
     QVector<int> selectedRows(ListKind kind) const override { return selection.value(kind); }
     int currentRow(ListKind kind) const override { return current.value(kind, -1); }
     void focusList(ListKind kind) override { focused.append(kind); }
+    void showStepDone(const QString& text) override { stepTexts.append(text); }
+    int hiddenRowCount(ListKind kind) const override;
+    std::optional<QVector<int>> shownRows(ListKind kind) const override;
 
     QString statusText() const { return statusTexts.isEmpty() ? QString() : statusTexts.last(); }
 

@@ -1,5 +1,6 @@
 #include "widgets/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFocusEvent>
@@ -23,6 +24,7 @@
 #include "model/StationBook.h"
 #include "widgets/CellEditorOverlay.h"
 #include "widgets/ColumnGeometry.h"
+#include "widgets/FindBar.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/StationListView.h"
 
@@ -80,6 +82,9 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
                 [this, kind](const QString& path) { importCsvFile(kind, path); });
     }
     updateBarActions();
+    // The keys work from the start, without a click: the list on view holds
+    // the focus when the window first comes up.
+    m_views[static_cast<size_t>(ListKind::DRM)]->setFocus();
 }
 
 void MainWindow::connectSelection(StationListView* view) {
@@ -232,9 +237,13 @@ void MainWindow::onPageChanged() {
     showListTotal();
     // The find moves with the page: it filters the list on view.
     applyFind();
-    // The keys act on the page's list at once, without a click in it.
+    // The keys act on the page's list at once, without a click in it: after a
+    // click on a tab, and after Ctrl+Tab from the list of the page before
+    // (whose hiding sent the focus elsewhere). Only a find being typed keeps it.
     const int page = currentPage();
-    if (IsListKind(page) && m_tabs->tabBar()->hasFocus()) focusList(static_cast<ListKind>(page));
+    const QWidget* focus = QApplication::focusWidget();
+    if (IsListKind(page) && !(focus && m_findBar->isAncestorOf(focus)))
+        focusList(static_cast<ListKind>(page));
 }
 
 bool MainWindow::event(QEvent* event) {

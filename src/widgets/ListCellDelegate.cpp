@@ -47,9 +47,12 @@ void ListCellDelegate::paintMarked(QPainter* painter, QStyleOptionViewItem opt) 
     opt.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
+    // Laid out as the style lays out a cell's text, so a marked cell's text
+    // stands exactly where an unmarked one's does.
     QTextLayout layout(text, opt.font);
     QTextOption textOption;
     textOption.setWrapMode(QTextOption::NoWrap);
+    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
     layout.setTextOption(textOption);
     QList<QTextLayout::FormatRange> marks;
     for (const TextSpan& span : FindMatches(text, m_findText, m_locale)) {
@@ -63,22 +66,17 @@ void ListCellDelegate::paintMarked(QPainter* painter, QStyleOptionViewItem opt) 
     layout.setFormats(marks);
     layout.beginLayout();
     QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
+    line.setLineWidth(textRect.width());
     layout.endLayout();
-
-    const qreal width = line.naturalTextWidth();
-    qreal x = textRect.left();
-    if (opt.displayAlignment & Qt::AlignRight)
-        x = textRect.right() + 1 - width;
-    else if (opt.displayAlignment & Qt::AlignHCenter)
-        x = textRect.left() + (textRect.width() - width) / 2;
-    const qreal y = textRect.top() + (textRect.height() - line.height()) / 2;
+    const QRect lineRect =
+        QStyle::alignedRect(opt.direction, opt.displayAlignment,
+                            QSize(textRect.width(), int(line.height())), textRect);
     const bool selected = opt.state & QStyle::State_Selected;
     const QPalette::ColorGroup group =
         opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     painter->save();
     painter->setClipRect(textRect);
     painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    layout.draw(painter, QPointF(x, y));
+    layout.draw(painter, lineRect.topLeft());
     painter->restore();
 }

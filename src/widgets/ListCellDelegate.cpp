@@ -26,9 +26,8 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (view && view->hasFocus() && view->currentIndex() == index) {
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
-        painter->setPen(QPen(option.palette.color(selected ? QPalette::HighlightedText
-                                                           : QPalette::Highlight),
-                             2));
+        painter->setPen(QPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Highlight), 2));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5));
         painter->restore();
@@ -68,15 +67,15 @@ void ListCellDelegate::paintMarked(QPainter* painter, QStyleOptionViewItem opt) 
     QTextLine line = layout.createLine();
     line.setLineWidth(textRect.width());
     layout.endLayout();
-    const QRect lineRect =
-        QStyle::alignedRect(opt.direction, opt.displayAlignment,
-                            QSize(textRect.width(), int(line.height())), textRect);
+    const QRect lineRect = QStyle::alignedRect(
+        opt.direction, opt.displayAlignment, QSize(textRect.width(), int(line.height())), textRect);
     const bool selected = opt.state & QStyle::State_Selected;
     const QPalette::ColorGroup group =
         opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     painter->save();
     painter->setClipRect(textRect);
-    painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(
+        opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     layout.draw(painter, lineRect.topLeft());
     painter->restore();
 }

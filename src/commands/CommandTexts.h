@@ -42,8 +42,8 @@ inline QString EditRecordStepText(int row, const QString& listName) {
 inline QString ExportShownRowsQuestion(int shown, int total, const QString& listName) {
     return QCoreApplication::translate(
                "CommandTexts",
-               "The find shows %1 of the %2 rows of %3.\n\nExport only the %1 rows shown?\n"
-               "Yes: only the shown rows. No: all %2 rows.")
+               "The find shows %1 of the %2 rows of %3.\n\nExport only the rows shown?\n"
+               "Yes: only the rows shown (%1). No: all rows (%2).")
         .arg(shown)
         .arg(total)
         .arg(listName);

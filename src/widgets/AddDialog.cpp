@@ -1,13 +1,13 @@
 #include "widgets/AddDialog.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "rules/AddRecordRules.h"
 #include "commands/ListCommands.h"

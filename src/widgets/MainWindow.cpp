@@ -82,8 +82,8 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
                 [this, kind](const QString& path) { importCsvFile(kind, path); });
     }
     updateBarActions();
-    // The keys work from the start, without a click: the list on view holds
-    // the focus when the window first comes up.
+    // The keys work from the start, without a click: the DRM list, the page
+    // on view at start, holds the focus when the window first comes up.
     m_views[static_cast<size_t>(ListKind::DRM)]->setFocus();
 }
 

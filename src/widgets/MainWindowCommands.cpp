@@ -27,8 +27,8 @@
 #include "widgets/CellEditorPlacement.h"
 #include "widgets/CommandActions.h"
 #include "widgets/FindBar.h"
-#include "widgets/StationListView.h"
 #include "widgets/KeysAndMouseWindow.h"
+#include "widgets/StationListView.h"
 
 namespace {
 
@@ -91,8 +91,8 @@ void MainWindow::buildMenuBar() {
                        Command::RestoreBackup, Gap, Command::Quit});
     QMenu* editMenu = bar->addMenu(tr("&Edit"));
     addCommands(editMenu, {Command::Undo, Command::Redo, Gap, Command::Edit, Command::EditRecord,
-                           Command::Delete, Gap, Command::DeleteAll, Gap, Command::AddNew, Command::AddToFavourites, Gap,
-                           Command::Find});
+                           Command::Delete, Gap, Command::DeleteAll, Gap, Command::AddNew,
+                           Command::AddToFavourites, Gap, Command::Find});
     QMenu* schedule = bar->addMenu(tr("&Schedule"));
     addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule});
     QMenu* help = bar->addMenu(tr("&Help"));
@@ -109,7 +109,8 @@ void MainWindow::buildToolBar() {
     static const std::initializer_list<std::optional<Command>> shown = {
         Command::LoadFromReceiver, Command::SaveToReceiver, Gap,
         Command::Undo, Command::Redo, Gap,
-        Command::AddNew, Command::Edit, Command::EditRecord, Command::Delete, Command::AddToFavourites, Gap,
+        Command::AddNew, Command::Edit, Command::EditRecord, Command::Delete,
+        Command::AddToFavourites, Gap,
         Command::SyncInternet, Command::BrowseSchedule,
     };
     // Drawing the icons costs more than the rest of the window: until the

@@ -148,8 +148,9 @@ void StationListView::keyPressEvent(QKeyEvent* event) {
         }
     }
     emit keyDown(key, event->modifiers());
-    // The key map owns Delete, Enter, F2, Escape (it ends a find) and the Ctrl letters (Ctrl+A must not
-    // select all); arrows, paging and type-ahead stay the view's.
+    // The key map owns Delete, Enter, F2, Escape (it ends a find) and the
+    // Ctrl letters (Ctrl+A must not select all); arrows, paging and type-ahead
+    // stay the view's.
     const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
     if (key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter ||
         key == Qt::Key_F2 || key == Qt::Key_Escape ||

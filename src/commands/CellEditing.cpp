@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 
-#include "model/StationColumn.h"
-#include "model/UnitConversions.h"
 #include "rules/InPlaceRules.h"
+#include "commands/EditableCells.h"
 #include "commands/ListCommands.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
+#include "model/ListColumns.h"
 #include "model/StationColumn.h"
 #include "model/UnitConversions.h"
 
@@ -18,23 +18,40 @@ QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {
     return text;
 }
 
-void ListCommands::beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit) {
+EditStart ListCommands::beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit) {
     const QVector<int> selected = m_window.selectedRows(kind);
-    if (selected.isEmpty()) return;
+    if (selected.isEmpty()) return EditStart::NotStarted;
     host.resetColumnWidths();
     host.locateColumn(kind, edit.pointerX, edit);
-    const StationList& list = m_book.list(kind);
-    const int row = m_window.currentRow(kind);
-    if (list.count() == 0 || row < 0 || row >= list.count() || !selected.contains(row)) return;
-    edit.editRow = row + 1;
-    if (edit.editColumn == -1 || edit.editColumn == 3) return;
-    host.showEditor(kind, row, EditorText(kind, list.record(row), edit.editColumn));
-    m_window.showHint(EditHint);
+    return startEdit(kind, selected, host, edit);
 }
 
-void ListCommands::commitEdit(const QString& text, const EditValues& edit) {
+EditStart ListCommands::beginEditCell(ListKind kind, int editColumn, CellEditorHost& host,
+                                      EditValues& edit) {
+    const QVector<int> selected = m_window.selectedRows(kind);
+    if (selected.isEmpty()) return EditStart::NotStarted;
+    host.resetColumnWidths();
+    edit.editColumn = editColumn >= 1 && editColumn <= ColumnCount(kind) ? editColumn : -1;
+    return startEdit(kind, selected, host, edit);
+}
+
+EditStart ListCommands::startEdit(ListKind kind, const QVector<int>& selected,
+                                  CellEditorHost& host, EditValues& edit) {
+    const StationList& list = m_book.list(kind);
+    const int row = m_window.currentRow(kind);
+    if (list.count() == 0 || row < 0 || row >= list.count() || !selected.contains(row))
+        return EditStart::NotStarted;
+    edit.editRow = row + 1;
+    if (edit.editColumn == -1) return EditStart::NotStarted;
+    if (!EditableInPlace(kind, edit.editColumn)) return EditStart::NotInPlace;
+    host.showEditor(kind, row, EditorText(kind, list.record(row), edit.editColumn));
+    m_window.showHint(EditHint);
+    return EditStart::Started;
+}
+
+bool ListCommands::commitEdit(const QString& text, const EditValues& edit) {
     const auto kind = listOnView();
-    if (!kind) return;
+    if (!kind) return false;
     StationList& list = m_book.list(*kind);
     const int row = edit.editRow - 1;
     const bool rowExists = row >= 0 && row < list.count();
@@ -49,4 +66,5 @@ void ListCommands::commitEdit(const QString& text, const EditValues& edit) {
                                        .arg(ListName(*kind)),
                                    list, row, list.record(row), after.record(row)));
     m_window.focusList(*kind);
+    return !refusal;
 }

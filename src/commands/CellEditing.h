@@ -10,6 +10,11 @@
 inline const QString EditHint =
     QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "Press 'Enter' Key To Save Modify"));
 
+// How an edit's start ended: the editor is over the cell; the row is there
+// but its cell is one the in-place editor never takes (the caller may offer
+// the whole record instead); or nothing started.
+enum class EditStart { Started, NotInPlace, NotStarted };
+
 // What in-place editing needs from the window beyond ListWindow: the lists'
 // columns and the editor box.
 class CellEditorHost {

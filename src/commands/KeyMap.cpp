@@ -30,6 +30,7 @@ ListCommand KeyCommand(const MenuState& state, int key, Qt::KeyboardModifiers mo
     if (held != Qt::ControlModifier) {
         if (key == Qt::Key_Delete) return ListCommand::DeleteSelectedRows;
         if (key == Qt::Key_Return || key == Qt::Key_Enter) return ListCommand::BeginEdit;
+        if (key == Qt::Key_F2 && held == Qt::NoModifier) return ListCommand::EditCell;
         return ListCommand::None;
     }
     for (const CtrlKey& entry : CtrlKeys)
@@ -41,6 +42,6 @@ ListCommand KeyCommand(const MenuState& state, int key, Qt::KeyboardModifiers mo
 ListCommand KeyCommand(ListKind list, int key, Qt::KeyboardModifiers modifiers,
                        bool hasSelection) {
     // No key empties a list, so the row count the state takes does not matter here.
-    const auto state = CommandMenuState(static_cast<int>(list), 0, hasSelection);
+    const auto state = CommandMenuState(static_cast<int>(list), 0, hasSelection ? 1 : 0);
     return state ? KeyCommand(*state, key, modifiers) : ListCommand::None;
 }

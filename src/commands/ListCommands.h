@@ -9,13 +9,13 @@
 #include "rules/AddRecordRules.h"
 #include "rules/CsvImport.h"
 #include "receiver/BackupCatalog.h"
+#include "commands/CellEditing.h"
 #include "commands/ListSteps.h"
 #include "commands/ListWindow.h"
 #include "commands/ReceiverInStep.h"
 #include "commands/SortDirection.h"
 #include "model/StationBook.h"
 
-class CellEditorHost;
 class MessagePresenter;
 class ReceiverLink;
 class ScheduleFetcher;
@@ -82,12 +82,25 @@ public:
     // Starts an edit on the list's current row in the column under PointerX.
     // Stops silently without a selected row (widths untouched), and after
     // resetting the widths when the current row is not selected or the column
-    // is 3 or none.
-    virtual void beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit);
+    // is none. NotInPlace: the current row is selected but the column is one
+    // the editor never takes (the third).
+    virtual EditStart beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit);
+    // The same for a column chosen from the keyboard (F2, Tab): the current
+    // row's cell in editColumn (1-based) rather than the one under the pointer.
+    virtual EditStart beginEditCell(ListKind kind, int editColumn, CellEditorHost& host,
+                                    EditValues& edit);
     // Hands the editor's text to the rule set of the list on view (a refusal
     // is shown in its box), then gives that list the focus. Other pages do
-    // nothing.
-    virtual void commitEdit(const QString& text, const EditValues& edit);
+    // nothing. False when the value was refused (or no list is on view).
+    virtual bool commitEdit(const QString& text, const EditValues& edit);
+
+    // Edit Record: the row the command works on, the list's current row when
+    // it is selected in a list the add dialog adds to; none otherwise.
+    std::optional<int> recordToEdit(ListKind kind) const;
+    // Checks the dialog's fields as saveNewRecord does and puts the record in
+    // place of the row, as one undo step (none when nothing changed). Added
+    // means the row holds the fields now and the dialog may close.
+    virtual SaveOutcome saveEditedRecord(ListKind kind, int row, const NewRecordFields& fields);
 
     virtual void loadFromReceiver();
     // A save that got through says where and what it wrote, as a note.
@@ -110,6 +123,13 @@ public:
     // The list on view, or all four into a folder (DRM.csv, AM.csv, ...);
     // false, after a box naming the file and the reason, when one failed.
     bool exportList(ListKind kind, const QString& path);
+    // Export List while a find hides rows asks which rows to write: the ones
+    // shown, all of them, or none (Cancel). Without hidden rows it asks
+    // nothing and the answer is all.
+    enum class ExportRows { All, Shown };
+    std::optional<ExportRows> askExportRows(ListKind kind);
+    // exportList of the rows the window shows (ListWindow::shownRows).
+    bool exportShownRows(ListKind kind, const QString& path);
     bool exportAllLists(const QString& folder);
     // Appends the rows of a CSV file that pass the add dialog's rules to the
     // list, as one step. A file refused as a whole shows why and adds nothing.
@@ -146,6 +166,10 @@ protected:
     StationBook draft(std::initializer_list<ListKind> kinds) const;
 
 private:
+    EditStart startEdit(ListKind kind, const QVector<int>& selected, CellEditorHost& host,
+                        EditValues& edit);
+    bool exportRecords(const StationList& list, ListKind kind, const QString& path);
+
     StationBook& m_book;
     ListWindow& m_window;
     MessagePresenter& m_messages;

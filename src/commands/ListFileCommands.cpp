@@ -10,7 +10,40 @@
 #include "receiver/ReceiverLink.h"
 
 bool ListCommands::exportList(ListKind kind, const QString& path) {
-    if (const std::optional<FileFailure> failure = WriteListCsv(m_book.list(kind), path)) {
+    return exportRecords(m_book.list(kind), kind, path);
+}
+
+bool ListCommands::exportShownRows(ListKind kind, const QString& path) {
+    const std::optional<QVector<int>> shown = m_window.shownRows(kind);
+    if (!shown) return exportList(kind, path);
+    const StationList& list = m_book.list(kind);
+    StationBook rows = draft({});
+    QVector<StationRecord> records;
+    records.reserve(shown->size());
+    for (int row : *shown)
+        if (row >= 0 && row < list.count()) records.append(list.record(row));
+    rows.list(kind).replaceRecords(std::move(records));
+    return exportRecords(rows.list(kind), kind, path);
+}
+
+std::optional<ListCommands::ExportRows> ListCommands::askExportRows(ListKind kind) {
+    const int hidden = m_window.hiddenRowCount(kind);
+    if (hidden <= 0) return ExportRows::All;
+    const int total = m_book.list(kind).count();
+    switch (m_messages.show(ProgramTitle,
+                            ExportShownRowsQuestion(total - hidden, total, ListName(kind)),
+                            MessageButtons::YesNoCancel)) {
+        case MessageAnswer::Yes:
+            return ExportRows::Shown;
+        case MessageAnswer::No:
+            return ExportRows::All;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool ListCommands::exportRecords(const StationList& list, ListKind kind, const QString& path) {
+    if (const std::optional<FileFailure> failure = WriteListCsv(list, path)) {
         m_messages.show(ProgramTitle, CantWriteFileText(*failure));
         return false;
     }

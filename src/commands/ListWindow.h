@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <optional>
 
 #include "model/ListKind.h"
 
@@ -30,6 +31,11 @@ public:
     virtual int hiddenRowCount(ListKind kind) const {
         (void)kind;
         return 0;
+    }
+    // The rows of a list a find shows, ascending; none without a find.
+    virtual std::optional<QVector<int>> shownRows(ListKind kind) const {
+        (void)kind;
+        return std::nullopt;
     }
     // A remark in the same place that is no step of its own (what a command
     // left out, say).

@@ -2,8 +2,9 @@
 
 #include "model/ListKindInfo.h"
 
-std::optional<MenuState> CommandMenuState(int page, int rowCount, bool hasSelection) {
+std::optional<MenuState> CommandMenuState(int page, int rowCount, int selectedCount) {
     if (!IsListKind(page)) return std::nullopt;
+    const bool hasSelection = selectedCount > 0;
     const auto kind = static_cast<ListKind>(page);
     MenuState state;
     state.deleteAll = rowCount > 0;
@@ -12,5 +13,6 @@ std::optional<MenuState> CommandMenuState(int page, int rowCount, bool hasSelect
     state.addTo = hasSelection && kind != ListKind::Favourite;
     state.syncInternet = kind == ListKind::DRM;
     state.addNew = KindInfo(kind).addedByDialog;
+    state.editRecord = selectedCount == 1 && KindInfo(kind).addedByDialog;
     return state;
 }

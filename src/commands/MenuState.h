@@ -11,9 +11,11 @@ struct MenuState {
     bool syncInternet = false;
     bool addNew = false;
     bool deleteAll = false;
+    // Edit Record: one row selected in a list the add dialog adds to.
+    bool editRecord = false;
 
     friend bool operator==(const MenuState&, const MenuState&) = default;
 };
 
 // No state for a page outside 0..3: the menu is then left as it is and not opened.
-std::optional<MenuState> CommandMenuState(int page, int rowCount, bool hasSelection);
+std::optional<MenuState> CommandMenuState(int page, int rowCount, int selectedCount);

@@ -14,8 +14,10 @@
 // RetryClose: "Retry" and "Close anyway", for a close whose save failed. Its
 // answer is Retry, or anything else for closing anyway (so a box that was
 // never shown closes).
-enum class MessageButtons { Ok, OkCancel, RetryClose };
-enum class MessageAnswer { Ok, Cancel, Retry };
+// YesNoCancel: a question with two ways on and a way back; its answer is Yes,
+// No, or Cancel (also for a box closed otherwise).
+enum class MessageButtons { Ok, OkCancel, RetryClose, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Retry, Yes, No };
 
 struct MessageRequest {
     QString title;

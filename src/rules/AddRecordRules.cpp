@@ -4,6 +4,7 @@
 
 #include "model/ListKindInfo.h"
 #include "model/ShownText.h"
+#include "model/StationColumn.h"
 #include "model/StationBook.h"
 #include "rules/DialogRules.h"
 #include "rules/FieldRules.h"
@@ -43,7 +44,52 @@ NewRecordVerdict checkDRM(const NewRecordFields& f) {
     return added(StationRecord(f.programme, f.frequency, start + u'-' + stop, f.target));
 }
 
+// A number of one or two ASCII digits up to max, as a box lists it; empty when
+// the text is none.
+QString timePart(QStringView text, int max) {
+    if (text.isEmpty() || text.size() > 2) return {};
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9') return {};
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value <= max ? QString::number(value) : QString();
+}
+
+// One half of a time, "HH:MM", "H:MM" or "HHMM", into its hour and minute.
+void readHalf(QStringView half, int maxHour, QString& hour, QString& minute) {
+    const qsizetype colon = half.indexOf(u':');
+    QStringView h, m;
+    if (colon >= 0) {
+        h = half.left(colon);
+        m = half.mid(colon + 1);
+    } else if (half.size() == 4) {
+        h = half.left(2);
+        m = half.mid(2);
+    }
+    hour = timePart(h, maxHour);
+    minute = timePart(m, 59);
+    if (hour.isEmpty() || minute.isEmpty()) {
+        hour.clear();
+        minute.clear();
+    }
+}
+
 }  // namespace
+
+NewRecordFields RecordFields(ListKind list, const StationRecord& record) {
+    NewRecordFields fields;
+    fields.programme = record.cell(Col::PROG);
+    fields.frequency = record.cell(Col::FREQ);
+    if (list != ListKind::DRM) return fields;
+    fields.target = record.cell(Col::TARG);
+    const QString time = record.cell(Col::TIME).trimmed();
+    const qsizetype dash = time.indexOf(u'-');
+    if (dash < 0 || time.indexOf(u'-', dash + 1) >= 0) return fields;
+    readHalf(QStringView(time).left(dash).trimmed(), 23, fields.startHour, fields.startMinute);
+    readHalf(QStringView(time).mid(dash + 1).trimmed(), 24, fields.stopHour, fields.stopMinute);
+    return fields;
+}
 
 QString AddDialogCaption(ListKind list) {
     if (!IsListKind(static_cast<int>(list)) || !KindInfo(list).addedByDialog)

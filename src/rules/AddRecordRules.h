@@ -43,6 +43,12 @@ NewRecordVerdict CheckNewRecord(ListKind list, const NewRecordFields& fields);
 // CheckNewRecord, then appends an added record at the end of that list.
 NewRecordVerdict SaveNewRecord(StationBook& book, ListKind list, const NewRecordFields& fields);
 
+// The fields the dialog shows for a record of the list, so that Save makes
+// the same record again: the time parts as their boxes list them (no leading
+// zero), each half of a DRM time read from "HH:MM" or "HHMM". A half that is
+// no time leaves its two boxes empty; a stop hour may be 24.
+NewRecordFields RecordFields(ListKind list, const StationRecord& record);
+
 // "Add List--[DRM List]" and so on; just "Add List" for the favourites.
 QString AddDialogCaption(ListKind list);
 

@@ -30,3 +30,21 @@ inline QString CantWriteFilesText(const QVector<FileFailure>& failures) {
     for (const FileFailure& failure : failures) lines.append(CantWriteFileText(failure));
     return lines.join(QLatin1Char('\n'));
 }
+
+// The step of Edit Record: the row as the user counts it, and the list's name.
+inline QString EditRecordStepText(int row, const QString& listName) {
+    return QCoreApplication::translate("CommandTexts", "Edit Record: row %1 of %2")
+        .arg(row)
+        .arg(listName);
+}
+
+// Export List while a find hides some rows: which rows to write.
+inline QString ExportShownRowsQuestion(int shown, int total, const QString& listName) {
+    return QCoreApplication::translate(
+               "CommandTexts",
+               "The find shows %1 of the %2 rows of %3.\n\nExport only the rows shown?\n"
+               "Yes: only the rows shown (%1). No: all rows (%2).")
+        .arg(shown)
+        .arg(total)
+        .arg(listName);
+}

@@ -184,19 +184,56 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     FitToScreen(this);
 }
 
+AddDialog::AddDialog(ListCommands& commands, ListKind list, int editRow, QWidget* mainWindow)
+    : AddDialog(commands, list, mainWindow) {
+    m_editRow = editRow;
+    setWindowTitle(tr("Edit Record"));
+    const StationList& rows = commands.book().list(list);
+    if (editRow >= 0 && editRow < rows.count()) fill(rows.record(editRow));
+}
+
+void AddDialog::fill(const StationRecord& record) {
+    const NewRecordFields fields = RecordFields(m_list, record);
+    // The row's own text is shown whole, also where it is longer than the
+    // box takes from typing.
+    const auto put = [](QLineEdit* box, const QString& text) {
+        box->setMaxLength(std::max(box->maxLength(), static_cast<int>(text.size())));
+        box->setText(text);
+    };
+    put(txtLabel, fields.programme);
+    put(txtFreq, fields.frequency);
+    if (m_list != ListKind::DRM) return;
+    put(txtTarget, fields.target);
+    const auto choose = [](QComboBox* box, const QString& text) {
+        // A stop at hour 24 is one the list holds but the box does not list.
+        if (!text.isEmpty() && box->findText(text) < 0) box->addItem(text);
+        box->setCurrentIndex(box->findText(text));
+    };
+    choose(sHourComb, fields.startHour);
+    choose(sMinComb, fields.startMinute);
+    choose(eHourComb, fields.stopHour);
+    choose(eMinComb, fields.stopMinute);
+}
+
 void AddDialog::saveNewRecord() {
     const NewRecordFields fields{txtLabel->text(),        txtFreq->text(),
                                  txtTarget->text(),       sHourComb->currentText(),
                                  sMinComb->currentText(), eHourComb->currentText(),
                                  eMinComb->currentText()};
-    switch (m_commands.saveNewRecord(m_list, fields)) {
+    const SaveOutcome outcome = m_editRow >= 0
+                                    ? m_commands.saveEditedRecord(m_list, m_editRow, fields)
+                                    : m_commands.saveNewRecord(m_list, fields);
+    switch (outcome) {
         case SaveOutcome::ProgrammeRefused:
             txtLabel->setFocus();
             return;
         case SaveOutcome::Refused:
             return;
         case SaveOutcome::Added:
-            emit recordAdded(m_list, m_commands.book().list(m_list).count() - 1);
+            if (m_editRow >= 0)
+                emit recordReplaced(m_list, m_editRow);
+            else
+                emit recordAdded(m_list, m_commands.book().list(m_list).count() - 1);
             accept();
             return;
         case SaveOutcome::NothingToAdd:
@@ -230,9 +267,9 @@ void AddDialog::whenClosed() {
     m_commands.window().showListTotal();
 }
 
-AddDialog* OpenAddDialog(ListCommands& commands, QWidget* mainWindow) {
-    if (!commands.mayOpenAddDialog()) return nullptr;
-    auto* dialog = new AddDialog(commands, *commands.listOnView(), mainWindow);
+namespace {
+
+AddDialog* showDialog(AddDialog* dialog, QWidget* mainWindow) {
     if (mainWindow) mainWindow->setEnabled(false);
     // A child window follows its owner's state; the dialog itself stays usable.
     dialog->setEnabled(true);
@@ -242,4 +279,19 @@ AddDialog* OpenAddDialog(ListCommands& commands, QWidget* mainWindow) {
     dialog->activateWindow();
     dialog->txtLabel->setFocus();
     return dialog;
+}
+
+}  // namespace
+
+AddDialog* OpenAddDialog(ListCommands& commands, QWidget* mainWindow) {
+    if (!commands.mayOpenAddDialog()) return nullptr;
+    return showDialog(new AddDialog(commands, *commands.listOnView(), mainWindow), mainWindow);
+}
+
+AddDialog* OpenEditRecordDialog(ListCommands& commands, QWidget* mainWindow) {
+    const auto kind = commands.listOnView();
+    if (!kind) return nullptr;
+    const std::optional<int> row = commands.recordToEdit(*kind);
+    if (!row) return nullptr;
+    return showDialog(new AddDialog(commands, *kind, *row, mainWindow), mainWindow);
 }

@@ -42,8 +42,8 @@ private:
     qsizetype m_previousLength = 0;
 };
 
-CellEditorOverlay::CellEditorOverlay(QWidget* window, Commit commit)
-    : QObject(window), m_commit(std::move(commit)) {
+CellEditorOverlay::CellEditorOverlay(QWidget* window, Commit commit, Move move)
+    : QObject(window), m_commit(std::move(commit)), m_move(std::move(move)) {
     m_box = new QLineEdit(window);
     m_box->setObjectName(QStringLiteral("txtEdit"));
     m_typingLimit = new TypingLimit(m_box);
@@ -97,12 +97,29 @@ void CellEditorOverlay::finish() {
     hide();
 }
 
+void CellEditorOverlay::moveOn(bool forward) {
+    if (!m_editing || !shown()) return;
+    // As finish: the commit's focus changes must not commit again.
+    m_editing = false;
+    if (m_move)
+        m_move(m_box->text(), forward);
+    else
+        m_commit(m_box->text());
+    if (!m_editing) hide();
+}
+
 bool CellEditorOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_box) {
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto* press = static_cast<QKeyEvent*>(event);
+            const int key = press->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 finish();
+                return true;
+            }
+            const bool other = press->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+            if (!other && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+                moveOn(key == Qt::Key_Tab && !(press->modifiers() & Qt::ShiftModifier));
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {

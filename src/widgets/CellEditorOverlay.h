@@ -10,13 +10,18 @@ class TypingLimit;
 
 // The box laid over a list's cell for in-place editing (txtEdit), with its
 // typing limit and the edit under way. Enter, or the focus going elsewhere,
-// ends the edit: its text goes to the commit once, then the box hides.
+// ends the edit: its text goes to the commit once, then the box hides. Tab
+// and Shift+Tab hand the text to the move instead.
 class CellEditorOverlay : public QObject {
     Q_OBJECT
 public:
     using Commit = std::function<void(const QString& text)>;
+    // Tab (forward true) and Shift+Tab: the text is to be kept and the edit
+    // moved on. The box hides afterwards unless the call began another edit
+    // (showAt), as it does on the next cell or to retry a refused value.
+    using Move = std::function<void(const QString& text, bool forward)>;
     // The box is a child of the window, so showAt's coordinates are the window's.
-    CellEditorOverlay(QWidget* window, Commit commit);
+    CellEditorOverlay(QWidget* window, Commit commit, Move move = {});
 
     QLineEdit* box() const { return m_box; }
     // Places the box, limits its length by the edit column and the page on
@@ -38,10 +43,12 @@ protected:
 
 private:
     void finish();
+    void moveOn(bool forward);
 
     QLineEdit* m_box = nullptr;
     TypingLimit* m_typingLimit = nullptr;
     Commit m_commit;
+    Move m_move;
     qint16 m_editColumn = -1;
     bool m_editing = false;  // between showAt and the end of that edit
 };

@@ -14,6 +14,7 @@ struct MenuState;
 // The window's commands, one each, whichever menu, bar or key shows them.
 enum class Command {
     Edit,
+    EditRecord,
     Delete,
     AddNew,
     AddToFavourites,

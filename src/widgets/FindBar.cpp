@@ -48,7 +48,7 @@ void FindBar::setShownCount(int shown, int total) {
 
 QString FindBar::shownText() const { return shownLabel->text(); }
 
-void FindBar::escape() {
+void FindBar::end() {
     // Emptying the box tells cleared; an empty box tells it here.
     if (findEdit->text().isEmpty())
         emit cleared();
@@ -60,7 +60,7 @@ void FindBar::escape() {
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == findEdit && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        escape();
+        end();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -20,6 +20,8 @@ public:
     // "12 of 230 shown" while a text is typed; nothing once the box is empty.
     void setShownCount(int shown, int total);
     QString shownText() const;
+    // Ends the find, as Escape in its box does: the box empties, the bar hides.
+    void end();
 
     QLineEdit* findEdit;
     QLabel* shownLabel;
@@ -31,7 +33,4 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void escape();
 };

@@ -18,6 +18,15 @@ QList<KeyHelpRow> KeysAndMouseRows(const CommandActions& actions) {
          QCoreApplication::translate("KeysAndMouseWindow", "edit the cell under the pointer")},
         {QCoreApplication::translate("KeysAndMouseWindow", "Delete"),
          QCoreApplication::translate("KeysAndMouseWindow", "delete the selected rows")},
+        {QCoreApplication::translate("KeysAndMouseWindow", "Arrow keys, F2"),
+         QCoreApplication::translate("KeysAndMouseWindow", "choose a cell, edit it")},
+        {QCoreApplication::translate("KeysAndMouseWindow", "Tab, Shift+Tab in the editor"),
+         QCoreApplication::translate("KeysAndMouseWindow",
+                                     "keep the text, edit the next or previous cell")},
+        {QCoreApplication::translate("KeysAndMouseWindow", "Double-click a DRM time or a band"),
+         QCoreApplication::translate("KeysAndMouseWindow", "Edit Record")},
+        {QCoreApplication::translate("KeysAndMouseWindow", "Escape on a list"),
+         QCoreApplication::translate("KeysAndMouseWindow", "end the find")},
     };
     // The commands' rows: each action's own keys.
     for (Command command : {Command::Edit, Command::Delete, Command::AddNew,

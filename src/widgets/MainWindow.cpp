@@ -1,5 +1,6 @@
 #include "widgets/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFocusEvent>
@@ -26,6 +27,7 @@
 #include "widgets/CellEditorOverlay.h"
 #include "widgets/ColumnGeometry.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/FindBar.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/StationListView.h"
 
@@ -57,7 +59,9 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
 
-    m_cellEditor = new CellEditorOverlay(this, [this](const QString& text) { commitEdit(text); });
+    m_cellEditor = new CellEditorOverlay(
+        this, [this](const QString& text) { commitEdit(text); },
+        [this](const QString& text, bool forward) { moveEdit(text, forward); });
 
     buildCommands();
     buildStatusBar();
@@ -82,6 +86,9 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     }
     updateBarActions();
     FitToScreen(this, QSize(820, 520));
+    // The keys work from the start, without a click: the DRM list, the page
+    // on view at start, holds the focus when the window first comes up.
+    m_views[static_cast<size_t>(ListKind::DRM)]->setFocus();
 }
 
 void MainWindow::connectSelection(StationListView* view) {
@@ -156,7 +163,10 @@ void MainWindow::connectList(StationListView* view) {
         hideEditor();
         showHint(tr("Press 'Delete' Key To Delete "));
     });
-    connect(view, &StationListView::rowDoubleClicked, this, [this, kind] { beginEdit(kind); });
+    // A cell no editor takes (a DRM time, a band) opens the whole record.
+    connect(view, &StationListView::rowDoubleClicked, this, [this, kind] {
+        if (beginEdit(kind) == EditStart::NotInPlace) commandEditRecord();
+    });
     connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, kind](int column) { sortByHeader(kind, column); });
 }
@@ -231,6 +241,10 @@ int MainWindow::hiddenRowCount(ListKind kind) const {
     return m_views[static_cast<size_t>(kind)]->hiddenRowCount();
 }
 
+std::optional<QVector<int>> MainWindow::shownRows(ListKind kind) const {
+    return m_views[static_cast<size_t>(kind)]->shownListRows();
+}
+
 void MainWindow::focusList(ListKind kind) { m_views[static_cast<size_t>(kind)]->setFocus(); }
 
 void MainWindow::showEditorAt(double top, double left, double height, double width,
@@ -257,9 +271,13 @@ void MainWindow::onPageChanged() {
     showListTotal();
     // The find moves with the page: it filters the list on view.
     applyFind();
-    // The keys act on the page's list at once, without a click in it.
+    // The keys act on the page's list at once, without a click in it: after a
+    // click on a tab, and after Ctrl+Tab from the list of the page before
+    // (whose hiding sent the focus elsewhere). Only a find being typed keeps it.
     const int page = currentPage();
-    if (IsListKind(page) && m_tabs->tabBar()->hasFocus()) focusList(static_cast<ListKind>(page));
+    const QWidget* focus = QApplication::focusWidget();
+    if (IsListKind(page) && !(focus && m_findBar->isAncestorOf(focus)))
+        focusList(static_cast<ListKind>(page));
 }
 
 bool MainWindow::event(QEvent* event) {

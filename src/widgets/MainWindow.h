@@ -11,6 +11,7 @@
 
 #include "model/ListKind.h"
 #include "rules/EditValues.h"
+#include "commands/CellEditing.h"
 #include "commands/KeyMap.h"
 #include "commands/ListWindow.h"
 #include "commands/MenuState.h"
@@ -85,6 +86,7 @@ public:
     void focusList(ListKind kind) override;
     void showStepDone(const QString& text) override;
     int hiddenRowCount(ListKind kind) const override;
+    std::optional<QVector<int>> shownRows(ListKind kind) const override;
 
     // Where Export, Import and Restore ask for a path: a file dialog, unless a
     // test sets its own chooser. An empty answer cancels.
@@ -151,6 +153,8 @@ signals:
 
 public slots:
     void commandEdit();
+    // Edit Record: the add dialog filled with the current row of the list on view.
+    void commandEditRecord();
     void commandDelete();
     void commandAddNew();
     void commandAddToFavourites();
@@ -165,7 +169,16 @@ public slots:
     void showKeysAndMouse();
     void showAbout();
     void commandQuit();
-    void beginEdit(ListKind kind);
+    // The edit of Enter, Ctrl+E and a double-click: the column under the pointer.
+    EditStart beginEdit(ListKind kind);
+    // F2: the current cell's column; one the editor never takes opens Edit Record.
+    void editCurrentCell(ListKind kind);
+    // The edit of the current row's cell in editColumn (1-based).
+    void editCell(ListKind kind, int editColumn);
+    // Tab and Shift+Tab in the editor: commits the text as Enter does, then
+    // edits the next (or previous) editable cell; a refused value stays in
+    // the editor over its cell.
+    void moveEdit(const QString& text, bool forward);
     void deleteSelectedRows(ListKind kind);
     void sortByHeader(ListKind kind, int column);
     void commitEdit(const QString& text);

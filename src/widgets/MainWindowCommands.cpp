@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -17,6 +18,7 @@
 #include <QToolBar>
 #include <QUndoStack>
 
+#include "commands/EditableCells.h"
 #include "commands/KeyMap.h"
 #include "commands/ListCommands.h"
 #include "commands/MenuState.h"
@@ -28,8 +30,10 @@
 #include "widgets/CellEditorPlacement.h"
 #include "widgets/CommandActions.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/FindBar.h"
 #include "widgets/KeysAndMouseWindow.h"
 #include "widgets/ScheduleWindow.h"
+#include "widgets/StationListView.h"
 
 namespace {
 
@@ -91,9 +95,9 @@ void MainWindow::buildMenuBar() {
                        Command::ExportList, Command::ExportAll, Command::Import, Gap,
                        Command::RestoreBackup, Gap, Command::Quit});
     QMenu* editMenu = bar->addMenu(tr("&Edit"));
-    addCommands(editMenu, {Command::Undo, Command::Redo, Gap, Command::Edit, Command::Delete, Gap,
-                           Command::DeleteAll, Gap, Command::AddNew, Command::AddToFavourites, Gap,
-                           Command::Find});
+    addCommands(editMenu, {Command::Undo, Command::Redo, Gap, Command::Edit, Command::EditRecord,
+                           Command::Delete, Gap, Command::DeleteAll, Gap, Command::AddNew,
+                           Command::AddToFavourites, Gap, Command::Find});
     QMenu* schedule = bar->addMenu(tr("&Schedule"));
     addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule});
     QMenu* help = bar->addMenu(tr("&Help"));
@@ -116,7 +120,8 @@ void MainWindow::buildToolBar() {
     static const std::initializer_list<std::optional<Command>> shown = {
         Command::LoadFromReceiver, Command::SaveToReceiver, Gap,
         Command::Undo, Command::Redo, Gap,
-        Command::AddNew, Command::Edit, Command::Delete, Command::AddToFavourites, Gap,
+        Command::AddNew, Command::Edit, Command::EditRecord, Command::Delete,
+        Command::AddToFavourites, Gap,
         Command::SyncInternet, Command::BrowseSchedule,
     };
     // Drawing the icons costs more than the rest of the window: until the
@@ -171,7 +176,7 @@ void MainWindow::setCommands(ListCommands* commands) {
 
 std::optional<MenuState> MainWindow::commandState(ListKind kind) const {
     return CommandMenuState(static_cast<int>(kind), m_book.list(kind).count(),
-                            !selectedRows(kind).isEmpty());
+                            static_cast<int>(selectedRows(kind).size()));
 }
 
 bool MainWindow::updateCommandMenu() {
@@ -199,6 +204,10 @@ void MainWindow::showCommandMenuAtCurrentRow(ListKind kind) {
 void MainWindow::updateBarActions() { updateCommandMenu(); }
 
 void MainWindow::handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_Escape) {
+        if (!m_findBar->isHidden()) m_findBar->end();
+        return;
+    }
     if (const auto state = commandState(kind)) runListCommand(kind, KeyCommand(*state, key, modifiers));
 }
 
@@ -211,6 +220,9 @@ void MainWindow::runListCommand(ListKind kind, ListCommand command) {
             break;
         case ListCommand::BeginEdit:
             beginEdit(kind);
+            break;
+        case ListCommand::EditCell:
+            editCurrentCell(kind);
             break;
         case ListCommand::AddNew:
             commandAddNew();
@@ -283,12 +295,63 @@ void MainWindow::commandSaveToReceiver() {
 void MainWindow::commandDeleteAll() {
     if (m_commands) m_commands->deleteAll();
 }
-void MainWindow::beginEdit(ListKind kind) {
-    if (!m_commands) return;
+EditStart MainWindow::beginEdit(ListKind kind) {
+    if (!m_commands) return EditStart::NotStarted;
     m_editValues.pointerX = m_pointerX;
     CellEditorPlacement placement(*this, m_editValues);
-    m_commands->beginEdit(kind, placement, m_editValues);
+    const EditStart start = m_commands->beginEdit(kind, placement, m_editValues);
     setEditColumn(m_editValues.editColumn);
+    return start;
+}
+
+void MainWindow::editCell(ListKind kind, int editColumn) {
+    if (!m_commands) return;
+    CellEditorPlacement placement(*this, m_editValues);
+    const EditStart start = m_commands->beginEditCell(kind, editColumn, placement, m_editValues);
+    setEditColumn(m_editValues.editColumn);
+    // F2 on a cell the editor never takes: the whole record.
+    if (start == EditStart::NotInPlace) commandEditRecord();
+}
+
+void MainWindow::editCurrentCell(ListKind kind) {
+    const QModelIndex current = listView(kind)->currentIndex();
+    editCell(kind, current.isValid() ? current.column() + 1 : 1);
+}
+
+void MainWindow::moveEdit(const QString& text, bool forward) {
+    const int page = currentPage();
+    if (!m_commands || !IsListKind(page)) return;
+    const auto kind = static_cast<ListKind>(page);
+    auto* view = static_cast<StationListView*>(listView(kind));
+    const int column = m_editValues.editColumn;
+    const int listRow = m_editValues.editRow - 1;
+    // Where the edit goes is found among the rows shown before the commit:
+    // the edited row may leave a find's rows once it changes.
+    const QModelIndex edited = view->viewIndex(listRow, 0);
+    std::optional<CellPosition> next;
+    if (edited.isValid())
+        next = NeighbourEditableCell(kind, view->shownRowCount(), {edited.row(), column},
+                                     forward ? CellStep::Next : CellStep::Previous);
+    const int nextListRow = next ? view->listRow(view->model()->index(next->row, 0)) : -1;
+    if (!m_commands->commitEdit(text, m_editValues)) {
+        // Refused: the box told why; the same cell again, with what was typed.
+        editCell(kind, column);
+        if (editorShown()) editor()->setText(text);
+        return;
+    }
+    if (!next) return;
+    const QModelIndex target = view->viewIndex(nextListRow, next->editColumn - 1);
+    if (!target.isValid()) return;
+    view->selectionModel()->setCurrentIndex(
+        target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    editCell(kind, next->editColumn);
+}
+
+void MainWindow::commandEditRecord() {
+    if (!m_commands) return;
+    hideEditor();
+    if (AddDialog* dialog = OpenEditRecordDialog(*m_commands, this))
+        connect(dialog, &AddDialog::recordReplaced, this, &MainWindow::selectAddedRow);
 }
 void MainWindow::deleteSelectedRows(ListKind kind) {
     if (m_commands) m_commands->deleteSelectedRows(kind);

@@ -38,12 +38,18 @@ void MainWindow::commandExportList() {
     const int page = currentPage();
     if (!m_commands || !IsListKind(page)) return;
     const auto kind = static_cast<ListKind>(page);
+    // With rows hidden by a find: which rows, before where.
+    const auto rows = m_commands->askExportRows(kind);
+    if (!rows) return;
     const QString path = askPath(
         PathQuestion::ExportList,
         QDir(DialogFolders::folder(DialogFolders::Kind::Export)).filePath(ListCsvFileName(kind)));
     if (path.isEmpty()) return;
     DialogFolders::rememberFile(DialogFolders::Kind::Export, path);
-    m_commands->exportList(kind, path);
+    if (*rows == ListCommands::ExportRows::Shown)
+        m_commands->exportShownRows(kind, path);
+    else
+        m_commands->exportList(kind, path);
 }
 
 void MainWindow::commandExportAll() {

@@ -73,6 +73,15 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
         box->addButton(QCoreApplication::translate("QtMessageResponder", "Close anyway"),
                        QMessageBox::DestructiveRole);
         box->setDefaultButton(retry);
+    } else if (request.buttons == MessageButtons::YesNoCancel) {
+        QPushButton* yes = box->addButton(QMessageBox::Yes);
+        yes->setText(QCoreApplication::translate("QtMessageResponder", "Yes"));
+        QPushButton* no = box->addButton(QMessageBox::No);
+        no->setText(QCoreApplication::translate("QtMessageResponder", "No"));
+        QPushButton* cancel = box->addButton(QMessageBox::Cancel);
+        cancel->setText(QCoreApplication::translate("QtMessageResponder", "Cancel"));
+        box->setDefaultButton(yes);
+        box->setEscapeButton(cancel);
     } else {
         QPushButton* ok = box->addButton(QMessageBox::Ok);
         ok->setText(QCoreApplication::translate("QtMessageResponder", "Ok"));
@@ -93,8 +102,11 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
 
 MessageAnswer QtMessageResponder::answerOf(const QMessageBox& box) {
     const auto* clicked = box.clickedButton();
-    if (clicked && box.standardButton(const_cast<QAbstractButton*>(clicked)) == QMessageBox::Retry)
-        return MessageAnswer::Retry;
+    const QMessageBox::StandardButton standard =
+        clicked ? box.standardButton(const_cast<QAbstractButton*>(clicked)) : QMessageBox::NoButton;
+    if (standard == QMessageBox::Retry) return MessageAnswer::Retry;
+    if (standard == QMessageBox::Yes) return MessageAnswer::Yes;
+    if (standard == QMessageBox::No) return MessageAnswer::No;
     return clicked &&
                    box.buttonRole(const_cast<QAbstractButton*>(clicked)) == QMessageBox::AcceptRole
                ? MessageAnswer::Ok

@@ -9,8 +9,8 @@
 class QMessageBox;
 
 // The one place the program's message boxes become real Qt boxes: modal, no
-// icon, the request's title, "Ok", "Ok" and "Cancel", or "Retry" and "Close
-// anyway". Every push button's
+// icon, the request's title, "Ok", "Ok" and "Cancel", "Yes", "No" and
+// "Cancel", or "Retry" and "Close anyway". Every push button's
 // caption also goes through TranslateButtonCaption, so a Qt translated into
 // Chinese still shows English. A box is as wide as its text up to about half
 // the screen, where a longer text wraps (inside a long word too), and never

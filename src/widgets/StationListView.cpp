@@ -15,6 +15,7 @@
 #include "find/FindProxyModel.h"
 #include "commands/KeyMap.h"
 #include "widgets/ColumnGeometry.h"
+#include "widgets/ListCellDelegate.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ QString csvFileOf(const QMimeData* data) {
 StationListView::StationListView(StationList& list, QWidget* parent)
     : QTableView(parent), m_list(list), m_kind(list.kind()) {
     setModel(&list);
+    m_cells = new ListCellDelegate(this);
+    setItemDelegate(m_cells);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
@@ -69,6 +72,10 @@ StationListView::StationListView(StationList& list, QWidget* parent)
 StationListView::~StationListView() = default;
 
 void StationListView::setFindText(const QString& text) {
+    if (text != m_cells->findText()) {
+        m_cells->setFindText(text);
+        viewport()->update();
+    }
     if (text.isEmpty()) {
         if (finding()) showModel(&m_list);
         return;
@@ -86,6 +93,11 @@ bool StationListView::finding() const { return m_find && model() == m_find.get()
 int StationListView::shownRowCount() const { return model() ? model()->rowCount() : 0; }
 
 int StationListView::hiddenRowCount() const { return finding() ? m_list.count() - shownRowCount() : 0; }
+
+std::optional<QVector<int>> StationListView::shownListRows() const {
+    if (!finding()) return std::nullopt;
+    return m_find->shownSourceRows();
+}
 
 int StationListView::listRow(const QModelIndex& index) const {
     if (!index.isValid()) return -1;
@@ -139,10 +151,12 @@ void StationListView::keyPressEvent(QKeyEvent* event) {
         }
     }
     emit keyDown(key, event->modifiers());
-    // The key map owns Delete, Enter and the Ctrl letters (Ctrl+A must not
-    // select all); arrows, paging and type-ahead stay the view's.
+    // The key map owns Delete, Enter, F2, Escape (it ends a find) and the
+    // Ctrl letters (Ctrl+A must not select all); arrows, paging and type-ahead
+    // stay the view's.
     const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
     if (key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter ||
+        key == Qt::Key_F2 || key == Qt::Key_Escape ||
         (letter && (event->modifiers() & Qt::ControlModifier))) {
         event->accept();
         return;

@@ -3,10 +3,12 @@
 #include <QTableView>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 #include "model/ListKind.h"
 
 class FindProxyModel;
+class ListCellDelegate;
 class StationList;
 
 // One list page's view over its StationList. It raises the list events the
@@ -29,6 +31,8 @@ public:
     bool finding() const;
     int hiddenRowCount() const;
     int shownRowCount() const;
+    // The list's rows shown, ascending; none without a find.
+    std::optional<QVector<int>> shownListRows() const;
     // The list's row of an index of this view, and the view's index of a cell
     // of the list (invalid when the row is hidden).
     int listRow(const QModelIndex& index) const;
@@ -69,6 +73,7 @@ private:
     void showModel(QAbstractItemModel* model);
 
     StationList& m_list;
+    ListCellDelegate* m_cells = nullptr;
     std::unique_ptr<FindProxyModel> m_find;
     ListKind m_kind;
     bool m_handSized = false;

@@ -102,23 +102,98 @@ TEST(CellEditing, BeginEditStopsSilently) {
         int current;
         qint16 pointerX;
         int resets;
+        EditStart start;
     } cases[] = {
-        {"no selection", {}, 0, 0, 0},
-        {"current row not selected", {1}, 0, 0, 1},
-        {"no current row", {0}, -1, 0, 1},
-        {"third column", {0}, 0, 250, 1},
-        {"right of the last column", {0}, 0, 490, 1},
-        {"left of the first column", {0}, 0, -3, 1},
+        {"no selection", {}, 0, 0, 0, EditStart::NotStarted},
+        {"current row not selected", {1}, 0, 0, 1, EditStart::NotStarted},
+        {"no current row", {0}, -1, 0, 1, EditStart::NotStarted},
+        // The row is there: the caller may offer the whole record instead.
+        {"third column", {0}, 0, 250, 1, EditStart::NotInPlace},
+        {"right of the last column", {0}, 0, 490, 1, EditStart::NotStarted},
+        {"left of the first column", {0}, 0, -3, 1, EditStart::NotStarted},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EditFixture f;
         f.select(ListKind::DRM, c.selected, c.current);
         f.edit.pointerX = c.pointerX;
-        TestCommands(f.book, f.window).beginEdit(ListKind::DRM, f.host, f.edit);
+        EXPECT_EQ(TestCommands(f.book, f.window).beginEdit(ListKind::DRM, f.host, f.edit), c.start);
         EXPECT_EQ(f.host.resets, c.resets);
         EXPECT_TRUE(f.host.shown.isEmpty());
         EXPECT_TRUE(f.window.statusTexts.isEmpty());
+    }
+}
+
+TEST(CellEditing, BeginEditCellTakesTheGivenColumnNotThePointers) {
+    const struct {
+        ListKind kind;
+        int row;
+        int column;
+        EditStart start;
+        const char* text;  // in the editor, when it opens
+    } cases[] = {
+        {ListKind::DRM, 1, 1, EditStart::Started, "Radio B"},
+        {ListKind::DRM, 0, 2, EditStart::Started, "3995"},
+        {ListKind::DRM, 0, 3, EditStart::NotInPlace, nullptr},
+        {ListKind::DRM, 1, 4, EditStart::Started, "Asia"},
+        {ListKind::AM, 0, 2, EditStart::Started, "810"},
+        {ListKind::AM, 0, 3, EditStart::NotInPlace, nullptr},
+        {ListKind::AM, 0, 4, EditStart::NotStarted, nullptr},  // no fourth column
+        {ListKind::FM, 0, 1, EditStart::Started, "FM One"},
+        {ListKind::Favourite, 1, 2, EditStart::Started, "99.5"},
+        {ListKind::Favourite, 0, 3, EditStart::NotInPlace, nullptr},
+        {ListKind::DRM, 0, 0, EditStart::NotStarted, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.kind) << " row " << c.row << " column " << c.column);
+        EditFixture f;
+        f.select(c.kind, {c.row}, c.row);
+        // The pointer lies over another column; the keyboard's column wins.
+        f.edit.pointerX = 0;
+        EXPECT_EQ(TestCommands(f.book, f.window).beginEditCell(c.kind, c.column, f.host, f.edit),
+                  c.start);
+        EXPECT_EQ(f.host.resets, 1);
+        if (c.text) {
+            ASSERT_EQ(f.host.shown.size(), 1);
+            EXPECT_EQ(f.host.shown[0].row, c.row);
+            EXPECT_EQ(f.host.shown[0].text, QString(c.text));
+            EXPECT_EQ(f.edit.editColumn, c.column);
+            EXPECT_EQ(f.edit.editRow, c.row + 1);
+        } else {
+            EXPECT_TRUE(f.host.shown.isEmpty());
+        }
+    }
+    // Without a selected row nothing starts and the widths stay.
+    EditFixture f;
+    f.select(ListKind::DRM, {}, 0);
+    EXPECT_EQ(TestCommands(f.book, f.window).beginEditCell(ListKind::DRM, 2, f.host, f.edit),
+              EditStart::NotStarted);
+    EXPECT_EQ(f.host.resets, 0);
+}
+
+TEST(CellEditing, CommitTellsWhetherTheValueWasTaken) {
+    const struct {
+        int page;
+        int column;
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {0, 2, "7325", true},
+        {0, 2, "1", false},        // below the DRM range
+        {0, 1, "", false},         // empty programme
+        {1, 2, "810", true},       // unchanged is taken too
+        {2, 2, "200", false},      // out of the FM range
+        {6, 2, "999", false},      // no list on view
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.page << " " << c.text);
+        EditFixture f;
+        MessageRecorder boxes;
+        f.window.page = c.page;
+        f.edit.editRow = 1;
+        f.edit.editColumn = c.column;
+        EXPECT_EQ(TestCommands(f.book, f.window).commitEdit(c.text, f.edit), c.taken);
+        EXPECT_EQ(boxes.count(), c.taken || c.page == 6 ? 0 : 1);
     }
 }
 

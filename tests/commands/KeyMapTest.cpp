@@ -34,6 +34,12 @@ const KeyCase keyCases[] = {
     {DRM, Enter, Ctrl, true, C::None},
     {AM, Qt::Key_Enter, Qt::KeypadModifier, false, C::BeginEdit},
     {DRM, 'L', Ctrl | Qt::MetaModifier, false, C::LoadFromReceiver},
+    // F2 alone edits the current cell; the edit itself checks the selection.
+    {DRM, Qt::Key_F2, None, true, C::EditCell},
+    {Fav, Qt::Key_F2, None, false, C::EditCell},
+    {AM, Qt::Key_F2, Shift, true, C::None},
+    {FM, Qt::Key_F2, Ctrl, true, C::None},
+    {DRM, Qt::Key_F2, Alt, true, C::None},
     // Letters without Ctrl alone do nothing.
     {DRM, 'E', None, true, C::None},
     {DRM, 'E', Ctrl | Shift, true, C::None},

@@ -136,3 +136,57 @@ TEST(ListFileCommands, ExportAllWritesEveryFileItCanAndNamesEachThatFailed) {
 }
 
 }  // namespace
+
+TEST(ListFileCommands, ExportWithRowsHiddenAsksWhichRows) {
+    const QVector<StationRecord> rows = {
+        {"One", "88.5", "VHF"}, {"Two", "99", "VHF"}, {"Three", "101.1", "VHF"}};
+    const struct {
+        const char* name;
+        bool finding;
+        std::optional<MessageAnswer> answer;  // none: no box expected
+        std::optional<ListCommands::ExportRows> expected;
+    } cases[] = {
+        {"no find: no question, all rows", false, std::nullopt, ListCommands::ExportRows::All},
+        {"yes: only the shown rows", true, MessageAnswer::Yes, ListCommands::ExportRows::Shown},
+        {"no: all rows", true, MessageAnswer::No, ListCommands::ExportRows::All},
+        {"cancel: nothing", true, MessageAnswer::Cancel, std::nullopt},
+        {"closed otherwise: nothing", true, MessageAnswer::Ok, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        r.book.list(ListKind::FM).replaceRecords(rows);
+        if (c.finding) r.window.found[ListKind::FM] = {0, 2};
+        if (c.answer) r.boxes.answerNext(*c.answer);
+        const auto chosen = r.commands.askExportRows(ListKind::FM);
+        ASSERT_EQ(chosen.has_value(), c.expected.has_value());
+        if (chosen) {
+            EXPECT_EQ(*chosen, *c.expected);
+        }
+        ASSERT_EQ(r.boxes.count(), c.answer ? 1 : 0);
+        if (c.answer) {
+            EXPECT_EQ(r.boxes.shown()[0].buttons, MessageButtons::YesNoCancel);
+            EXPECT_EQ(r.boxes.lastTitle(), QString("Tunebook_Veltro-60"));
+            EXPECT_TRUE(r.boxes.lastText().contains("shows 2 of the 3 rows of FM List"))
+                << r.boxes.lastText().toStdString();
+        }
+    }
+}
+
+TEST(ListFileCommands, ExportShownRowsWritesOnlyThoseInListOrder) {
+    Rig r;
+    r.book.list(ListKind::FM).replaceRecords(
+        {{"One", "88.5", "VHF"}, {"Two", "99", "VHF"}, {"Three", "101.1", "VHF"}});
+    r.window.found[ListKind::FM] = {0, 2};
+    ASSERT_TRUE(r.commands.exportShownRows(ListKind::FM, r.path("shown.csv")));
+    EXPECT_EQ(ReadBytes(r.path("shown.csv")),
+              ComposeListCsv(ListKind::FM, {{"One", "88.5", "VHF"}, {"Three", "101.1", "VHF"}}));
+    // The list itself keeps every row.
+    EXPECT_EQ(r.book.list(ListKind::FM).count(), 3);
+    ASSERT_TRUE(r.commands.exportList(ListKind::FM, r.path("all.csv")));
+    EXPECT_EQ(ReadBytes(r.path("all.csv")), ComposeListCsv(r.book.list(ListKind::FM)));
+    // Without a find the shown rows are all rows.
+    r.window.found.remove(ListKind::FM);
+    ASSERT_TRUE(r.commands.exportShownRows(ListKind::FM, r.path("again.csv")));
+    EXPECT_EQ(ReadBytes(r.path("again.csv")), ReadBytes(r.path("all.csv")));
+}

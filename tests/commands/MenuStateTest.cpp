@@ -7,22 +7,25 @@ namespace {
 struct MenuCase {
     int page;
     int rows;
-    bool selection;
-    // edit, del, addTo, syncInternet, addNew, deleteAll
+    int selected;
+    // edit, del, addTo, syncInternet, addNew, deleteAll, editRecord
     MenuState expected;
 };
 
 const MenuCase menuCases[] = {
-    {0, 0, false, {false, false, false, true, true, false}},
-    {0, 5, false, {false, false, false, true, true, true}},
-    {0, 5, true, {true, true, true, true, true, true}},
-    {1, 0, false, {false, false, false, false, true, false}},
-    {1, 3, true, {true, true, true, false, true, true}},
-    {2, 1, false, {false, false, false, false, true, true}},
-    {2, 12, true, {true, true, true, false, true, true}},
-    {3, 0, false, {false, false, false, false, false, false}},
-    {3, 1, true, {true, true, false, false, false, true}},
-    {3, 4, false, {false, false, false, false, false, true}},
+    {0, 0, 0, {false, false, false, true, true, false, false}},
+    {0, 5, 0, {false, false, false, true, true, true, false}},
+    {0, 5, 1, {true, true, true, true, true, true, true}},
+    {0, 5, 2, {true, true, true, true, true, true, false}},
+    {1, 0, 0, {false, false, false, false, true, false, false}},
+    {1, 3, 1, {true, true, true, false, true, true, true}},
+    {1, 3, 3, {true, true, true, false, true, true, false}},
+    {2, 1, 0, {false, false, false, false, true, true, false}},
+    {2, 12, 1, {true, true, true, false, true, true, true}},
+    {3, 0, 0, {false, false, false, false, false, false, false}},
+    // The favourites have no add dialog, so no Edit Record either.
+    {3, 1, 1, {true, true, false, false, false, true, false}},
+    {3, 4, 0, {false, false, false, false, false, true, false}},
 };
 
 }  // namespace
@@ -30,8 +33,8 @@ const MenuCase menuCases[] = {
 TEST(MenuState, EnabledItemsByPageRowsAndSelection) {
     for (const MenuCase& c : menuCases) {
         SCOPED_TRACE(testing::Message()
-                     << "page " << c.page << " rows " << c.rows << " selection " << c.selection);
-        const auto state = CommandMenuState(c.page, c.rows, c.selection);
+                     << "page " << c.page << " rows " << c.rows << " selected " << c.selected);
+        const auto state = CommandMenuState(c.page, c.rows, c.selected);
         ASSERT_TRUE(state.has_value());
         EXPECT_EQ(state->edit, c.expected.edit);
         EXPECT_EQ(state->del, c.expected.del);
@@ -39,9 +42,10 @@ TEST(MenuState, EnabledItemsByPageRowsAndSelection) {
         EXPECT_EQ(state->syncInternet, c.expected.syncInternet);
         EXPECT_EQ(state->addNew, c.expected.addNew);
         EXPECT_EQ(state->deleteAll, c.expected.deleteAll);
+        EXPECT_EQ(state->editRecord, c.expected.editRecord);
     }
 }
 
 TEST(MenuState, NoStateOutsideTheFourPages) {
-    for (int page : {-1, 4, 100}) EXPECT_FALSE(CommandMenuState(page, 3, true).has_value());
+    for (int page : {-1, 4, 100}) EXPECT_FALSE(CommandMenuState(page, 3, 1).has_value());
 }

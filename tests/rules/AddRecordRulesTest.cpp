@@ -123,3 +123,60 @@ TEST(AddRecordRules, Captions) {
     EXPECT_EQ(AddDialogCaption(ListKind::FM), QString("Add List--[FM List]"));
     EXPECT_EQ(AddDialogCaption(ListKind::Favourite), QString("Add List"));
 }
+
+TEST(AddRecordRules, RecordFieldsFillTheBoxesFromARow) {
+    const struct {
+        const char* time;
+        const char* parts[4];  // start hour, minute, stop hour, minute
+    } cases[] = {
+        {"06:05-07:30", {"6", "5", "7", "30"}},
+        {"0000-2400", {"0", "0", "24", "0"}},  // the receiver's own form
+        {"6:00-7:00", {"6", "0", "7", "0"}},
+        {" 12:00 - 13:00 ", {"12", "0", "13", "0"}},
+        {"23:59-24:59", {"23", "59", "24", "59"}},
+        {"24:00-24:30", {"", "", "24", "30"}},  // no start at hour 24
+        {"06:60-07:00", {"", "", "7", "0"}},
+        {"0600-07", {"6", "0", "", ""}},
+        {"06:00", {"", "", "", ""}},
+        {"06:00-07:00-08:00", {"", "", "", ""}},
+        {"", {"", "", "", ""}},
+        {"ab:cd-07:00", {"", "", "7", "0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        const NewRecordFields f =
+            RecordFields(ListKind::DRM, {"Prog", "5990", QString::fromLatin1(c.time), "Asia"});
+        EXPECT_EQ(f.programme, QString("Prog"));
+        EXPECT_EQ(f.frequency, QString("5990"));
+        EXPECT_EQ(f.target, QString("Asia"));
+        EXPECT_EQ(f.startHour, QString(c.parts[0]));
+        EXPECT_EQ(f.startMinute, QString(c.parts[1]));
+        EXPECT_EQ(f.stopHour, QString(c.parts[2]));
+        EXPECT_EQ(f.stopMinute, QString(c.parts[3]));
+    }
+    // AM and FM rows show no target and no times: their boxes are disabled.
+    const NewRecordFields am = RecordFields(ListKind::AM, {"AM", "810", "MW"});
+    EXPECT_EQ(am.programme, QString("AM"));
+    EXPECT_EQ(am.frequency, QString("810"));
+    EXPECT_TRUE(am.target.isEmpty() && am.startHour.isEmpty() && am.stopMinute.isEmpty());
+}
+
+TEST(AddRecordRules, RecordFieldsSaveAsTheSameRecord) {
+    // What the dialog shows for a row, saved unchanged, is that row again.
+    const struct {
+        ListKind kind;
+        StationRecord record;
+    } cases[] = {
+        {ListKind::DRM, {"Radio", "3995", "06:00-07:00", "Europe"}},
+        {ListKind::DRM, {"Radio", "3995", "00:00-24:00", "Local"}},
+        {ListKind::AM, {"AM", "1710", "SW"}},
+        {ListKind::AM, {"LW", "198", "LW"}},
+        {ListKind::FM, {"FM", "99.5", "VHF"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record.cell(0).toStdString() + " " + c.record.cell(2).toStdString());
+        const NewRecordVerdict verdict = CheckNewRecord(c.kind, RecordFields(c.kind, c.record));
+        EXPECT_EQ(verdict.outcome, SaveOutcome::Added);
+        EXPECT_EQ(verdict.record, c.record);
+    }
+}

@@ -64,3 +64,13 @@ void FakeListWindow::showListTotal() {
     statusTexts.append(QString::fromLatin1(labels[page]) +
                        QString::number(m_book.list(page).count()));
 }
+
+int FakeListWindow::hiddenRowCount(ListKind kind) const {
+    if (!found.contains(kind)) return 0;
+    return m_book.list(kind).count() - static_cast<int>(found.value(kind).size());
+}
+
+std::optional<QVector<int>> FakeListWindow::shownRows(ListKind kind) const {
+    if (!found.contains(kind)) return std::nullopt;
+    return found.value(kind);
+}

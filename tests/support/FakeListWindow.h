@@ -24,6 +24,8 @@ public:
     QVector<ListKind> focused;
     QStringList stepsDone;  // what showStepDone was told, in order
     QStringList notes;      // what showNote was told, in order
+    // The rows a find shows, per list; a list without an entry has no find.
+    QMap<ListKind, QVector<int>> found;
 
     int currentPage() const override { return page; }
     void showListTotal() override;
@@ -33,6 +35,8 @@ public:
     void focusList(ListKind kind) override { focused.append(kind); }
     void showStepDone(const QString& text) override { stepsDone.append(text); }
     void showNote(const QString& text) override { notes.append(text); }
+    int hiddenRowCount(ListKind kind) const override;
+    std::optional<QVector<int>> shownRows(ListKind kind) const override;
 
     QString statusText() const { return statusTexts.isEmpty() ? QString() : statusTexts.last(); }
 

@@ -159,7 +159,7 @@ TEST_F(CellEditTest, NoKeyDiscards) {
     EXPECT_EQ(book.list(ListKind::FM).record(1).cell(0), QString("Jazz"));
 }
 
-TEST_F(CellEditTest, ThirdColumnOpensNothingButResetsWidths) {
+TEST_F(CellEditTest, ThirdColumnOpensNoEditorButResetsWidths) {
     // The third column sized by hand keeps its left edge, so the pointer near
     // that edge lies over the third column before and after the reset.
     for (ListKind kind : AllListKinds) view(kind)->horizontalHeader()->resizeSection(2, 17);
@@ -173,6 +173,16 @@ TEST_F(CellEditTest, ThirdColumnOpensNothingButResetsWidths) {
         QTest::mouseRelease(view(kind)->viewport(), Qt::LeftButton, {}, at);
         EXPECT_FALSE(window.editorShown());
         EXPECT_EQ(window.editColumn(), 3);
+        // No cell editor takes it: Edit Record offers the whole row instead,
+        // where the add dialog adds (not for the favourites).
+        AddDialog* record = window.findChild<AddDialog*>();
+        EXPECT_EQ(record != nullptr, kind != ListKind::Favourite);
+        if (record) {
+            EXPECT_EQ(record->windowTitle(), QString("Edit Record"));
+            EXPECT_EQ(record->editRow(), 0);
+            record->reject();
+            delete record;
+        }
     }
     EXPECT_EQ(book.list(ListKind::DRM).record(0), StationRecord("Radio A", "3995", "06:00-07:00", "Europe"));
     for (ListKind kind : AllListKinds) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <array>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include "support/widgets/TestWindow.h"
 #include "widgets/FindBar.h"
 #include "widgets/ImportReport.h"
+#include "widgets/ListCellDelegate.h"
 #include "widgets/StationListView.h"
 
 namespace {
@@ -186,5 +190,109 @@ TEST_F(FindInWindow, ExportAndImportGoThroughTheChosenPaths) {
     window.setPathChooser([](MainWindow::PathQuestion, const QString&) { return QString(); });
     window.barAction("Import")->trigger();
     EXPECT_EQ(book.list(ListKind::AM).count(), 5);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(FindInWindow, EscapeOnTheListEndsTheFindToo) {
+    find("bern");
+    ASSERT_EQ(shownNames().size(), 3);
+    am()->setFocus();
+    QTest::keyClick(am(), Qt::Key_Escape);
+    EXPECT_EQ(shownNames().size(), 5);
+    EXPECT_TRUE(window.findBar()->isHidden());
+    EXPECT_TRUE(window.findBar()->text().isEmpty());
+    EXPECT_TRUE(findPanel().isEmpty());
+    EXPECT_TRUE(am()->hasFocus());
+    // Without a find Escape on the list changes nothing.
+    am()->selectRow(1);
+    QTest::keyClick(am(), Qt::Key_Escape);
+    EXPECT_EQ(window.selectedRows(ListKind::AM), QVector<int>{1});
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+namespace {
+
+// How many pixels of a cell of the view show the find's mark.
+int markedPixels(QTableView* view, const QImage& shot, int row, int column) {
+    const QRect cell = view->visualRect(view->model()->index(row, column));
+    const qreal scale = shot.devicePixelRatio();
+    const QRgb mark = ListCellDelegate::markColour().rgb();
+    int count = 0;
+    for (int y = int(cell.top() * scale); y < int((cell.bottom() + 1) * scale); ++y)
+        for (int x = int(cell.left() * scale); x < int((cell.right() + 1) * scale); ++x)
+            count += (shot.pixel(x, y) & 0xFFFFFF) == (mark & 0xFFFFFF);
+    return count;
+}
+
+}  // namespace
+
+TEST_F(FindInWindow, TheMatchedTextIsMarkedInTheShownRows) {
+    const struct {
+        const char* find;
+        // Per shown row, which of the three columns show a mark.
+        QVector<std::array<bool, 3>> marked;
+    } cases[] = {
+        {"bern", {{true, false, false}, {true, false, false}, {true, false, false}}},
+        {"567", {{false, true, false}}},
+        {"ei", {{true, false, false}, {true, false, false}}},  // Eins, Zwei
+        {"sw", {{false, false, true}}},
+        {"gen", {{true, false, false}}},                     // Genève
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.find);
+        find(c.find);
+        ASSERT_EQ(am()->model()->rowCount(), c.marked.size()) << shownNames().join(',').toStdString();
+        const QImage shot = am()->viewport()->grab().toImage();
+        for (int row = 0; row < c.marked.size(); ++row)
+            for (int column = 0; column < 3; ++column)
+                EXPECT_EQ(markedPixels(am(), shot, row, column) > 0, c.marked[row][size_t(column)])
+                    << "row " << row << " column " << column;
+    }
+    // The find over, nothing is marked.
+    QTest::keyClick(window.findBar()->findEdit, Qt::Key_Escape);
+    const QImage plain = am()->viewport()->grab().toImage();
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(markedPixels(am(), plain, row, column), 0);
+}
+
+TEST_F(FindInWindow, ExportWithRowsHiddenAsksWhetherOnlyTheShownRows) {
+    const struct {
+        const char* name;
+        MessageAnswer answer;
+        int rowsWritten;  // -1: no file asked for, none written
+    } cases[] = {
+        {"yes", MessageAnswer::Yes, 3},
+        {"no", MessageAnswer::No, 5},
+        {"cancel", MessageAnswer::Cancel, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("%1.csv").arg(c.name));
+        int asked = 0;
+        window.setPathChooser([&](MainWindow::PathQuestion, const QString&) {
+            ++asked;
+            return path;
+        });
+        find("bern");
+        boxes.clear();
+        boxes.answerNext(c.answer);
+        window.barAction("ExportList")->trigger();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.shown()[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_TRUE(boxes.lastText().contains("3 of the 5 rows")) << boxes.lastText().toStdString();
+        EXPECT_EQ(asked, c.rowsWritten < 0 ? 0 : 1);
+        if (c.rowsWritten < 0) {
+            EXPECT_FALSE(QFileInfo::exists(path));
+            continue;
+        }
+        const QByteArray written = ReadBytes(path);
+        EXPECT_EQ(written.count("\r\n"), c.rowsWritten + 1) << written.constData();
+        EXPECT_EQ(written.contains("Genève"), c.rowsWritten == 5);
+    }
+    // Without hidden rows nothing is asked.
+    QTest::keyClick(window.findBar()->findEdit, Qt::Key_Escape);
+    boxes.clear();
+    window.barAction("ExportList")->trigger();
     EXPECT_EQ(boxes.count(), 0);
 }

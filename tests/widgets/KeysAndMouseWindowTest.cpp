@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
+#include <string_view>
 #include <QApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -96,6 +98,10 @@ TEST(KeysAndMouseWindow, TheCommandsRowsAreTheirActionsKeys) {
     const std::pair<const char*, const char*> expected[] = {
         {"Enter, double-click", "edit the cell under the pointer"},
         {"Delete", "delete the selected rows"},
+        {"Arrow keys, F2", "choose a cell, edit it"},
+        {"Tab, Shift+Tab in the editor", "keep the text, edit the next or previous cell"},
+        {"Double-click a DRM time or a band", "Edit Record"},
+        {"Escape on a list", "end the find"},
         {"Ctrl+E", "edit"},
         {"Ctrl+D", "delete"},
         {"Ctrl+N", "add a record"},
@@ -119,6 +125,10 @@ TEST(KeysAndMouseWindow, TheCommandsRowsAreTheirActionsKeys) {
     QAction* save = window.commandAction(Command::SaveToReceiver);
     save->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_F2)});
     const QList<KeyHelpRow> changed = KeysAndMouseRows(window.commandActions());
-    EXPECT_EQ(changed[7].keys, QStringLiteral("Ctrl+W or F2"));
-    EXPECT_EQ(changed[7].action, QStringLiteral("save to the receiver"));
+    const auto saveRow = std::find_if(std::begin(expected), std::end(expected), [](const auto& row) {
+                             return std::string_view(row.second) == "save to the receiver";
+                         }) -
+                         std::begin(expected);
+    EXPECT_EQ(changed[saveRow].keys, QStringLiteral("Ctrl+W or F2"));
+    EXPECT_EQ(changed[saveRow].action, QStringLiteral("save to the receiver"));
 }

@@ -19,22 +19,25 @@ void RecordingCommands::sortByHeader(ListKind kind, int section) {
     record(QStringLiteral("Sort%1:%2").arg(static_cast<int>(kind)).arg(section));
 }
 
-void RecordingCommands::beginEdit(ListKind kind, CellEditorHost&, EditValues& edit) {
+EditStart RecordingCommands::beginEdit(ListKind kind, CellEditorHost&, EditValues& edit) {
     record(QStringLiteral("BeginEdit%1").arg(static_cast<int>(kind)));
     if (m_window.editOnBegin) {
         edit.editColumn = 1;
         m_window.setEditColumn(1);
         m_window.showEditorAt(40, 20, 22, 120, QStringLiteral("BBC"));
+        return EditStart::Started;
     }
+    return EditStart::NotStarted;
 }
 
-void RecordingCommands::commitEdit(const QString& text, const EditValues&) {
+bool RecordingCommands::commitEdit(const QString& text, const EditValues&) {
     m_window.commits << text;
     // The real commit gives the focus to the list; that focus change must not
     // commit a second time.
     m_window.focusList(static_cast<ListKind>(m_window.currentPage()));
     QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
     QApplication::sendEvent(m_window.editor(), &out);
+    return true;
 }
 
 void FillSampleLists(StationBook& book) {

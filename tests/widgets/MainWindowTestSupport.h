@@ -23,8 +23,8 @@ public:
         record("AddNew");
         return false;
     }
-    void beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit) override;
-    void commitEdit(const QString& text, const EditValues& edit) override;
+    EditStart beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit) override;
+    bool commitEdit(const QString& text, const EditValues& edit) override;
     void loadFromReceiver() override { record("LoadFromReceiver"); }
     void saveToReceiver() override { record("SaveToReceiver"); }
     void syncFromInternet() override { record("SyncInternet"); }

@@ -58,8 +58,8 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
               (QStringList{"LoadFromReceiver", "SaveToReceiver", "-", "ExportList", "ExportAll",
                            "Import", "-", "RestoreBackup", "-", "Quit"}));
     EXPECT_EQ(itemNames(menus[1]->menu()),
-              (QStringList{"Undo", "Redo", "-", "Edt", "Del", "-", "DeleteAll", "-", "AddNew",
-                           "AddTo", "-", "Find"}));
+              (QStringList{"Undo", "Redo", "-", "Edt", "EditRecord", "Del", "-", "DeleteAll", "-",
+                           "AddNew", "AddTo", "-", "Find"}));
     EXPECT_EQ(itemNames(menus[2]->menu()), (QStringList{"SyncInternet", "BrowseSchedule"}));
     EXPECT_EQ(itemNames(menus[3]->menu()), (QStringList{"KeysAndMouse", "About"}));
     // One action per command: the popup's item is the very object in the
@@ -144,8 +144,8 @@ TEST(MenuBar, ToolBarShowsTextUnderIconsAndTakesNoFocus) {
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
         texts << action->iconText();
     }
-    EXPECT_EQ(texts, (QStringList{"Load", "Save", "Undo", "Redo", "Add", "Edit", "Delete",
-                                  "Favourite", "Sync", "Browse"}));
+    EXPECT_EQ(texts, (QStringList{"Load", "Save", "Undo", "Redo", "Add", "Edit", "Record",
+                                  "Delete", "Favourite", "Sync", "Browse"}));
 }
 
 TEST(MenuBar, ShiftF10AndTheMenuKeyOpenThePopupAtTheCurrentRow) {

@@ -50,7 +50,9 @@ TEST(QtMessageResponder, BoxesAreModalWithoutIconAndEnglishButtons) {
     const struct {
         MessageButtons buttons;
         QStringList expected;
-    } cases[] = {{MessageButtons::Ok, {"Ok"}}, {MessageButtons::OkCancel, {"Cancel", "Ok"}}};
+    } cases[] = {{MessageButtons::Ok, {"Ok"}},
+                 {MessageButtons::OkCancel, {"Cancel", "Ok"}},
+                 {MessageButtons::YesNoCancel, {"Cancel", "No", "Yes"}}};
     for (const auto& c : cases) {
         const auto box = responder.makeBox(
             {QStringLiteral("Delete all List"), QStringLiteral("Sure?"), c.buttons});
@@ -87,6 +89,30 @@ TEST(QtMessageResponder, AnswerIsOkOnlyForTheOkButton) {
     // Closed without a button (the Escape key goes to Cancel).
     box = responder.makeBox(question);
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+    EXPECT_EQ(QtMessageResponder::answerOf(*box), MessageAnswer::Cancel);
+}
+
+// Which rows Export List writes: Yes, No or Cancel, each its own answer.
+TEST(QtMessageResponder, YesNoCancelAnswersByTheButtonChosen) {
+    const QtMessageResponder responder;
+    const MessageRequest question{QStringLiteral("Tunebook_Veltro-60"), QStringLiteral("q"),
+                                  MessageButtons::YesNoCancel};
+    const struct {
+        QMessageBox::StandardButton button;
+        MessageAnswer answer;
+    } cases[] = {{QMessageBox::Yes, MessageAnswer::Yes},
+                 {QMessageBox::No, MessageAnswer::No},
+                 {QMessageBox::Cancel, MessageAnswer::Cancel}};
+    for (const auto& c : cases) {
+        auto box = responder.makeBox(question);
+        ASSERT_NE(box->button(c.button), nullptr);
+        box->button(c.button)->click();
+        EXPECT_EQ(QtMessageResponder::answerOf(*box), c.answer);
+    }
+    // Escape and the title bar's close are Cancel; Enter is Yes.
+    auto box = responder.makeBox(question);
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
     EXPECT_EQ(QtMessageResponder::answerOf(*box), MessageAnswer::Cancel);
 }
 

@@ -1,0 +1,33 @@
+#include "commands/ListCommands.h"
+
+#include "commands/CommandTexts.h"
+#include "commands/ListSteps.h"
+#include "commands/MessagePresenter.h"
+#include "model/ListKindInfo.h"
+#include "rules/AddRecordRules.h"
+
+// Edit Record: the add dialog filled with a row, whose Save checks the fields
+// as adding does and puts the record in the row's place.
+
+std::optional<int> ListCommands::recordToEdit(ListKind kind) const {
+    if (!KindInfo(kind).addedByDialog) return std::nullopt;
+    const int row = m_window.currentRow(kind);
+    if (row < 0 || row >= m_book.list(kind).count()) return std::nullopt;
+    if (!m_window.selectedRows(kind).contains(row)) return std::nullopt;
+    return row;
+}
+
+SaveOutcome ListCommands::saveEditedRecord(ListKind kind, int row, const NewRecordFields& fields) {
+    StationList& list = m_book.list(kind);
+    // The row went while the dialog was open (an undo, say): nothing to replace.
+    if (row < 0 || row >= list.count()) return SaveOutcome::NothingToAdd;
+    const NewRecordVerdict verdict = CheckNewRecord(kind, fields);
+    if (verdict.refusal) m_messages.show(*verdict.refusal);
+    if (verdict.outcome != SaveOutcome::Added) return verdict.outcome;
+    const StationRecord& before = list.record(row);
+    if (!(verdict.record == before))
+        pushStep(new RowEditedStep(EditRecordStepText(row + 1, ListName(kind)), list, row, before,
+                                   verdict.record));
+    m_window.showListTotal();
+    return SaveOutcome::Added;
+}

@@ -1,0 +1,81 @@
+#include "widgets/ListCellDelegate.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
+#include <QTextLayout>
+
+#include "find/FindMatches.h"
+
+ListCellDelegate::ListCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+void ListCellDelegate::setFindText(const QString& text) { m_findText = text; }
+
+void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    if (!m_findText.isEmpty() && !FindMatches(opt.text, m_findText, m_locale).isEmpty())
+        paintMarked(painter, opt);
+    else
+        QStyledItemDelegate::paint(painter, option, index);
+
+    // The style frames the current cell only after Tab moved the focus; the
+    // arrows choose the cell F2 edits, so it is always shown.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (view && view->hasFocus() && view->currentIndex() == index) {
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->setPen(QPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5));
+        painter->restore();
+    }
+}
+
+void ListCellDelegate::paintMarked(QPainter* painter, QStyleOptionViewItem opt) const {
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    // The style's own inner margin of a cell's text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    textRect.adjust(margin, 0, -margin, 0);
+    const QString text = opt.text;
+    // The background, selection and focus as Qt paints them; the text here.
+    opt.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    // Laid out as the style lays out a cell's text, so a marked cell's text
+    // stands exactly where an unmarked one's does.
+    QTextLayout layout(text, opt.font);
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::NoWrap);
+    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    layout.setTextOption(textOption);
+    QList<QTextLayout::FormatRange> marks;
+    for (const TextSpan& span : FindMatches(text, m_findText, m_locale)) {
+        QTextLayout::FormatRange mark;
+        mark.start = static_cast<int>(span.start);
+        mark.length = static_cast<int>(span.length);
+        mark.format.setBackground(markColour());
+        mark.format.setForeground(QColor(Qt::black));
+        marks.append(mark);
+    }
+    layout.setFormats(marks);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(textRect.width());
+    layout.endLayout();
+    const QRect lineRect = QStyle::alignedRect(
+        opt.direction, opt.displayAlignment, QSize(textRect.width(), int(line.height())), textRect);
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group =
+        opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    painter->save();
+    painter->setClipRect(textRect);
+    painter->setPen(
+        opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    layout.draw(painter, lineRect.topLeft());
+    painter->restore();
+}

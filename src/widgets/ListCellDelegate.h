@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QLocale>
+#include <QStyledItemDelegate>
+
+// How a list's cell is painted: as Qt's own delegate does, and besides that
+// the parts of its text that the find text matches are marked, and the
+// current cell (which F2 and Tab edit) is framed while the list has the focus.
+class ListCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit ListCellDelegate(QObject* parent = nullptr);
+
+    // The find text whose matches are marked; empty marks nothing.
+    void setFindText(const QString& text);
+    const QString& findText() const { return m_findText; }
+
+    // The colour behind a match: a marker's yellow, apart from the selection.
+    static QColor markColour() { return QColor(0xFF, 0xD8, 0x4D); }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    void paintMarked(QPainter* painter, QStyleOptionViewItem option) const;
+
+    QString m_findText;
+    QLocale m_locale;
+};

@@ -20,6 +20,7 @@ class ReceiverLink;
 class ScheduleFetcher;
 struct EditValues;
 struct ScheduleChoice;
+struct SkedAmChoice;
 
 // Makes the fetcher for one download; the window's factory adds its progress window.
 using ScheduleFetcherFactory = std::function<std::unique_ptr<ScheduleFetcher>()>;
@@ -118,6 +119,11 @@ public:
     // The DRM rows become the chosen records, as Sync From Internet does with
     // a whole schedule. A choice without records keeps the list.
     virtual QString replaceWithScheduleChoice(const ScheduleChoice& choice);
+    // The same for the AM list from a shortwave schedule
+    // (SkedChoiceCommands.cpp): the AM range message when a chosen entry lies
+    // outside the AM ranges, the limit message when the list is full.
+    virtual QString addSkedChoice(const SkedAmChoice& choice);
+    virtual QString replaceAmWithSkedChoice(const SkedAmChoice& choice);
 
 protected:
     // Pushes a step, which makes its change, and tells the window what was done.
@@ -132,6 +138,8 @@ protected:
     StationBook draft(std::initializer_list<ListKind> kinds) const;
 
 private:
+    void showSkedChoiceBoxes(const SkedAmChoice& choice, bool cut);
+
     StationBook& m_book;
     ListWindow& m_window;
     MessagePresenter& m_messages;

@@ -31,7 +31,7 @@ QString localPathOf(const QMimeData* mime) {
 QString openScheduleDialog(QWidget* parent) {
     return QFileDialog::getOpenFileName(
         parent, QCoreApplication::translate("ScheduleWindow", "Open Schedule"), QString(),
-        QCoreApplication::translate("ScheduleWindow", "Schedules (*.ini *.txt);;All files (*)"));
+        QCoreApplication::translate("ScheduleWindow", "Schedules (*.ini *.txt *.csv);;All files (*)"));
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     layout->addLayout(choiceRow);
     layout->addWidget(m_outcome);
 
-    fillChoices(m_language, tr("All languages"), ScheduleTableModel::Language);
-    fillChoices(m_target, tr("All targets"), ScheduleTableModel::Target);
+    fillChoices(m_language, tr("All languages"), m_browser.distinctLanguages());
+    fillChoices(m_target, tr("All targets"), m_browser.distinctTargets());
 
     connectControls();
     startClock();
@@ -152,17 +152,31 @@ void ScheduleWindow::connectControls() {
     connect(m_onAir, &QCheckBox::toggled, this, &ScheduleWindow::applyFilter);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ScheduleWindow::updateButtons);
-    const ScheduleFilterProxy* proxy = &m_browser.proxy();
-    connect(proxy, &QAbstractItemModel::modelReset, this, &ScheduleWindow::updateButtons);
-    connect(proxy, &QAbstractItemModel::rowsRemoved, this, &ScheduleWindow::updateStatus);
-    connect(proxy, &QAbstractItemModel::rowsInserted, this, &ScheduleWindow::updateStatus);
+    for (const QAbstractItemModel* proxy :
+         {static_cast<const QAbstractItemModel*>(&m_browser.proxy()),
+          static_cast<const QAbstractItemModel*>(&m_browser.skedProxy())}) {
+        connect(proxy, &QAbstractItemModel::modelReset, this, &ScheduleWindow::updateButtons);
+        connect(proxy, &QAbstractItemModel::rowsRemoved, this, &ScheduleWindow::updateStatus);
+        connect(proxy, &QAbstractItemModel::rowsInserted, this, &ScheduleWindow::updateStatus);
+    }
     connect(&m_browser, &ScheduleBrowser::scheduleShown, this, &ScheduleWindow::followSchedule);
     connect(m_addButton, &QPushButton::clicked, this, [this] {
+        if (m_browser.showsSked()) {
+            const SkedAmChoice choice = m_browser.skedChoiceToAdd(selectedSkedEntries());
+            if (const std::optional<QString> done = m_browser.addSked(choice)) showOutcome(*done);
+            return;
+        }
         const ScheduleChoice choice = choiceToAdd();
         emit addRequested(choice);
         if (const std::optional<QString> done = m_browser.add(choice)) showOutcome(*done);
     });
     connect(m_replaceButton, &QPushButton::clicked, this, [this] {
+        if (m_browser.showsSked()) {
+            const SkedAmChoice choice = m_browser.skedChoiceToReplace(selectedSkedEntries());
+            if (const std::optional<QString> done = m_browser.replaceSked(choice))
+                showOutcome(*done);
+            return;
+        }
         const ScheduleChoice choice = choiceToReplace();
         emit replaceRequested(choice);
         if (const std::optional<QString> done = m_browser.replace(choice)) showOutcome(*done);
@@ -192,6 +206,8 @@ void ScheduleWindow::setDownloadSource(DownloadSource source) {
 
 void ScheduleWindow::setDrmList(const StationList* drm) { m_browser.setDrmList(drm); }
 
+void ScheduleWindow::setAmList(const StationList* am) { m_browser.setAmList(am); }
+
 void ScheduleWindow::setFileChooser(FileChooser chooser) {
     m_fileChooser = chooser ? std::move(chooser) : FileChooser(openScheduleDialog);
 }
@@ -210,11 +226,12 @@ bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin
 
 void ScheduleWindow::followSchedule(int entries) {
     m_outcome->clear();
+    showTableOf(m_browser.showsSked());
     // The choices of the old schedule may not exist in this one.
     const QSignalBlocker blockLanguage(m_language);
     const QSignalBlocker blockTarget(m_target);
-    fillChoices(m_language, tr("All languages"), ScheduleTableModel::Language);
-    fillChoices(m_target, tr("All targets"), ScheduleTableModel::Target);
+    fillChoices(m_language, tr("All languages"), m_browser.distinctLanguages());
+    fillChoices(m_target, tr("All targets"), m_browser.distinctTargets());
     applyFilter();
     // Measured on the first thousand rows at most (the header's precision).
     m_table->resizeColumnsToContents();
@@ -222,11 +239,29 @@ void ScheduleWindow::followSchedule(int entries) {
     emit scheduleShown(entries);
 }
 
-void ScheduleWindow::fillChoices(QComboBox* box, const QString& allText, int column) {
+void ScheduleWindow::showTableOf(bool sked) {
+    QAbstractItemModel* shown = m_browser.shownProxy();
+    if (m_table->model() != shown) {
+        QItemSelectionModel* old = m_table->selectionModel();
+        m_table->setModel(shown);
+        delete old;
+        connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &ScheduleWindow::updateButtons);
+        m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    }
+    // The same keys as for the DRM list: the listener's fingers need not
+    // know which schedule is open.
+    m_addButton->setText(sked ? tr("&Add to AM List") : tr("&Add to DRM List"));
+    m_replaceButton->setText(sked ? tr("&Replace AM List") : tr("&Replace DRM List"));
+    // The AM list holds no times: nothing to split.
+    m_split->setEnabled(!sked);
+}
+
+void ScheduleWindow::fillChoices(QComboBox* box, const QString& allText, const QStringList& texts) {
     const QString current = box->currentData().toString();
     box->clear();
     box->addItem(allText, QString());
-    for (const QString& text : m_browser.model().distinctTexts(column)) box->addItem(text, text);
+    for (const QString& text : texts) box->addItem(text, text);
     const int keep = box->findData(current);
     box->setCurrentIndex(keep >= 0 ? keep : 0);
 }
@@ -257,7 +292,13 @@ void ScheduleWindow::chooseFile() {
 }
 
 QVector<ScheduleEntry> ScheduleWindow::selectedEntries() const {
+    if (m_browser.showsSked()) return {};
     return m_browser.entriesOfRows(m_table->selectionModel()->selectedRows());
+}
+
+QVector<SkedEntry> ScheduleWindow::selectedSkedEntries() const {
+    if (!m_browser.showsSked()) return {};
+    return m_browser.skedEntriesOfRows(m_table->selectionModel()->selectedRows());
 }
 
 bool ScheduleWindow::splitOverMidnight() const { return m_split->isChecked(); }

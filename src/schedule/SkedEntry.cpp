@@ -116,10 +116,11 @@ void SkedEntry::check(int fieldCount, bool openQuote) {
     m_firstDate = std::int16_t(std::max(first, 0));
     m_lastDate = std::int16_t(std::max(last, 0));
 
-    if (fieldCount < SkedRequiredFields)
-        m_refusal = SkedRefusal::ShortLine;
-    else if (openQuote || fieldCount > SkedFieldCount)
+    // A quote that never closes swallows the fields after it: odd, not short.
+    if (openQuote || fieldCount > SkedFieldCount)
         m_refusal = SkedRefusal::OddLine;
+    else if (fieldCount < SkedRequiredFields)
+        m_refusal = SkedRefusal::ShortLine;
     else if (m_kilohertz < 0)
         m_refusal = SkedRefusal::BadFrequency;
     // The AM list's ranges: its band rule for a new record names a band.

@@ -139,15 +139,30 @@ SkedSchedule ParseSkedText(const QString& text) {
 
 SkedSchedule ReadSkedSchedule(const QByteArray& bytes) { return ParseSkedText(DecodeSkedBytes(bytes)); }
 
+namespace {
+
+// Day of a 366-day year, from 0, for month * 100 + day.
+int dayOfYear(int monthDay) {
+    static constexpr int before[] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+    return before[monthDay / 100 - 1] + monthDay % 100 - 1;
+}
+
+// Days from a to b going forward, over the year end if need be.
+int daysFromTo(int a, int b) { return (dayOfYear(b) - dayOfYear(a) + 366) % 366; }
+
+// A season lasts about seven months; a date alone holds for the one it begins or ends.
+constexpr int SeasonDays = 230;
+
+}  // namespace
+
 bool SkedHoldsOnDate(const SkedEntry& entry, int monthDay) {
     const int first = entry.firstDate();
     const int last = entry.lastDate();
     if (first == 0 && last == 0) return true;
-    if (first == 0) return monthDay <= last;
-    if (last == 0) return monthDay >= first;
-    // Over the year end: from the first date in one year to the last in the next.
-    if (first > last) return monthDay >= first || monthDay <= last;
-    return monthDay >= first && monthDay <= last;
+    if (first == 0) return daysFromTo(monthDay, last) < SeasonDays;
+    if (last == 0) return daysFromTo(first, monthDay) < SeasonDays;
+    // From the first date up to the last, over the year end when it comes first.
+    return daysFromTo(first, monthDay) <= daysFromTo(first, last);
 }
 
 bool SkedOnAir(const SkedEntry& entry, const QDateTime& moment) {

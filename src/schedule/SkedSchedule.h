@@ -57,5 +57,8 @@ SkedSchedule ReadSkedSchedule(const QByteArray& bytes);
 // starts. A refused entry, or one whose Days are a remark, is never on air.
 bool SkedOnAir(const SkedEntry& entry, const QDateTime& moment);
 
-// The same dates rule alone: whether month * 100 + day lies within the entry's dates.
+// The same dates rule alone: whether month * 100 + day lies within the
+// entry's dates, both included. A first date after the last runs over the
+// year end; a date alone holds for the season it begins or ends, taken as at
+// most 230 days, as a season runs about seven months.
 bool SkedHoldsOnDate(const SkedEntry& entry, int monthDay);

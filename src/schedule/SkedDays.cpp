@@ -4,16 +4,26 @@ namespace {
 
 constexpr std::uint8_t Every = 0x7F;
 
-// The day a name stands for (0 Sunday .. 6 Saturday), or -1.
+// The day a name stands for (0 Sunday .. 6 Saturday), or -1; ASCII letters,
+// case ignored.
 int dayOfName(QStringView name) {
-    static const char16_t* const names[] = {u"su", u"mo", u"tu", u"we", u"th", u"fr", u"sa"};
-    static const char16_t* const longNames[] = {u"sun", u"mon", u"tue", u"wed",
-                                                u"thu", u"fri", u"sat"};
+    static const char names[7][4] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
     if (name.size() != 2 && name.size() != 3) return -1;
-    for (int day = 0; day < 7; ++day) {
-        const char16_t* const known = name.size() == 2 ? names[day] : longNames[day];
-        if (name.compare(QStringView(known), Qt::CaseInsensitive) == 0) return day;
+    char lower[3] = {};
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            lower[i] = char(c - u'A' + 'a');
+        else if (c >= u'a' && c <= u'z')
+            lower[i] = char(c);
+        else
+            return -1;
     }
+    // Two letters: "su", "mo", "tu", "we", "th", "fr", "sa".
+    for (int day = 0; day < 7; ++day)
+        if (names[day][0] == lower[0] && names[day][1] == lower[1] &&
+            (name.size() == 2 || names[day][2] == lower[2]))
+            return day;
     return -1;
 }
 

@@ -47,10 +47,11 @@ public:
     // Sunday is day 0, as the DRM schedule counts.
     static constexpr std::uint8_t EveryDay = 0x7F;
 
+    // Eight bytes a field: ten thousand entries stay small in memory.
     struct Span {
-        qsizetype start = 0;
-        qsizetype length = 0;
-        bool own = false;  // in the entry's own text, not the schedule's
+        std::uint32_t start = 0;
+        std::uint32_t length : 31 = 0;
+        std::uint32_t own : 1 = 0;  // in the entry's own text, not the schedule's
     };
     using FieldSpans = std::array<Span, SkedFieldCount>;
 
@@ -62,7 +63,7 @@ public:
 
     QStringView field(SkedField which) const {
         const Span span = m_fields[static_cast<size_t>(which)];
-        return QStringView(span.own ? m_own : m_text).mid(span.start, span.length);
+        return QStringView(span.own ? m_own : m_text).sliced(span.start, span.length);
     }
     QStringView khzText() const { return field(SkedField::Khz); }
     QStringView timeText() const { return field(SkedField::Time); }

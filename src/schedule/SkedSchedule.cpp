@@ -2,6 +2,10 @@
 
 #include <QStringDecoder>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "schedule/AnsiCodePage.h"
 #include "schedule/OnAir.h"
 #include "schedule/ScheduleFile.h"
@@ -9,8 +13,6 @@
 namespace {
 
 constexpr QLatin1StringView HeaderStart("kHz;Time(UTC);Days;");
-
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // The line's fields, as SkedEntry wants them. own receives unquoted texts that
 // differ from the line ("" inside quotes).
@@ -21,49 +23,85 @@ struct LineFields {
     QString own;
 };
 
-void splitLine(QStringView all, qsizetype from, qsizetype to, LineFields& out) {
-    qsizetype at = from;
-    while (true) {
-        while (at < to && isBlank(all[at])) ++at;
-        SkedEntry::Span span;
-        qsizetype next = at;
-        if (at < to && all[at] == u'"') {
-            // Quoted: up to the quote that is not doubled.
-            qsizetype close = at + 1;
-            bool doubled = false;
-            while (true) {
-                while (close < to && all[close] != u'"') ++close;
-                if (close + 1 < to && all[close + 1] == u'"') {
-                    doubled = true;
-                    close += 2;
-                    continue;
-                }
-                break;
-            }
-            if (close >= to) {
-                out.openQuote = true;
-                close = to;
-            }
-            span = {at + 1, close - at - 1, false};
-            if (doubled) {
-                QString text = all.mid(span.start, span.length).toString();
-                text.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-                span = {out.own.size(), text.size(), true};
-                out.own += text;
-            }
-            next = close;
-            while (next < to && all[next] != u';') ++next;
-        } else {
-            while (next < to && all[next] != u';') ++next;
-            qsizetype end = next;
-            while (end > at && isBlank(all[end - 1])) --end;
-            span = {at, end - at, false};
-        }
-        if (out.count < SkedFieldCount) out.spans[size_t(out.count)] = span;
-        ++out.count;
-        if (next >= to) return;
-        at = next + 1;
+SkedEntry::Span spanOf(qsizetype start, qsizetype length, bool own) {
+    SkedEntry::Span span;
+    span.start = std::uint32_t(start);
+    span.length = std::uint32_t(length);
+    span.own = own;
+    return span;
+}
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// The first ";", quote or line feed in [p, end), or end. A season has some
+// 600,000 characters, most of them inside fields: eight at a time where the
+// processor can.
+const char16_t* nextMark(const char16_t* p, const char16_t* end) {
+#if defined(__SSE2__)
+    const __m128i semicolon = _mm_set1_epi16(u';');
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i feed = _mm_set1_epi16(u'\n');
+    while (end - p >= 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hit = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(v, semicolon), _mm_cmpeq_epi16(v, quote)),
+            _mm_cmpeq_epi16(v, feed));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0) return p + __builtin_ctz(unsigned(mask)) / 2;
+        p += 8;
     }
+#endif
+    while (p < end && *p != u';' && *p != u'"' && *p != u'\n') ++p;
+    return p;
+}
+
+// Reads one field from at (the line's or after a ";"); returns where it ends:
+// at its ";", at the line feed, or at end.
+const char16_t* readField(const char16_t* base, const char16_t* at, const char16_t* end,
+                          LineFields& out) {
+    while (at < end && isBlank(*at)) ++at;
+    SkedEntry::Span span;
+    const char16_t* stop = at;
+    if (at < end && *at == u'"') {
+        // Quoted: up to the quote that is not doubled, within the line.
+        const char16_t* close = at + 1;
+        bool doubled = false;
+        while (true) {
+            while (close < end && *close != u'"' && *close != u'\n') ++close;
+            if (close + 1 < end && *close == u'"' && close[1] == u'"') {
+                doubled = true;
+                close += 2;
+                continue;
+            }
+            break;
+        }
+        const char16_t* contentEnd = close;
+        if (close >= end || *close == u'\n') {
+            out.openQuote = true;
+            while (contentEnd > at + 1 && contentEnd[-1] == u'\r') --contentEnd;
+            stop = close;
+        } else {
+            stop = close + 1;
+            while (stop < end && *stop != u';' && *stop != u'\n') ++stop;
+        }
+        span = spanOf(at + 1 - base, contentEnd - at - 1, false);
+        if (doubled) {
+            QString unquoted = QStringView(at + 1, contentEnd).toString();
+            unquoted.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            span = spanOf(out.own.size(), unquoted.size(), true);
+            out.own += unquoted;
+        }
+    } else {
+        // A quote inside a field is a character like any other.
+        stop = nextMark(at, end);
+        while (stop < end && *stop == u'"') stop = nextMark(stop + 1, end);
+        const char16_t* last = stop;
+        while (last > at && (isBlank(last[-1]) || last[-1] == u'\r')) --last;
+        span = spanOf(at - base, last - at, false);
+    }
+    if (out.count < SkedFieldCount) out.spans[size_t(out.count)] = span;
+    ++out.count;
+    return stop;
 }
 
 qsizetype skipMark(QStringView text) {
@@ -113,24 +151,27 @@ QString DecodeSkedBytes(const QByteArray& bytes) {
 SkedSchedule ParseSkedText(const QString& text) {
     SkedSchedule out;
     const QStringView all(text);
-    qsizetype lineStart = 0;
-    qsizetype lineEnd = all.indexOf(u'\n');
-    if (!IsSkedHeader(lineEnd < 0 ? all : all.first(lineEnd))) return out;
+    const qsizetype headerEnd = all.indexOf(u'\n');
+    if (!IsSkedHeader(headerEnd < 0 ? all : all.first(headerEnd))) return out;
     out.isSked = true;
-    // A line of the published schedule takes 60 to 90 characters.
-    out.entries.reserve(text.size() / 64 + 1);
+    if (headerEnd < 0) return out;
+    // A line of the published schedule takes 50 to 90 characters.
+    out.entries.reserve(text.size() / 48 + 1);
+    const char16_t* const base = all.utf16();
+    const char16_t* const end = base + all.size();
     int lineNumber = 1;
-    while (lineEnd >= 0) {
-        lineStart = lineEnd + 1;
-        lineEnd = all.indexOf(u'\n', lineStart);
+    for (const char16_t* line = base + headerEnd + 1; line < end;) {
         ++lineNumber;
-        qsizetype to = lineEnd < 0 ? all.size() : lineEnd;
-        if (to > lineStart && all[to - 1] == u'\r') --to;
-        qsizetype first = lineStart;
-        while (first < to && (isBlank(all[first]) || all[first] == u'\r')) ++first;
-        if (first == to) continue;
         LineFields fields;
-        splitLine(all, lineStart, to, fields);
+        const char16_t* at = line;
+        while (true) {
+            at = readField(base, at, end, fields);
+            if (at >= end || *at == u'\n') break;
+            ++at;
+        }
+        line = at < end ? at + 1 : end;
+        // A line of blanks is no entry.
+        if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) continue;
         out.entries.append(SkedEntry(text, std::move(fields.own), fields.spans, fields.count,
                                      fields.openQuote, lineNumber));
     }
@@ -165,17 +206,29 @@ bool SkedHoldsOnDate(const SkedEntry& entry, int monthDay) {
     return daysFromTo(first, monthDay) <= daysFromTo(first, last);
 }
 
-bool SkedOnAir(const SkedEntry& entry, const QDateTime& moment) {
-    if (entry.refusal() != SkedRefusal::None || entry.daysAreRemark()) return false;
+SkedMoment SkedMomentOf(const QDateTime& moment) {
     const QDateTime utc = moment.toUTC();
-    const QDate today = utc.date();
     const QTime clock = utc.time();
-    const auto runsOn = [&](int daysBack) {
-        const QDate day = today.addDays(-daysBack);
+    SkedMoment out;
+    out.minute = clock.hour() * 60 + clock.minute();
+    for (int back = 0; back < 2; ++back) {
+        const QDate day = utc.date().addDays(-back);
         // Qt counts Monday 1 .. Sunday 7; the mask has Sunday at bit 0.
-        if (!((entry.dayMask() >> (day.dayOfWeek() % 7)) & 1u)) return false;
-        return SkedHoldsOnDate(entry, day.month() * 100 + day.day());
+        out.weekday[size_t(back)] = std::uint8_t(day.dayOfWeek() % 7);
+        out.monthDay[size_t(back)] = day.month() * 100 + day.day();
+    }
+    return out;
+}
+
+bool SkedOnAir(const SkedEntry& entry, const SkedMoment& moment) {
+    if (entry.refusal() != SkedRefusal::None || entry.daysAreRemark()) return false;
+    const auto runsOn = [&](int daysBack) {
+        if (!((entry.dayMask() >> moment.weekday[size_t(daysBack)]) & 1u)) return false;
+        return SkedHoldsOnDate(entry, moment.monthDay[size_t(daysBack)]);
     };
-    return OnAirByStartDay(entry.startMinute(), entry.endMinute(),
-                           clock.hour() * 60 + clock.minute(), runsOn);
+    return OnAirByStartDay(entry.startMinute(), entry.endMinute(), moment.minute, runsOn);
+}
+
+bool SkedOnAir(const SkedEntry& entry, const QDateTime& moment) {
+    return SkedOnAir(entry, SkedMomentOf(moment));
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 #include <QVector>
+#include <array>
+#include <cstdint>
 
 #include "schedule/SkedEntry.h"
 
@@ -56,6 +58,16 @@ SkedSchedule ReadSkedSchedule(const QByteArray& bytes);
 // name, within its Start and Stop dates, both by the day the broadcast
 // starts. A refused entry, or one whose Days are a remark, is never on air.
 bool SkedOnAir(const SkedEntry& entry, const QDateTime& moment);
+
+// A UTC minute with what SkedOnAir asks of its day and the day before, worked
+// out once for a whole schedule.
+struct SkedMoment {
+    int minute = 0;                        // from 00:00 UTC
+    std::array<std::uint8_t, 2> weekday{};  // today, yesterday: 0 Sunday .. 6 Saturday
+    std::array<int, 2> monthDay{};          // today, yesterday: month * 100 + day
+};
+SkedMoment SkedMomentOf(const QDateTime& moment);
+bool SkedOnAir(const SkedEntry& entry, const SkedMoment& moment);
 
 // The same dates rule alone: whether month * 100 + day lies within the
 // entry's dates, both included. A first date after the last runs over the

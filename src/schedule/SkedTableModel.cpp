@@ -15,9 +15,9 @@ const QString SkedOnAirMark = QStringLiteral("\u25CF");
 ScheduleBand skedBand(const SkedEntry& entry) {
     if (entry.kilohertz() < 0) return ScheduleBand::None;
     const QString band = AMBand(entry.kilohertz(), BandContext::ReadFromFile);
-    if (band == u"LW") return ScheduleBand::LW;
-    if (band == u"MW") return ScheduleBand::MW;
-    if (band == u"SW") return ScheduleBand::SW;
+    if (band == QLatin1StringView("LW")) return ScheduleBand::LW;
+    if (band == QLatin1StringView("MW")) return ScheduleBand::MW;
+    if (band == QLatin1StringView("SW")) return ScheduleBand::SW;
     return ScheduleBand::None;
 }
 
@@ -44,20 +44,25 @@ void SkedTableModel::setEntries(QVector<SkedEntry> entries) {
     m_onAir.assign(n, false);
     m_bands.resize(n);
     m_languages.clear();
-    m_languages.reserve(qsizetype(n));
+    m_languageOfRow.assign(n, 0);
     m_onAirCount = 0;
     m_refusedCount = 0;
     // A schedule names a few dozen languages over thousands of lines.
-    QHash<QStringView, QString> shown;
+    QHash<QStringView, std::uint16_t> shown;
+    const SkedMoment moment = SkedMomentOf(m_moment);
     for (size_t row = 0; row < n; ++row) {
         const SkedEntry& e = m_entries[qsizetype(row)];
         m_bands[row] = skedBand(e);
-        m_onAir[row] = m_moment.isValid() && SkedOnAir(e, m_moment);
+        m_onAir[row] = m_moment.isValid() && SkedOnAir(e, moment);
         m_onAirCount += m_onAir[row];
         m_refusedCount += e.refusal() != SkedRefusal::None;
         auto it = shown.constFind(e.language());
-        if (it == shown.constEnd()) it = shown.insert(e.language(), SkedLanguageText(e.language()));
-        m_languages.append(it.value());
+        if (it == shown.constEnd()) {
+            // More distinct codes than a row index holds share the last one's place.
+            if (m_languages.size() < 0xFFFF) m_languages.append(SkedLanguageText(e.language()));
+            it = shown.insert(e.language(), std::uint16_t(m_languages.size() - 1));
+        }
+        m_languageOfRow[row] = it.value();
     }
     endResetModel();
 }
@@ -66,10 +71,11 @@ bool SkedTableModel::setMoment(const QDateTime& moment) {
     const QDateTime minute = minuteOf(moment);
     if (minute == m_moment) return false;
     m_moment = minute;
+    const SkedMoment skedMoment = SkedMomentOf(minute);
     int first = -1;
     int last = -1;
     for (int row = 0; row < m_entries.size(); ++row) {
-        const bool onAir = SkedOnAir(m_entries[row], m_moment);
+        const bool onAir = SkedOnAir(m_entries[row], skedMoment);
         if (onAir == m_onAir[size_t(row)]) continue;
         m_onAir[size_t(row)] = onAir;
         m_onAirCount += onAir ? 1 : -1;
@@ -94,7 +100,7 @@ QString SkedTableModel::cellText(int row, int column) const {
         case Station:
             return e.station().toString();
         case Language:
-            return m_languages[row];
+            return languageText(row);
         case Target:
             return e.target().toString();
         case Country:
@@ -112,10 +118,10 @@ QString SkedTableModel::cellText(int row, int column) const {
 
 bool SkedTableModel::rowContains(int row, QStringView text) const {
     const SkedEntry& e = m_entries[row];
-    for (SkedField field : {SkedField::Khz, SkedField::Time, SkedField::Days, SkedField::Station,
-                            SkedField::Target, SkedField::Itu, SkedField::Remarks})
+    for (SkedField field : {SkedField::Station, SkedField::Remarks, SkedField::Khz,
+                            SkedField::Time, SkedField::Days, SkedField::Target, SkedField::Itu})
         if (e.field(field).contains(text, Qt::CaseInsensitive)) return true;
-    return m_languages[row].contains(text, Qt::CaseInsensitive) ||
+    return languageText(row).contains(text, Qt::CaseInsensitive) ||
            (e.refusal() != SkedRefusal::None &&
             SkedRefusalCaption(e.refusal()).contains(text, Qt::CaseInsensitive));
 }

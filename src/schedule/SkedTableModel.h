@@ -50,6 +50,10 @@ public:
     ScheduleBand band(int row) const { return m_bands[size_t(row)]; }
 
     QString cellText(int row, int column) const;
+    // The Language cell: "E (English)", or the code as it stands.
+    const QString& languageText(int row) const {
+        return m_languages[m_languageOfRow[size_t(row)]];
+    }
     // Whether any shown cell of the row holds the text, letter case ignored.
     bool rowContains(int row, QStringView text) const;
     // Whether left sorts before right in the column: numbers by value, times
@@ -66,8 +70,9 @@ public:
 
 private:
     QVector<SkedEntry> m_entries;
-    // "E (English)" per row: the Language column, shared texts for the known codes.
+    // The Language column: "E (English)" once per distinct code, and each row's.
     QStringList m_languages;
+    std::vector<std::uint16_t> m_languageOfRow;
     std::vector<bool> m_onAir;
     std::vector<ScheduleBand> m_bands;
     int m_onAirCount = 0;

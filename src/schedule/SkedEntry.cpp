@@ -134,13 +134,20 @@ void SkedEntry::check(int fieldCount, bool openQuote) {
         m_refusal = SkedRefusal::None;
 }
 
+// A time it cannot read, as the file gives it: before and after the first "-".
+QStringView SkedEntry::badTimePart(bool stop) const {
+    const QStringView time = timeText();
+    const qsizetype dash = time.indexOf(u'-');
+    if (dash < 0) return stop ? QStringView() : time;
+    return stop ? time.sliced(dash + 1) : time.first(dash);
+}
+
 QString SkedEntry::startText() const {
-    if (m_startMinute >= 0) return clockText(m_startMinute);
-    return timeText().first(std::min<qsizetype>(4, timeText().size())).toString();
+    return m_startMinute >= 0 ? clockText(m_startMinute) : badTimePart(false).toString();
 }
 
 QString SkedEntry::stopText() const {
-    return m_stopMinute >= 0 ? clockText(m_stopMinute) : timeText().mid(5).toString();
+    return m_stopMinute >= 0 ? clockText(m_stopMinute) : badTimePart(true).toString();
 }
 
 const std::array<QLatin1StringView, SkedJsonFieldCount>& SkedJsonNames() {
@@ -152,15 +159,16 @@ const std::array<QLatin1StringView, SkedJsonFieldCount>& SkedJsonNames() {
     return names;
 }
 
-QString SkedJsonValue(const SkedEntry& entry, QStringView name) {
-    if (name == u"khz") return entry.khzText().toString();
-    if (name == u"start") return entry.startText();
-    if (name == u"stop") return entry.stopText();
-    if (name == u"days") return entry.days().toString();
-    if (name == u"itu") return entry.itu().toString();
-    if (name == u"station") return entry.station().toString();
-    if (name == u"lng") return entry.language().toString();
-    if (name == u"target") return entry.target().toString();
-    if (name == u"remarks") return entry.remarks().toString();
+QString SkedJsonValue(const SkedEntry& entry, QAnyStringView name) {
+    const auto is = [&](const char* known) { return name == QLatin1StringView(known); };
+    if (is("khz")) return entry.khzText().toString();
+    if (is("start")) return entry.startText();
+    if (is("stop")) return entry.stopText();
+    if (is("days")) return entry.days().toString();
+    if (is("itu")) return entry.itu().toString();
+    if (is("station")) return entry.station().toString();
+    if (is("lng")) return entry.language().toString();
+    if (is("target")) return entry.target().toString();
+    if (is("remarks")) return entry.remarks().toString();
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -88,7 +89,7 @@ public:
     // The stop as written, in minutes (24:00 is 1440), -1 when the time is bad.
     int stopMinute() const { return m_stopMinute; }
     // "HH:MM" of the start and of the stop as written (24:00 stays), or the
-    // file's four characters when the time is bad.
+    // file's text before and after its first "-" when the time is bad.
     QString startText() const;
     QString stopText() const;
     // Bit d: on air on day d (0 Sunday .. 6 Saturday). No bit for a Days
@@ -103,6 +104,7 @@ public:
 
 private:
     void check(int fieldCount, bool openQuote);
+    QStringView badTimePart(bool stop) const;
 
     QString m_text;
     QString m_own;
@@ -126,4 +128,4 @@ const std::array<QLatin1StringView, SkedJsonFieldCount>& SkedJsonNames();
 // The value of a field by one of those names: khz as the file writes it,
 // start and stop as startText and stopText, the others as the file gives
 // them (lng the code, not its name). The empty text for any other name.
-QString SkedJsonValue(const SkedEntry& entry, QStringView name);
+QString SkedJsonValue(const SkedEntry& entry, QAnyStringView name);

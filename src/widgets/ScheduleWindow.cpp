@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -235,6 +236,7 @@ void ScheduleWindow::followSchedule(int entries) {
     applyFilter();
     // Measured on the first thousand rows at most (the header's precision).
     m_table->resizeColumnsToContents();
+    if (m_browser.showsSked()) widenToColumns();
     updateStatus();
     emit scheduleShown(entries);
 }
@@ -255,6 +257,16 @@ void ScheduleWindow::showTableOf(bool sked) {
     m_replaceButton->setText(sked ? tr("&Replace AM List") : tr("&Replace DRM List"));
     // The AM list holds no times: nothing to split.
     m_split->setEnabled(!sked);
+}
+
+void ScheduleWindow::widenToColumns() {
+    // Eleven columns and a reason in the last: wider than the window's first
+    // size. Grown to show them all where the screen has room, never shrunk.
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                       m_table->verticalScrollBar()->sizeHint().width() + margins.left() +
+                       margins.right();
+    if (wanted > width()) resize(BoundedToScreen(this, QSize(wanted, height())));
 }
 
 void ScheduleWindow::fillChoices(QComboBox* box, const QString& allText, const QStringList& texts) {

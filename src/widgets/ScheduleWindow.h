@@ -124,6 +124,7 @@ private:
     void fillChoices(QComboBox* box, const QString& allText, const QStringList& texts);
     // The table, the captions and the choices for the schedule on view.
     void showTableOf(bool sked);
+    void widenToColumns();
     void updateButtons();
     void updateStatus();
     // A new schedule on view: its choices, its filter and its columns.

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QTimeZone>
 
+#include <QTemporaryDir>
+
+#include "schedule/ScheduleFile.h"
 #include "schedule/SkedDays.h"
 #include "schedule/SkedLanguages.h"
 #include "schedule/SkedSchedule.h"
@@ -109,7 +112,11 @@ TEST(SkedSchedule, ShowsTimesAsTheFileMeantThem) {
         {"2300-0000", "23:00", "00:00"},
         {"2200-2400", "22:00", "24:00"},
         {"0005-0130", "00:05", "01:30"},
-        {"25:0-1", "25:0", "1"},  // unreadable: the file's characters
+        // Unreadable: the file's characters either side of the dash.
+        {"25:0-1", "25:0", "1"},
+        {"13-14", "13", "14"},
+        {"1300", "1300", ""},
+        {"1300-1400-1500", "1300", "1400-1500"},
     };
     for (const auto& c : cases) {
         const SkedEntry entry =
@@ -341,4 +348,23 @@ TEST(SkedSchedule, ReadsATenThousandLineSeason) {
     EXPECT_EQ(sked.entries[9999].lineNumber(), 10001);
     EXPECT_EQ(sked.entries[9998].station().toString(), "Station 9998");
     EXPECT_EQ(sked.entries[22].endMinute(), 1440 + 0);  // 2200-0000 over midnight
+}
+
+TEST(SkedSchedule, TheWindowsFileDoorReadsItAsItsPublisherWroteIt) {
+    // The code page the DRM schedule is read from does not apply to it.
+    QTemporaryDir dir;
+    const QString station = QStringLiteral("R\u00E1dio Ni\u00F1o");
+    const QString path = dir.filePath(QStringLiteral("sked-b26.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((SkedHeaderLine + QStringLiteral("6070;0100-0200;;B;%1;P;SAm;;1;;\n").arg(station))
+                   .toUtf8());
+    file.close();
+    for (int codePage : {1251, 1252, 932}) {
+        const ScheduleFileText read = ReadScheduleFile(path, codePage);
+        ASSERT_TRUE(read.ok);
+        const SkedSchedule sked = ParseSkedText(read.text);
+        ASSERT_EQ(sked.entries.size(), 1);
+        EXPECT_EQ(sked.entries[0].station().toString(), station) << codePage;
+    }
 }

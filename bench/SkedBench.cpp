@@ -24,8 +24,8 @@ QByteArray skedSeasonBytes() {
     static const char* const itu[] = {"D", "G", "CHN", "USA", "IND", "ROU", "F", "KRE"};
     static const char* const languages[] = {"E", "F", "D", "S", "A", "R", "M", "C", "HI", "-TS"};
     static const char* const targets[] = {"Eu", "NAm", "SAs", "ME", "Af", "EAs", "SAm", "Oc"};
-    static const char* const sites[] = {"Nauen", "Woofferton", "Kashi", "Greenville",
-                                        "Bengaluru", "Tiganesti", "Issoudun", "Kujang"};
+    static const char* const sites[] = {"Nauen",     "Woofferton", "Kashi",    "Greenville",
+                                        "Bengaluru", "Tiganesti",  "Issoudun", "Kujang"};
     QRandomGenerator random(26);
     QByteArray text = "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n";
     text.reserve(700'000);
@@ -39,7 +39,7 @@ QByteArray skedSeasonBytes() {
         const int k = static_cast<int>(random.bounded(8));
         // Mostly shortwave, some medium and long wave, a few with decimals.
         const int band = static_cast<int>(random.bounded(10));
-        const int khz = band == 0   ? 153 + static_cast<int>(random.bounded(130))
+        const int khz = band == 0  ? 153 + static_cast<int>(random.bounded(130))
                         : band < 3 ? 531 + static_cast<int>(random.bounded(1170))
                                    : 2300 + static_cast<int>(random.bounded(24'000));
         text += QByteArray::number(khz) + (band == 9 ? ".0;" : ";");
@@ -70,8 +70,8 @@ QString skedReadAndDecode() {
 
 // On air on a Wednesday at noon, shortwave, in English, with "radio" (all of
 // them) somewhere: every condition of the filter is looked at.
-const ScheduleFilter SkedFilter{QStringLiteral("radio"), QStringLiteral("E (English)"), {},
-                                ScheduleBand::SW, true};
+const ScheduleFilter SkedFilter{
+    QStringLiteral("radio"), QStringLiteral("E (English)"), {}, ScheduleBand::SW, true};
 const QDateTime SkedWednesdayNoon(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
 
 // What opening the file in the window does, under a filter already set.
@@ -111,8 +111,8 @@ void BM_SkedReadParseFilter(benchmark::State& state) {
     // The best of several reads, so the ratio errs on the high side.
     double baseline = 1e9;
     for (int i = 0; i < 20; ++i)
-        baseline = std::min(baseline,
-                            skedSeconds([] { benchmark::DoNotOptimize(skedReadAndDecode()); }));
+        baseline =
+            std::min(baseline, skedSeconds([] { benchmark::DoNotOptimize(skedReadAndDecode()); }));
     state.counters["entries"] = double(model.rowCount());
     state.counters["shown"] = shown;
     state.counters["x_read_decode"] = perRun / baseline;

@@ -42,7 +42,8 @@ void checkEntry(const SkedEntry& entry, int previousLine) {
     for (int f = 0; f < SkedFieldCount; ++f)
         if (entry.field(static_cast<SkedField>(f)).contains(u'\n'))
             fail(where + QStringLiteral("a field holds a line feed"));
-    if (entry.daysAreRemark() && entry.dayMask() != 0) fail(where + QStringLiteral("a remark names days"));
+    if (entry.daysAreRemark() && entry.dayMask() != 0)
+        fail(where + QStringLiteral("a remark names days"));
     if (entry.dayMask() > SkedEntry::EveryDay) fail(where + QStringLiteral("a day past Saturday"));
     if (!validDate(entry.firstDate()) || !validDate(entry.lastDate()))
         fail(where + QStringLiteral("a date that is none"));
@@ -52,7 +53,8 @@ void checkEntry(const SkedEntry& entry, int previousLine) {
         fail(where + QStringLiteral("time out of range"));
     if (entry.refusal() == SkedRefusal::None) {
         if (AMBand(entry.kilohertz(), BandContext::SavedFromDialog).isEmpty())
-            fail(where + QStringLiteral("taken outside the AM ranges: ") + entry.khzText().toString());
+            fail(where + QStringLiteral("taken outside the AM ranges: ") +
+                 entry.khzText().toString());
         if (entry.startMinute() < 0) fail(where + QStringLiteral("taken with a bad time"));
     } else if (SkedRefusalCaption(entry.refusal()).isEmpty()) {
         fail(where + QStringLiteral("refused without a reason"));
@@ -61,7 +63,8 @@ void checkEntry(const SkedEntry& entry, int previousLine) {
 }
 
 void checkRecords(const QVector<StationRecord>& records, int room) {
-    if (records.size() > room) fail(QStringLiteral("%1 records for room of %2").arg(records.size()).arg(room));
+    if (records.size() > room)
+        fail(QStringLiteral("%1 records for room of %2").arg(records.size()).arg(room));
     QSet<QString> keys;
     for (const StationRecord& r : records) {
         const QString& frequency = r.cell(Col::FREQ);
@@ -76,7 +79,8 @@ void checkRecords(const QVector<StationRecord>& records, int room) {
         if (programme.isEmpty() || programme.size() > 254)
             fail(QStringLiteral("programme of %1 characters").arg(programme.size()));
         for (QChar c : programme)
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F) fail(QStringLiteral("a control in a programme"));
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                fail(QStringLiteral("a control in a programme"));
         const QString key = programme + QChar(0) + frequency;
         if (keys.contains(key)) fail(QStringLiteral("the same memory twice: ") + programme);
         keys.insert(key);
@@ -88,7 +92,8 @@ void checkRecords(const QVector<StationRecord>& records, int room) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-    if (data[0] & 1) bytes.prepend("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n");
+    if (data[0] & 1)
+        bytes.prepend("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n");
 
     const SkedSchedule sked = ReadSkedSchedule(bytes);
     if (sked.isSked != IsSkedText(DecodeSkedBytes(bytes)))
@@ -127,7 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     StationList am(ListKind::AM);
-    for (int i = 0; i < 250; ++i) am.append(StationRecord(QStringLiteral("Row%1").arg(i), QStringLiteral("603"), QStringLiteral("MW")));
+    for (int i = 0; i < 250; ++i)
+        am.append(StationRecord(QStringLiteral("Row%1").arg(i), QStringLiteral("603"),
+                                QStringLiteral("MW")));
     const SkedAmChoice add = ChooseAmToAdd(sked.entries, am);
     checkRecords(add.records, MaxListRecords - am.count());
     const SkedAmChoice replace = ChooseAmToReplace(sked.entries);
@@ -135,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int accounted = int(replace.records.size()) + replace.duplicates + replace.outsideRanges +
                           replace.refused + replace.overLimit;
     if (accounted != sked.entries.size())
-        fail(QStringLiteral("%1 entries, %2 accounted for").arg(sked.entries.size()).arg(accounted));
+        fail(
+            QStringLiteral("%1 entries, %2 accounted for").arg(sked.entries.size()).arg(accounted));
     return 0;
 }

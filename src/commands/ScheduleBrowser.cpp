@@ -8,12 +8,12 @@
 #include "commands/ScheduleBrowserMessages.h"
 #include "commands/ScheduleFileOpen.h"
 #include "model/ShownText.h"
+#include "model/StationBook.h"
 #include "model/StationList.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/RebuildLeftOut.h"
 #include "schedule/ScheduleEntries.h"
 #include "schedule/SkedSchedule.h"
-#include "model/StationBook.h"
 
 namespace {
 

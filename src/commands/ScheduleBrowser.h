@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "commands/SkedAmChoice.h"
 #include "schedule/OnAir.h"
 #include "schedule/ScheduleChoice.h"
 #include "schedule/ScheduleEntry.h"
@@ -15,7 +16,6 @@
 #include "schedule/ScheduleTableModel.h"
 #include "schedule/SkedFilterProxy.h"
 #include "schedule/SkedTableModel.h"
-#include "commands/SkedAmChoice.h"
 
 class ListCommands;
 class MessagePresenter;

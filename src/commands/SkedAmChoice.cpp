@@ -83,10 +83,11 @@ SkedAmChoice ChooseAmToReplace(const QVector<SkedEntry>& chosen) { return choose
 QString SkedAmChoiceText(const SkedAmChoice& choice, ScheduleChoiceKind kind) {
     QStringList parts;
     const int records = static_cast<int>(choice.records.size());
-    parts << (kind == ScheduleChoiceKind::Add
-                  ? QCoreApplication::translate("SkedAmChoice", "%1 added").arg(stationsText(records))
-                  : QCoreApplication::translate("SkedAmChoice", "The AM list now holds %1")
-                        .arg(stationsText(records)));
+    parts
+        << (kind == ScheduleChoiceKind::Add
+                ? QCoreApplication::translate("SkedAmChoice", "%1 added").arg(stationsText(records))
+                : QCoreApplication::translate("SkedAmChoice", "The AM list now holds %1")
+                      .arg(stationsText(records)));
     if (choice.duplicates > 0)
         parts << QCoreApplication::translate("SkedAmChoice", "%1 %2 already in the list")
                      .arg(QString::number(choice.duplicates), wasText(choice.duplicates));

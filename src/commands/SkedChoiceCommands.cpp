@@ -46,12 +46,12 @@ QString ListCommands::replaceAmWithSkedChoice(const SkedAmChoice& choice) {
     if (*records != m_book.list(ListKind::AM).records()) {
         const auto count = records->size();
         pushStep(new ListsReplacedStep(
-            count == 1 ? QCoreApplication::translate(
-                             "SkedChoiceCommands", "Replace AM List with 1 station from the schedule")
-                       : QCoreApplication::translate(
-                             "SkedChoiceCommands",
-                             "Replace AM List with %1 stations from the schedule")
-                             .arg(count),
+            count == 1
+                ? QCoreApplication::translate("SkedChoiceCommands",
+                                              "Replace AM List with 1 station from the schedule")
+                : QCoreApplication::translate("SkedChoiceCommands",
+                                              "Replace AM List with %1 stations from the schedule")
+                      .arg(count),
             m_book, snapshot({ListKind::AM}), std::move(after)));
     }
     m_window.showListTotal();

@@ -152,10 +152,9 @@ QString SkedEntry::stopText() const {
 
 const std::array<QLatin1StringView, SkedJsonFieldCount>& SkedJsonNames() {
     static const std::array<QLatin1StringView, SkedJsonFieldCount> names = {
-        QLatin1StringView("khz"),     QLatin1StringView("start"), QLatin1StringView("stop"),
-        QLatin1StringView("days"),    QLatin1StringView("itu"),   QLatin1StringView("station"),
-        QLatin1StringView("lng"),     QLatin1StringView("target"),
-        QLatin1StringView("remarks")};
+        QLatin1StringView("khz"),  QLatin1StringView("start"),  QLatin1StringView("stop"),
+        QLatin1StringView("days"), QLatin1StringView("itu"),    QLatin1StringView("station"),
+        QLatin1StringView("lng"),  QLatin1StringView("target"), QLatin1StringView("remarks")};
     return names;
 }
 

@@ -59,8 +59,8 @@ public:
     SkedEntry() = default;
     // fieldCount fields found on the line (more than SkedFieldCount means an
     // odd line); own holds unquoted texts that differ from the line's bytes.
-    SkedEntry(QString text, QString own, const FieldSpans& fields, int fieldCount,
-              bool openQuote, int lineNumber);
+    SkedEntry(QString text, QString own, const FieldSpans& fields, int fieldCount, bool openQuote,
+              int lineNumber);
 
     QStringView field(SkedField which) const {
         const Span span = m_fields[static_cast<size_t>(which)];

@@ -18,8 +18,7 @@ bool SkedFilterProxy::accepts(int row) const {
     const SkedEntry& entry = m_model->entry(row);
     if (m_filter.onAirOnly && !m_model->isOnAir(row)) return false;
     if (m_filter.band != ScheduleBand::None && m_model->band(row) != m_filter.band) return false;
-    if (!m_filter.language.isEmpty() &&
-        m_model->languageText(row) != m_filter.language)
+    if (!m_filter.language.isEmpty() && m_model->languageText(row) != m_filter.language)
         return false;
     if (!m_filter.target.isEmpty() && entry.target() != m_filter.target) return false;
     return m_filter.text.isEmpty() || m_model->rowContains(row, m_filter.text);

@@ -43,9 +43,9 @@ const char16_t* nextMark(const char16_t* p, const char16_t* end) {
     const __m128i feed = _mm_set1_epi16(u'\n');
     while (end - p >= 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hit = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(v, semicolon), _mm_cmpeq_epi16(v, quote)),
-            _mm_cmpeq_epi16(v, feed));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, semicolon), _mm_cmpeq_epi16(v, quote)),
+                         _mm_cmpeq_epi16(v, feed));
         const int mask = _mm_movemask_epi8(hit);
         if (mask != 0) return p + __builtin_ctz(unsigned(mask)) / 2;
         p += 8;
@@ -113,8 +113,7 @@ qsizetype skipMark(QStringView text) {
 QVector<SkedSchedule::LineRefusal> SkedSchedule::refusals() const {
     QVector<LineRefusal> out;
     for (const SkedEntry& entry : entries)
-        if (entry.refusal() != SkedRefusal::None)
-            out.append({entry.lineNumber(), entry.refusal()});
+        if (entry.refusal() != SkedRefusal::None) out.append({entry.lineNumber(), entry.refusal()});
     return out;
 }
 
@@ -178,7 +177,9 @@ SkedSchedule ParseSkedText(const QString& text) {
     return out;
 }
 
-SkedSchedule ReadSkedSchedule(const QByteArray& bytes) { return ParseSkedText(DecodeSkedBytes(bytes)); }
+SkedSchedule ReadSkedSchedule(const QByteArray& bytes) {
+    return ParseSkedText(DecodeSkedBytes(bytes));
+}
 
 namespace {
 

@@ -62,7 +62,7 @@ bool SkedOnAir(const SkedEntry& entry, const QDateTime& moment);
 // A UTC minute with what SkedOnAir asks of its day and the day before, worked
 // out once for a whole schedule.
 struct SkedMoment {
-    int minute = 0;                        // from 00:00 UTC
+    int minute = 0;                         // from 00:00 UTC
     std::array<std::uint8_t, 2> weekday{};  // today, yesterday: 0 Sunday .. 6 Saturday
     std::array<int, 2> monthDay{};          // today, yesterday: month * 100 + day
 };

@@ -118,8 +118,8 @@ QString SkedTableModel::cellText(int row, int column) const {
 
 bool SkedTableModel::rowContains(int row, QStringView text) const {
     const SkedEntry& e = m_entries[row];
-    for (SkedField field : {SkedField::Station, SkedField::Remarks, SkedField::Khz,
-                            SkedField::Time, SkedField::Days, SkedField::Target, SkedField::Itu})
+    for (SkedField field : {SkedField::Station, SkedField::Remarks, SkedField::Khz, SkedField::Time,
+                            SkedField::Days, SkedField::Target, SkedField::Itu})
         if (e.field(field).contains(text, Qt::CaseInsensitive)) return true;
     return languageText(row).contains(text, Qt::CaseInsensitive) ||
            (e.refusal() != SkedRefusal::None &&

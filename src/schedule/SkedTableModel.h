@@ -51,9 +51,7 @@ public:
 
     QString cellText(int row, int column) const;
     // The Language cell: "E (English)", or the code as it stands.
-    const QString& languageText(int row) const {
-        return m_languages[m_languageOfRow[size_t(row)]];
-    }
+    const QString& languageText(int row) const { return m_languages[m_languageOfRow[size_t(row)]]; }
     // Whether any shown cell of the row holds the text, letter case ignored.
     bool rowContains(int row, QStringView text) const;
     // Whether left sorts before right in the column: numbers by value, times

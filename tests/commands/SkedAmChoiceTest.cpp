@@ -89,18 +89,18 @@ TEST(SkedAmChoice, AddsEachStationAndFrequencyOnceAndRefusesWhatIsOutOfRange) {
     SkedRig rig;
     const SkedAmChoice choice = ChooseAmToAdd(
         skedEntries({
-            "198;0600-0700;;G;Radio Four;E;Eu;;1;;",      // the list's own row
-            "6070;0100-0200;;CAN;CFRX;E;NAm;;1;;",        // new
-            "6070.0;1300-1400;Sa;CAN;CFRX;E;NAm;;1;;",    // the same memory at another time
-            "6070;0100-0200;;CAN;cfrx;E;NAm;;1;;",        // another name: another memory
-            "9420;0100-0200;;CAN;CFRX;E;NAm;;1;;",        // another frequency
-            "400;0100-0200;;X;Gap;E;Eu;;1;;",             // between the bands
-            "6070;99-99;;X;Bad;E;Eu;;1;;",                // a time it cannot read
+            "198;0600-0700;;G;Radio Four;E;Eu;;1;;",    // the list's own row
+            "6070;0100-0200;;CAN;CFRX;E;NAm;;1;;",      // new
+            "6070.0;1300-1400;Sa;CAN;CFRX;E;NAm;;1;;",  // the same memory at another time
+            "6070;0100-0200;;CAN;cfrx;E;NAm;;1;;",      // another name: another memory
+            "9420;0100-0200;;CAN;CFRX;E;NAm;;1;;",      // another frequency
+            "400;0100-0200;;X;Gap;E;Eu;;1;;",           // between the bands
+            "6070;99-99;;X;Bad;E;Eu;;1;;",              // a time it cannot read
         }),
         rig.am());
-    EXPECT_EQ(choice.records, (QVector<StationRecord>{{"CFRX", "6070", "SW"},
-                                                      {"cfrx", "6070", "SW"},
-                                                      {"CFRX", "9420", "SW"}}));
+    EXPECT_EQ(choice.records,
+              (QVector<StationRecord>{
+                  {"CFRX", "6070", "SW"}, {"cfrx", "6070", "SW"}, {"CFRX", "9420", "SW"}}));
     EXPECT_EQ(choice.duplicates, 2);
     EXPECT_EQ(choice.outsideRanges, 1);
     EXPECT_EQ(choice.refused, 1);
@@ -122,14 +122,18 @@ TEST(SkedAmChoice, AddsEachStationAndFrequencyOnceAndRefusesWhatIsOutOfRange) {
 
 TEST(SkedAmChoice, StopsAtTheLimit) {
     QStringList lines;
-    for (int i = 0; i < 5; ++i) lines << QStringLiteral("%1;0000-0100;;X;S%1;E;Eu;;1;;").arg(600 + i);
+    for (int i = 0; i < 5; ++i)
+        lines << QStringLiteral("%1;0000-0100;;X;S%1;E;Eu;;1;;").arg(600 + i);
     const struct {
         int rowsBefore;
         bool replace;
         int taken;
         int overLimit;
-    } cases[] = {{250, false, 5, 0}, {251, false, 5, 0}, {252, false, 4, 1},
-                 {256, false, 0, 5}, {256, true, 5, 0}};
+    } cases[] = {{250, false, 5, 0},
+                 {251, false, 5, 0},
+                 {252, false, 4, 1},
+                 {256, false, 0, 5},
+                 {256, true, 5, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rowsBefore);
         SkedRig rig;
@@ -141,7 +145,8 @@ TEST(SkedAmChoice, StopsAtTheLimit) {
         EXPECT_EQ(choice.overLimit, c.overLimit);
     }
     QStringList many;
-    for (int i = 0; i < 300; ++i) many << QStringLiteral("%1;0000-0100;;X;S;E;Eu;;1;;").arg(600 + i);
+    for (int i = 0; i < 300; ++i)
+        many << QStringLiteral("%1;0000-0100;;X;S;E;Eu;;1;;").arg(600 + i);
     const SkedAmChoice replace = ChooseAmToReplace(skedEntries(many));
     EXPECT_EQ(replace.records.size(), MaxListRecords);
     EXPECT_EQ(replace.overLimit, 300 - MaxListRecords);
@@ -161,16 +166,30 @@ TEST(SkedChoiceCommands, AddAndReplaceAreOneStepEachWithTheirBoxes) {
         QString outcome;
         QStringList boxes;
     } cases[] = {
-        {"add two", {"6070;0100-0200;;CAN;CFRX;E;NAm;;1;;", "9420.0;1300-1400;;GRC;Voice;GR;Eu;;1;;"},
-         false, 1, {own, cfrx, voice}, "Add 2 rows to AM List", "2 stations added", {}},
+        {"add two",
+         {"6070;0100-0200;;CAN;CFRX;E;NAm;;1;;", "9420.0;1300-1400;;GRC;Voice;GR;Eu;;1;;"},
+         false,
+         1,
+         {own, cfrx, voice},
+         "Add 2 rows to AM List",
+         "2 stations added",
+         {}},
         {"add one, one out of range",
          {"6070;0100-0200;;CAN;CFRX;E;NAm;;1;;", "31000;0100-0200;;X;High;E;Eu;;1;;"},
-         false, 1, {own, cfrx}, "Add 1 row to AM List",
-         "1 station added; 1 was refused: " + AmRangeText, {AmRangeText}},
+         false,
+         1,
+         {own, cfrx},
+         "Add 1 row to AM List",
+         "1 station added; 1 was refused: " + AmRangeText,
+         {AmRangeText}},
         {"replace with two",
-         {"6070;0100-0200;;CAN;CFRX;E;NAm;;1;;", "9420;1300-1400;;GRC;Voice;GR;Eu;;1;;"}, true, 1,
-         {cfrx, voice}, "Replace AM List with 2 stations from the schedule",
-         "The AM list now holds 2 stations", {}},
+         {"6070;0100-0200;;CAN;CFRX;E;NAm;;1;;", "9420;1300-1400;;GRC;Voice;GR;Eu;;1;;"},
+         true,
+         1,
+         {cfrx, voice},
+         "Replace AM List with 2 stations from the schedule",
+         "The AM list now holds 2 stations",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

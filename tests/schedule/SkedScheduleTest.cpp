@@ -2,9 +2,8 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QTimeZone>
-
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include "schedule/ScheduleFile.h"
 #include "schedule/SkedDays.h"
@@ -65,10 +64,12 @@ TEST(SkedSchedule, ReadsEachLineIntoFieldsOrARefusal) {
         {"1215;1800-1900;;G;\"Open;E;Eu;;1;;", SkedRefusal::OddLine, 1215, 1080, 1140,
          "Open;E;Eu;;1;;"},
         {"12l5;1800-1900;;G;Letter;E;Eu;;1;;", SkedRefusal::BadFrequency, -1, 1080, 1140, "Letter"},
-        {"1.2.3;1800-1900;;G;Points;E;Eu;;1;;", SkedRefusal::BadFrequency, -1, 1080, 1140, "Points"},
+        {"1.2.3;1800-1900;;G;Points;E;Eu;;1;;", SkedRefusal::BadFrequency, -1, 1080, 1140,
+         "Points"},
         {";1800-1900;;G;Empty;E;Eu;;1;;", SkedRefusal::BadFrequency, -1, 1080, 1140, "Empty"},
         // The AM ranges at their edges.
-        {"149.9;1800-1900;;G;Low;E;Eu;;1;;", SkedRefusal::OutsideAmRanges, 149.9, 1080, 1140, "Low"},
+        {"149.9;1800-1900;;G;Low;E;Eu;;1;;", SkedRefusal::OutsideAmRanges, 149.9, 1080, 1140,
+         "Low"},
         {"150;1800-1900;;G;LW Edge;E;Eu;;1;;", SkedRefusal::None, 150, 1080, 1140, "LW Edge"},
         {"288;1800-1900;;G;LW Top;E;Eu;;1;;", SkedRefusal::None, 288, 1080, 1140, "LW Top"},
         {"289;1800-1900;;G;Gap;E;Eu;;1;;", SkedRefusal::OutsideAmRanges, 289, 1080, 1140, "Gap"},
@@ -250,9 +251,12 @@ TEST(SkedSchedule, KnowsItsHeaderAndNothingElse) {
 
 TEST(SkedSchedule, DecodesUtf8MarkedOrNotAndOlderSeasonsAsWindows1252) {
     const QString station = QStringLiteral("R\u00E1dio Ni\u00F1o \u20AC");
-    const QString text = SkedHeaderLine + QStringLiteral("6070;0100-0200;;B;%1;P;SAm;;1;;\n").arg(station);
+    const QString text =
+        SkedHeaderLine + QStringLiteral("6070;0100-0200;;B;%1;P;SAm;;1;;\n").arg(station);
     const QByteArray utf8 = text.toUtf8();
-    QByteArray latin = SkedHeaderLine.toLatin1() + "6070;0100-0200;;B;R\xE1" "dio Ni\xF1o \x80;P;SAm;;1;;\n";
+    QByteArray latin = SkedHeaderLine.toLatin1() +
+                       "6070;0100-0200;;B;R\xE1"
+                       "dio Ni\xF1o \x80;P;SAm;;1;;\n";
     QByteArray utf16("\xFF\xFE");
     utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     for (const QByteArray& bytes : {utf8, QByteArray("\xEF\xBB\xBF") + utf8, latin, utf16}) {
@@ -270,14 +274,13 @@ TEST(SkedSchedule, TheTestFileGivesItsEntriesAndTheirRefusals) {
     ASSERT_TRUE(sked.isSked);
     ASSERT_EQ(sked.entries.size(), 15);
     using R = SkedSchedule::LineRefusal;
-    EXPECT_EQ(sked.refusals(),
-              (QVector<R>{{9, SkedRefusal::OutsideAmRanges},
-                          {10, SkedRefusal::OutsideAmRanges},
-                          {11, SkedRefusal::OutsideAmRanges},
-                          {12, SkedRefusal::BadTime},
-                          {13, SkedRefusal::ShortLine},
-                          {14, SkedRefusal::BadDate},
-                          {15, SkedRefusal::OddLine}}));
+    EXPECT_EQ(sked.refusals(), (QVector<R>{{9, SkedRefusal::OutsideAmRanges},
+                                           {10, SkedRefusal::OutsideAmRanges},
+                                           {11, SkedRefusal::OutsideAmRanges},
+                                           {12, SkedRefusal::BadTime},
+                                           {13, SkedRefusal::ShortLine},
+                                           {14, SkedRefusal::BadDate},
+                                           {15, SkedRefusal::OddLine}}));
     EXPECT_EQ(sked.entries[5].station().toString(), "China; Radio");
     EXPECT_EQ(sked.entries[2].khzText().toString(), "9420.0");
     // The dates of Sa-Mo's entry run over the year end.
@@ -305,8 +308,8 @@ TEST(SkedSchedule, SkipsEmptyLinesButCountsThem) {
 TEST(SkedSchedule, GivesTheCommandLineItsFieldsByName) {
     const SkedEntry entry =
         skedLine("9420.0;2300-0100;Mo-Fr;GRC;Voice of Greece;GR;Eu;Avlis;1;1101;0331");
-    const QStringList names = {"khz", "start", "stop", "days", "itu",
-                               "station", "lng", "target", "remarks"};
+    const QStringList names = {"khz",     "start", "stop",   "days",   "itu",
+                               "station", "lng",   "target", "remarks"};
     QStringList given;
     for (QLatin1StringView name : SkedJsonNames()) given << name;
     EXPECT_EQ(given, names);
@@ -323,13 +326,24 @@ TEST(SkedSchedule, NamesTheCommonLanguagesAndLeavesOthersAsTheyStand) {
         const char* code;
         const char* shown;
     } cases[] = {
-        {"E", "E (English)"},   {"F", "F (French)"},  {"D", "D (German)"},  {"S", "S (Spanish)"},
-        {"A", "A (Arabic)"},    {"R", "R (Russian)"}, {"M", "M (Mandarin)"}, {"C", "C (Chinese)"},
-        {"HI", "HI (Hindi)"},   {"VN", "VN (Vietnamese)"}, {"e", "e"},      {"XYZ", "XYZ"},
-        {"-TS", "-TS"},         {"", ""},
+        {"E", "E (English)"},
+        {"F", "F (French)"},
+        {"D", "D (German)"},
+        {"S", "S (Spanish)"},
+        {"A", "A (Arabic)"},
+        {"R", "R (Russian)"},
+        {"M", "M (Mandarin)"},
+        {"C", "C (Chinese)"},
+        {"HI", "HI (Hindi)"},
+        {"VN", "VN (Vietnamese)"},
+        {"e", "e"},
+        {"XYZ", "XYZ"},
+        {"-TS", "-TS"},
+        {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SkedLanguageText(QString::fromUtf8(c.code)), QString::fromUtf8(c.shown)) << c.code;
+        EXPECT_EQ(SkedLanguageText(QString::fromUtf8(c.code)), QString::fromUtf8(c.shown))
+            << c.code;
 }
 
 TEST(SkedSchedule, ReadsATenThousandLineSeason) {

@@ -42,9 +42,9 @@ TEST(SkedTableModel, ShowsEveryLineWithItsMarkAndReason) {
     QStringList headers;
     for (int c = 0; c < model.columnCount(); ++c)
         headers << model.headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(headers, (QStringList{"Frequency (kHz)", "Start (UTC)", "Stop (UTC)", "Days", "Station",
-                                    "Language", "Target", "Country", "Remarks", "On air",
-                                    "Refused"}));
+    EXPECT_EQ(headers,
+              (QStringList{"Frequency (kHz)", "Start (UTC)", "Stop (UTC)", "Days", "Station",
+                           "Language", "Target", "Country", "Remarks", "On air", "Refused"}));
     QStringList row2;
     for (int c = 0; c < model.columnCount(); ++c) row2 << model.cellText(2, c);
     EXPECT_EQ(row2, (QStringList{"9420.0", "13:00", "14:00", "Sa,Su", "Voice Weekend", "GR (Greek)",
@@ -59,7 +59,7 @@ TEST(SkedTableModel, ShowsEveryLineWithItsMarkAndReason) {
     const struct {
         int row;
         ScheduleBand band;
-    } bands[] = {{0, ScheduleBand::LW}, {1, ScheduleBand::MW}, {2, ScheduleBand::SW},
+    } bands[] = {{0, ScheduleBand::LW}, {1, ScheduleBand::MW},   {2, ScheduleBand::SW},
                  {7, ScheduleBand::LW}, {8, ScheduleBand::None}, {9, ScheduleBand::SW}};
     for (const auto& b : bands) EXPECT_EQ(model.band(b.row), b.band) << b.row;
 }
@@ -102,7 +102,8 @@ TEST(SkedFilterProxy, CombinesTextLanguageTargetBandAndOnAir) {
         {filter("", "", "", ScheduleBand::None, true),
          {"Long Wave One", "Voice Weekend", "Weekend Wrap"}},
         {filter("", "", "", ScheduleBand::SW, true), {"Voice Weekend", "Weekend Wrap"}},
-        {filter("", "GR (Greek)", "", ScheduleBand::None, false), {"Voice Weekend", "Voice Weekend"}},
+        {filter("", "GR (Greek)", "", ScheduleBand::None, false),
+         {"Voice Weekend", "Voice Weekend"}},
         {filter("", "D (German)", "", ScheduleBand::SW, true), {"Weekend Wrap"}},
         {filter("", "", "NAm", ScheduleBand::None, false), {"Numbers Radio", "Irregular Time"}},
         {filter("", "", "NAm", ScheduleBand::MW, false), {}},
@@ -115,18 +116,20 @@ TEST(SkedFilterProxy, CombinesTextLanguageTargetBandAndOnAir) {
     };
     for (const auto& c : cases) {
         proxy.setFilter(c.filter);
-        EXPECT_EQ(shownStations(proxy), c.stations) << c.filter.text.toStdString() << " "
-                                                    << c.filter.language.toStdString();
+        EXPECT_EQ(shownStations(proxy), c.stations)
+            << c.filter.text.toStdString() << " " << c.filter.language.toStdString();
     }
 }
 
 TEST(SkedFilterProxy, SortsNumbersByValueAndTimesByMinute) {
     SkedTableModel model;
-    model.setEntries(ParseSkedText(QStringLiteral(
-        "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n"
-        "9420.0;2300-0100;;G;b;E;Eu;;1;;\n"
-        "693;0900-1000;;G;C;E;Eu;;1;;\n"
-        "15110;0000-0030;;G;a;E;Eu;;1;;\n")).entries);
+    model.setEntries(
+        ParseSkedText(
+            QStringLiteral("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n"
+                           "9420.0;2300-0100;;G;b;E;Eu;;1;;\n"
+                           "693;0900-1000;;G;C;E;Eu;;1;;\n"
+                           "15110;0000-0030;;G;a;E;Eu;;1;;\n"))
+            .entries);
     SkedFilterProxy proxy;
     proxy.setSkedModel(&model);
     const struct {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
+#include <array>
 
 #include "model/AmBand.h"
 #include "schedule/SkedLanguages.h"
@@ -25,6 +26,41 @@ const char* const SkedHeaders[] = {"Frequency (kHz)", "Start (UTC)", "Stop (UTC)
                                    "Station",         "Language",    "Target",     "Country",
                                    "Remarks",         "On air",      "Refused"};
 static_assert(std::size(SkedHeaders) == SkedTableModel::ColumnCount);
+
+// A code of one to three characters as one number (its length in the top
+// bits, so none is 0); 0 for any other code.
+std::uint64_t shortCodeKey(QStringView code) {
+    if (code.isEmpty() || code.size() > 3) return 0;
+    std::uint64_t key = std::uint64_t(code.size()) << 48;
+    for (qsizetype i = 0; i < code.size(); ++i) key |= std::uint64_t(code[i].unicode()) << (16 * i);
+    return key;
+}
+
+// Open addressing over the short codes' keys; once three quarters full it
+// takes no more, and the caller's hash does the rest.
+struct ShortCodes {
+    static constexpr std::uint16_t Empty = 0xFFFF;
+    static constexpr size_t Size = 1024;
+    std::array<std::uint64_t, Size> keys{};
+    std::array<std::uint16_t, Size> values = [] {
+        std::array<std::uint16_t, Size> v;
+        v.fill(Empty);
+        return v;
+    }();
+    size_t used = 0;
+
+    // The slot of the key: its value, or Empty for a new key (then taken);
+    // null when the table is too full to take it.
+    std::uint16_t* slotOf(std::uint64_t key) {
+        size_t at = size_t((key * 0x9E3779B97F4A7C15ull) >> 54);
+        while (keys[at] != 0 && keys[at] != key) at = (at + 1) % Size;
+        if (keys[at] == key) return &values[at];
+        if (used >= Size * 3 / 4) return nullptr;
+        ++used;
+        keys[at] = key;
+        return &values[at];
+    }
+};
 
 QDateTime minuteOf(const QDateTime& moment) {
     QDateTime utc = moment.toUTC();
@@ -49,6 +85,7 @@ void SkedTableModel::setEntries(QVector<SkedEntry> entries) {
     m_refusedCount = 0;
     // A schedule names a few dozen languages over thousands of lines.
     QHash<QStringView, std::uint16_t> shown;
+    ShortCodes shortCodes;
     const SkedMoment moment = SkedMomentOf(m_moment);
     for (size_t row = 0; row < n; ++row) {
         const SkedEntry& e = m_entries[qsizetype(row)];
@@ -56,12 +93,22 @@ void SkedTableModel::setEntries(QVector<SkedEntry> entries) {
         m_onAir[row] = m_moment.isValid() && SkedOnAir(e, moment);
         m_onAirCount += m_onAir[row];
         m_refusedCount += e.refusal() != SkedRefusal::None;
-        auto it = shown.constFind(e.language());
+        const QStringView code = e.language();
+        // Codes of up to three letters (nearly all) by a table of their own:
+        // hashing ten thousand short texts costs more than reading them.
+        const std::uint64_t key = shortCodeKey(code);
+        std::uint16_t* slot = key ? shortCodes.slotOf(key) : nullptr;
+        if (slot && *slot != ShortCodes::Empty) {
+            m_languageOfRow[row] = *slot;
+            continue;
+        }
+        auto it = shown.constFind(code);
         if (it == shown.constEnd()) {
             // More distinct codes than a row index holds share the last one's place.
-            if (m_languages.size() < 0xFFFF) m_languages.append(SkedLanguageText(e.language()));
-            it = shown.insert(e.language(), std::uint16_t(m_languages.size() - 1));
+            if (m_languages.size() < 0xFFFF) m_languages.append(SkedLanguageText(code));
+            it = shown.insert(code, std::uint16_t(m_languages.size() - 1));
         }
+        if (slot) *slot = it.value();
         m_languageOfRow[row] = it.value();
     }
     endResetModel();

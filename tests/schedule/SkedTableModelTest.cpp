@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include "schedule/SkedFilterProxy.h"
+#include "schedule/SkedLanguages.h"
 #include "schedule/SkedSchedule.h"
 #include "schedule/SkedTableModel.h"
 #include "support/TestFiles.h"
@@ -146,4 +147,23 @@ TEST(SkedFilterProxy, SortsNumbersByValueAndTimesByMinute) {
         EXPECT_EQ(shownStations(proxy), c.stations) << c.column;
     }
     EXPECT_EQ(model.distinctTexts(SkedTableModel::Station), (QStringList{"a", "b", "C"}));
+}
+
+TEST(SkedTableModel, NamesEachRowsLanguageHoweverManyCodesThereAre) {
+    // Short codes, long ones and none, and more distinct codes than a quick
+    // table of short codes holds.
+    QString text =
+        QStringLiteral("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n");
+    QStringList codes = {"E", "HI", "SWA", "LONGER", "", "E", "SWA"};
+    for (int i = 0; i < 2000; ++i)
+        codes << QString(QChar(u'a' + i % 26)) + QChar(u'a' + i / 26 % 26) + QChar(u'0' + i / 676);
+    for (const QString& code : codes)
+        text += QStringLiteral("6070;0100-0200;;X;S;%1;Eu;;1;;\n").arg(code);
+    SkedTableModel model;
+    model.setEntries(ParseSkedText(text).entries);
+    ASSERT_EQ(model.rowCount(), codes.size());
+    for (int row = 0; row < codes.size(); ++row)
+        ASSERT_EQ(model.languageText(row), SkedLanguageText(codes[row])) << row;
+    EXPECT_EQ(model.languageText(2), "SWA (Swahili)");
+    EXPECT_EQ(model.languageText(3), "LONGER");
 }

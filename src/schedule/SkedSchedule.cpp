@@ -149,7 +149,9 @@ QString DecodeSkedBytes(const QByteArray& bytes) {
 
 SkedSchedule ParseSkedText(const QString& text) {
     SkedSchedule out;
-    const QStringView all(text);
+    // Entries keep 31-bit places; a longer text (never from a capped file) is
+    // read that far.
+    const QStringView all = QStringView(text).first(std::min<qsizetype>(text.size(), 0x7FFFFFFF));
     const qsizetype headerEnd = all.indexOf(u'\n');
     if (!IsSkedHeader(headerEnd < 0 ? all : all.first(headerEnd))) return out;
     out.isSked = true;

@@ -22,9 +22,9 @@ ScheduleBand skedBand(const SkedEntry& entry) {
     return ScheduleBand::None;
 }
 
-const char* const SkedHeaders[] = {"Frequency (kHz)", "Start (UTC)", "Stop (UTC)", "Days",
-                                   "Station",         "Language",    "Target",     "Country",
-                                   "Remarks",         "On air",      "Refused"};
+const char* const SkedHeaders[] = {"Frequency (kHz)", "Start",    "Stop",   "Days",
+                                   "Station",         "Language", "Target", "Country",
+                                   "Remarks",         "On air",   "Refused"};
 static_assert(std::size(SkedHeaders) == SkedTableModel::ColumnCount);
 
 // A code of one to three characters as one number (its length in the top
@@ -248,6 +248,9 @@ QVariant SkedTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant SkedTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole &&
+        (section == Start || section == Stop))
+        return QCoreApplication::translate("SkedTableModel", "Times are UTC");
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);

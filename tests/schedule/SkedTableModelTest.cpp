@@ -44,8 +44,8 @@ TEST(SkedTableModel, ShowsEveryLineWithItsMarkAndReason) {
     for (int c = 0; c < model.columnCount(); ++c)
         headers << model.headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headers,
-              (QStringList{"Frequency (kHz)", "Start (UTC)", "Stop (UTC)", "Days", "Station",
-                           "Language", "Target", "Country", "Remarks", "On air", "Refused"}));
+              (QStringList{"Frequency (kHz)", "Start", "Stop", "Days", "Station", "Language",
+                           "Target", "Country", "Remarks", "On air", "Refused"}));
     QStringList row2;
     for (int c = 0; c < model.columnCount(); ++c) row2 << model.cellText(2, c);
     EXPECT_EQ(row2, (QStringList{"9420.0", "13:00", "14:00", "Sa,Su", "Voice Weekend", "GR (Greek)",

@@ -72,8 +72,8 @@ TEST(ScheduleWindowSked, ShowsTheShortwaveTableAndAddsToTheAmList) {
     ASSERT_TRUE(browser->openFile(TestDataPath("schedule/sked-t26.csv")));
 
     EXPECT_EQ(skedHeaders(browser),
-              (QStringList{"Frequency (kHz)", "Start (UTC)", "Stop (UTC)", "Days", "Station",
-                           "Language", "Target", "Country", "Remarks", "On air", "Refused"}));
+              (QStringList{"Frequency (kHz)", "Start", "Stop", "Days", "Station", "Language",
+                           "Target", "Country", "Remarks", "On air", "Refused"}));
     // The same access keys as the DRM ones.
     EXPECT_EQ(browser->addButton()->text(), "&Add to AM List");
     EXPECT_EQ(browser->replaceButton()->text(), "&Replace AM List");

@@ -8,10 +8,12 @@
 #include "session/ScheduleBrowserMessages.h"
 #include "commands/ScheduleFileOpen.h"
 #include "model/ShownText.h"
+#include "model/StationBook.h"
 #include "model/StationList.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/RebuildLeftOut.h"
 #include "schedule/ScheduleEntries.h"
+#include "schedule/SkedSchedule.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ ScheduleBrowser::ScheduleBrowser(MessagePresenter& messages, ListCommands* comma
       m_clock(SystemUtcClock()),
       m_codePage(SystemAnsiCodePage()) {
     m_proxy.setScheduleModel(&m_model);
+    m_skedProxy.setSkedModel(&m_skedModel);
     refreshClock();
 }
 
@@ -55,12 +58,24 @@ bool ScheduleBrowser::showDownloaded(const QByteArray& bytes) {
 }
 
 bool ScheduleBrowser::showScheduleText(const QString& text, const QString& origin) {
+    if (IsSkedText(text)) {
+        SkedSchedule sked = ParseSkedText(text);
+        m_origin = origin;
+        m_showsSked = true;
+        m_model.setEntries({});
+        m_skedModel.setMoment(m_clock());
+        m_skedModel.setEntries(std::move(sked.entries));
+        emit scheduleShown(static_cast<int>(m_skedModel.entries().size()));
+        return true;
+    }
     ScheduleEntries parsed = ParseScheduleEntries(text);
     if (!parsed.isSchedule) {
         m_messages.show(ProgramTitle, ShownText(NotAScheduleMessage));
         return false;
     }
     m_origin = origin;
+    m_showsSked = false;
+    m_skedModel.setEntries({});
     m_model.setMoment(UtcMomentOf(m_clock()));
     m_model.setEntries(std::move(parsed.entries));
     emit scheduleShown(static_cast<int>(m_model.entries().size()));
@@ -82,7 +97,8 @@ bool ScheduleBrowser::refreshClock() {
     const UtcMoment moment = UtcMomentOf(now);
     m_clockText = QStringLiteral("UTC ") + tr(WeekdayNames[moment.weekday]) + u' ' +
                   now.time().toString(QStringLiteral("HH:mm"));
-    if (moment == m_model.moment()) return false;
+    const bool skedMoved = m_skedModel.setMoment(now);
+    if (moment == m_model.moment()) return skedMoved;
     m_model.setMoment(moment);
     return true;
 }
@@ -91,6 +107,16 @@ QString ScheduleBrowser::statusText() const {
     const int total = static_cast<int>(m_model.entries().size());
     if (total == 0 && m_origin.isEmpty())
         return tr("Open a schedule file or download the schedule");
+    if (m_showsSked) {
+        QString text = tr("%1: %2 entries, %3 shown, %4 on air")
+                           .arg(m_origin)
+                           .arg(m_skedModel.entries().size())
+                           .arg(m_skedProxy.rowCount())
+                           .arg(m_skedModel.onAirCount());
+        if (m_skedModel.refusedCount() > 0)
+            text += tr(", %1 refused").arg(m_skedModel.refusedCount());
+        return text;
+    }
     QString text = tr("%1: %2 entries, %3 shown, %4 on air")
                        .arg(m_origin)
                        .arg(total)
@@ -131,4 +157,49 @@ std::optional<QString> ScheduleBrowser::add(const ScheduleChoice& choice) {
 std::optional<QString> ScheduleBrowser::replace(const ScheduleChoice& choice) {
     if (!m_commands) return std::nullopt;
     return m_commands->replaceWithScheduleChoice(choice);
+}
+
+QAbstractItemModel* ScheduleBrowser::shownProxy() {
+    return m_showsSked ? static_cast<QAbstractItemModel*>(&m_skedProxy) : &m_proxy;
+}
+
+QStringList ScheduleBrowser::distinctLanguages() const {
+    return m_showsSked ? m_skedModel.distinctTexts(SkedTableModel::Language)
+                       : m_model.distinctTexts(ScheduleTableModel::Language);
+}
+
+QStringList ScheduleBrowser::distinctTargets() const {
+    return m_showsSked ? m_skedModel.distinctTexts(SkedTableModel::Target)
+                       : m_model.distinctTexts(ScheduleTableModel::Target);
+}
+
+QVector<SkedEntry> ScheduleBrowser::skedEntriesOfRows(QModelIndexList rows) const {
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QVector<SkedEntry> entries;
+    entries.reserve(rows.size());
+    for (const QModelIndex& index : rows)
+        entries.append(m_skedModel.entry(m_skedProxy.mapToSource(index).row()));
+    return entries;
+}
+
+SkedAmChoice ScheduleBrowser::skedChoiceToAdd(const QVector<SkedEntry>& chosen) const {
+    if (m_am) return ChooseAmToAdd(chosen, *m_am);
+    if (m_commands) return ChooseAmToAdd(chosen, m_commands->book().list(ListKind::AM));
+    const StationList noRows(ListKind::AM);
+    return ChooseAmToAdd(chosen, noRows);
+}
+
+SkedAmChoice ScheduleBrowser::skedChoiceToReplace(const QVector<SkedEntry>& chosen) const {
+    return ChooseAmToReplace(chosen);
+}
+
+std::optional<QString> ScheduleBrowser::addSked(const SkedAmChoice& choice) {
+    if (!m_commands) return std::nullopt;
+    return m_commands->addSkedChoice(choice);
+}
+
+std::optional<QString> ScheduleBrowser::replaceSked(const SkedAmChoice& choice) {
+    if (!m_commands) return std::nullopt;
+    return m_commands->replaceAmWithSkedChoice(choice);
 }

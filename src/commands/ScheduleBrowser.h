@@ -8,11 +8,14 @@
 #include <functional>
 #include <optional>
 
+#include "commands/SkedAmChoice.h"
 #include "schedule/OnAir.h"
 #include "schedule/ScheduleChoice.h"
 #include "schedule/ScheduleEntry.h"
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"
+#include "schedule/SkedFilterProxy.h"
+#include "schedule/SkedTableModel.h"
 
 class ListCommands;
 class MessagePresenter;
@@ -22,6 +25,8 @@ class StationList;
 // or a download, holds its table and filter, marks the entries on air by its
 // clock, works out the choices of entries and hands them to the commands as
 // one undo step each. Its boxes go to the presenter it is handed.
+// A shortwave schedule (kHz;Time(UTC);Days;...) is shown in a table of its
+// own and its choices go to the AM list.
 class ScheduleBrowser : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +47,8 @@ public:
     // The list Add to DRM List adds to: its rows are not added twice and count
     // towards the limit. Without one the list counts as empty.
     void setDrmList(const StationList* drm) { m_drm = drm; }
+    // The list Add to AM List adds to; the commands' AM list unless set.
+    void setAmList(const StationList* am) { m_am = am; }
     // The code page unmarked files and downloads are read from (the system's
     // ANSI code page unless set).
     void setCodePage(int codePage) { m_codePage = codePage; }
@@ -51,8 +58,16 @@ public:
     bool openFile(const QString& path);
     // Shows a downloaded schedule, decoded as Sync From Internet decodes it.
     bool showDownloaded(const QByteArray& bytes);
-    // Shows a schedule text; false, after a message, when it is not a schedule.
+    // Shows a schedule text, the DRM schedule or a shortwave one by what it
+    // begins with; false, after a message, when it is neither.
     bool showScheduleText(const QString& text, const QString& origin);
+    // A shortwave schedule is on view (else the DRM schedule, or none).
+    bool showsSked() const { return m_showsSked; }
+    // The table of the schedule on view.
+    QAbstractItemModel* shownProxy();
+    // The distinct texts of the Language or Target column of the schedule on view.
+    QStringList distinctLanguages() const;
+    QStringList distinctTargets() const;
     // Takes the body of the download source and shows it; false, after a
     // message, when the download failed; false without a source.
     bool download();
@@ -64,7 +79,10 @@ public:
     // "browse.ini: 12 entries, 4 shown, 4 on air", or what to do first.
     QString statusText() const;
 
-    void setFilter(const ScheduleFilter& filter) { m_proxy.setFilter(filter); }
+    void setFilter(const ScheduleFilter& filter) {
+        m_proxy.setFilter(filter);
+        m_skedProxy.setFilter(filter);
+    }
 
     // The entries of rows of the proxy, in the order the table shows them.
     QVector<ScheduleEntry> entriesOfRows(QModelIndexList rows) const;
@@ -76,10 +94,21 @@ public:
     std::optional<QString> add(const ScheduleChoice& choice);
     std::optional<QString> replace(const ScheduleChoice& choice);
 
+    // The same for a shortwave schedule and the AM list.
+    QVector<SkedEntry> skedEntriesOfRows(QModelIndexList rows) const;
+    SkedAmChoice skedChoiceToAdd(const QVector<SkedEntry>& chosen) const;
+    SkedAmChoice skedChoiceToReplace(const QVector<SkedEntry>& chosen) const;
+    std::optional<QString> addSked(const SkedAmChoice& choice);
+    std::optional<QString> replaceSked(const SkedAmChoice& choice);
+
     ScheduleTableModel& model() { return m_model; }
     const ScheduleTableModel& model() const { return m_model; }
     ScheduleFilterProxy& proxy() { return m_proxy; }
     const ScheduleFilterProxy& proxy() const { return m_proxy; }
+    SkedTableModel& skedModel() { return m_skedModel; }
+    const SkedTableModel& skedModel() const { return m_skedModel; }
+    SkedFilterProxy& skedProxy() { return m_skedProxy; }
+    const SkedFilterProxy& skedProxy() const { return m_skedProxy; }
 
 signals:
     // A new schedule is on view (its entry count); the filter's choices may
@@ -89,11 +118,15 @@ signals:
 private:
     ScheduleTableModel m_model;
     ScheduleFilterProxy m_proxy;
+    SkedTableModel m_skedModel;
+    SkedFilterProxy m_skedProxy;
+    bool m_showsSked = false;
     MessagePresenter& m_messages;
     ListCommands* m_commands;
     UtcClock m_clock;
     DownloadSource m_downloadSource;
     const StationList* m_drm = nullptr;
+    const StationList* m_am = nullptr;
     int m_codePage;
     QString m_origin;
     QString m_clockText;

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int MinutesPerDay = 24 * 60;
-
 bool runsOn(const ScheduleEntry& entry, int weekday) {
     return (entry.dayMask() >> ((weekday % 7 + 7) % 7)) & 1u;
 }
@@ -24,11 +22,6 @@ UtcMoment UtcMomentOf(const QDateTime& time) {
 }
 
 bool IsOnAir(const ScheduleEntry& entry, UtcMoment now) {
-    const int start = entry.startMinute();
-    const int end = entry.endMinute();
-    if (start < 0 || end <= start) return false;
-    // Today's broadcast, or the part of yesterday's that runs past midnight.
-    if (runsOn(entry, now.weekday) && now.minute >= start && now.minute < end) return true;
-    const int sinceYesterday = now.minute + MinutesPerDay;
-    return runsOn(entry, now.weekday - 1) && sinceYesterday >= start && sinceYesterday < end;
+    return OnAirByStartDay(entry.startMinute(), entry.endMinute(), now.minute,
+                           [&](int daysBack) { return runsOn(entry, now.weekday - daysBack); });
 }

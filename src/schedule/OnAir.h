@@ -26,3 +26,18 @@ UtcMoment UtcMomentOf(const QDateTime& time);
 // one that stops at 24:00 is off at 00:00. An entry whose time is bad, or that
 // starts and stops at the same minute, is never on air.
 bool IsOnAir(const ScheduleEntry& entry, UtcMoment now);
+
+// The rule IsOnAir applies, for any schedule: a broadcast from start up to, not
+// including, end (minutes from 00:00 of the day it starts; end above 1440 runs
+// over midnight) is on air at minute when runsOn(0) holds and the minute lies
+// in it, or when runsOn(1) holds for the part of yesterday's broadcast that
+// runs past midnight. runsOn(daysBack) says whether the broadcast starts on
+// the day daysBack days before now's. A start not before the end is never on air.
+template <typename RunsOn>
+bool OnAirByStartDay(int start, int end, int minute, RunsOn runsOn) {
+    constexpr int MinutesPerDay = 24 * 60;
+    if (start < 0 || end <= start) return false;
+    if (minute >= start && minute < end && runsOn(0)) return true;
+    const int sinceYesterday = minute + MinutesPerDay;
+    return sinceYesterday >= start && sinceYesterday < end && runsOn(1);
+}

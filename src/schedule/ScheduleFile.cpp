@@ -3,6 +3,7 @@
 #include "files/OutsideFile.h"
 #include "files/TextCodec.h"
 #include "schedule/AnsiCodePage.h"
+#include "schedule/SkedSchedule.h"
 
 QString DecodeScheduleFile(const QByteArray& bytes, int codePage) {
     uint32_t lead = 0;
@@ -25,5 +26,8 @@ ScheduleFileText ReadScheduleFile(const QString& path, int codePage) {
     // read; the door still wants a regular file where the links end.
     const OutsideFileRead read = ReadOutsideFile(path, MaxScheduleFileBytes, OutsideLinks::Follow);
     if (!read.ok) return {false, read.reason, {}};
+    // A shortwave schedule is read as its publisher writes it, whatever the
+    // code page the DRM schedule is read from.
+    if (IsSkedBytes(read.bytes)) return {true, {}, DecodeSkedBytes(read.bytes)};
     return {true, {}, DecodeScheduleFile(read.bytes, codePage)};
 }

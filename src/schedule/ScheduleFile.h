@@ -20,5 +20,6 @@ inline constexpr qint64 MaxScheduleFileBytes = 16 * 1024 * 1024;
 
 // Reads a whole local schedule file (a path the listener chose, through the
 // door for outside files: links followed, a regular file at their end, at most
-// MaxScheduleFileBytes) and decodes it as DecodeScheduleFile does.
+// MaxScheduleFileBytes) and decodes it as DecodeScheduleFile does; a shortwave
+// schedule (its header first) as DecodeSkedBytes does.
 ScheduleFileText ReadScheduleFile(const QString& path, int codePage);

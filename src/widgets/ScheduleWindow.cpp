@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,7 +38,7 @@ QString openScheduleDialog(QWidget* parent) {
     const QString path = QFileDialog::getOpenFileName(
         parent, QCoreApplication::translate("ScheduleWindow", "Open Schedule"),
         DialogFolders::folder(DialogFolders::Kind::Schedule),
-        QCoreApplication::translate("ScheduleWindow", "Schedules (*.ini *.txt);;All files (*)"));
+        QCoreApplication::translate("ScheduleWindow", "Schedules (*.ini *.txt *.csv);;All files (*)"));
     DialogFolders::rememberFile(DialogFolders::Kind::Schedule, path);
     return path;
 }
@@ -93,8 +94,8 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     layout->addWidget(m_outcome);
     ScrollingBody(this, body);
 
-    fillChoices(m_language, tr("All languages"), ScheduleTableModel::Language);
-    fillChoices(m_target, tr("All targets"), ScheduleTableModel::Target);
+    fillChoices(m_language, tr("All languages"), m_browser.distinctLanguages());
+    fillChoices(m_target, tr("All targets"), m_browser.distinctTargets());
 
     connectControls();
     startClock();
@@ -195,12 +196,20 @@ void ScheduleWindow::connectControls() {
     connect(m_onAir, &QCheckBox::toggled, this, &ScheduleWindow::applyFilter);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ScheduleWindow::updateButtons);
-    const ScheduleFilterProxy* proxy = &m_browser.proxy();
-    connect(proxy, &QAbstractItemModel::modelReset, this, &ScheduleWindow::updateButtons);
-    connect(proxy, &QAbstractItemModel::rowsRemoved, this, &ScheduleWindow::updateStatus);
-    connect(proxy, &QAbstractItemModel::rowsInserted, this, &ScheduleWindow::updateStatus);
+    for (const QAbstractItemModel* proxy :
+         {static_cast<const QAbstractItemModel*>(&m_browser.proxy()),
+          static_cast<const QAbstractItemModel*>(&m_browser.skedProxy())}) {
+        connect(proxy, &QAbstractItemModel::modelReset, this, &ScheduleWindow::updateButtons);
+        connect(proxy, &QAbstractItemModel::rowsRemoved, this, &ScheduleWindow::updateStatus);
+        connect(proxy, &QAbstractItemModel::rowsInserted, this, &ScheduleWindow::updateStatus);
+    }
     connect(&m_browser, &ScheduleBrowser::scheduleShown, this, &ScheduleWindow::followSchedule);
     connect(m_addButton, &QPushButton::clicked, this, [this] {
+        if (m_browser.showsSked()) {
+            const SkedAmChoice choice = m_browser.skedChoiceToAdd(selectedSkedEntries());
+            if (const std::optional<QString> done = m_browser.addSked(choice)) showOutcome(*done);
+            return;
+        }
         const ScheduleChoice choice = choiceToAdd();
         emit addRequested(choice);
         if (const std::optional<QString> done = m_browser.add(choice)) showOutcome(*done);
@@ -212,6 +221,12 @@ void ScheduleWindow::connectControls() {
         m_addButton->click();
     });
     connect(m_replaceButton, &QPushButton::clicked, this, [this] {
+        if (m_browser.showsSked()) {
+            const SkedAmChoice choice = m_browser.skedChoiceToReplace(selectedSkedEntries());
+            if (const std::optional<QString> done = m_browser.replaceSked(choice))
+                showOutcome(*done);
+            return;
+        }
         const ScheduleChoice choice = choiceToReplace();
         emit replaceRequested(choice);
         if (const std::optional<QString> done = m_browser.replace(choice)) showOutcome(*done);
@@ -240,6 +255,8 @@ void ScheduleWindow::setDownloadSource(DownloadSource source) {
 }
 
 void ScheduleWindow::setDrmList(const StationList* drm) { m_browser.setDrmList(drm); }
+
+void ScheduleWindow::setAmList(const StationList* am) { m_browser.setAmList(am); }
 
 void ScheduleWindow::setFileChooser(FileChooser chooser) {
     m_fileChooser = chooser ? std::move(chooser) : FileChooser(openScheduleDialog);
@@ -284,23 +301,53 @@ bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin
 
 void ScheduleWindow::followSchedule(int entries) {
     m_outcome->clear();
+    showTableOf(m_browser.showsSked());
     // The choices of the old schedule may not exist in this one.
     const QSignalBlocker blockLanguage(m_language);
     const QSignalBlocker blockTarget(m_target);
-    fillChoices(m_language, tr("All languages"), ScheduleTableModel::Language);
-    fillChoices(m_target, tr("All targets"), ScheduleTableModel::Target);
+    fillChoices(m_language, tr("All languages"), m_browser.distinctLanguages());
+    fillChoices(m_target, tr("All targets"), m_browser.distinctTargets());
     applyFilter();
     // Measured on the first thousand rows at most (the header's precision).
     m_table->resizeColumnsToContents();
+    if (m_browser.showsSked()) widenToColumns();
     updateStatus();
     emit scheduleShown(entries);
 }
 
-void ScheduleWindow::fillChoices(QComboBox* box, const QString& allText, int column) {
+void ScheduleWindow::showTableOf(bool sked) {
+    QAbstractItemModel* shown = m_browser.shownProxy();
+    if (m_table->model() != shown) {
+        QItemSelectionModel* old = m_table->selectionModel();
+        m_table->setModel(shown);
+        delete old;
+        connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &ScheduleWindow::updateButtons);
+        m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    }
+    // The same keys as for the DRM list: the listener's fingers need not
+    // know which schedule is open.
+    m_addButton->setText(sked ? tr("&Add to AM List") : tr("&Add to DRM List"));
+    m_replaceButton->setText(sked ? tr("&Replace AM List") : tr("&Replace DRM List"));
+    // The AM list holds no times: nothing to split.
+    m_split->setEnabled(!sked);
+}
+
+void ScheduleWindow::widenToColumns() {
+    // Eleven columns and a reason in the last: wider than the window's first
+    // size. Grown to show them all where the screen has room, never shrunk.
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                       m_table->verticalScrollBar()->sizeHint().width() + margins.left() +
+                       margins.right();
+    if (wanted > width()) resize(BoundedToScreen(this, QSize(wanted, height())));
+}
+
+void ScheduleWindow::fillChoices(QComboBox* box, const QString& allText, const QStringList& texts) {
     const QString current = box->currentData().toString();
     box->clear();
     box->addItem(allText, QString());
-    for (const QString& text : m_browser.model().distinctTexts(column)) box->addItem(text, text);
+    for (const QString& text : texts) box->addItem(text, text);
     const int keep = box->findData(current);
     box->setCurrentIndex(keep >= 0 ? keep : 0);
 }
@@ -331,7 +378,13 @@ void ScheduleWindow::chooseFile() {
 }
 
 QVector<ScheduleEntry> ScheduleWindow::selectedEntries() const {
+    if (m_browser.showsSked()) return {};
     return m_browser.entriesOfRows(m_table->selectionModel()->selectedRows());
+}
+
+QVector<SkedEntry> ScheduleWindow::selectedSkedEntries() const {
+    if (!m_browser.showsSked()) return {};
+    return m_browser.skedEntriesOfRows(m_table->selectionModel()->selectedRows());
 }
 
 bool ScheduleWindow::splitOverMidnight() const { return m_split->isChecked(); }

@@ -25,7 +25,7 @@ class StationList;
 // Browse Schedule: the view over a ScheduleBrowser, which reads the schedule,
 // marks the entries on air and makes the choices into steps. The window shows
 // every entry in one table, with the UTC clock, the filters and the choice of
-// entries for the DRM list. Add and Replace also tell whoever listens what
+// entries for the DRM list, or for the AM list from a shortwave schedule. Add and Replace also tell whoever listens what
 // they chose; without commands that is all they do.
 class ScheduleWindow : public QWidget {
     Q_OBJECT
@@ -51,6 +51,8 @@ public:
     // The list Add to DRM List adds to: its rows are not added twice and count
     // towards the limit. Without one the list counts as empty.
     void setDrmList(const StationList* drm);
+    // The list Add to AM List adds to; the commands' AM list unless set.
+    void setAmList(const StationList* am);
     // How Open… asks for a file (a file dialog unless set).
     void setFileChooser(FileChooser chooser);
     // Where Sync From Internet keeps what it downloaded: the window offers
@@ -74,6 +76,8 @@ public:
 
     // The selected entries, in the order the table shows them.
     QVector<ScheduleEntry> selectedEntries() const;
+    // The same when a shortwave schedule is on view.
+    QVector<SkedEntry> selectedSkedEntries() const;
     bool splitOverMidnight() const;
     ScheduleChoice choiceToAdd() const;
     ScheduleChoice choiceToReplace() const;
@@ -128,7 +132,10 @@ private:
     void startClock();
 
     void applyFilter();
-    void fillChoices(QComboBox* box, const QString& allText, int column);
+    void fillChoices(QComboBox* box, const QString& allText, const QStringList& texts);
+    // The table, the captions and the choices for the schedule on view.
+    void showTableOf(bool sked);
+    void widenToColumns();
     void updateButtons();
     void updateStatus();
     // A new schedule on view: its choices, its filter and its columns.

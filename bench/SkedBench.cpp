@@ -1,0 +1,151 @@
+// The shortwave schedule in the schedule window: a season of 10,000 lines
+// (about 650 KB). Reading, parsing and filtering the file should stay within
+// 3x of reading and decoding its bytes alone; the ratio is the counter
+// x_read_decode of BM_SkedReadParseFilter.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <algorithm>
+#include <chrono>
+
+#include "schedule/SkedFilterProxy.h"
+#include "schedule/SkedSchedule.h"
+#include "schedule/SkedTableModel.h"
+
+namespace {
+
+constexpr int SkedLines = 10'000;
+
+QByteArray skedSeasonBytes() {
+    static const char* const days[] = {"", "", "", "Mo-Fr", "Sa,Su", "1245", "Sa-Mo", "irr"};
+    static const char* const itu[] = {"D", "G", "CHN", "USA", "IND", "ROU", "F", "KRE"};
+    static const char* const languages[] = {"E", "F", "D", "S", "A", "R", "M", "C", "HI", "-TS"};
+    static const char* const targets[] = {"Eu", "NAm", "SAs", "ME", "Af", "EAs", "SAm", "Oc"};
+    static const char* const sites[] = {"Nauen",     "Woofferton", "Kashi",    "Greenville",
+                                        "Bengaluru", "Tiganesti",  "Issoudun", "Kujang"};
+    QRandomGenerator random(26);
+    QByteArray text = "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n";
+    text.reserve(700'000);
+    const auto hhmm = [](int m) {
+        return QByteArray::number(m / 60).rightJustified(2, '0') +
+               QByteArray::number(m % 60).rightJustified(2, '0');
+    };
+    for (int i = 0; i < SkedLines; ++i) {
+        const int start = static_cast<int>(random.bounded(24 * 4)) * 15;
+        const int stop = (start + 30 + static_cast<int>(random.bounded(8)) * 30) % (24 * 60);
+        const int k = static_cast<int>(random.bounded(8));
+        // Mostly shortwave, some medium and long wave, a few with decimals.
+        const int band = static_cast<int>(random.bounded(10));
+        const int khz = band == 0  ? 153 + static_cast<int>(random.bounded(130))
+                        : band < 3 ? 531 + static_cast<int>(random.bounded(1170))
+                                   : 2300 + static_cast<int>(random.bounded(24'000));
+        text += QByteArray::number(khz) + (band == 9 ? ".0;" : ";");
+        text += hhmm(start) + '-' + hhmm(stop) + ';' + days[random.bounded(8)] + ';';
+        text += QByteArray(itu[k]) + ";Radio " + QByteArray::number(i % 700) + ' ' + sites[k] + ';';
+        text += QByteArray(languages[random.bounded(10)]) + ';' + targets[random.bounded(8)] + ';';
+        text += QByteArray(sites[k]) + ";1;" + (i % 20 == 0 ? "1101;0331" : ";") + "\r\n";
+    }
+    return text;
+}
+
+const QString& skedPath() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("sked-b26.csv"));
+        QFile file(p);
+        if (file.open(QIODevice::WriteOnly)) file.write(skedSeasonBytes());
+        return p;
+    }();
+    return path;
+}
+
+QString skedReadAndDecode() {
+    QFile file(skedPath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return DecodeSkedBytes(file.readAll());
+}
+
+// On air on a Wednesday at noon, shortwave, in English, with "radio" (all of
+// them) somewhere: every condition of the filter is looked at.
+const ScheduleFilter SkedFilter{
+    QStringLiteral("radio"), QStringLiteral("E (English)"), {}, ScheduleBand::SW, true};
+const QDateTime SkedWednesdayNoon(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
+
+// What opening the file in the window does, under a filter already set.
+int skedReadParseFilter(SkedTableModel& model, SkedFilterProxy& proxy) {
+    QFile file(skedPath());
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    model.setEntries(ReadSkedSchedule(file.readAll()).entries);
+    return proxy.rowCount();
+}
+
+double skedSeconds(void (*work)()) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_SkedReadAndDecode(benchmark::State& state) {
+    const qint64 bytes = QFile(skedPath()).size();
+    for (auto _ : state) benchmark::DoNotOptimize(skedReadAndDecode());
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["file_bytes"] = double(bytes);
+}
+BENCHMARK(BM_SkedReadAndDecode)->Unit(benchmark::kMillisecond);
+
+void BM_SkedReadParseFilter(benchmark::State& state) {
+    SkedTableModel model;
+    model.setMoment(SkedWednesdayNoon);
+    SkedFilterProxy proxy;
+    proxy.setSkedModel(&model);
+    proxy.setFilter(SkedFilter);
+    int shown = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) benchmark::DoNotOptimize(shown = skedReadParseFilter(model, proxy));
+    const double perRun =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
+    // The best of several reads, so the ratio errs on the high side.
+    double baseline = 1e9;
+    for (int i = 0; i < 20; ++i)
+        baseline =
+            std::min(baseline, skedSeconds([] { benchmark::DoNotOptimize(skedReadAndDecode()); }));
+    state.counters["entries"] = double(model.rowCount());
+    state.counters["shown"] = shown;
+    state.counters["x_read_decode"] = perRun / baseline;
+}
+BENCHMARK(BM_SkedReadParseFilter)->Unit(benchmark::kMillisecond);
+
+// The parts: the lines alone, then the model taking them, then the filter.
+void BM_SkedParse(benchmark::State& state) {
+    const QString text = skedReadAndDecode();
+    for (auto _ : state) benchmark::DoNotOptimize(ParseSkedText(text));
+}
+BENCHMARK(BM_SkedParse)->Unit(benchmark::kMillisecond);
+
+void BM_SkedModelTakesEntries(benchmark::State& state) {
+    const QVector<SkedEntry> entries = ParseSkedText(skedReadAndDecode()).entries;
+    SkedTableModel model;
+    model.setMoment(SkedWednesdayNoon);
+    for (auto _ : state) model.setEntries(entries);
+}
+BENCHMARK(BM_SkedModelTakesEntries)->Unit(benchmark::kMillisecond);
+
+void BM_SkedFilterOnly(benchmark::State& state) {
+    SkedTableModel model;
+    model.setMoment(SkedWednesdayNoon);
+    model.setEntries(ParseSkedText(skedReadAndDecode()).entries);
+    SkedFilterProxy proxy;
+    proxy.setSkedModel(&model);
+    for (auto _ : state) {
+        proxy.setFilter({});
+        proxy.setFilter(SkedFilter);
+        benchmark::DoNotOptimize(proxy.rowCount());
+    }
+}
+BENCHMARK(BM_SkedFilterOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace

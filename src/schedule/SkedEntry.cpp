@@ -1,0 +1,173 @@
+#include "schedule/SkedEntry.h"
+
+#include <QCoreApplication>
+
+#include "model/AmBand.h"
+#include "schedule/SkedDays.h"
+
+namespace {
+
+constexpr int MinutesPerDay = 24 * 60;
+
+int digit(QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; }
+
+// Two digits as a number, -1 when either is none.
+int twoDigits(QStringView text, qsizetype at) {
+    const int high = digit(text[at]);
+    const int low = digit(text[at + 1]);
+    return high < 0 || low < 0 ? -1 : high * 10 + low;
+}
+
+// Digits with at most one point among or after them: 9420, 9420.0, 5005.5.
+double kilohertzOf(QStringView text) {
+    double whole = 0;
+    double scale = 0;
+    bool any = false;
+    for (QChar c : text) {
+        if (c == u'.' && scale == 0) {
+            scale = 1;
+            continue;
+        }
+        const int d = digit(c);
+        if (d < 0 || whole > 1e9) return -1;
+        any = true;
+        if (scale == 0) {
+            whole = whole * 10 + d;
+        } else {
+            scale /= 10;
+            whole += d * scale;
+        }
+    }
+    return any ? whole : -1;
+}
+
+// HHMM of a start (hour up to 23) or a stop (up to 24:00), in minutes; -1 when bad.
+int clockMinutes(QStringView part, bool stop) {
+    const int hour = twoDigits(part, 0);
+    const int minute = twoDigits(part, 2);
+    if (hour < 0 || minute < 0 || minute > 59) return -1;
+    if (hour < 24 || (stop && hour == 24 && minute == 0)) return hour * 60 + minute;
+    return -1;
+}
+
+// MMDD as month * 100 + day; 0 for no date; -1 when it is not one.
+int dateOf(QStringView text) {
+    if (text.isEmpty()) return 0;
+    if (text.size() != 4) return -1;
+    static constexpr int daysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int month = twoDigits(text, 0);
+    const int day = twoDigits(text, 2);
+    if (month < 1 || month > 12 || day < 1 || day > daysIn[month - 1]) return -1;
+    return month * 100 + day;
+}
+
+QString clockText(int minutes) {
+    const QChar text[] = {QChar(u'0' + minutes / 600), QChar(u'0' + minutes / 60 % 10), u':',
+                          QChar(u'0' + minutes % 60 / 10), QChar(u'0' + minutes % 10)};
+    return QString(text, 5);
+}
+
+}  // namespace
+
+QString SkedRefusalCaption(SkedRefusal refusal) {
+    switch (refusal) {
+        case SkedRefusal::None:
+            break;
+        case SkedRefusal::ShortLine:
+            return QCoreApplication::translate("SkedEntry", "too few fields");
+        case SkedRefusal::OddLine:
+            return QCoreApplication::translate("SkedEntry", "not a line of the schedule");
+        case SkedRefusal::BadFrequency:
+            return QCoreApplication::translate("SkedEntry", "a frequency it cannot read");
+        case SkedRefusal::OutsideAmRanges:
+            return QCoreApplication::translate("SkedEntry", "frequency outside the AM ranges");
+        case SkedRefusal::BadTime:
+            return QCoreApplication::translate("SkedEntry", "a time it cannot read");
+        case SkedRefusal::BadDate:
+            return QCoreApplication::translate("SkedEntry", "a date it cannot read");
+    }
+    return {};
+}
+
+SkedEntry::SkedEntry(QString text, QString own, const FieldSpans& fields, int fieldCount,
+                     bool openQuote, int lineNumber)
+    : m_text(std::move(text)), m_own(std::move(own)), m_fields(fields), m_lineNumber(lineNumber) {
+    check(fieldCount, openQuote);
+}
+
+void SkedEntry::check(int fieldCount, bool openQuote) {
+    m_kilohertz = kilohertzOf(khzText());
+    const QStringView time = timeText();
+    if (time.size() == 9 && time[4] == u'-') {
+        const int start = clockMinutes(time.first(4), false);
+        const int stop = clockMinutes(time.last(4), true);
+        if (start >= 0 && stop >= 0) {
+            m_startMinute = start;
+            m_stopMinute = stop;
+            // A stop before the start is on the next day.
+            m_endMinute = stop < start ? stop + MinutesPerDay : stop;
+        }
+    }
+    const SkedDays days = ParseSkedDays(this->days());
+    m_dayMask = days.mask;
+    m_daysAreRemark = days.remark;
+    const int first = dateOf(startDateText());
+    const int last = dateOf(stopDateText());
+    m_firstDate = std::int16_t(std::max(first, 0));
+    m_lastDate = std::int16_t(std::max(last, 0));
+
+    // A quote that never closes swallows the fields after it: odd, not short.
+    if (openQuote || fieldCount > SkedFieldCount)
+        m_refusal = SkedRefusal::OddLine;
+    else if (fieldCount < SkedRequiredFields)
+        m_refusal = SkedRefusal::ShortLine;
+    else if (m_kilohertz < 0)
+        m_refusal = SkedRefusal::BadFrequency;
+    // The AM list's ranges: its band rule for a new record names a band.
+    else if (AMBand(m_kilohertz, BandContext::SavedFromDialog).isEmpty())
+        m_refusal = SkedRefusal::OutsideAmRanges;
+    else if (m_startMinute < 0)
+        m_refusal = SkedRefusal::BadTime;
+    else if (first < 0 || last < 0)
+        m_refusal = SkedRefusal::BadDate;
+    else
+        m_refusal = SkedRefusal::None;
+}
+
+// A time it cannot read, as the file gives it: before and after the first "-".
+QStringView SkedEntry::badTimePart(bool stop) const {
+    const QStringView time = timeText();
+    const qsizetype dash = time.indexOf(u'-');
+    if (dash < 0) return stop ? QStringView() : time;
+    return stop ? time.sliced(dash + 1) : time.first(dash);
+}
+
+QString SkedEntry::startText() const {
+    return m_startMinute >= 0 ? clockText(m_startMinute) : badTimePart(false).toString();
+}
+
+QString SkedEntry::stopText() const {
+    return m_stopMinute >= 0 ? clockText(m_stopMinute) : badTimePart(true).toString();
+}
+
+const std::array<QLatin1StringView, SkedJsonFieldCount>& SkedJsonNames() {
+    static const std::array<QLatin1StringView, SkedJsonFieldCount> names = {
+        QLatin1StringView("khz"),  QLatin1StringView("start"),  QLatin1StringView("stop"),
+        QLatin1StringView("days"), QLatin1StringView("itu"),    QLatin1StringView("station"),
+        QLatin1StringView("lng"),  QLatin1StringView("target"), QLatin1StringView("remarks")};
+    return names;
+}
+
+QString SkedJsonValue(const SkedEntry& entry, QAnyStringView name) {
+    const auto is = [&](const char* known) { return name == QLatin1StringView(known); };
+    if (is("khz")) return entry.khzText().toString();
+    if (is("start")) return entry.startText();
+    if (is("stop")) return entry.stopText();
+    if (is("days")) return entry.days().toString();
+    if (is("itu")) return entry.itu().toString();
+    if (is("station")) return entry.station().toString();
+    if (is("lng")) return entry.language().toString();
+    if (is("target")) return entry.target().toString();
+    if (is("remarks")) return entry.remarks().toString();
+    return {};
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+
+// Why a line of a shortwave schedule (kHz;Time(UTC);Days;...) gives no usable
+// broadcast, first failing check only, in the reader's order.
+enum class SkedRefusal : std::uint8_t {
+    None,
+    ShortLine,        // fewer fields than kHz up to Target
+    OddLine,          // more fields than the header, or a quote that never closes
+    BadFrequency,     // kHz is no number
+    OutsideAmRanges,  // a number, but outside LW 150-288, MW 522-1710, SW 1710-30000
+    BadTime,          // not HHMM-HHMM, or an hour or minute too large
+    BadDate,          // Start or Stop is neither empty nor MMDD
+};
+inline constexpr int SkedRefusalCount = 7;
+
+// A short reason for a table cell ("frequency outside the AM ranges"); empty for None.
+QString SkedRefusalCaption(SkedRefusal refusal);
+
+// The fields of a line in the order the header names them.
+enum class SkedField : std::uint8_t {
+    Khz,
+    Time,
+    Days,
+    Itu,
+    Station,
+    Lng,
+    Target,
+    Remarks,
+    Persistence,
+    StartDate,
+    StopDate,
+};
+inline constexpr int SkedFieldCount = 11;
+// A line must hold at least kHz up to Target.
+inline constexpr int SkedRequiredFields = 7;
+
+// One line of a shortwave schedule. The field texts are views into the
+// schedule text, which every entry of it shares, so ten thousand lines cost no
+// copy each; a quoted field with doubled quotes inside is the one kept apart.
+class SkedEntry {
+public:
+    // Sunday is day 0, as the DRM schedule counts.
+    static constexpr std::uint8_t EveryDay = 0x7F;
+
+    // Eight bytes a field: ten thousand entries stay small in memory.
+    struct Span {
+        std::uint32_t start = 0;
+        std::uint32_t length : 31 = 0;
+        std::uint32_t own : 1 = 0;  // in the entry's own text, not the schedule's
+    };
+    using FieldSpans = std::array<Span, SkedFieldCount>;
+
+    SkedEntry() = default;
+    // fieldCount fields found on the line (more than SkedFieldCount means an
+    // odd line); own holds unquoted texts that differ from the line's bytes.
+    SkedEntry(QString text, QString own, const FieldSpans& fields, int fieldCount, bool openQuote,
+              int lineNumber);
+
+    QStringView field(SkedField which) const {
+        const Span span = m_fields[static_cast<size_t>(which)];
+        return QStringView(span.own ? m_own : m_text).sliced(span.start, span.length);
+    }
+    QStringView khzText() const { return field(SkedField::Khz); }
+    QStringView timeText() const { return field(SkedField::Time); }
+    QStringView days() const { return field(SkedField::Days); }
+    QStringView itu() const { return field(SkedField::Itu); }
+    QStringView station() const { return field(SkedField::Station); }
+    QStringView language() const { return field(SkedField::Lng); }
+    QStringView target() const { return field(SkedField::Target); }
+    QStringView remarks() const { return field(SkedField::Remarks); }
+    QStringView startDateText() const { return field(SkedField::StartDate); }
+    QStringView stopDateText() const { return field(SkedField::StopDate); }
+
+    SkedRefusal refusal() const { return m_refusal; }
+    // The line of the file, from 1 (the header is line 1).
+    int lineNumber() const { return m_lineNumber; }
+    // The value of kHz, -1 when it is no number.
+    double kilohertz() const { return m_kilohertz; }
+    // Minutes from 00:00 of the day it starts, -1 when the time is bad; a
+    // broadcast over midnight ends at its stop plus 1440.
+    int startMinute() const { return m_startMinute; }
+    int endMinute() const { return m_endMinute; }
+    // The stop as written, in minutes (24:00 is 1440), -1 when the time is bad.
+    int stopMinute() const { return m_stopMinute; }
+    // "HH:MM" of the start and of the stop as written (24:00 stays), or the
+    // file's text before and after its first "-" when the time is bad.
+    QString startText() const;
+    QString stopText() const;
+    // Bit d: on air on day d (0 Sunday .. 6 Saturday). No bit for a Days
+    // value that names no day (a remark such as "irr").
+    std::uint8_t dayMask() const { return m_dayMask; }
+    bool daysAreRemark() const { return m_daysAreRemark; }
+    // The dates the entry holds between, as month * 100 + day, both included;
+    // 0 where the file gives none. A first date after the last runs over the
+    // year end.
+    int firstDate() const { return m_firstDate; }
+    int lastDate() const { return m_lastDate; }
+
+private:
+    void check(int fieldCount, bool openQuote);
+    QStringView badTimePart(bool stop) const;
+
+    QString m_text;
+    QString m_own;
+    FieldSpans m_fields{};
+    double m_kilohertz = -1;
+    int m_lineNumber = 0;
+    int m_startMinute = -1;
+    int m_endMinute = -1;
+    int m_stopMinute = -1;
+    std::int16_t m_firstDate = 0;
+    std::int16_t m_lastDate = 0;
+    std::uint8_t m_dayMask = EveryDay;
+    bool m_daysAreRemark = false;
+    SkedRefusal m_refusal = SkedRefusal::ShortLine;
+};
+
+// The names a command line gives the fields, lower case: khz, start, stop,
+// days, itu, station, lng, target, remarks.
+inline constexpr int SkedJsonFieldCount = 9;
+const std::array<QLatin1StringView, SkedJsonFieldCount>& SkedJsonNames();
+// The value of a field by one of those names: khz as the file writes it,
+// start and stop as startText and stopText, the others as the file gives
+// them (lng the code, not its name). The empty text for any other name.
+QString SkedJsonValue(const SkedEntry& entry, QAnyStringView name);

@@ -1,0 +1,237 @@
+#include "schedule/SkedSchedule.h"
+
+#include <QStringDecoder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "schedule/AnsiCodePage.h"
+#include "schedule/OnAir.h"
+#include "schedule/ScheduleFile.h"
+
+namespace {
+
+constexpr QLatin1StringView HeaderStart("kHz;Time(UTC);Days;");
+
+// The line's fields, as SkedEntry wants them. own receives unquoted texts that
+// differ from the line ("" inside quotes).
+struct LineFields {
+    SkedEntry::FieldSpans spans{};
+    int count = 0;
+    bool openQuote = false;
+    QString own;
+};
+
+SkedEntry::Span spanOf(qsizetype start, qsizetype length, bool own) {
+    SkedEntry::Span span;
+    span.start = std::uint32_t(start);
+    span.length = std::uint32_t(length);
+    span.own = own;
+    return span;
+}
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// The first ";", quote or line feed in [p, end), or end. A season has some
+// 600,000 characters, most of them inside fields: eight at a time where the
+// processor can.
+const char16_t* nextMark(const char16_t* p, const char16_t* end) {
+#if defined(__SSE2__)
+    const __m128i semicolon = _mm_set1_epi16(u';');
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i feed = _mm_set1_epi16(u'\n');
+    while (end - p >= 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, semicolon), _mm_cmpeq_epi16(v, quote)),
+                         _mm_cmpeq_epi16(v, feed));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0) return p + __builtin_ctz(unsigned(mask)) / 2;
+        p += 8;
+    }
+#endif
+    while (p < end && *p != u';' && *p != u'"' && *p != u'\n') ++p;
+    return p;
+}
+
+// Reads one field from at (the line's or after a ";"); returns where it ends:
+// at its ";", at the line feed, or at end.
+const char16_t* readField(const char16_t* base, const char16_t* at, const char16_t* end,
+                          LineFields& out) {
+    while (at < end && isBlank(*at)) ++at;
+    SkedEntry::Span span;
+    const char16_t* stop = at;
+    if (at < end && *at == u'"') {
+        // Quoted: up to the quote that is not doubled, within the line.
+        const char16_t* close = at + 1;
+        bool doubled = false;
+        while (true) {
+            while (close < end && *close != u'"' && *close != u'\n') ++close;
+            if (close + 1 < end && *close == u'"' && close[1] == u'"') {
+                doubled = true;
+                close += 2;
+                continue;
+            }
+            break;
+        }
+        const char16_t* contentEnd = close;
+        if (close >= end || *close == u'\n') {
+            out.openQuote = true;
+            while (contentEnd > at + 1 && contentEnd[-1] == u'\r') --contentEnd;
+            stop = close;
+        } else {
+            stop = close + 1;
+            while (stop < end && *stop != u';' && *stop != u'\n') ++stop;
+        }
+        span = spanOf(at + 1 - base, contentEnd - at - 1, false);
+        if (doubled) {
+            QString unquoted = QStringView(at + 1, contentEnd).toString();
+            unquoted.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            span = spanOf(out.own.size(), unquoted.size(), true);
+            out.own += unquoted;
+        }
+    } else {
+        // A quote inside a field is a character like any other.
+        stop = nextMark(at, end);
+        while (stop < end && *stop == u'"') stop = nextMark(stop + 1, end);
+        const char16_t* last = stop;
+        while (last > at && (isBlank(last[-1]) || last[-1] == u'\r')) --last;
+        span = spanOf(at - base, last - at, false);
+    }
+    if (out.count < SkedFieldCount) out.spans[size_t(out.count)] = span;
+    ++out.count;
+    return stop;
+}
+
+qsizetype skipMark(QStringView text) {
+    return !text.isEmpty() && text.front() == QChar(0xFEFF) ? 1 : 0;
+}
+
+}  // namespace
+
+QVector<SkedSchedule::LineRefusal> SkedSchedule::refusals() const {
+    QVector<LineRefusal> out;
+    for (const SkedEntry& entry : entries)
+        if (entry.refusal() != SkedRefusal::None) out.append({entry.lineNumber(), entry.refusal()});
+    return out;
+}
+
+bool IsSkedHeader(QStringView line) {
+    line = line.mid(skipMark(line)).trimmed();
+    return line.startsWith(HeaderStart, Qt::CaseInsensitive);
+}
+
+bool IsSkedText(QStringView text) {
+    const qsizetype end = text.indexOf(u'\n');
+    return IsSkedHeader(end < 0 ? text : text.first(end));
+}
+
+bool IsSkedBytes(const QByteArray& bytes) {
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
+    while (!view.isEmpty() && (view.front() == ' ' || view.front() == '\t')) view = view.sliced(1);
+    const QByteArrayView start = view.first(std::min<qsizetype>(view.size(), HeaderStart.size()));
+    return start.compare(QByteArrayView(HeaderStart.data(), HeaderStart.size()),
+                         Qt::CaseInsensitive) == 0;
+}
+
+QString DecodeSkedBytes(const QByteArray& bytes) {
+    const QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF") || view.startsWith("\xFF\xFE") ||
+        view.startsWith("\xFE\xFF"))
+        return DecodeScheduleFile(bytes, 1252);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    return DecodeAnsiText(bytes, 1252);
+}
+
+SkedSchedule ParseSkedText(const QString& text) {
+    SkedSchedule out;
+    // Entries keep 31-bit places; a longer text (never from a capped file) is
+    // read that far.
+    const QStringView all = QStringView(text).first(std::min<qsizetype>(text.size(), 0x7FFFFFFF));
+    const qsizetype headerEnd = all.indexOf(u'\n');
+    if (!IsSkedHeader(headerEnd < 0 ? all : all.first(headerEnd))) return out;
+    out.isSked = true;
+    if (headerEnd < 0) return out;
+    // A line of the published schedule takes 50 to 90 characters.
+    out.entries.reserve(text.size() / 48 + 1);
+    const char16_t* const base = all.utf16();
+    const char16_t* const end = base + all.size();
+    int lineNumber = 1;
+    for (const char16_t* line = base + headerEnd + 1; line < end;) {
+        ++lineNumber;
+        LineFields fields;
+        const char16_t* at = line;
+        while (true) {
+            at = readField(base, at, end, fields);
+            if (at >= end || *at == u'\n') break;
+            ++at;
+        }
+        line = at < end ? at + 1 : end;
+        // A line of blanks is no entry.
+        if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) continue;
+        out.entries.append(SkedEntry(text, std::move(fields.own), fields.spans, fields.count,
+                                     fields.openQuote, lineNumber));
+    }
+    return out;
+}
+
+SkedSchedule ReadSkedSchedule(const QByteArray& bytes) {
+    return ParseSkedText(DecodeSkedBytes(bytes));
+}
+
+namespace {
+
+// Day of a 366-day year, from 0, for month * 100 + day.
+int dayOfYear(int monthDay) {
+    static constexpr int before[] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+    return before[monthDay / 100 - 1] + monthDay % 100 - 1;
+}
+
+// Days from a to b going forward, over the year end if need be.
+int daysFromTo(int a, int b) { return (dayOfYear(b) - dayOfYear(a) + 366) % 366; }
+
+// A season lasts about seven months; a date alone holds for the one it begins or ends.
+constexpr int SeasonDays = 230;
+
+}  // namespace
+
+bool SkedHoldsOnDate(const SkedEntry& entry, int monthDay) {
+    const int first = entry.firstDate();
+    const int last = entry.lastDate();
+    if (first == 0 && last == 0) return true;
+    if (first == 0) return daysFromTo(monthDay, last) < SeasonDays;
+    if (last == 0) return daysFromTo(first, monthDay) < SeasonDays;
+    // From the first date up to the last, over the year end when it comes first.
+    return daysFromTo(first, monthDay) <= daysFromTo(first, last);
+}
+
+SkedMoment SkedMomentOf(const QDateTime& moment) {
+    const QDateTime utc = moment.toUTC();
+    const QTime clock = utc.time();
+    SkedMoment out;
+    out.minute = clock.hour() * 60 + clock.minute();
+    for (int back = 0; back < 2; ++back) {
+        const QDate day = utc.date().addDays(-back);
+        // Qt counts Monday 1 .. Sunday 7; the mask has Sunday at bit 0.
+        out.weekday[size_t(back)] = std::uint8_t(day.dayOfWeek() % 7);
+        out.monthDay[size_t(back)] = day.month() * 100 + day.day();
+    }
+    return out;
+}
+
+bool SkedOnAir(const SkedEntry& entry, const SkedMoment& moment) {
+    if (entry.refusal() != SkedRefusal::None || entry.daysAreRemark()) return false;
+    const auto runsOn = [&](int daysBack) {
+        if (!((entry.dayMask() >> moment.weekday[size_t(daysBack)]) & 1u)) return false;
+        return SkedHoldsOnDate(entry, moment.monthDay[size_t(daysBack)]);
+    };
+    return OnAirByStartDay(entry.startMinute(), entry.endMinute(), moment.minute, runsOn);
+}
+
+bool SkedOnAir(const SkedEntry& entry, const QDateTime& moment) {
+    return SkedOnAir(entry, SkedMomentOf(moment));
+}

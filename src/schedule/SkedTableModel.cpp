@@ -1,0 +1,258 @@
+#include "schedule/SkedTableModel.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <algorithm>
+#include <array>
+
+#include "model/AmBand.h"
+#include "schedule/SkedLanguages.h"
+#include "schedule/SkedSchedule.h"
+
+namespace {
+
+const QString SkedOnAirMark = QStringLiteral("\u25CF");
+
+ScheduleBand skedBand(const SkedEntry& entry) {
+    if (entry.kilohertz() < 0) return ScheduleBand::None;
+    const QString band = AMBand(entry.kilohertz(), BandContext::ReadFromFile);
+    if (band == QLatin1StringView("LW")) return ScheduleBand::LW;
+    if (band == QLatin1StringView("MW")) return ScheduleBand::MW;
+    if (band == QLatin1StringView("SW")) return ScheduleBand::SW;
+    return ScheduleBand::None;
+}
+
+const char* const SkedHeaders[] = {"Frequency (kHz)", "Start",    "Stop",   "Days",
+                                   "Station",         "Language", "Target", "Country",
+                                   "Remarks",         "On air",   "Refused"};
+static_assert(std::size(SkedHeaders) == SkedTableModel::ColumnCount);
+
+// A code of one to three characters as one number (its length in the top
+// bits, so none is 0); 0 for any other code.
+std::uint64_t shortCodeKey(QStringView code) {
+    if (code.isEmpty() || code.size() > 3) return 0;
+    std::uint64_t key = std::uint64_t(code.size()) << 48;
+    for (qsizetype i = 0; i < code.size(); ++i) key |= std::uint64_t(code[i].unicode()) << (16 * i);
+    return key;
+}
+
+// Open addressing over the short codes' keys; once three quarters full it
+// takes no more, and the caller's hash does the rest.
+struct ShortCodes {
+    static constexpr std::uint16_t Empty = 0xFFFF;
+    static constexpr size_t Size = 1024;
+    std::array<std::uint64_t, Size> keys{};
+    std::array<std::uint16_t, Size> values = [] {
+        std::array<std::uint16_t, Size> v;
+        v.fill(Empty);
+        return v;
+    }();
+    size_t used = 0;
+
+    // The slot of the key: its value, or Empty for a new key (then taken);
+    // null when the table is too full to take it.
+    std::uint16_t* slotOf(std::uint64_t key) {
+        size_t at = size_t((key * 0x9E3779B97F4A7C15ull) >> 54);
+        while (keys[at] != 0 && keys[at] != key) at = (at + 1) % Size;
+        if (keys[at] == key) return &values[at];
+        if (used >= Size * 3 / 4) return nullptr;
+        ++used;
+        keys[at] = key;
+        return &values[at];
+    }
+};
+
+QDateTime minuteOf(const QDateTime& moment) {
+    QDateTime utc = moment.toUTC();
+    const QTime t = utc.time();
+    utc.setTime(QTime(t.hour(), t.minute()));
+    return utc;
+}
+
+}  // namespace
+
+SkedTableModel::SkedTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void SkedTableModel::setEntries(QVector<SkedEntry> entries) {
+    beginResetModel();
+    m_entries = std::move(entries);
+    const size_t n = size_t(m_entries.size());
+    m_onAir.assign(n, false);
+    m_bands.resize(n);
+    m_languages.clear();
+    m_languageOfRow.assign(n, 0);
+    m_onAirCount = 0;
+    m_refusedCount = 0;
+    // A schedule names a few dozen languages over thousands of lines.
+    QHash<QStringView, std::uint16_t> shown;
+    ShortCodes shortCodes;
+    const SkedMoment moment = SkedMomentOf(m_moment);
+    for (size_t row = 0; row < n; ++row) {
+        const SkedEntry& e = m_entries[qsizetype(row)];
+        m_bands[row] = skedBand(e);
+        m_onAir[row] = m_moment.isValid() && SkedOnAir(e, moment);
+        m_onAirCount += m_onAir[row];
+        m_refusedCount += e.refusal() != SkedRefusal::None;
+        const QStringView code = e.language();
+        // Codes of up to three letters (nearly all) by a table of their own:
+        // hashing ten thousand short texts costs more than reading them.
+        const std::uint64_t key = shortCodeKey(code);
+        std::uint16_t* slot = key ? shortCodes.slotOf(key) : nullptr;
+        if (slot && *slot != ShortCodes::Empty) {
+            m_languageOfRow[row] = *slot;
+            continue;
+        }
+        auto it = shown.constFind(code);
+        if (it == shown.constEnd()) {
+            // More distinct codes than a row index holds share the last one's place.
+            if (m_languages.size() < 0xFFFF) m_languages.append(SkedLanguageText(code));
+            it = shown.insert(code, std::uint16_t(m_languages.size() - 1));
+        }
+        if (slot) *slot = it.value();
+        m_languageOfRow[row] = it.value();
+    }
+    endResetModel();
+}
+
+bool SkedTableModel::setMoment(const QDateTime& moment) {
+    const QDateTime minute = minuteOf(moment);
+    if (minute == m_moment) return false;
+    m_moment = minute;
+    const SkedMoment skedMoment = SkedMomentOf(minute);
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_entries.size(); ++row) {
+        const bool onAir = SkedOnAir(m_entries[row], skedMoment);
+        if (onAir == m_onAir[size_t(row)]) continue;
+        m_onAir[size_t(row)] = onAir;
+        m_onAirCount += onAir ? 1 : -1;
+        if (first < 0) first = row;
+        last = row;
+    }
+    if (first >= 0) emit dataChanged(index(first, OnAir), index(last, OnAir));
+    return true;
+}
+
+QString SkedTableModel::cellText(int row, int column) const {
+    const SkedEntry& e = m_entries[row];
+    switch (column) {
+        case Frequency:
+            return e.khzText().toString();
+        case Start:
+            return e.startText();
+        case Stop:
+            return e.stopText();
+        case Days:
+            return e.days().toString();
+        case Station:
+            return e.station().toString();
+        case Language:
+            return languageText(row);
+        case Target:
+            return e.target().toString();
+        case Country:
+            return e.itu().toString();
+        case Remarks:
+            return e.remarks().toString();
+        case OnAir:
+            return m_onAir[size_t(row)] ? SkedOnAirMark : QString();
+        case Refusal:
+            return SkedRefusalCaption(e.refusal());
+        default:
+            return {};
+    }
+}
+
+bool SkedTableModel::rowContains(int row, QStringView text) const {
+    const SkedEntry& e = m_entries[row];
+    for (SkedField field : {SkedField::Station, SkedField::Remarks, SkedField::Khz, SkedField::Time,
+                            SkedField::Days, SkedField::Target, SkedField::Itu})
+        if (e.field(field).contains(text, Qt::CaseInsensitive)) return true;
+    return languageText(row).contains(text, Qt::CaseInsensitive) ||
+           (e.refusal() != SkedRefusal::None &&
+            SkedRefusalCaption(e.refusal()).contains(text, Qt::CaseInsensitive));
+}
+
+bool SkedTableModel::lessThan(int left, int right, int column) const {
+    const SkedEntry& a = m_entries[left];
+    const SkedEntry& b = m_entries[right];
+    switch (column) {
+        case Frequency:
+            return a.kilohertz() < b.kilohertz();
+        case Start:
+            return a.startMinute() < b.startMinute();
+        case Stop:
+            return a.stopMinute() < b.stopMinute();
+        case OnAir:
+            return m_onAir[size_t(left)] < m_onAir[size_t(right)];
+        case Refusal:
+            return a.refusal() < b.refusal();
+        default:
+            return cellText(left, column).compare(cellText(right, column), Qt::CaseInsensitive) < 0;
+    }
+}
+
+QStringList SkedTableModel::distinctTexts(int column) const {
+    QHash<QString, bool> seen;
+    QStringList texts;
+    for (int row = 0; row < m_entries.size(); ++row) {
+        QString text = cellText(row, column);
+        if (text.isEmpty() || seen.contains(text)) continue;
+        seen.insert(text, true);
+        texts.append(std::move(text));
+    }
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c < 0 || (c == 0 && a < b);
+    });
+    return texts;
+}
+
+int SkedTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+}
+
+int SkedTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant SkedTableModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const int row = index.row();
+    switch (role) {
+        case Qt::DisplayRole:
+            return cellText(row, index.column());
+        case Qt::ToolTipRole:
+            if (index.column() == OnAir && m_onAir[size_t(row)])
+                return QCoreApplication::translate("SkedTableModel", "On air now");
+            if (index.column() == Days && m_entries[row].daysAreRemark())
+                return QCoreApplication::translate("SkedTableModel",
+                                                   "Names no day: never marked on air");
+            if (index.column() == Refusal && m_entries[row].refusal() != SkedRefusal::None)
+                return QCoreApplication::translate("SkedTableModel", "Line %1: %2")
+                    .arg(m_entries[row].lineNumber())
+                    .arg(cellText(row, Refusal));
+            return {};
+        case Qt::TextAlignmentRole:
+            if (index.column() == Frequency)
+                return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+            if (index.column() == OnAir) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+            return {};
+        case OnAirRole:
+            return bool(m_onAir[size_t(row)]);
+        case LineRole:
+            return m_entries[row].lineNumber();
+        default:
+            return {};
+    }
+}
+
+QVariant SkedTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole &&
+        (section == Start || section == Stop))
+        return QCoreApplication::translate("SkedTableModel", "Times are UTC");
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromLatin1(SkedHeaders[section]);
+}

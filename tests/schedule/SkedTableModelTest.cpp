@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTimeZone>
+
+#include "schedule/SkedFilterProxy.h"
+#include "schedule/SkedLanguages.h"
+#include "schedule/SkedSchedule.h"
+#include "schedule/SkedTableModel.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// Saturday 13:30 UTC: Long Wave One, Voice Weekend (9420.0) and Weekend Wrap on air.
+const QDateTime SkedSaturdayAfternoon(QDate(2026, 12, 19), QTime(13, 30, 25), Qt::UTC);
+
+QVector<SkedEntry> skedFixture() {
+    QFile file(TestDataPath("schedule/sked-t26.csv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return ReadSkedSchedule(file.readAll()).entries;
+}
+
+QStringList shownStations(const QAbstractItemModel& model) {
+    QStringList stations;
+    for (int row = 0; row < model.rowCount(); ++row)
+        stations << model.index(row, SkedTableModel::Station).data().toString();
+    return stations;
+}
+
+}  // namespace
+
+TEST(SkedTableModel, ShowsEveryLineWithItsMarkAndReason) {
+    SkedTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setMoment(SkedSaturdayAfternoon);
+    model.setEntries(skedFixture());
+    ASSERT_EQ(model.rowCount(), 15);
+    EXPECT_EQ(model.onAirCount(), 3);
+    EXPECT_EQ(model.refusedCount(), 7);
+
+    QStringList headers;
+    for (int c = 0; c < model.columnCount(); ++c)
+        headers << model.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headers,
+              (QStringList{"Frequency (kHz)", "Start", "Stop", "Days", "Station", "Language",
+                           "Target", "Country", "Remarks", "On air", "Refused"}));
+    QStringList row2;
+    for (int c = 0; c < model.columnCount(); ++c) row2 << model.cellText(2, c);
+    EXPECT_EQ(row2, (QStringList{"9420.0", "13:00", "14:00", "Sa,Su", "Voice Weekend", "GR (Greek)",
+                                 "Eu", "GRC", "Avlis", "\u25CF", ""}));
+    EXPECT_EQ(model.cellText(7, SkedTableModel::Refusal), "frequency outside the AM ranges");
+    EXPECT_EQ(model.cellText(10, SkedTableModel::Refusal), "a time it cannot read");
+    EXPECT_EQ(model.cellText(4, SkedTableModel::Language), "-TS");
+    EXPECT_EQ(model.index(7, SkedTableModel::Refusal).data(Qt::ToolTipRole).toString(),
+              "Line 9: frequency outside the AM ranges");
+    EXPECT_EQ(model.index(0, 0).data(SkedTableModel::LineRole).toInt(), 2);
+
+    const struct {
+        int row;
+        ScheduleBand band;
+    } bands[] = {{0, ScheduleBand::LW}, {1, ScheduleBand::MW},   {2, ScheduleBand::SW},
+                 {7, ScheduleBand::LW}, {8, ScheduleBand::None}, {9, ScheduleBand::SW}};
+    for (const auto& b : bands) EXPECT_EQ(model.band(b.row), b.band) << b.row;
+}
+
+TEST(SkedTableModel, MovesTheMarksWithTheMinuteOnly) {
+    SkedTableModel model;
+    model.setEntries(skedFixture());
+    EXPECT_EQ(model.onAirCount(), 0);  // no moment yet
+    EXPECT_TRUE(model.setMoment(SkedSaturdayAfternoon));
+    EXPECT_EQ(model.onAirCount(), 3);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    EXPECT_FALSE(model.setMoment(SkedSaturdayAfternoon.addSecs(20)));
+    EXPECT_EQ(changed.size(), 0);
+    // Monday 23:30: Medium Night (Mo-Fr 2300-0100) alone besides the all-day one.
+    EXPECT_TRUE(model.setMoment(QDateTime(QDate(2026, 12, 21), QTime(23, 30), Qt::UTC)));
+    EXPECT_EQ(model.onAirCount(), 2);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_TRUE(model.isOnAir(0));
+    EXPECT_TRUE(model.isOnAir(1));
+    EXPECT_FALSE(model.isOnAir(2));
+}
+
+TEST(SkedFilterProxy, CombinesTextLanguageTargetBandAndOnAir) {
+    SkedTableModel model;
+    model.setMoment(SkedSaturdayAfternoon);
+    model.setEntries(skedFixture());
+    SkedFilterProxy proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy.setSkedModel(&model);
+
+    const auto filter = [](const char* text, const char* language, const char* target,
+                           ScheduleBand band, bool onAir) {
+        return ScheduleFilter{QString::fromUtf8(text), QString::fromUtf8(language),
+                              QString::fromUtf8(target), band, onAir};
+    };
+    const struct {
+        ScheduleFilter filter;
+        QStringList stations;
+    } cases[] = {
+        {filter("", "", "", ScheduleBand::None, true),
+         {"Long Wave One", "Voice Weekend", "Weekend Wrap"}},
+        {filter("", "", "", ScheduleBand::SW, true), {"Voice Weekend", "Weekend Wrap"}},
+        {filter("", "GR (Greek)", "", ScheduleBand::None, false),
+         {"Voice Weekend", "Voice Weekend"}},
+        {filter("", "D (German)", "", ScheduleBand::SW, true), {"Weekend Wrap"}},
+        {filter("", "", "NAm", ScheduleBand::None, false), {"Numbers Radio", "Irregular Time"}},
+        {filter("", "", "NAm", ScheduleBand::MW, false), {}},
+        {filter("avlis", "", "", ScheduleBand::None, true), {"Voice Weekend"}},
+        // The language's name is shown, so it is found too.
+        {filter("mandarin", "", "", ScheduleBand::None, false), {"China; Radio"}},
+        {filter("cannot read", "", "", ScheduleBand::None, false), {"Bad Time", "Bad Date"}},
+        {filter("", "", "", ScheduleBand::LW, false), {"Long Wave One", "Too Low"}},
+        {filter("", "", "", ScheduleBand::MW, false), {"Medium Night"}},
+    };
+    for (const auto& c : cases) {
+        proxy.setFilter(c.filter);
+        EXPECT_EQ(shownStations(proxy), c.stations)
+            << c.filter.text.toStdString() << " " << c.filter.language.toStdString();
+    }
+}
+
+TEST(SkedFilterProxy, SortsNumbersByValueAndTimesByMinute) {
+    SkedTableModel model;
+    model.setEntries(
+        ParseSkedText(
+            QStringLiteral("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n"
+                           "9420.0;2300-0100;;G;b;E;Eu;;1;;\n"
+                           "693;0900-1000;;G;C;E;Eu;;1;;\n"
+                           "15110;0000-0030;;G;a;E;Eu;;1;;\n"))
+            .entries);
+    SkedFilterProxy proxy;
+    proxy.setSkedModel(&model);
+    const struct {
+        int column;
+        QStringList stations;
+    } cases[] = {
+        {SkedTableModel::Frequency, {"C", "b", "a"}},
+        {SkedTableModel::Start, {"a", "C", "b"}},
+        {SkedTableModel::Stop, {"a", "b", "C"}},
+        {SkedTableModel::Station, {"a", "b", "C"}},
+    };
+    for (const auto& c : cases) {
+        proxy.sort(c.column, Qt::AscendingOrder);
+        EXPECT_EQ(shownStations(proxy), c.stations) << c.column;
+    }
+    EXPECT_EQ(model.distinctTexts(SkedTableModel::Station), (QStringList{"a", "b", "C"}));
+}
+
+TEST(SkedTableModel, NamesEachRowsLanguageHoweverManyCodesThereAre) {
+    // Short codes, long ones and none, and more distinct codes than a quick
+    // table of short codes holds.
+    QString text =
+        QStringLiteral("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n");
+    QStringList codes = {"E", "HI", "SWA", "LONGER", "", "E", "SWA"};
+    for (int i = 0; i < 2000; ++i)
+        codes << QString(QChar(u'a' + i % 26)) + QChar(u'a' + i / 26 % 26) + QChar(u'0' + i / 676);
+    for (const QString& code : codes)
+        text += QStringLiteral("6070;0100-0200;;X;S;%1;Eu;;1;;\n").arg(code);
+    SkedTableModel model;
+    model.setEntries(ParseSkedText(text).entries);
+    ASSERT_EQ(model.rowCount(), codes.size());
+    for (int row = 0; row < codes.size(); ++row)
+        ASSERT_EQ(model.languageText(row), SkedLanguageText(codes[row])) << row;
+    EXPECT_EQ(model.languageText(2), "SWA (Swahili)");
+    EXPECT_EQ(model.languageText(3), "LONGER");
+}

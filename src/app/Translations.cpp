@@ -11,26 +11,23 @@ namespace {
 // placed anywhere speaks the same languages.
 const char* const OwnTranslations = ":/i18n";
 
-void installIfFound(QCoreApplication& app, const QString& name, const QString& folder) {
+bool installIfFound(QCoreApplication& app, const QLocale& locale, const QString& name,
+                    const QString& folder) {
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder) &&
+    if (translator->load(locale, name, QStringLiteral("_"), folder) &&
         QCoreApplication::installTranslator(translator))
-        return;
+        return true;
     delete translator;
+    return false;
 }
 
 }  // namespace
 
-void InstallTranslations(QCoreApplication& app) {
-    // Only where the program itself is translated, so an English window never
-    // shows a Qt button in another language.
-    auto* own = new QTranslator(&app);
-    if (!own->load(QLocale::system(), QStringLiteral("tunebook"), QStringLiteral("_"),
-                   QString::fromLatin1(OwnTranslations))) {
-        delete own;
-        return;
-    }
-    QCoreApplication::installTranslator(own);
-    installIfFound(app, QStringLiteral("qtbase"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+void InstallTranslations(QCoreApplication& app, const QLocale& locale) {
+    // Qt's own only where the program itself is translated, so an English
+    // window never shows a Qt button in another language.
+    if (installIfFound(app, locale, QStringLiteral("tunebook"),
+                       QString::fromLatin1(OwnTranslations)))
+        installIfFound(app, locale, QStringLiteral("qtbase"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -510,6 +510,41 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
     </message>
 </context>
 <context>
+    <name>ListColumns</name>
+    <message>
+        <source>Programme</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Frequency(kHz)</source>
+        <translation>Frequenz(kHz)</translation>
+    </message>
+    <message>
+        <source>Time(UTC)</source>
+        <translation>Zeit(UTC)</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielgebiet</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Frequency(MHz)</source>
+        <translation>Frequenz(MHz)</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
     <name>ListCommands</name>
     <message>
         <source>Add 1 row to %1</source>

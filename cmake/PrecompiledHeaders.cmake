@@ -13,5 +13,7 @@ foreach(target tunebook_commands tunebook_network)
   target_precompile_headers(${target} REUSE_FROM tunebook_core)
 endforeach()
 target_precompile_headers(tunebook_widgets PRIVATE ${tunebook_core_headers} ${tunebook_widget_headers})
-# Same flags and Qt modules as the widgets: one header build serves both.
-target_precompile_headers(tunebook_app REUSE_FROM tunebook_widgets)
+# Same flags and Qt modules as the widgets: one header build serves them all.
+foreach(target tunebook_app tunebook)
+  target_precompile_headers(${target} REUSE_FROM tunebook_widgets)
+endforeach()

@@ -9,7 +9,7 @@
 set -euo pipefail
 
 run_packages=(
-  build-essential cmake ninja-build
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
   # The translations: Qt6LinguistTools for CMake, lrelease, Qt's own German.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
@@ -19,7 +19,7 @@ run_packages=(
   xvfb xauth
 )
 test_packages=(
-  pkg-config libgtest-dev libgmock-dev libbenchmark-dev libinih-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libinih-dev
   xdotool x11-utils libx11-dev
   desktop-file-utils appstream
   e2fsprogs util-linux

@@ -6,8 +6,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tunebook developers")
 set(CPACK_PACKAGE_CONTACT "Tunebook developers <tunebook@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "station list manager for the Veltro-60 DRM/AM/FM receiver")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "station list manager for the Veltro-60 DRM/AM/FM receiver
-Tunebook shows the DRM, AM, FM and favourite station lists of the Veltro-60
+# The summary is the synopsis line; this is what follows it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tunebook shows the DRM, AM, FM and favourite station lists of the Veltro-60
 receiver on four pages. Lists are loaded from the receiver, edited, sorted,
 exported to CSV and saved back to it; the DRM list can be rebuilt from a
 broadcast schedule downloaded from the internet.")

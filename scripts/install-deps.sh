@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Tunebook needs, from Debian's packages.
+# Installs what Tunebook needs from Debian's packages.
+#
+#   scripts/install-deps.sh --run    what building and running the program needs
+#   scripts/install-deps.sh [--test] that, and what the tests, the benchmarks,
+#                                    the fuzz build and the package check need
+#
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev libicu-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
+  # The translations: Qt6LinguistTools for CMake, lrelease, Qt's own German.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  # The SVG icon is read by Qt's image plugin at run time.
+  libqt6svg6
+  # A virtual display for a machine without one.
+  xvfb xauth
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libinih-dev
-  xvfb xauth xdotool x11-utils libx11-dev
+  xdotool x11-utils libx11-dev
   desktop-file-utils appstream
   e2fsprogs util-linux
   clang libclang-rt-14-dev
+  dpkg-dev file lintian man-db
 )
+
+case "${1:---test}" in
+  --run) packages=("${run_packages[@]}") ;;
+  --test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "Usage: $0 [--run|--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,7 @@
 #
 # The program runs as a copy placed in DIR, which thereby becomes its program
 # folder: the working copies List.ini and User.ini, config.ini and backups/
-# live there, outside the build, so deleting build/ never deletes the lists.
+# live there, outside the build, so deleting the build never deletes the lists.
 # DIR defaults to the per-user folder, ${XDG_DATA_HOME:-~/.local/share}/tunebook.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,12 +18,18 @@ while [ $# -gt 0 ]; do
     *) echo "Unknown option: $1 (see --help)" >&2; exit 2 ;;
   esac
 done
-"$here/scripts/install-deps.sh"
-"$here/scripts/build.sh"
+"$here/scripts/install-deps.sh" --run
+# Only the program, in a build of its own, unoptimised and without debug
+# information: a first build on two cores takes about a minute (-O2 -g takes
+# two and a half). Lists of a few hundred stations need no optimiser; the
+# Debian package is built optimised.
+build=${BUILD_DIR:-$here/build-run}
+BUILD_DIR=$build BUILD_TYPE=Release BUILD_TARGETS=tunebook "$here/scripts/build.sh" \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O0 -DNDEBUG"
 mkdir -p "$folder"
 exe="$folder/tunebook"
 # A fresh copy each time; install replaces a running program's file safely.
-install -m 755 "$here/build/src/app/tunebook" "$exe"
+install -m 755 "$build/src/app/tunebook" "$exe"
 echo "Lists are kept in $folder"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset)."

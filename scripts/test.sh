@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors under AddressSanitizer
 # and UndefinedBehaviorSanitizer, and runs every test once under them. Then
+# builds the Debian package and tries it (scripts/package-test.sh, as root), and
 # builds the fuzz targets with clang, replays their corpora and fuzzes each for
 # a while. Any sanitizer report fails the run.
 #
 #   BUILD_DIR       sanitized build (default build-sanitize/; build/ stays the plain one)
 #   FUZZ_BUILD_DIR  fuzz build (default build-fuzz/)
 #   FUZZ_SECONDS    fuzzing time per target, 0 to skip fuzzing (default 60)
+#   PACKAGE_BUILD_DIR  plain build for the package check (default build-package/)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build-sanitize}
@@ -15,7 +17,7 @@ fuzz_seconds=${FUZZ_SECONDS:-60}
 jobs=$(nproc)
 start=$(date +%s)
 
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" --test
 
 # Reports go to files as well as failing the process, so that one from a child
 # process whose output a test does not show still fails the run.
@@ -38,7 +40,8 @@ echo "== Sanitized build in $build"
 # -O1 is the usual level for the sanitizers and builds a third faster than -O2;
 # -g1 keeps file and line in their reports. The benchmarks run in plain builds
 # only, so this one skips them.
-BUILD_DIR=$build "$here/scripts/build.sh" -DTUNEBOOK_SANITIZE=ON -DTUNEBOOK_BUILD_BENCH=OFF \
+BUILD_DIR=$build "$here/scripts/build.sh" -DTUNEBOOK_SANITIZE=ON -DTUNEBOOK_BUILD_TESTS=ON \
+  -DTUNEBOOK_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 
 # The fuzz build (clang, the core and the targets only) runs beside the tests,
@@ -58,6 +61,11 @@ wait "$fuzz_build_pid" || fuzz_status=$?
 check_reports
 [ "$status" -eq 0 ] || exit "$status"
 echo "== Tests passed under the sanitizers after $(($(date +%s) - start)) s"
+
+# Not sanitized: the package is what a user installs. The sanitizers' options
+# would only reach its child processes.
+env -u ASAN_OPTIONS -u UBSAN_OPTIONS -u LSAN_OPTIONS \
+  BUILD_DIR="${PACKAGE_BUILD_DIR:-$here/build-package}" "$here/scripts/package-test.sh"
 
 echo "== Fuzz build in $fuzz_build"
 if [ "$fuzz_status" -ne 0 ]; then

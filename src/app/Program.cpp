@@ -8,17 +8,23 @@
 #include "app/ProgramSession.h"
 #include "app/SignalWatcher.h"
 #include "app/TestUtcClock.h"
+#include "app/Translations.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtMessageResponder.h"
 
-int RunProgram(QApplication& app) {
+int RunProgram(QApplication& app) { return RunProgram(app, QString()); }
+
+int RunProgram(QApplication& app, const QString& folderOption) {
     QCoreApplication::setApplicationName(QStringLiteral("tunebook"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TUNEBOOK_VERSION));
+    InstallTranslations(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tunebook.Tunebook"));
 
     // Watching from the very start, so a signal that comes early still ends
     // through the shutdown (it is read once the event loop runs).
     SignalWatcher watcher;
-    const ProgramFolderChoice folder = ResolveProgramFolder();
+    const ProgramFolderChoice folder =
+        folderOption.isEmpty() ? ResolveProgramFolder() : ProgramFolderChoice{folderOption, {}};
     // Made before the window; its boxes stand over the window once there is one.
     QtMessageResponder messages;
     ProgramSession session(folder.folder, messages);

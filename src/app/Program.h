@@ -1,7 +1,10 @@
 #pragma once
 
 class QApplication;
+class QString;
 
 // The whole program once the application object exists: start-up, the window's
-// event loop, shutdown. Returns the process's exit code.
+// event loop, shutdown. folder, when given (--folder), is the program folder
+// instead of the executable's or the per-user one. Returns the exit code.
+int RunProgram(QApplication& app, const QString& folder);
 int RunProgram(QApplication& app);

@@ -1,26 +1,30 @@
 #include "model/ListColumns.h"
 
+#include <QCoreApplication>
+
 namespace {
 
+// The captions are also the CSV header's column names, so they stay English
+// here; only the header on screen shows them translated (StationList).
 QVector<ColumnSpec> makeColumns(ListKind kind) {
     switch (kind) {
         case ListKind::DRM:
-            return {{"PROG", "Programme", 5.0},
-                    {"FREQ", "Frequency(kHz)", 5.0},
-                    {"TIME", "Time(UTC)", 5.0},
-                    {"TARG", "Target", 3.0}};
+            return {{"PROG", QT_TRANSLATE_NOOP("ListColumns", "Programme"), 5.0},
+                    {"FREQ", QT_TRANSLATE_NOOP("ListColumns", "Frequency(kHz)"), 5.0},
+                    {"TIME", QT_TRANSLATE_NOOP("ListColumns", "Time(UTC)"), 5.0},
+                    {"TARG", QT_TRANSLATE_NOOP("ListColumns", "Target"), 3.0}};
         case ListKind::AM:
-            return {{"PROG", "Programme", 3.1},
-                    {"FREQ", "Frequency(kHz)", 3.1},
-                    {"BAND", "Band", 3.1}};
+            return {{"PROG", QT_TRANSLATE_NOOP("ListColumns", "Programme"), 3.1},
+                    {"FREQ", QT_TRANSLATE_NOOP("ListColumns", "Frequency(kHz)"), 3.1},
+                    {"BAND", QT_TRANSLATE_NOOP("ListColumns", "Band"), 3.1}};
         case ListKind::FM:
-            return {{"PROG", "Programme", 3.1},
-                    {"FREQ", "Frequency(MHz)", 3.1},
-                    {"BAND", "Band", 3.1}};
+            return {{"PROG", QT_TRANSLATE_NOOP("ListColumns", "Programme"), 3.1},
+                    {"FREQ", QT_TRANSLATE_NOOP("ListColumns", "Frequency(MHz)"), 3.1},
+                    {"BAND", QT_TRANSLATE_NOOP("ListColumns", "Band"), 3.1}};
         case ListKind::Favourite:
-            return {{"PROG", "Programme", 3.1},
-                    {"FREQ", "Frequency", 3.1},
-                    {"SYST", "System", 3.1}};
+            return {{"PROG", QT_TRANSLATE_NOOP("ListColumns", "Programme"), 3.1},
+                    {"FREQ", QT_TRANSLATE_NOOP("ListColumns", "Frequency"), 3.1},
+                    {"SYST", QT_TRANSLATE_NOOP("ListColumns", "System"), 3.1}};
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "model/StationList.h"
 
+#include <QCoreApplication>
+
 #include "model/ListColumns.h"
 
 namespace {
@@ -194,7 +196,8 @@ QVariant StationList::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     const ColumnSpec& column = ListColumns(m_kind).at(section);
-    if (role == Qt::DisplayRole) return column.caption;
+    if (role == Qt::DisplayRole)
+        return QCoreApplication::translate("ListColumns", column.caption.toUtf8().constData());
     if (role == ColumnKeyRole) return column.key;
     if (role == Qt::TextAlignmentRole) return columnAlignment(m_kind, section);
     return {};

@@ -52,10 +52,14 @@ std::vector<int> ranksOf(const std::vector<Key>& keys) {
 
 // "Mon Tue Wed Thu Fri" for the days of a mask.
 QString dayNames(std::uint8_t mask) {
-    static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("ScheduleBrowser", "Sun"), QT_TRANSLATE_NOOP("ScheduleBrowser", "Mon"),
+        QT_TRANSLATE_NOOP("ScheduleBrowser", "Tue"), QT_TRANSLATE_NOOP("ScheduleBrowser", "Wed"),
+        QT_TRANSLATE_NOOP("ScheduleBrowser", "Thu"), QT_TRANSLATE_NOOP("ScheduleBrowser", "Fri"),
+        QT_TRANSLATE_NOOP("ScheduleBrowser", "Sat")};
     QStringList on;
     for (int day = 0; day < 7; ++day)
-        if (mask & (1u << day)) on << QLatin1String(names[day]);
+        if (mask & (1u << day)) on << QCoreApplication::translate("ScheduleBrowser", names[day]);
     return on.isEmpty() ? QCoreApplication::translate("ScheduleTableModel", "No day")
                         : on.join(u' ');
 }
@@ -78,9 +82,18 @@ QString powerText(QStringView power) {
     return number ? power.trimmed().toString() + QStringLiteral(" kW") : power.toString();
 }
 
-const char* const Headers[] = {"On air",     "Programme", "Frequency (kHz)", "Start (UTC)",
-                               "Stop (UTC)", "Days",      "Target",          "Language",
-                               "Site",       "Country",   "Power",           "Refused"};
+const char* const Headers[] = {QT_TRANSLATE_NOOP("ScheduleTableModel", "On air"),
+                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Programme"),
+                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Frequency (kHz)"),
+                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Start (UTC)"),
+                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Stop (UTC)"),
+                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Days"),
+                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Target"),
+                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Language"),
+                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Site"),
+                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Country"),
+                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Power"),
+                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Refused")};
 static_assert(std::size(Headers) == ScheduleTableModel::ColumnCount);
 
 }  // namespace
@@ -306,5 +319,5 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromLatin1(Headers[section]);
+    return QCoreApplication::translate("ScheduleTableModel", Headers[section]);
 }

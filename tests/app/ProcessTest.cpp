@@ -193,3 +193,124 @@ TEST_F(ProcessTest, ASecondStartOnAFullDiskEndsAtOnce) {
         EXPECT_EQ(ReadBytes(volume.filePath(QStringLiteral("List.ini"))), EmptyListFile);
     }
 }
+
+namespace {
+
+struct CommandLineCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    const char* stdoutHolds;  // empty: nothing on standard output
+    const char* stderrHolds;  // empty: nothing on standard error
+};
+
+}  // namespace
+
+// Answered without a display and without touching the program folder.
+TEST_F(ProcessTest, CommandLineIsAnsweredWithoutAWindow) {
+    WriteBytes(path(QStringLiteral("plain-file")), "x");
+    const CommandLineCase cases[] = {
+        {"version", {QStringLiteral("--version")}, 0, "tunebook " TUNEBOOK_VERSION "\n", ""},
+        {"short version", {QStringLiteral("-v")}, 0, "tunebook " TUNEBOOK_VERSION "\n", ""},
+        {"help", {QStringLiteral("--help")}, 0, "--folder <DIR>", ""},
+        {"short help", {QStringLiteral("-h")}, 0, "--version", ""},
+        {"unknown option", {QStringLiteral("--bogus")}, 2, "", "Unknown option 'bogus'"},
+        {"unknown short option", {QStringLiteral("-x")}, 2, "", "Unknown option 'x'"},
+        {"stray argument", {QStringLiteral("List.ini")}, 2, "", "Unexpected argument: List.ini"},
+        {"folder without value",
+         {QStringLiteral("--folder")},
+         2,
+         "",
+         "Missing value after '--folder'"},
+        {"folder is a file",
+         {QStringLiteral("--folder"), path(QStringLiteral("plain-file"))},
+         2,
+         "",
+         "Not a folder: "},
+        {"folder below a file",
+         {QStringLiteral("--folder"), path(QStringLiteral("plain-file/lists"))},
+         2,
+         "",
+         "Cannot create the folder "},
+    };
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    for (const CommandLineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        process.setProcessEnvironment(env);
+        process.start(exe, c.arguments);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.exitCode);
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        // The version is the whole line; the rest need only hold their text.
+        if (c.arguments.constFirst().startsWith(QStringLiteral("-v")) ||
+            c.arguments.constFirst() == QStringLiteral("--version")) {
+            EXPECT_EQ(out, QString::fromUtf8(c.stdoutHolds));
+        } else if (*c.stdoutHolds) {
+            EXPECT_TRUE(out.contains(QString::fromUtf8(c.stdoutHolds))) << out.toStdString();
+        } else {
+            EXPECT_EQ(out, QString());
+        }
+        if (*c.stderrHolds) {
+            EXPECT_TRUE(err.contains(QString::fromUtf8(c.stderrHolds))) << err.toStdString();
+        } else {
+            EXPECT_EQ(err, QString());
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    }
+}
+
+// The help in the locale's language: LANG alone is enough, LC_ALL outranks it.
+TEST_F(ProcessTest, HelpFollowsTheLocale) {
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        const char* firstWord;
+    };
+    for (const Case& c :
+         {Case{"", "de_DE.UTF-8", "Aufruf:"}, Case{"C.UTF-8", "de_DE.UTF-8", "Usage:"},
+          Case{"", "C", "Usage:"}, Case{"", "en_GB.UTF-8", "Usage:"}}) {
+        SCOPED_TRACE(std::string(c.lcAll) + " " + c.lang);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LC_ALL"})
+            env.remove(QString::fromLatin1(name));
+        if (*c.lcAll) env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.lcAll));
+        env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        process.setProcessEnvironment(env);
+        process.start(exe, {QStringLiteral("--help")});
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_TRUE(process.readAllStandardOutput().startsWith(c.firstWord));
+    }
+}
+
+// --folder: the lists live in the folder named, made if missing; the
+// executable's own folder is left alone.
+TEST_F(ProcessTest, FolderOptionChoosesTheProgramFolder) {
+    const QString chosen = path(QStringLiteral("chosen/lists"));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(exe, {QStringLiteral("--folder"), chosen});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const auto inChosen = [&](const char* name) {
+        return QDir(chosen).filePath(QString::fromLatin1(name));
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        return ReadBytes(inChosen("User.ini")).startsWith("\xFF\xFE") &&
+               ReadBytes(QDir(chosen).filePath(SingleInstance::lockFileName()))
+                   .startsWith(QByteArray::number(process.processId()) + '\n');
+    }));
+    terminate(process);
+    EXPECT_EQ(ReadBytes(inChosen("List.ini")), EmptyListFile);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("List.ini"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("User.ini"))));
+}

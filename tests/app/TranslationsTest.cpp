@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "app/Translations.h"
+#include "model/StationBook.h"
+#include "support/widgets/TestWindow.h"
+
+namespace {
+
+struct TsMessage {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;  // "unfinished", "obsolete", "vanished" or empty
+};
+
+QList<TsMessage> readTs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    QList<TsMessage> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            messages.append({context, {}, {}, {}});
+        } else if (xml.name() == u"source" && !messages.isEmpty()) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == u"translation" && !messages.isEmpty()) {
+            messages.last().type = xml.attributes().value(QStringLiteral("type")).toString();
+            messages.last().translation = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+QSet<QString> keysOf(const QList<TsMessage>& messages) {
+    QSet<QString> keys;
+    for (const TsMessage& m : messages) keys.insert(m.context + u'\x1f' + m.source);
+    return keys;
+}
+
+const QString GermanTs = QStringLiteral(TUNEBOOK_SOURCE_DIR "/translations/tunebook_de.ts");
+
+// The %1, %2, ... a text fills in, in number order.
+QStringList placeholders(const QString& text) {
+    QStringList found;
+    for (const auto& match : QRegularExpression(QStringLiteral("%\\d+")).globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+// How many mnemonics (&x, not &&) a text holds.
+qsizetype mnemonics(const QString& text) {
+    return QString(text).remove(QStringLiteral("&&")).count(u'&');
+}
+
+}  // namespace
+
+TEST(TranslationFile, EveryEntryIsFinishedAndFitsItsSource) {
+    const QList<TsMessage> messages = readTs(GermanTs);
+    ASSERT_FALSE(messages.isEmpty());
+    for (const TsMessage& m : messages) {
+        SCOPED_TRACE((m.context + u' ' + m.source).toStdString());
+        EXPECT_EQ(m.type.toStdString(), "");
+        EXPECT_FALSE(m.translation.isEmpty());
+        EXPECT_EQ(placeholders(m.translation), placeholders(m.source));
+        EXPECT_EQ(mnemonics(m.translation), mnemonics(m.source));
+        EXPECT_EQ(m.translation.count(u'\n'), m.source.count(u'\n'));
+    }
+}
+
+// lupdate over today's source: a text added without its translation, or one
+// whose source text changed, fails here until scripts/update-translations.sh
+// and a translator have brought the .ts up to date.
+TEST(TranslationFile, HoldsExactlyTheTextsOfTheSource) {
+    QTemporaryDir scratch;
+    const QString fresh = QDir(scratch.path()).filePath(QStringLiteral("fresh_de.ts"));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(TUNEBOOK_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                   QStringLiteral(TUNEBOOK_SOURCE_DIR "/src"), QStringLiteral("-ts"), fresh});
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    const QSet<QString> source = keysOf(readTs(fresh));
+    const QSet<QString> translated = keysOf(readTs(GermanTs));
+    ASSERT_GT(source.size(), 200);
+    for (const QString& key : source - translated)
+        ADD_FAILURE() << "not in the translation: "
+                      << QString(key).replace(u'\x1f', u' ').toStdString();
+    for (const QString& key : translated - source)
+        ADD_FAILURE() << "no longer in the source: "
+                      << QString(key).replace(u'\x1f', u' ').toStdString();
+}
+
+namespace {
+
+// Each test leaves the application as it found it: without translators.
+class MenuLanguage : public testing::Test {
+protected:
+    void TearDown() override { qDeleteAll(qApp->findChildren<QTranslator*>()); }
+};
+
+const QStringList EnglishTitles = {QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                   QStringLiteral("&Schedule"), QStringLiteral("&Help")};
+const QStringList GermanTitles = {QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
+                                  QStringLiteral("&Sendeplan"), QStringLiteral("&Hilfe")};
+
+// The menu bar's titles exactly; every item of the menus the German
+// translation of its text, or (English) the source text itself.
+void expectMenus(bool german) {
+    QSet<QString> sources, translations;
+    for (const TsMessage& m : readTs(GermanTs)) {
+        sources.insert(m.source);
+        translations.insert(m.translation);
+    }
+    StationBook book;
+    TestWindow window(book);
+    QStringList titles;
+    int items = 0;
+    for (QAction* title : window.menuBar()->actions()) {
+        titles << title->text();
+        for (QAction* item : title->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            ++items;
+            EXPECT_TRUE((german ? translations : sources).contains(item->text()))
+                << item->text().toStdString();
+        }
+    }
+    EXPECT_EQ(titles, german ? GermanTitles : EnglishTitles);
+    EXPECT_GE(items, 19);
+}
+
+}  // namespace
+
+TEST_F(MenuLanguage, FollowsTheLocaleGiven) {
+    struct Case {
+        QLocale locale;
+        bool german;
+    };
+    for (const Case& c :
+         {Case{QLocale(QLocale::German, QLocale::Germany), true},
+          Case{QLocale(QLocale::German, QLocale::Austria), true}, Case{QLocale::c(), false},
+          Case{QLocale(QLocale::English, QLocale::UnitedStates), false},
+          Case{QLocale(QLocale::French, QLocale::France), false}}) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        InstallTranslations(*qApp, c.locale);
+        expectMenus(c.german);
+        qDeleteAll(qApp->findChildren<QTranslator*>());
+    }
+}
+
+// Run by CTest with LANG or LC_ALL set (tests/CMakeLists.txt): the locale of
+// the environment picks the language.
+TEST_F(MenuLanguage, FollowsTheSystemLocale) {
+    const QByteArray expected = qgetenv("TUNEBOOK_EXPECTED_LANGUAGE");
+    if (expected.isEmpty()) GTEST_SKIP() << "run with a locale of its own by CTest";
+    InstallTranslations(*qApp);
+    expectMenus(expected == "de");
+}

@@ -1,0 +1,1358 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AddDialog</name>
+    <message>
+        <source>up to 10 characters</source>
+        <translation>bis zu 10 Zeichen</translation>
+    </message>
+    <message>
+        <source>At most 10 characters; a longer text is cut to 10</source>
+        <translation>Höchstens 10 Zeichen; ein längerer Text wird auf 10 gekürzt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Programme:</source>
+        <translation>Programm:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenz:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Zielgebiet:</translation>
+    </message>
+    <message>
+        <source>Start Time(UTC):</source>
+        <translation>Beginn (UTC):</translation>
+    </message>
+    <message>
+        <source>StopTime(UTC):</source>
+        <translation>Ende (UTC):</translation>
+    </message>
+</context>
+<context>
+    <name>AddRecordRules</name>
+    <message>
+        <source>Start Time(UTC): </source>
+        <translation>Beginn (UTC): </translation>
+    </message>
+    <message>
+        <source>Stop Time(UTC): </source>
+        <translation>Ende (UTC): </translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>The file holds %1 bytes instead of %2</source>
+        <translation>Die Datei enthält %1 Bytes statt %2</translation>
+    </message>
+</context>
+<context>
+    <name>CellEditing</name>
+    <message>
+        <source>Edit row %1 of %2</source>
+        <translation>Zeile %1 von %2 bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CommandActions</name>
+    <message>
+        <source>Edit(&amp;E)</source>
+        <translation>Bearbeiten(&amp;E)</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete(&amp;D)</source>
+        <translation>Löschen(&amp;D)</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Add New Record(&amp;N)</source>
+        <translation>Neuer Eintrag(&amp;N)</translation>
+    </message>
+    <message>
+        <source>add a record</source>
+        <translation>einen Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Add To Favourite(&amp;A)</source>
+        <translation>Zu Favoriten hinzufügen(&amp;A)</translation>
+    </message>
+    <message>
+        <source>add to favourites</source>
+        <translation>zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Sync From Internet(&amp;I)</source>
+        <translation>Aus dem Internet abgleichen(&amp;I)</translation>
+    </message>
+    <message>
+        <source>sync the DRM list from the internet</source>
+        <translation>die DRM-Liste aus dem Internet abgleichen</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Abgleich</translation>
+    </message>
+    <message>
+        <source>Load From Receiver(&amp;L)</source>
+        <translation>Vom Empfänger laden(&amp;L)</translation>
+    </message>
+    <message>
+        <source>load from the receiver</source>
+        <translation>vom Empfänger laden</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save To Receiver(&amp;S)</source>
+        <translation>Auf dem Empfänger speichern(&amp;S)</translation>
+    </message>
+    <message>
+        <source>save to the receiver</source>
+        <translation>auf dem Empfänger speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete All Record</source>
+        <translation>Alle Einträge löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Export List...</source>
+        <translation>Liste &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export All &amp;Lists...</source>
+        <translation>&amp;Alle Listen exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup...</source>
+        <translation>Sicherung &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Mouse</source>
+        <translation>&amp;Tasten und Maus</translation>
+    </message>
+    <message>
+        <source>&amp;About Tunebook</source>
+        <translation>&amp;Über Tunebook</translation>
+    </message>
+    <message>
+        <source>&amp;Browse Schedule…</source>
+        <translation>Sendeplan &amp;durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sendeplan</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.
+</source>
+        <translation>„%1 --help“ zeigt die Optionen.
+</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Keep the station lists, config.ini and backups/ in DIR instead of the usual program folder.</source>
+        <translation>Die Senderlisten, config.ini und backups/ in DIR statt im üblichen Programmordner halten.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>Not a folder: %1</source>
+        <translation>Kein Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Edit the station lists of the Veltro-60 DRM/AM/FM receiver.
+</source>
+        <translation>Aufruf: %1 [Optionen]
+Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTexts</name>
+    <message>
+        <source>Can&apos;t write file: %1!%2</source>
+        <translation>Datei kann nicht geschrieben werden: %1!%2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file: %1!%2</source>
+        <translation>Datei kann nicht gelesen werden: %1!%2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy file: %1!%2</source>
+        <translation>Datei kann nicht kopiert werden: %1!%2</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>Frequency: Please input the number followed by &quot;%1&quot;</source>
+        <translation>Frequenz: Bitte die Zahl gefolgt von „%1“ eingeben</translation>
+    </message>
+    <message>
+        <source>The file is empty</source>
+        <translation>Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>The first line is not UTF-8 text</source>
+        <translation>Die erste Zeile ist kein UTF-8-Text</translation>
+    </message>
+</context>
+<context>
+    <name>CsvTime</name>
+    <message>
+        <source>Start Time(UTC): </source>
+        <translation>Beginn (UTC): </translation>
+    </message>
+    <message>
+        <source>Stop Time(UTC): </source>
+        <translation>Ende (UTC): </translation>
+    </message>
+</context>
+<context>
+    <name>DeleteRows</name>
+    <message>
+        <source>No List</source>
+        <translation>Keine Liste</translation>
+    </message>
+    <message>
+        <source>Delete all List</source>
+        <translation>Ganze Liste löschen</translation>
+    </message>
+    <message>
+        <source>All list will be deleted and can&apos;t be recovered</source>
+        <translation>Die ganze Liste wird gelöscht und kann nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>
+(the %1 rows the find hides are deleted too)</source>
+        <translation>
+(die %1 Zeilen, die die Suche ausblendet, werden mitgelöscht)</translation>
+    </message>
+    <message>
+        <source>Delete 1 row from %1</source>
+        <translation>1 Zeile aus %1 löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 rows from %2</source>
+        <translation>%1 Zeilen aus %2 löschen</translation>
+    </message>
+    <message>
+        <source>Delete all rows of %1</source>
+        <translation>Alle Zeilen von %1 löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRules</name>
+    <message>
+        <source>Programme: </source>
+        <translation>Programm: </translation>
+    </message>
+    <message>
+        <source>Frequency: </source>
+        <translation>Frequenz: </translation>
+    </message>
+    <message>
+        <source>Target: </source>
+        <translation>Zielgebiet: </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadProgressDialog</name>
+    <message>
+        <source>Sync From Internet</source>
+        <translation>Aus dem Internet abgleichen</translation>
+    </message>
+    <message>
+        <source>Downloading the DRM schedule from %1...
+%2 bytes received
+%3 elapsed (at most %4)</source>
+        <translation>Der DRM-Sendeplan wird von %1 geladen...
+%2 Bytes empfangen
+%3 vergangen (höchstens %4)</translation>
+    </message>
+    <message>
+        <source>the schedule service</source>
+        <translation>dem Sendeplan-Dienst</translation>
+    </message>
+</context>
+<context>
+    <name>FieldRules</name>
+    <message>
+        <source>Input can&apos;t be all space</source>
+        <translation>Die Eingabe darf nicht nur aus Leerzeichen bestehen</translation>
+    </message>
+    <message>
+        <source>Please input (0-9)</source>
+        <translation>Bitte (0-9) eingeben</translation>
+    </message>
+    <message>
+        <source>Please input zero to nine</source>
+        <translation>Bitte null bis neun eingeben</translation>
+    </message>
+    <message>
+        <source>Out of range: (150--30000) kHz</source>
+        <translation>Außerhalb des Bereichs: (150--30000) kHz</translation>
+    </message>
+    <message>
+        <source>Out of range: (87.0-108.0) MHz!</source>
+        <translation>Außerhalb des Bereichs: (87.0-108.0) MHz!</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Why it was not added</source>
+        <translation>Warum er nicht übernommen wurde</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Datensatz</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Datensätze</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 refused</source>
+        <translation>%1 übernommen, %2 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Import - %1</source>
+        <translation>Import - %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the whole report (%1)</source>
+        <translation>Den ganzen Bericht kopieren (%1)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KeysAndMouseWindow</name>
+    <message>
+        <source>Enter, double-click</source>
+        <translation>Eingabetaste, Doppelklick</translation>
+    </message>
+    <message>
+        <source>edit the cell under the pointer</source>
+        <translation>die Zelle unter dem Mauszeiger bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>delete the selected rows</source>
+        <translation>die ausgewählten Zeilen löschen</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Right button, Shift+F10, Menu key</source>
+        <translation>Rechte Maustaste, Umschalt+F10, Menütaste</translation>
+    </message>
+    <message>
+        <source>the command menu</source>
+        <translation>das Befehlsmenü</translation>
+    </message>
+    <message>
+        <source>A click on a column header</source>
+        <translation>Ein Klick auf einen Spaltenkopf</translation>
+    </message>
+    <message>
+        <source>sorts the list by it</source>
+        <translation>sortiert die Liste nach der Spalte</translation>
+    </message>
+    <message>
+        <source>Keys and Mouse</source>
+        <translation>Tasten und Maus</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Was sie bewirkt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>On a list:</source>
+        <translation>In einer Liste:</translation>
+    </message>
+    <message>
+        <source>All times are UTC.</source>
+        <translation>Alle Zeiten sind UTC.</translation>
+    </message>
+</context>
+<context>
+    <name>ListColumns</name>
+    <message>
+        <source>Programme</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Frequency(kHz)</source>
+        <translation>Frequenz(kHz)</translation>
+    </message>
+    <message>
+        <source>Time(UTC)</source>
+        <translation>Zeit(UTC)</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielgebiet</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Frequency(MHz)</source>
+        <translation>Frequenz(MHz)</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Add 1 row to %1</source>
+        <translation>1 Zeile zu %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add %1 rows to %2</source>
+        <translation>%1 Zeilen zu %2 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Load From Receiver</source>
+        <translation>Vom Empfänger laden</translation>
+    </message>
+    <message>
+        <source>Sort %1 by %2</source>
+        <translation>%1 nach %2 sortieren</translation>
+    </message>
+</context>
+<context>
+    <name>ListCsv</name>
+    <message>
+        <source>The column &quot;%1&quot; is named twice in the first line</source>
+        <translation>Die Spalte „%1“ wird in der ersten Zeile zweimal genannt</translation>
+    </message>
+    <message>
+        <source>The first line does not name the columns of the list: %1</source>
+        <translation>Die erste Zeile nennt nicht die Spalten der Liste: %1</translation>
+    </message>
+    <message>
+        <source>The first line lacks the column %1</source>
+        <translation>In der ersten Zeile fehlt die Spalte %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListFileCommands</name>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>All four lists exported to %1</source>
+        <translation>Alle vier Listen nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>Import %1 rows from %2 into %3</source>
+        <translation>%1 Zeilen aus %2 in %3 importieren</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Unlesbar</translation>
+    </message>
+    <message>
+        <source>Restore the backup of %1</source>
+        <translation>Die Sicherung vom %1 wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>ListFinder</name>
+    <message>
+        <source>%1 of %2 shown</source>
+        <translation>%1 von %2 angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>ListKind</name>
+    <message>
+        <source>DRM List</source>
+        <translation>DRM-Liste</translation>
+    </message>
+    <message>
+        <source>AM List</source>
+        <translation>AM-Liste</translation>
+    </message>
+    <message>
+        <source>FM List</source>
+        <translation>FM-Liste</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>ListTotal</name>
+    <message>
+        <source>Total Number Of %1 List: %2</source>
+        <translation>Anzahl der Einträge in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>%1 UTC</source>
+        <translation>%1 UTC</translation>
+    </message>
+    <message>
+        <source>Coordinated Universal Time, as in the lists</source>
+        <translation>Koordinierte Weltzeit, wie in den Listen</translation>
+    </message>
+    <message>
+        <source>Press &apos;Delete&apos; Key To Delete </source>
+        <translation>Zum Löschen die Taste „Entf“ drücken </translation>
+    </message>
+    <message>
+        <source>%1 — Ctrl+Z takes it back</source>
+        <translation>%1 — Strg+Z nimmt es zurück</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Schedule</source>
+        <translation>&amp;Sendeplan</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>About Tunebook</source>
+        <translation>Über Tunebook</translation>
+    </message>
+    <message>
+        <source>Tunebook %1
+Station lists for the Veltro-60 DRM/AM/FM receiver.</source>
+        <translation>Tunebook %1
+Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export List</source>
+        <translation>Liste exportieren</translation>
+    </message>
+    <message>
+        <source>Export All Lists</source>
+        <translation>Alle Listen exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>OutsideFile</name>
+    <message>
+        <source>The file is a FIFO</source>
+        <translation>Die Datei ist ein FIFO</translation>
+    </message>
+    <message>
+        <source>The file is a device</source>
+        <translation>Die Datei ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>The file is a folder</source>
+        <translation>Die Datei ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>The file is a socket</source>
+        <translation>Die Datei ist ein Socket</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link</source>
+        <translation>Die Datei ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>Die Datei ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB</source>
+        <translation>Die Datei ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 KiB</source>
+        <translation>Die Datei ist größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes</source>
+        <translation>Die Datei ist größer als %1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>The folder %1 cannot be written, and its station lists could not be copied to %2 (%3: %4). The lists are read from %1, but changes to them cannot be kept there.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden, und seine Senderlisten konnten nicht nach %2 kopiert werden (%3: %4). Die Listen werden aus %1 gelesen, aber Änderungen können dort nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written, so the station lists now live in %2. The lists found in %1 (%3) were copied there.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden, daher liegen die Senderlisten jetzt in %2. Die in %1 gefundenen Listen (%3) wurden dorthin kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSession</name>
+    <message>
+        <source>An old lock file (%1) that no running Tunebook held was cleared</source>
+        <translation>Eine alte Sperrdatei (%1), die kein laufendes Tunebook hielt, wurde entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageResponder</name>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverBackup</name>
+    <message>
+        <source>The backup is a symbolic link</source>
+        <translation>Die Sicherung ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>The backup is a FIFO</source>
+        <translation>Die Sicherung ist ein FIFO</translation>
+    </message>
+    <message>
+        <source>The backup is a device</source>
+        <translation>Die Sicherung ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>The backup is a socket</source>
+        <translation>Die Sicherung ist ein Socket</translation>
+    </message>
+    <message>
+        <source>The backup is a file, not a folder</source>
+        <translation>Die Sicherung ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>The backup is not a folder</source>
+        <translation>Die Sicherung ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>The backups folder is a symbolic link</source>
+        <translation>Der Ordner backups ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>The backups folder is not a folder</source>
+        <translation>Der Ordner backups ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>The backup folder could not be created</source>
+        <translation>Der Sicherungsordner konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverFilesLoad</name>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>The file could not be converted</source>
+        <translation>Die Datei konnte nicht umgewandelt werden</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverLink</name>
+    <message>
+        <source>It is a symbolic link; links on the receiver are never followed</source>
+        <translation>Sie ist eine symbolische Verknüpfung; Verknüpfungen auf dem Empfänger werden nie verfolgt</translation>
+    </message>
+    <message>
+        <source>Not enough free space on the receiver (%1 bytes needed, %2 bytes free)</source>
+        <translation>Nicht genug freier Platz auf dem Empfänger (%1 Bytes nötig, %2 Bytes frei)</translation>
+    </message>
+    <message>
+        <source>The file read back from the receiver differs from the one written</source>
+        <translation>Die vom Empfänger zurückgelesene Datei weicht von der geschriebenen ab</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>This backup holds neither List.ini nor User.ini.</source>
+        <translation>Diese Sicherung enthält weder List.ini noch User.ini.</translation>
+    </message>
+    <message>
+        <source>This backup holds no List.ini.</source>
+        <translation>Diese Sicherung enthält keine List.ini.</translation>
+    </message>
+    <message>
+        <source>This backup holds no User.ini.</source>
+        <translation>Diese Sicherung enthält keine User.ini.</translation>
+    </message>
+    <message>
+        <source>%1 UTC</source>
+        <translation>%1 UTC</translation>
+    </message>
+    <message>
+        <source>Restore a backup</source>
+        <translation>Eine Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Saved (local time)</source>
+        <translation>Gespeichert (Ortszeit)</translation>
+    </message>
+    <message>
+        <source>Saved (UTC)</source>
+        <translation>Gespeichert (UTC)</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleBrowser</name>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Open a schedule file or download the schedule</source>
+        <translation>Eine Sendeplan-Datei öffnen oder den Sendeplan herunterladen</translation>
+    </message>
+    <message>
+        <source>%1: %2 entries, %3 shown, %4 on air</source>
+        <translation>%1: %2 Einträge, %3 angezeigt, %4 auf Sendung</translation>
+    </message>
+    <message>
+        <source>, %1 left out by Sync From Internet</source>
+        <translation>, %1 vom Abgleich aus dem Internet ausgelassen</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleBrowserMessages</name>
+    <message>
+        <source>runs over midnight</source>
+        <translation>läuft über Mitternacht</translation>
+    </message>
+    <message>
+        <source>run over midnight</source>
+        <translation>laufen über Mitternacht</translation>
+    </message>
+    <message>
+        <source>has a bad time</source>
+        <translation>hat eine ungültige Zeit</translation>
+    </message>
+    <message>
+        <source>have a bad time</source>
+        <translation>haben eine ungültige Zeit</translation>
+    </message>
+    <message>
+        <source>has a bad frequency</source>
+        <translation>hat eine ungültige Frequenz</translation>
+    </message>
+    <message>
+        <source>have a bad frequency</source>
+        <translation>haben eine ungültige Frequenz</translation>
+    </message>
+    <message>
+        <source>starts and stops at the same time</source>
+        <translation>beginnt und endet zur selben Zeit</translation>
+    </message>
+    <message>
+        <source>start and stop at the same time</source>
+        <translation>beginnen und enden zur selben Zeit</translation>
+    </message>
+    <message>
+        <source>is incomplete</source>
+        <translation>ist unvollständig</translation>
+    </message>
+    <message>
+        <source>are incomplete</source>
+        <translation>sind unvollständig</translation>
+    </message>
+    <message>
+        <source>did not fit into the list</source>
+        <translation>passte nicht mehr in die Liste</translation>
+    </message>
+    <message>
+        <source>was</source>
+        <translation>ist</translation>
+    </message>
+    <message>
+        <source>were</source>
+        <translation>sind</translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3 %4</source>
+        <translation>%1 %2 und %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 (%4)</source>
+        <translation>%1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 station</source>
+        <translation>%1 Sender</translation>
+    </message>
+    <message>
+        <source>%1 stations</source>
+        <translation>%1 Sender</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 — Browse Schedule shows them</source>
+        <translation>%1 — „Sendeplan durchsuchen“ zeigt sie</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The DRM list now holds %1</source>
+        <translation>Die DRM-Liste enthält jetzt %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 over midnight and went in as two</source>
+        <translation>%1 %2 über Mitternacht (je als zwei Einträge aufgenommen)</translation>
+    </message>
+    <message>
+        <source>runs</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>run</source>
+        <translation>laufen</translation>
+    </message>
+    <message>
+        <source>%1 %2 already in the list</source>
+        <translation>%1 %2 schon in der Liste</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 did not fit into the list</source>
+        <translation>%1 passten nicht mehr in die Liste</translation>
+    </message>
+    <message>
+        <source>Cannot open the schedule file %1!%2</source>
+        <translation>Die Sendeplan-Datei %1 kann nicht geöffnet werden!%2</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleChoiceCommands</name>
+    <message>
+        <source>The DRM list was kept: no chosen entry gives a station</source>
+        <translation>Die DRM-Liste blieb, wie sie war: kein gewählter Eintrag ergibt einen Sender</translation>
+    </message>
+    <message>
+        <source>Replace DRM List with 1 station from the schedule</source>
+        <translation>DRM-Liste durch 1 Sender aus dem Sendeplan ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace DRM List with %1 stations from the schedule</source>
+        <translation>DRM-Liste durch %1 Sender aus dem Sendeplan ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEntry</name>
+    <message>
+        <source>incomplete entry</source>
+        <translation>unvollständiger Eintrag</translation>
+    </message>
+    <message>
+        <source>bad frequency</source>
+        <translation>ungültige Frequenz</translation>
+    </message>
+    <message>
+        <source>bad time</source>
+        <translation>ungültige Zeit</translation>
+    </message>
+    <message>
+        <source>starts and stops at the same time</source>
+        <translation>beginnt und endet zur selben Zeit</translation>
+    </message>
+    <message>
+        <source>runs over midnight</source>
+        <translation>läuft über Mitternacht</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTableModel</name>
+    <message>
+        <source>No day</source>
+        <translation>Kein Tag</translation>
+    </message>
+    <message>
+        <source>On air now</source>
+        <translation>Jetzt auf Sendung</translation>
+    </message>
+    <message>
+        <source>Sync From Internet leaves this entry out: </source>
+        <translation>Der Abgleich aus dem Internet lässt diesen Eintrag aus: </translation>
+    </message>
+    <message>
+        <source>On air</source>
+        <translation>Auf Sendung</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Frequency (kHz)</source>
+        <translation>Frequenz (kHz)</translation>
+    </message>
+    <message>
+        <source>Start (UTC)</source>
+        <translation>Beginn (UTC)</translation>
+    </message>
+    <message>
+        <source>Stop (UTC)</source>
+        <translation>Ende (UTC)</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielgebiet</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Abgelehnt</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWindow</name>
+    <message>
+        <source>Open Schedule</source>
+        <translation>Sendeplan öffnen</translation>
+    </message>
+    <message>
+        <source>Schedules (*.ini *.txt);;All files (*)</source>
+        <translation>Sendepläne (*.ini *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Browse Schedule</source>
+        <translation>Sendeplan durchsuchen</translation>
+    </message>
+    <message>
+        <source>All languages</source>
+        <translation>Alle Sprachen</translation>
+    </message>
+    <message>
+        <source>All targets</source>
+        <translation>Alle Zielgebiete</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Do&amp;wnload</source>
+        <translation>He&amp;runterladen</translation>
+    </message>
+    <message>
+        <source>Search all columns</source>
+        <translation>Alle Spalten durchsuchen</translation>
+    </message>
+    <message>
+        <source>All bands</source>
+        <translation>Alle Bänder</translation>
+    </message>
+    <message>
+        <source>On air &amp;now</source>
+        <translation>&amp;Jetzt auf Sendung</translation>
+    </message>
+    <message>
+        <source>&amp;Split broadcasts over midnight</source>
+        <translation>Sendungen über Mitternacht &amp;teilen</translation>
+    </message>
+    <message>
+        <source>&amp;Add to DRM List</source>
+        <translation>Zur DRM-Liste &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace DRM List</source>
+        <translation>DRM-Liste &amp;ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>StationListView</name>
+    <message>
+        <source>No row holds “%1”.</source>
+        <translation>Keine Zeile enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>No favourites yet.
+Select stations on another page and press Ctrl+A (Add To Favourite).</source>
+        <translation>Noch keine Favoriten.
+Sender auf einer anderen Seite auswählen und Strg+A drücken (Zu Favoriten hinzufügen).</translation>
+    </message>
+    <message>
+        <source>No stations yet.
+Connect the receiver and choose File &gt; Load From Receiver (Ctrl+L),
+or add a record with Ctrl+N.</source>
+        <translation>Noch keine Sender.
+Den Empfänger anschließen und Datei &gt; Vom Empfänger laden wählen (Strg+L),
+oder mit Strg+N einen Eintrag hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommand</name>
+    <message>
+        <source>Illegal file,sync failed</source>
+        <translation>Ungültige Datei, Abgleich fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The number of new station is: %1</source>
+        <translation>Anzahl der neuen Sender: %1</translation>
+    </message>
+    <message>
+        <source>No new station</source>
+        <translation>Kein neuer Sender</translation>
+    </message>
+    <message>
+        <source>Downloading,Please wait...</source>
+        <translation>Wird heruntergeladen, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Download failed,Please check the network</source>
+        <translation>Download fehlgeschlagen, bitte das Netzwerk prüfen</translation>
+    </message>
+    <message>
+        <source>Synchronizing,Please wait...</source>
+        <translation>Wird abgeglichen, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Sync From Internet: %1 DRM stations</source>
+        <translation>Abgleich aus dem Internet: %1 DRM-Sender</translation>
+    </message>
+</context>
+<context>
+    <name>TransferMessages</name>
+    <message>
+        <source>Can&apos;t find disk,please connect DRM receiver to PC</source>
+        <translation>Datenträger nicht gefunden, bitte den DRM-Empfänger an den PC anschließen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find any file: %1!Please confirm whether the file is exist</source>
+        <translation>Datei nicht gefunden: %1!Bitte prüfen, ob die Datei existiert</translation>
+    </message>
+</context>
+<context>
+    <name>Tunebook</name>
+    <message>
+        <source>Press &apos;Enter&apos; Key To Save Modify</source>
+        <translation>Zum Übernehmen der Änderung die Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>Download failed,Please check the network</source>
+        <translation>Download fehlgeschlagen, bitte das Netzwerk prüfen</translation>
+    </message>
+    <message>
+        <source>Illegal file,sync failed</source>
+        <translation>Ungültige Datei, Abgleich fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Start Time Must Smaller Than Stop Time</source>
+        <translation>Der Beginn muss vor dem Ende liegen</translation>
+    </message>
+    <message>
+        <source>The line is not UTF-8 text</source>
+        <translation>Die Zeile ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>A quoted field is not closed before the end of the file</source>
+        <translation>Ein Feld in Anführungszeichen ist vor dem Dateiende nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>The line holds more fields than the first line names</source>
+        <translation>Die Zeile enthält mehr Felder, als die erste Zeile nennt</translation>
+    </message>
+    <message>
+        <source>System: Please input DRM, AM or FM</source>
+        <translation>System: Bitte DRM, AM oder FM eingeben</translation>
+    </message>
+    <message>
+        <source>The text holds a line break or control character</source>
+        <translation>Der Text enthält einen Zeilenumbruch oder ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters</source>
+        <translation>Der Text ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Please input HH:MM, 00:00 to 23:59</source>
+        <translation>Bitte HH:MM eingeben, 00:00 bis 23:59</translation>
+    </message>
+    <message>
+        <source>Please input HH:MM, 00:00 to 24:59</source>
+        <translation>Bitte HH:MM eingeben, 00:00 bis 24:59</translation>
+    </message>
+    <message>
+        <source>%1 runs over midnight; enter it as two rows (%2-24:00 and 00:00-%3), as Browse Schedule&apos;s split does</source>
+        <translation>%1 läuft über Mitternacht; als zwei Zeilen eingeben (%2-24:00 und 00:00-%3), wie es das Teilen in „Sendeplan durchsuchen“ tut</translation>
+    </message>
+    <message>
+        <source>%1 runs over midnight; enter it as %2-24:00</source>
+        <translation>%1 läuft über Mitternacht; als %2-24:00 eingeben</translation>
+    </message>
+    <message>
+        <source>Add List</source>
+        <translation>Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Max number of each list is 256!</source>
+        <translation>Jede Liste fasst höchstens 256 Einträge!</translation>
+    </message>
+    <message>
+        <source>Input can&apos;t be empty</source>
+        <translation>Die Eingabe darf nicht leer sein</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingCopies</name>
+    <message>
+        <source>The station lists could not be saved to %1.
+%2</source>
+        <translation>Die Senderlisten konnten nicht in %1 gespeichert werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingCopy</name>
+    <message>
+        <source>The file is too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+</context>
+</TS>

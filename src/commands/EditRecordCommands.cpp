@@ -1,6 +1,6 @@
 #include "commands/ListCommands.h"
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
 #include "model/ListKindInfo.h"

@@ -4,7 +4,7 @@
 #include <QVector>
 #include <optional>
 
-#include "commands/ScheduleBrowserMessages.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "model/StationRecord.h"
 #include "schedule/SkedEntry.h"
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "commands/SkedAmChoice.h"

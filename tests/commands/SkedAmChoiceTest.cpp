@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "commands/CommandTexts.h"
+#include "session/CommandTexts.h"
 #include "commands/ScheduleBrowser.h"
 #include "commands/SkedAmChoice.h"
 #include "model/StationBook.h"

@@ -39,6 +39,10 @@
         <source>StopTime(UTC):</source>
         <translation>Ende (UTC):</translation>
     </message>
+    <message>
+        <source>Edit Record</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>AddRecordRules</name>
@@ -63,6 +67,13 @@
     <message>
         <source>Edit row %1 of %2</source>
         <translation>Zeile %1 von %2 bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CliCommands</name>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Siehe &apos;%1 --help&apos;.</translation>
     </message>
 </context>
 <context>
@@ -184,10 +195,6 @@
         <translation>Liste &amp;exportieren...</translation>
     </message>
     <message>
-        <source>Export All &amp;Lists...</source>
-        <translation>&amp;Alle Listen exportieren...</translation>
-    </message>
-    <message>
         <source>&amp;Import...</source>
         <translation>&amp;Importieren...</translation>
     </message>
@@ -218,6 +225,22 @@
     <message>
         <source>Browse</source>
         <translation>Sendeplan</translation>
+    </message>
+    <message>
+        <source>Edit Re&amp;cord…</source>
+        <translation>Eintrag &amp;bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Export &amp;All Lists...</source>
+        <translation>&amp;Alle Listen exportieren...</translation>
+    </message>
+    <message>
+        <source>Delete A&amp;ll Record</source>
+        <translation>Alle Einträge &amp;löschen</translation>
     </message>
 </context>
 <context>
@@ -278,6 +301,20 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
     <message>
         <source>Can&apos;t copy file: %1!%2</source>
         <translation>Datei kann nicht kopiert werden: %1!%2</translation>
+    </message>
+    <message>
+        <source>Edit Record: row %1 of %2</source>
+        <translation>Eintrag bearbeiten: Zeile %1 von %2</translation>
+    </message>
+    <message>
+        <source>The find shows %1 of the %2 rows of %3.
+
+Export only the rows shown?
+Yes: only the rows shown (%1). No: all rows (%2).</source>
+        <translation>Die Suche zeigt %1 der %2 Zeilen von %3.
+
+Nur die gezeigten Zeilen exportieren?
+Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
     </message>
 </context>
 <context>
@@ -397,10 +434,40 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
     </message>
 </context>
 <context>
+    <name>FileCheck</name>
+    <message>
+        <source>The file is not a station list file: it holds no [%1] section</source>
+        <translation>Die Datei ist keine Senderlisten-Datei: sie enthält keinen Abschnitt [%1]</translation>
+    </message>
+    <message>
+        <source>The count is not a whole number: %1 records are read</source>
+        <translation>Die Anzahl ist keine ganze Zahl: %1 Einträge werden gelesen</translation>
+    </message>
+    <message>
+        <source>Only the first %1 records are read</source>
+        <translation>Nur die ersten %1 Einträge werden gelesen</translation>
+    </message>
+    <message>
+        <source>The count is %1, but this section is missing</source>
+        <translation>Die Anzahl ist %1, aber dieser Abschnitt fehlt</translation>
+    </message>
+    <message>
+        <source>The section is past the count (%1 = %2) and is not read</source>
+        <translation>Der Abschnitt liegt hinter der Anzahl (%1 = %2) und wird nicht gelesen</translation>
+    </message>
+</context>
+<context>
     <name>FindBar</name>
     <message>
         <source>Find:</source>
         <translation>Suchen:</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChange</name>
+    <message>
+        <source>The folder %1 is in use by a running Tunebook; close it first. Nothing was changed.</source>
+        <translation>Der Ordner %1 wird von einem laufenden Tunebook benutzt; bitte zuerst schließen. Nichts wurde geändert.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +574,38 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
     <message>
         <source>All times are UTC.</source>
         <translation>Alle Zeiten sind UTC.</translation>
+    </message>
+    <message>
+        <source>Arrow keys, F2</source>
+        <translation>Pfeiltasten, F2</translation>
+    </message>
+    <message>
+        <source>choose a cell, edit it</source>
+        <translation>eine Zelle wählen, sie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab in the editor</source>
+        <translation>Tab, Umschalt+Tab im Editor</translation>
+    </message>
+    <message>
+        <source>keep the text, edit the next or previous cell</source>
+        <translation>den Text übernehmen, die nächste oder vorige Zelle bearbeiten</translation>
+    </message>
+    <message>
+        <source>Double-click a DRM time or a band</source>
+        <translation>Doppelklick auf eine DRM-Zeit oder ein Band</translation>
+    </message>
+    <message>
+        <source>Edit Record</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Escape on a list</source>
+        <translation>Escape auf einer Liste</translation>
+    </message>
+    <message>
+        <source>end the find</source>
+        <translation>die Suche beenden</translation>
     </message>
 </context>
 <context>
@@ -706,6 +805,14 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
+    <message>
+        <source>Receiver…</source>
+        <translation>Empfänger…</translation>
+    </message>
+    <message>
+        <source>Changed…</source>
+        <translation>Geändert…</translation>
+    </message>
 </context>
 <context>
     <name>OutsideFile</name>
@@ -782,6 +889,14 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>ReceiverBackup</name>
@@ -846,6 +961,37 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     <message>
         <source>The file read back from the receiver differs from the one written</source>
         <translation>Die vom Empfänger zurückgelesene Datei weicht von der geschriebenen ab</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverTexts</name>
+    <message>
+        <source>No receiver</source>
+        <translation>Kein Empfänger</translation>
+    </message>
+    <message>
+        <source>Receiver at %1</source>
+        <translation>Empfänger unter %1</translation>
+    </message>
+    <message>
+        <source>Same as the receiver</source>
+        <translation>Gleich wie auf dem Empfänger</translation>
+    </message>
+    <message>
+        <source>Changed since the last save to the receiver</source>
+        <translation>Geändert seit dem letzten Speichern auf dem Empfänger</translation>
+    </message>
+    <message>
+        <source>1 favourite</source>
+        <translation>1 Favorit</translation>
+    </message>
+    <message>
+        <source>%1 favourites</source>
+        <translation>%1 Favoriten</translation>
+    </message>
+    <message>
+        <source>Saved to %1: %2 DRM, %3 AM, %4 FM, %5</source>
+        <translation>Gespeichert auf %1: %2 DRM, %3 AM, %4 FM, %5</translation>
     </message>
 </context>
 <context>
@@ -932,6 +1078,10 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     <message>
         <source>, %1 left out by Sync From Internet</source>
         <translation>, %1 vom Abgleich aus dem Internet ausgelassen</translation>
+    </message>
+    <message>
+        <source>, %1 refused</source>
+        <translation>, %1 abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -1149,16 +1299,16 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
         <source>Refused</source>
         <translation>Abgelehnt</translation>
     </message>
+    <message>
+        <source>no value</source>
+        <translation>kein Wert</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleWindow</name>
     <message>
         <source>Open Schedule</source>
         <translation>Sendeplan öffnen</translation>
-    </message>
-    <message>
-        <source>Schedules (*.ini *.txt);;All files (*)</source>
-        <translation>Sendepläne (*.ini *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Browse Schedule</source>
@@ -1203,6 +1353,134 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     <message>
         <source>&amp;Replace DRM List</source>
         <translation>DRM-Liste &amp;ersetzen</translation>
+    </message>
+    <message>
+        <source>Schedules (*.ini *.txt *.csv);;All files (*)</source>
+        <translation>Sendepläne (*.ini *.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 UTC</source>
+        <translation>%1 UTC</translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <translation>%1 %2 UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Last download, %1</source>
+        <translation>&amp;Letzter Download, %1</translation>
+    </message>
+    <message>
+        <source>&amp;Add to AM List</source>
+        <translation>Zur AM-Liste &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace AM List</source>
+        <translation>AM-Liste &amp;ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>SkedAmChoice</name>
+    <message>
+        <source>1 station</source>
+        <translation>1 Sender</translation>
+    </message>
+    <message>
+        <source>%1 stations</source>
+        <translation>%1 Sender</translation>
+    </message>
+    <message>
+        <source>was</source>
+        <translation>war</translation>
+    </message>
+    <message>
+        <source>were</source>
+        <translation>waren</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The AM list now holds %1</source>
+        <translation>Die AM-Liste enthält jetzt %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 already in the list</source>
+        <translation>%1 %2 schon in der Liste</translation>
+    </message>
+    <message>
+        <source>%1 %2 refused: %3</source>
+        <translation>%1 %2 abgelehnt: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 refused as the Refused column says</source>
+        <translation>%1 %2 abgelehnt, wie die Spalte Abgelehnt sagt</translation>
+    </message>
+    <message>
+        <source>%1 did not fit into the list</source>
+        <translation>%1 passte nicht mehr in die Liste</translation>
+    </message>
+</context>
+<context>
+    <name>SkedChoiceCommands</name>
+    <message>
+        <source>The AM list was kept: no chosen entry gives a station</source>
+        <translation>Die AM-Liste blieb, wie sie war: kein gewählter Eintrag ergibt einen Sender</translation>
+    </message>
+    <message>
+        <source>Replace AM List with 1 station from the schedule</source>
+        <translation>AM-Liste durch 1 Sender aus dem Sendeplan ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace AM List with %1 stations from the schedule</source>
+        <translation>AM-Liste durch %1 Sender aus dem Sendeplan ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>SkedEntry</name>
+    <message>
+        <source>too few fields</source>
+        <translation>zu wenige Felder</translation>
+    </message>
+    <message>
+        <source>not a line of the schedule</source>
+        <translation>keine Zeile des Sendeplans</translation>
+    </message>
+    <message>
+        <source>a frequency it cannot read</source>
+        <translation>eine unlesbare Frequenz</translation>
+    </message>
+    <message>
+        <source>frequency outside the AM ranges</source>
+        <translation>Frequenz außerhalb der AM-Bereiche</translation>
+    </message>
+    <message>
+        <source>a time it cannot read</source>
+        <translation>eine unlesbare Zeit</translation>
+    </message>
+    <message>
+        <source>a date it cannot read</source>
+        <translation>ein unlesbares Datum</translation>
+    </message>
+</context>
+<context>
+    <name>SkedTableModel</name>
+    <message>
+        <source>On air now</source>
+        <translation>Jetzt auf Sendung</translation>
+    </message>
+    <message>
+        <source>Names no day: never marked on air</source>
+        <translation>Nennt keinen Tag: nie als auf Sendung markiert</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Times are UTC</source>
+        <translation>Zeiten sind UTC</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1624,10 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
 %2</source>
         <translation>Die Senderlisten konnten nicht in %1 gespeichert werden.
 %2</translation>
+    </message>
+    <message>
+        <source>The file is not a station list file</source>
+        <translation>Die Datei ist keine Senderlisten-Datei</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "cli/OnAirSchedule.h"
 
+#include "schedule/OnAir.h"
 #include "schedule/ScheduleEntries.h"
+#include "schedule/SkedSchedule.h"
 
 namespace {
 
@@ -17,6 +19,26 @@ QVector<OnAirRow> drmOnAir(const QString& text, UtcMoment now) {
                      entry.country().toString(), entry.power().toString()});
     }
     return rows;
+}
+
+TextTable drmOnAirTable(const QString& text, const QDateTime& at) {
+    return OnAirTable(drmOnAir(text, UtcMomentOf(at)));
+}
+
+bool isSkedSchedule(const QString& text) { return IsSkedText(text); }
+
+// The shortwave schedule's fields by their JSON names: khz, start, stop, ...
+TextTable skedOnAirTable(const QString& text, const QDateTime& at) {
+    TextTable table;
+    for (const QLatin1StringView name : SkedJsonNames()) table.header.append(QString(name));
+    const SkedMoment moment = SkedMomentOf(at);
+    for (const SkedEntry& entry : ParseSkedText(text).entries) {
+        if (!SkedOnAir(entry, moment)) continue;
+        QStringList row;
+        for (const QLatin1StringView name : SkedJsonNames()) row.append(SkedJsonValue(entry, name));
+        table.rows.append(row);
+    }
+    return table;
 }
 
 }  // namespace
@@ -38,7 +60,8 @@ TextTable OnAirTable(const QVector<OnAirRow>& rows) {
 
 const QVector<OnAirFormat>& OnAirFormats() {
     static const QVector<OnAirFormat> formats = {
-        {"DRM schedule", isDrmSchedule, drmOnAir},
+        {"DRM schedule", isDrmSchedule, drmOnAirTable},
+        {"shortwave schedule", isSkedSchedule, skedOnAirTable},
     };
     return formats;
 }

@@ -5,8 +5,9 @@
 #include <QVector>
 #include <optional>
 
+#include <QDateTime>
+
 #include "cli/ListOutput.h"
-#include "schedule/OnAir.h"
 
 // The fields of one schedule entry on air, by the schedule's field names.
 struct OnAirRow {
@@ -19,11 +20,12 @@ QStringList OnAirFieldNames();
 TextTable OnAirTable(const QVector<OnAirRow>& rows);
 
 // A schedule format on-air reads: whether a text is one (by its header), and
-// its entries on air in a minute, in file order.
+// its entries on air at a moment, in file order, as a table whose header is
+// the format's own field names in lower case (the JSON names too).
 struct OnAirFormat {
     const char* name;
     bool (*recognises)(const QString& text);
-    QVector<OnAirRow> (*onAir)(const QString& text, UtcMoment now);
+    TextTable (*onAir)(const QString& text, const QDateTime& at);
 };
 
 // The formats in the order they are tried; the first that recognises a text

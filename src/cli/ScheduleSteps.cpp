@@ -160,7 +160,7 @@ CliStatus RunOnAir(CliRun& run) {
         run.say(ShownText(NotAScheduleMessage));
         return CliStatus::Failed;
     }
-    const QVector<OnAirRow> rows = reader->onAir(text, UtcMomentOf(at));
-    WriteOut(run, FormatTable(OnAirTable(rows), OnAirFieldNames(), *format));
+    const TextTable onAir = reader->onAir(text, at);
+    WriteOut(run, FormatTable(onAir, onAir.header, *format));
     return CliStatus::Done;
 }

@@ -84,6 +84,51 @@ TEST(CliOnAirFile, FieldsAsTheScheduleSpellsThem) {
                                            "Europe", "English", "Hoerby", "Sweden", "100"}));
 }
 
+// The shortwave schedule by its own field names: over midnight on both sides
+// by the day it starts (Friday 2026-12-18 23:00-01:00 runs into Saturday, the
+// Saturday start is no weekday), and the stations the window's rule puts on air.
+struct SkedOnAirCase {
+    const char* at;
+    QStringList stations;
+};
+
+class CliSkedOnAir : public ::testing::TestWithParam<SkedOnAirCase> {};
+
+TEST_P(CliSkedOnAir, GivesTheEntriesOnAirByTheirFieldNames) {
+    const SkedOnAirCase& c = GetParam();
+    const CliResult run = RunCli({"on-air", "--schedule", TestDataPath("schedule/sked-t26.csv"),
+                                  "--at", c.at, "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList stations;
+    for (const QJsonValue& row : QJsonDocument::fromJson(run.out).array()) {
+        const QJsonObject object = row.toObject();
+        EXPECT_EQ(object.keys(), (QStringList{"days", "itu", "khz", "lng", "remarks", "start",
+                                              "station", "stop", "target"}));
+        stations.append(object.value("station").toString());
+    }
+    EXPECT_EQ(stations, c.stations) << c.at;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliSkedOnAir,
+    ::testing::Values(SkedOnAirCase{"2026-12-18T23:30:00Z", {"Long Wave One", "Medium Night"}},
+                      SkedOnAirCase{"2026-12-19T00:30:00Z", {"Long Wave One", "Medium Night"}},
+                      SkedOnAirCase{"2026-12-20T00:30:00Z", {"Long Wave One"}},
+                      SkedOnAirCase{"2026-12-19T13:30:00Z",
+                                    {"Long Wave One", "Voice Weekend", "Weekend Wrap"}}));
+
+TEST(CliSkedOnAirFile, FieldsInTheFilesOrder) {
+    const CliResult run = RunCli({"on-air", "--schedule", TestDataPath("schedule/sked-t26.csv"),
+                                  "--at", "2026-12-18T23:30:00Z", "--format", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QVector<CsvRow> rows = ParseCsv(run.out);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].fields, (QStringList{"khz", "start", "stop", "days", "itu", "station", "lng",
+                                           "target", "remarks"}));
+    EXPECT_EQ(rows[2].fields, (QStringList{"693", "23:00", "01:00", "Mo-Fr", "G", "Medium Night",
+                                           "E", "Eu", "Brookmans Park"}));
+}
+
 TEST(CliOnAirFile, AFileThatIsNoScheduleIsRefused) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("notes.txt");

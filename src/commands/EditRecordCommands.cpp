@@ -25,9 +25,17 @@ SaveOutcome ListCommands::saveEditedRecord(ListKind kind, int row, const NewReco
     if (verdict.refusal) m_messages.show(*verdict.refusal);
     if (verdict.outcome != SaveOutcome::Added) return verdict.outcome;
     const StationRecord& before = list.record(row);
-    if (!(verdict.record == before))
+    // A field left as the dialog showed it keeps the row's own text (a time
+    // read as "0000-2400" is not rewritten as "00:00-24:00" by a new name).
+    StationRecord after = verdict.record;
+    const NewRecordVerdict unchanged = CheckNewRecord(kind, RecordFields(kind, before));
+    if (unchanged.outcome == SaveOutcome::Added)
+        for (int column = 0; column < MaxColumnCount; ++column)
+            if (after.cell(column) == unchanged.record.cell(column))
+                after.setCell(column, before.cell(column));
+    if (!(after == before))
         pushStep(new RowEditedStep(EditRecordStepText(row + 1, ListName(kind)), list, row, before,
-                                   verdict.record));
+                                   after));
     m_window.showListTotal();
     return SaveOutcome::Added;
 }

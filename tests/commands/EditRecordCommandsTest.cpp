@@ -41,6 +41,10 @@ TEST(EditRecordCommands, SaveReplacesTheRowAsOneStepThatUndoes) {
     } cases[] = {
         {"a DRM time", ListKind::DRM, 1, drm("Radio B", "5990", "Asia", "6", "5", "7", "30"),
          {"Radio B", "5990", "06:05-07:30", "Asia"}},
+        // Fields left as shown keep the row's own text: the time read as
+        // "1200-1300" is not rewritten by a new name.
+        {"a DRM name alone", ListKind::DRM, 1, drm("Radio C", "5990", "Asia", "12", "0", "13", "0"),
+         {"Radio C", "5990", "1200-1300", "Asia"}},
         {"every DRM field", ListKind::DRM, 0, drm("New", "7325", "Africa", "22", "0", "24", "0"),
          {"New", "7325", "22:00-24:00", "Africa"}},
         // The band follows the frequency as the add dialog gives it.

@@ -23,7 +23,9 @@ ListCommands::ListCommands(StationBook& book, ListWindow& window, MessagePresent
     m_undo.setUndoLimit(UndoLimit);
 }
 
-ListCommands::~ListCommands() = default;
+// The stack's clear on destruction tells its listeners of a new index; by
+// then the rest of the commands (the receiver's state among them) is gone.
+ListCommands::~ListCommands() { m_undo.blockSignals(true); }
 
 void ListCommands::pushStep(QUndoCommand* step) {
     const QString text = step->text();

@@ -292,6 +292,7 @@ TEST_F(FindInWindow, ExportWithRowsHiddenAsksWhetherOnlyTheShownRows) {
     }
     // Without hidden rows nothing is asked.
     QTest::keyClick(window.findBar()->findEdit, Qt::Key_Escape);
+    window.setPathChooser([](MainWindow::PathQuestion, const QString&) { return QString(); });
     boxes.clear();
     window.barAction("ExportList")->trigger();
     EXPECT_EQ(boxes.count(), 0);

@@ -72,6 +72,8 @@ appstreamcli validate --no-net /usr/share/metainfo/io.github.tunebook.Tunebook.m
   fail "appstreamcli rejects the installed metainfo"
 out=$(/usr/bin/tunebook --version)
 [ "$out" = "tunebook $version" ] || fail "--version printed '$out', not 'tunebook $version'"
+out=$(/usr/bin/tunebook-cli --version)
+[ "$out" = "tunebook-cli $version" ] || fail "tunebook-cli --version printed '$out'"
 
 echo "== The installed program under Xvfb"
 # The window manager's close request, as tests/e2e sends it.

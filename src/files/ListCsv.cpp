@@ -188,43 +188,69 @@ qsizetype CsvReader::nextSpecial(qsizetype p) const {
     return p;
 }
 
+namespace {
+
+// One bit per byte of the sixteen (fewer at the end) from p that is a quote,
+// CR or LF.
+inline uint32_t specialBits(const char* data, qsizetype p, qsizetype size) {
+#if defined(__SSE2__)
+    if (p + 16 <= size) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\r'))),
+            _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
+        return uint32_t(_mm_movemask_epi8(hits));
+    }
+#endif
+    uint32_t bits = 0;
+    for (qsizetype i = 0; i < 16 && p + i < size; ++i)
+        if (isSpecial(data[p + i])) bits |= 1u << i;
+    return bits;
+}
+
+}  // namespace
+
 bool CsvReader::skip(int& line) {
     if (!toRecord()) return false;
     line = m_line;
     // The same reading as scan, told by quotes and line ends alone: outside
-    // quotes a quote opens a field only where a field starts.
+    // quotes a quote opens a field only where a field starts. The special
+    // bytes of each block of sixteen are taken from one mask, without a new
+    // search after each.
     const qsizetype recordStart = m_pos;
     m_recordBegin = m_pos;
     bool quoted = false;
-    for (qsizetype p = nextSpecial(m_pos);; p = nextSpecial(p)) {
-        if (p >= m_size) {
-            m_pos = m_size;
-            m_recordEnd = m_pos;
-            return true;
-        }
-        const char c = m_data[p];
-        const bool crLf = c == '\r' && p + 1 < m_size && m_data[p + 1] == '\n';
-        if (quoted) {
-            if (c == '"') {
-                const bool doubled = p + 1 < m_size && m_data[p + 1] == '"';
-                p += doubled ? 2 : 1;
-                quoted = doubled;
+    qsizetype next = m_pos;  // the bytes before it are read
+    for (qsizetype block = m_pos; block < m_size; block += 16) {
+        for (uint32_t bits = specialBits(m_data, block, m_size); bits; bits &= bits - 1) {
+            const qsizetype p = block + std::countr_zero(bits);
+            if (p < next) continue;  // the second of a doubled quote
+            next = p + 1;
+            const char c = m_data[p];
+            const bool crLf = c == '\r' && p + 1 < m_size && m_data[p + 1] == '\n';
+            if (quoted) {
+                if (c == '"') {
+                    const bool doubled = p + 1 < m_size && m_data[p + 1] == '"';
+                    if (doubled) next = p + 2;
+                    quoted = doubled;
+                } else if (!crLf) {
+                    ++m_line;
+                }
                 continue;
             }
-            if (!crLf) ++m_line;
-            ++p;
-            continue;
+            if (c == '"') {
+                quoted = p == recordStart || m_data[p - 1] == m_delimiter;
+                continue;
+            }
+            m_pos = p;
+            m_recordEnd = m_pos;
+            lineEnd();
+            return true;
         }
-        if (c == '"') {
-            quoted = p == recordStart || m_data[p - 1] == m_delimiter;
-            ++p;
-            continue;
-        }
-        m_pos = p;
-        m_recordEnd = m_pos;
-        lineEnd();
-        return true;
     }
+    m_pos = m_size;
+    m_recordEnd = m_pos;
+    return true;
 }
 
 void CsvReader::scan(CsvRow* row) {

@@ -31,10 +31,11 @@ QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
         const int f = header.fieldOf[size_t(c)];
         // The band is not read: it follows from the frequency.
         if (f < 0 || f >= row.fields.size() || columns[c].key == QLatin1String("BAND")) continue;
-        const QString label = columns[c].caption + QStringLiteral(": ");
+        // The label is made only for a refusal: most rows pass.
+        const auto label = [&] { return columns[c].caption + QStringLiteral(": "); };
         if (row.cutFields.contains(f) || row.fields[f].size() > MaxImportedTextLength)
-            return label + ShownText(CsvTooLongSource).arg(MaxImportedTextLength);
-        if (holdsControl(row.fields[f])) return label + ShownText(CsvControlCharacterMessage);
+            return label() + ShownText(CsvTooLongSource).arg(MaxImportedTextLength);
+        if (holdsControl(row.fields[f])) return label() + ShownText(CsvControlCharacterMessage);
     }
     return {};
 }
@@ -226,13 +227,16 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
     RowChecker checker(kind, header);
     int records = 1;
     std::shared_ptr<const QByteArray> file;
-    const auto refuse = [&](int line, QString message) {
+    const auto shareFile = [&] {
         if (!file)
             file = std::make_shared<const QByteArray>(shared.isNull() ? bytes.toByteArray()
                                                                       : shared);
+    };
+    const auto refuse = [&](int line, QString message) {
+        shareFile();
         const QByteArrayView record = reader.recordBytes();
-        result.refused.append({line, std::move(message), file, record.data() - bytes.data(),
-                               record.size()});
+        result.refused.emplaceBack(line, std::move(message), file, record.data() - bytes.data(),
+                                   record.size());
     };
     for (;;) {
         if (existingCount + result.addedCount() >= MaxListRecords) {
@@ -243,7 +247,12 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
             int line = 0;
             // One shown text, shared by every row it refuses.
             const QString full = ShownText(ListFullMessage);
-            while (reader.skip(line)) refuse(line, full);
+            shareFile();
+            while (reader.skip(line)) {
+                const QByteArrayView record = reader.recordBytes();
+                result.refused.emplaceBack(line, full, file, record.data() - bytes.data(),
+                                           record.size());
+            }
             break;
         }
         if (!reader.next(row)) break;

@@ -21,12 +21,29 @@ struct Clock {
     int hour = 0;
     int minute = 0;
     int minutes() const { return hour * 60 + minute; }
+    // "HH:MM" into out; spelled by hand, as QString::arg costs more than the
+    // rest of a row's checks.
+    void write(QChar* out) const {
+        out[0] = QChar(u'0' + hour / 10);
+        out[1] = QChar(u'0' + hour % 10);
+        out[2] = u':';
+        out[3] = QChar(u'0' + minute / 10);
+        out[4] = QChar(u'0' + minute % 10);
+    }
     QString text() const {
-        return QStringLiteral("%1:%2")
-            .arg(hour, 2, 10, QChar(u'0'))
-            .arg(minute, 2, 10, QChar(u'0'));
+        QString out(5, Qt::Uninitialized);
+        write(out.data());
+        return out;
     }
 };
+
+QString spanText(const Clock& start, const Clock& stop) {
+    QString out(11, Qt::Uninitialized);
+    start.write(out.data());
+    out[5] = u'-';
+    stop.write(out.data() + 6);
+    return out;
+}
 
 // The value of one to maxDigits ASCII digits, or -1.
 int digitsValue(QStringView text, qsizetype maxDigits) {
@@ -76,14 +93,14 @@ CsvTime ReadCsvTime(QStringView field) {
     if (stop.given == Given::Empty) return refused(StopTimeLabel() + ShownText(EmptyInputMessage));
     if (stop.given == Given::Bad)
         return refused(StopTimeLabel() + ShownText(CsvStopTimeFormMessage));
-    const QString startText = start.text(), stopText = stop.text();
     if (start.minutes() == stop.minutes()) return refused(TimeOrderMessage);
     if (stop.minutes() < start.minutes()) {
-        const QString given = startText + u'-' + stopText;
+        const QString startText = start.text(), stopText = stop.text();
+        const QString given = spanText(start, stop);
         return refused(StartTimeLabel() +
                        (stop.minutes() == 0
                             ? ShownText(CsvToMidnightMessage).arg(given, startText)
                             : ShownText(CsvOverMidnightMessage).arg(given, startText, stopText)));
     }
-    return {startText + u'-' + stopText, {}};
+    return {spanText(start, stop), {}};
 }

@@ -235,8 +235,8 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
     const auto refuse = [&](int line, QString message) {
         shareFile();
         const QByteArrayView record = reader.recordBytes();
-        result.refused.emplaceBack(line, std::move(message), file, record.data() - bytes.data(),
-                                   record.size());
+        result.refused.append(RefusedCsvRow{line, std::move(message), file,
+                                            record.data() - bytes.data(), record.size()});
     };
     for (;;) {
         if (existingCount + result.addedCount() >= MaxListRecords) {
@@ -250,8 +250,8 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
             shareFile();
             while (reader.skip(line)) {
                 const QByteArrayView record = reader.recordBytes();
-                result.refused.emplaceBack(line, full, file, record.data() - bytes.data(),
-                                           record.size());
+                result.refused.append(RefusedCsvRow{line, full, file,
+                                                    record.data() - bytes.data(), record.size()});
             }
             break;
         }

@@ -1,4 +1,5 @@
 #include "files/AtomicFile.h"
+#include "files/FileFailure.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,10 +20,9 @@ qint64 g_writeLimit = -1;
 // Links followed before a chain counts as a loop, as the kernel does.
 constexpr int MaxLinkHops = 40;
 
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The helpers below return the reason a step failed, empty when it did not.
-QString failure(int error) { return errnoText(error); }
+QString failure(int error) { return ErrnoText(error); }
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
@@ -177,12 +177,12 @@ ResolvedLink ResolveLinkChain(const QString& path) {
             return {current, std::nullopt};
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(native.constData(), target.data(), size_t(target.size()));
-        if (length < 0) return {{}, FileFailure{path, errnoText(errno)}};
+        if (length < 0) return {{}, FileFailure{path, ErrnoText(errno)}};
         target.truncate(length);
         const QString next = QFile::decodeName(target);
         current = QDir::isAbsolutePath(next) ? next : folderPart(current) + QLatin1Char('/') + next;
     }
-    return {{}, FileFailure{path, errnoText(ELOOP)}};
+    return {{}, FileFailure{path, ErrnoText(ELOOP)}};
 }
 
 std::optional<FileFailure> ReplaceFileContents(const QString& path, const QByteArray& bytes) {

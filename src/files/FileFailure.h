@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstring>
 
 // A file an operation could not read, write or copy, and why: the path as the
 // operation was given it, and the reason in words for a message box (the
@@ -12,3 +13,6 @@ struct FileFailure {
 
     bool operator==(const FileFailure&) const = default;
 };
+
+// The system's text for an errno value, as the reason of a FileFailure.
+inline QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -1,4 +1,5 @@
 #include "files/OutsideFile.h"
+#include "files/FileFailure.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +14,6 @@
 
 namespace {
 
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString kindRefusal(mode_t mode) {
     if (S_ISREG(mode)) return {};
@@ -50,10 +50,10 @@ QString OutsideFileKindRefusal(const QString& path) {
 
 OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes, OutsideLinks links) {
     const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty()) return refused(errnoText(ENOENT));
+    if (native.isEmpty()) return refused(ErrnoText(ENOENT));
     if (links == OutsideLinks::Refuse) {
         struct stat info {};
-        if (::lstat(native.constData(), &info) != 0) return refused(errnoText(errno));
+        if (::lstat(native.constData(), &info) != 0) return refused(ErrnoText(errno));
         if (S_ISLNK(info.st_mode)) return refused(kindRefusal(info.st_mode));
     }
     // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one.
@@ -68,10 +68,10 @@ OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes, OutsideLin
         struct stat info {};
         if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
             return refused(kindRefusal(info.st_mode));
-        return refused(errnoText(error));
+        return refused(ErrnoText(error));
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return refused(errnoText(errno));
+    if (::fstat(fd.get(), &info) != 0) return refused(ErrnoText(errno));
     if (!S_ISREG(info.st_mode)) return refused(kindRefusal(info.st_mode));
     if (info.st_size > maxBytes) return refused(OutsideFileTooLargeReason(maxBytes));
 
@@ -94,7 +94,7 @@ OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes, OutsideLin
             ::read(fd.get(), out.bytes.data() + have, size_t(out.bytes.size() - have));
         if (got < 0) {
             if (errno == EINTR) continue;
-            return refused(errnoText(errno));
+            return refused(ErrnoText(errno));
         }
         if (got == 0) break;
         have += got;

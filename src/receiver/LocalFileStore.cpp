@@ -1,4 +1,5 @@
 #include "receiver/LocalFileStore.h"
+#include "files/FileFailure.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +18,6 @@
 
 namespace {
 
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
@@ -50,17 +50,17 @@ std::optional<FileFailure> LocalFileStore::writeDurably(const QString& path,
 
 std::optional<FileFailure> LocalFileStore::replace(const QString& from, const QString& to) {
     if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0)
-        return FileFailure{to, errnoText(errno)};
+        return FileFailure{to, ErrnoText(errno)};
     return std::nullopt;
 }
 
 std::optional<FileFailure> LocalFileStore::syncFolder(const QString& folder) {
     FileDescriptor fd(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) return FileFailure{folder, errnoText(errno)};
+    if (fd.get() < 0) return FileFailure{folder, ErrnoText(errno)};
     // Some file systems cannot sync a folder; their renames are as durable as
     // they get, which is no reason to fail a transfer.
     if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
-        return FileFailure{folder, errnoText(errno)};
+        return FileFailure{folder, ErrnoText(errno)};
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "receiver/ReceiverBackup.h"
+#include "files/FileFailure.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,7 +19,6 @@ const QString NameFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 // The files a backup holds, and the only ones pruning removes.
 const char* const BackupFileNames[] = {"List.ini", "User.ini"};
 
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // yyyyMMdd-HHmmss-zzz, checked without a regular expression: the listing runs
 // over every entry of the folder.
@@ -84,7 +84,7 @@ public:
             struct stat info {};
             QString refusal;
             if (::fstatat(m_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-                refusal = errnoText(errno);
+                refusal = ErrnoText(errno);
             else
                 refusal = entryKindRefusal(info.st_mode);
             found.append({QString::fromLatin1(entry->d_name), refusal});
@@ -130,7 +130,7 @@ QString ReceiverBackup::backupsFolder(const QString& programFolder) {
 
 QString ReceiverBackup::entryRefusal(const QString& path) {
     struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return errnoText(errno);
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return ErrnoText(errno);
     return entryKindRefusal(info.st_mode);
 }
 
@@ -139,7 +139,7 @@ std::optional<FileFailure> ReceiverBackup::checkFolder(const QString& programFol
     struct stat info {};
     if (::lstat(QFile::encodeName(folder).constData(), &info) != 0) {
         if (errno == ENOENT) return std::nullopt;  // made by the first backup
-        return FileFailure{folder, errnoText(errno)};
+        return FileFailure{folder, ErrnoText(errno)};
     }
     if (S_ISLNK(info.st_mode))
         return FileFailure{folder, QCoreApplication::translate(
@@ -190,12 +190,12 @@ std::optional<FileFailure> ReceiverBackup::store(const QString& programFolder,
     const QString parentPath = backupsFolder(programFolder);
     // mkdir, not mkpath: a folder on the way is never made through a link.
     if (::mkdir(QFile::encodeName(parentPath).constData(), 0777) != 0 && errno != EEXIST)
-        return FileFailure{parentPath, errnoText(errno)};
+        return FileFailure{parentPath, ErrnoText(errno)};
     const BackupsFolder parent(parentPath);
     if (!parent.isOpen()) {
         // Made a link (or a file) since it was checked.
         if (std::optional<FileFailure> refused = checkFolder(programFolder)) return refused;
-        return FileFailure{parentPath, errnoText(parent.error())};
+        return FileFailure{parentPath, ErrnoText(parent.error())};
     }
     const QVector<Entry> existing = parent.entries();
     QStringList backups;

@@ -73,8 +73,12 @@ bool readNames(QStringView days, std::uint8_t& mask) {
 }  // namespace
 
 SkedDays ParseSkedDays(QStringView days) {
+    // Most lines of a season leave Days empty; the reader has dropped the
+    // spaces around it already.
+    if (days.isEmpty()) return {Every, false};
     days = days.trimmed();
-    if (days.isEmpty() || days.compare(u"daily", Qt::CaseInsensitive) == 0) return {Every, false};
+    if (days.isEmpty() || (days.size() == 5 && days.compare(u"daily", Qt::CaseInsensitive) == 0))
+        return {Every, false};
     std::uint8_t mask = 0;
     if (readNumbers(days, mask) || readNames(days, mask)) return {mask, false};
     return {0, true};

@@ -20,15 +20,31 @@ struct LineFields {
     SkedEntry::FieldSpans spans{};
     int count = 0;
     bool openQuote = false;
+    // Which spans lie in own rather than in the schedule's text.
+    std::uint16_t ownMask = 0;
     QString own;
 };
 
-SkedEntry::Span spanOf(qsizetype start, qsizetype length, bool own) {
+SkedEntry::Span spanOf(qsizetype start, qsizetype length) {
     SkedEntry::Span span;
     span.start = std::uint32_t(start);
     span.length = std::uint32_t(length);
-    span.own = own;
     return span;
+}
+
+// A line with unquoted texts of its own: its fields, one after the other, in
+// a text of the entry's own.
+QString ownLineText(QStringView all, LineFields& fields) {
+    QString text;
+    const int count = std::min(fields.count, SkedFieldCount);
+    for (int i = 0; i < count; ++i) {
+        SkedEntry::Span& span = fields.spans[size_t(i)];
+        const QStringView from = (fields.ownMask >> i) & 1u ? QStringView(fields.own) : all;
+        const qsizetype start = text.size();
+        text += from.sliced(span.start, span.length);
+        span = spanOf(start, span.length);
+    }
+    return text;
 }
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
@@ -84,12 +100,13 @@ const char16_t* readField(const char16_t* base, const char16_t* at, const char16
             stop = close + 1;
             while (stop < end && *stop != u';' && *stop != u'\n') ++stop;
         }
-        span = spanOf(at + 1 - base, contentEnd - at - 1, false);
+        span = spanOf(at + 1 - base, contentEnd - at - 1);
         if (doubled) {
             QString unquoted = QStringView(at + 1, contentEnd).toString();
             unquoted.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-            span = spanOf(out.own.size(), unquoted.size(), true);
+            span = spanOf(out.own.size(), unquoted.size());
             out.own += unquoted;
+            if (out.count < SkedFieldCount) out.ownMask |= std::uint16_t(1u << out.count);
         }
     } else {
         // A quote inside a field is a character like any other.
@@ -97,7 +114,7 @@ const char16_t* readField(const char16_t* base, const char16_t* at, const char16
         while (stop < end && *stop == u'"') stop = nextMark(stop + 1, end);
         const char16_t* last = stop;
         while (last > at && (isBlank(last[-1]) || last[-1] == u'\r')) --last;
-        span = spanOf(at - base, last - at, false);
+        span = spanOf(at - base, last - at);
     }
     if (out.count < SkedFieldCount) out.spans[size_t(out.count)] = span;
     ++out.count;
@@ -173,8 +190,12 @@ SkedSchedule ParseSkedText(const QString& text) {
         line = at < end ? at + 1 : end;
         // A line of blanks is no entry.
         if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) continue;
-        out.entries.append(SkedEntry(text, std::move(fields.own), fields.spans, fields.count,
-                                     fields.openQuote, lineNumber));
+        if (fields.ownMask == 0)
+            out.entries.append(
+                SkedEntry(text, fields.spans, fields.count, fields.openQuote, lineNumber));
+        else
+            out.entries.append(SkedEntry(ownLineText(all, fields), fields.spans, fields.count,
+                                         fields.openQuote, lineNumber));
     }
     return out;
 }

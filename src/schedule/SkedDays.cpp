@@ -76,7 +76,7 @@ SkedDays ParseSkedDays(QStringView days) {
     // Most lines of a season leave Days empty; the reader has dropped the
     // spaces around it already.
     if (days.isEmpty()) return {Every, false};
-    days = days.trimmed();
+    if (days.front().isSpace() || days.back().isSpace()) days = days.trimmed();
     if (days.isEmpty() || (days.size() == 5 && days.compare(u"daily", Qt::CaseInsensitive) == 0))
         return {Every, false};
     std::uint8_t mask = 0;

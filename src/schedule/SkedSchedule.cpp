@@ -49,32 +49,66 @@ QString ownLineText(QStringView all, LineFields& fields) {
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
-// The first ";", quote or line feed in [p, end), or end. A season has some
-// 600,000 characters, most of them inside fields: eight at a time where the
-// processor can.
-const char16_t* nextMark(const char16_t* p, const char16_t* end) {
-#if defined(__SSE2__)
-    const __m128i semicolon = _mm_set1_epi16(u';');
-    const __m128i quote = _mm_set1_epi16(u'"');
-    const __m128i feed = _mm_set1_epi16(u'\n');
-    while (end - p >= 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hit =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, semicolon), _mm_cmpeq_epi16(v, quote)),
-                         _mm_cmpeq_epi16(v, feed));
-        const int mask = _mm_movemask_epi8(hit);
-        if (mask != 0) return p + __builtin_ctz(unsigned(mask)) / 2;
-        p += 8;
+bool isMark(char16_t c) { return c == u';' || c == u'"' || c == u'\n'; }
+
+// Finds the ";", quotes and line feeds of a text. A season has some 600,000
+// characters in fields of a few each: one bit a character for 64 of them at a
+// time, where the processor can compare eight at once, rather than a search a
+// field.
+class MarkFinder {
+public:
+    MarkFinder(const char16_t* begin, const char16_t* end) : m_end(end) { load(begin); }
+
+    // The first mark in [p, end), or end.
+    const char16_t* next(const char16_t* p) {
+        while (p < m_end) {
+            if (p < m_block || p - m_block >= Block) load(p);
+            const std::uint64_t bits = m_bits >> (p - m_block);
+            if (bits != 0) return p + __builtin_ctzll(bits);
+            p = m_block + Block;
+        }
+        return m_end;
     }
+
+private:
+    static constexpr std::ptrdiff_t Block = 64;
+
+    void load(const char16_t* p) {
+        m_block = p;
+        m_bits = 0;
+        std::ptrdiff_t i = 0;
+#if defined(__SSE2__)
+        if (m_end - p >= Block) {
+            const __m128i semicolon = _mm_set1_epi16(u';');
+            const __m128i quote = _mm_set1_epi16(u'"');
+            const __m128i feed = _mm_set1_epi16(u'\n');
+            const auto hits = [&](const char16_t* at) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+                return _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi16(v, semicolon), _mm_cmpeq_epi16(v, quote)),
+                    _mm_cmpeq_epi16(v, feed));
+            };
+            for (; i < Block; i += 16) {
+                // Two times eight 16-bit results packed to sixteen bytes, a bit each.
+                const __m128i packed = _mm_packs_epi16(hits(p + i), hits(p + i + 8));
+                m_bits |= std::uint64_t(unsigned(_mm_movemask_epi8(packed)) & 0xFFFFu) << i;
+            }
+            return;
+        }
 #endif
-    while (p < end && *p != u';' && *p != u'"' && *p != u'\n') ++p;
-    return p;
-}
+        for (; i < Block && p + i < m_end; ++i)
+            if (isMark(p[i])) m_bits |= std::uint64_t(1) << i;
+    }
+
+    const char16_t* const m_end;
+    const char16_t* m_block = nullptr;
+    std::uint64_t m_bits = 0;
+};
 
 // Reads one field from at (the line's or after a ";"); returns where it ends:
 // at its ";", at the line feed, or at end.
 const char16_t* readField(const char16_t* base, const char16_t* at, const char16_t* end,
-                          LineFields& out) {
+                          MarkFinder& marks, LineFields& out) {
     while (at < end && isBlank(*at)) ++at;
     SkedEntry::Span span;
     const char16_t* stop = at;
@@ -110,8 +144,8 @@ const char16_t* readField(const char16_t* base, const char16_t* at, const char16
         }
     } else {
         // A quote inside a field is a character like any other.
-        stop = nextMark(at, end);
-        while (stop < end && *stop == u'"') stop = nextMark(stop + 1, end);
+        stop = marks.next(at);
+        while (stop < end && *stop == u'"') stop = marks.next(stop + 1);
         const char16_t* last = stop;
         while (last > at && (isBlank(last[-1]) || last[-1] == u'\r')) --last;
         span = spanOf(at - base, last - at);
@@ -178,12 +212,13 @@ SkedSchedule ParseSkedText(const QString& text) {
     const char16_t* const base = all.utf16();
     const char16_t* const end = base + all.size();
     int lineNumber = 1;
+    MarkFinder marks(base + headerEnd + 1, end);
     for (const char16_t* line = base + headerEnd + 1; line < end;) {
         ++lineNumber;
         LineFields fields;
         const char16_t* at = line;
         while (true) {
-            at = readField(base, at, end, fields);
+            at = readField(base, at, end, marks, fields);
             if (at >= end || *at == u'\n') break;
             ++at;
         }
@@ -191,11 +226,10 @@ SkedSchedule ParseSkedText(const QString& text) {
         // A line of blanks is no entry.
         if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) continue;
         if (fields.ownMask == 0)
-            out.entries.append(
-                SkedEntry(text, fields.spans, fields.count, fields.openQuote, lineNumber));
+            out.entries.emplaceBack(text, fields.spans, fields.count, fields.openQuote, lineNumber);
         else
-            out.entries.append(SkedEntry(ownLineText(all, fields), fields.spans, fields.count,
-                                         fields.openQuote, lineNumber));
+            out.entries.emplaceBack(ownLineText(all, fields), fields.spans, fields.count,
+                                    fields.openQuote, lineNumber);
     }
     return out;
 }

@@ -20,6 +20,15 @@ int twoDigits(QStringView text, qsizetype at) {
 
 // Digits with at most one point among or after them: 9420, 9420.0, 5005.5.
 double kilohertzOf(QStringView text) {
+    // Whole numbers, nearly every line, in integers: exact as the doubles below.
+    std::int64_t number = 0;
+    qsizetype at = 0;
+    for (; at < text.size(); ++at) {
+        const int d = digit(text[at]);
+        if (d < 0 || number > 1'000'000'000) break;
+        number = number * 10 + d;
+    }
+    if (at == text.size()) return at > 0 ? double(number) : -1;
     double whole = 0;
     double scale = 0;
     bool any = false;

@@ -59,8 +59,8 @@ class MarkFinder {
 public:
     MarkFinder(const char16_t* begin, const char16_t* end) : m_end(end) { load(begin); }
 
-    // The first mark in [p, end), or end.
-    const char16_t* next(const char16_t* p) {
+    // The first mark in [p, end), or end. Called a dozen times a line.
+    [[gnu::always_inline]] const char16_t* next(const char16_t* p) {
         while (p < m_end) {
             if (p < m_block || p - m_block >= Block) load(p);
             const std::uint64_t bits = m_bits >> (p - m_block);
@@ -73,7 +73,7 @@ public:
 private:
     static constexpr std::ptrdiff_t Block = 64;
 
-    void load(const char16_t* p) {
+    [[gnu::noinline]] void load(const char16_t* p) {
         m_block = p;
         m_bits = 0;
         std::ptrdiff_t i = 0;
@@ -155,6 +155,29 @@ const char16_t* readField(const char16_t* base, const char16_t* at, const char16
     return stop;
 }
 
+// A line without quotes, field by field from one mark to the next (as
+// readField reads it); where its line feed is, or end. Null, and no fields
+// kept, when a quote comes first: the line is read field by field instead.
+const char16_t* readPlainLine(const char16_t* base, const char16_t* line, const char16_t* end,
+                              MarkFinder& marks, LineFields& out) {
+    int count = 0;
+    for (const char16_t* at = line;;) {
+        const char16_t* const stop = marks.next(at);
+        const bool atEnd = stop >= end;
+        if (!atEnd && *stop == u'"') return nullptr;
+        while (at < stop && isBlank(*at)) ++at;
+        const char16_t* last = stop;
+        while (last > at && (isBlank(last[-1]) || last[-1] == u'\r')) --last;
+        if (count < SkedFieldCount) out.spans[size_t(count)] = spanOf(at - base, last - at);
+        ++count;
+        if (atEnd || *stop == u'\n') {
+            out.count = count;
+            return stop;
+        }
+        at = stop + 1;
+    }
+}
+
 qsizetype skipMark(QStringView text) {
     return !text.isEmpty() && text.front() == QChar(0xFEFF) ? 1 : 0;
 }
@@ -216,11 +239,15 @@ SkedSchedule ParseSkedText(const QString& text) {
     for (const char16_t* line = base + headerEnd + 1; line < end;) {
         ++lineNumber;
         LineFields fields;
-        const char16_t* at = line;
-        while (true) {
-            at = readField(base, at, end, marks, fields);
-            if (at >= end || *at == u'\n') break;
-            ++at;
+        const char16_t* at = readPlainLine(base, line, end, marks, fields);
+        if (!at) {
+            fields = LineFields();
+            at = line;
+            while (true) {
+                at = readField(base, at, end, marks, fields);
+                if (at >= end || *at == u'\n') break;
+                ++at;
+            }
         }
         line = at < end ? at + 1 : end;
         // A line of blanks is no entry.

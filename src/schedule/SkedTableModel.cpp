@@ -78,10 +78,11 @@ void SkedTableModel::setEntries(QVector<SkedEntry> entries) {
     QHash<QStringView, std::uint16_t> shown;
     ShortCodes shortCodes;
     const SkedMoment moment = SkedMomentOf(m_moment);
+    const bool timed = m_moment.isValid();
     for (size_t row = 0; row < n; ++row) {
         const SkedEntry& e = m_entries[qsizetype(row)];
         m_bands[row] = skedBand(e);
-        m_onAir[row] = m_moment.isValid() && SkedOnAir(e, moment);
+        m_onAir[row] = timed && SkedOnAir(e, moment);
         m_onAirCount += m_onAir[row];
         m_refusedCount += e.refusal() != SkedRefusal::None;
         // Codes of up to three letters (nearly all) by their keys, without

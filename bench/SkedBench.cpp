@@ -1,7 +1,7 @@
 // The shortwave schedule in the schedule window: a season of 10,000 lines
 // (about 650 KB). Reading, parsing and filtering the file should stay within
-// 3x of reading and decoding its bytes alone; the ratio is the counter
-// x_read_decode of BM_SkedReadParseFilter.
+// 3x of reading and decoding its bytes alone; the ratio of their medians is
+// the counter x_read_decode of BM_SkedReadParseFilter.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "schedule/SkedFilterProxy.h"
 #include "schedule/SkedSchedule.h"
@@ -82,10 +83,18 @@ int skedReadParseFilter(SkedTableModel& model, SkedFilterProxy& proxy) {
     return proxy.rowCount();
 }
 
-double skedSeconds(void (*work)()) {
+template <typename Work>
+double skedSeconds(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 void BM_SkedReadAndDecode(benchmark::State& state) {
@@ -96,6 +105,10 @@ void BM_SkedReadAndDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_SkedReadAndDecode)->Unit(benchmark::kMillisecond);
 
+// Opening the file as the user waits for it: read, decode, parse, the model
+// taking the entries and the filter's first pass. Each round also reads and
+// decodes the file alone, so both medians come from the same run under the
+// same load; the ratio of the medians is x_read_decode.
 void BM_SkedReadParseFilter(benchmark::State& state) {
     SkedTableModel model;
     model.setMoment(SkedWednesdayNoon);
@@ -103,21 +116,24 @@ void BM_SkedReadParseFilter(benchmark::State& state) {
     proxy.setSkedModel(&model);
     proxy.setFilter(SkedFilter);
     int shown = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) benchmark::DoNotOptimize(shown = skedReadParseFilter(model, proxy));
-    const double perRun =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
-    // The best of several reads, so the ratio errs on the high side.
-    double baseline = 1e9;
-    for (int i = 0; i < 20; ++i)
-        baseline =
-            std::min(baseline, skedSeconds([] { benchmark::DoNotOptimize(skedReadAndDecode()); }));
+    std::vector<double> opens;
+    std::vector<double> reads;
+    for (auto _ : state) {
+        reads.push_back(skedSeconds([] { benchmark::DoNotOptimize(skedReadAndDecode()); }));
+        const double open = skedSeconds(
+            [&] { benchmark::DoNotOptimize(shown = skedReadParseFilter(model, proxy)); });
+        opens.push_back(open);
+        state.SetIterationTime(open);
+    }
+    const double read = medianOf(reads);
+    const double whole = medianOf(opens);
     state.counters["entries"] = double(model.rowCount());
     state.counters["shown"] = shown;
-    state.counters["x_read_decode"] = perRun / baseline;
+    state.counters["read_decode_ms"] = read * 1e3;
+    state.counters["open_ms"] = whole * 1e3;
+    state.counters["x_read_decode"] = read > 0 ? whole / read : 0;
 }
-BENCHMARK(BM_SkedReadParseFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkedReadParseFilter)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The parts: the lines alone, then the model taking them, then the filter.
 void BM_SkedParse(benchmark::State& state) {

@@ -51,8 +51,9 @@ bool readNames(QStringView days, std::uint8_t& mask) {
         while (end < days.size() && days[end] != u',' && days[end] != u' ') ++end;
         const QStringView item = days.mid(at, end - at);
         at = end;
-        const qsizetype dash = item.indexOf(u'-');
-        if (dash < 0) {
+        qsizetype dash = 0;
+        while (dash < item.size() && item[dash] != u'-') ++dash;
+        if (dash == item.size()) {
             const int day = dayOfName(item);
             if (day < 0) return false;
             mask |= std::uint8_t(1u << day);
@@ -73,8 +74,13 @@ bool readNames(QStringView days, std::uint8_t& mask) {
 }  // namespace
 
 SkedDays ParseSkedDays(QStringView days) {
-    days = days.trimmed();
-    if (days.isEmpty() || days.compare(u"daily", Qt::CaseInsensitive) == 0) return {Every, false};
+    // Most lines of a season leave Days empty; the reader has dropped the
+    // spaces around it already.
+    if (days.isEmpty()) return {Every, false};
+    if (days.front().isSpace() || days.back().isSpace()) days = days.trimmed();
+    if (days.isEmpty() || (days.size() == 5 && (days.front() == u'd' || days.front() == u'D') &&
+                           days.compare(u"daily", Qt::CaseInsensitive) == 0))
+        return {Every, false};
     std::uint8_t mask = 0;
     if (readNumbers(days, mask) || readNames(days, mask)) return {mask, false};
     return {0, true};

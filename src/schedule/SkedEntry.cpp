@@ -20,6 +20,15 @@ int twoDigits(QStringView text, qsizetype at) {
 
 // Digits with at most one point among or after them: 9420, 9420.0, 5005.5.
 double kilohertzOf(QStringView text) {
+    // Whole numbers, nearly every line, in integers: exact as the doubles below.
+    std::int64_t number = 0;
+    qsizetype at = 0;
+    for (; at < text.size(); ++at) {
+        const int d = digit(text[at]);
+        if (d < 0 || number > 1'000'000'000) break;
+        number = number * 10 + d;
+    }
+    if (at == text.size()) return at > 0 ? double(number) : -1;
     double whole = 0;
     double scale = 0;
     bool any = false;
@@ -89,9 +98,9 @@ QString SkedRefusalCaption(SkedRefusal refusal) {
     return {};
 }
 
-SkedEntry::SkedEntry(QString text, QString own, const FieldSpans& fields, int fieldCount,
-                     bool openQuote, int lineNumber)
-    : m_text(std::move(text)), m_own(std::move(own)), m_fields(fields), m_lineNumber(lineNumber) {
+SkedEntry::SkedEntry(QString text, const FieldSpans& fields, int fieldCount, bool openQuote,
+                     int lineNumber)
+    : m_text(std::move(text)), m_fields(fields), m_lineNumber(lineNumber) {
     check(fieldCount, openQuote);
 }
 
@@ -102,11 +111,17 @@ void SkedEntry::check(int fieldCount, bool openQuote) {
         const int start = clockMinutes(time.first(4), false);
         const int stop = clockMinutes(time.last(4), true);
         if (start >= 0 && stop >= 0) {
-            m_startMinute = start;
-            m_stopMinute = stop;
+            m_startMinute = std::int16_t(start);
+            m_stopMinute = std::int16_t(stop);
             // A stop before the start is on the next day.
-            m_endMinute = stop < start ? stop + MinutesPerDay : stop;
+            m_endMinute = std::int16_t(stop < start ? stop + MinutesPerDay : stop);
         }
+    }
+    const QStringView code = language();
+    if (!code.isEmpty() && code.size() <= 3) {
+        m_languageKey = std::uint64_t(code.size()) << 48;
+        for (qsizetype i = 0; i < code.size(); ++i)
+            m_languageKey |= std::uint64_t(code[i].unicode()) << (16 * i);
     }
     const SkedDays days = ParseSkedDays(this->days());
     m_dayMask = days.mask;

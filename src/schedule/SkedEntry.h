@@ -42,7 +42,8 @@ inline constexpr int SkedRequiredFields = 7;
 
 // One line of a shortwave schedule. The field texts are views into the
 // schedule text, which every entry of it shares, so ten thousand lines cost no
-// copy each; a quoted field with doubled quotes inside is the one kept apart.
+// copy each; a line with doubled quotes inside a quoted field keeps a text of
+// its own.
 class SkedEntry {
 public:
     // Sunday is day 0, as the DRM schedule counts.
@@ -51,20 +52,19 @@ public:
     // Eight bytes a field: ten thousand entries stay small in memory.
     struct Span {
         std::uint32_t start = 0;
-        std::uint32_t length : 31 = 0;
-        std::uint32_t own : 1 = 0;  // in the entry's own text, not the schedule's
+        std::uint32_t length = 0;
     };
     using FieldSpans = std::array<Span, SkedFieldCount>;
 
     SkedEntry() = default;
     // fieldCount fields found on the line (more than SkedFieldCount means an
-    // odd line); own holds unquoted texts that differ from the line's bytes.
-    SkedEntry(QString text, QString own, const FieldSpans& fields, int fieldCount, bool openQuote,
+    // odd line), each a span of text.
+    SkedEntry(QString text, const FieldSpans& fields, int fieldCount, bool openQuote,
               int lineNumber);
 
     QStringView field(SkedField which) const {
         const Span span = m_fields[static_cast<size_t>(which)];
-        return QStringView(span.own ? m_own : m_text).sliced(span.start, span.length);
+        return QStringView(m_text).sliced(span.start, span.length);
     }
     QStringView khzText() const { return field(SkedField::Khz); }
     QStringView timeText() const { return field(SkedField::Time); }
@@ -88,6 +88,11 @@ public:
     int endMinute() const { return m_endMinute; }
     // The stop as written, in minutes (24:00 is 1440), -1 when the time is bad.
     int stopMinute() const { return m_stopMinute; }
+    // The Lng code of one to three characters as one number (its length in
+    // the top bits, so none is 0); 0 for an empty or longer code. Equal codes,
+    // equal keys: a table of thousands of rows groups its languages by it
+    // without reading their texts again.
+    std::uint64_t languageKey() const { return m_languageKey; }
     // "HH:MM" of the start and of the stop as written (24:00 stays), or the
     // file's text before and after its first "-" when the time is bad.
     QString startText() const;
@@ -107,13 +112,14 @@ private:
     QStringView badTimePart(bool stop) const;
 
     QString m_text;
-    QString m_own;
     FieldSpans m_fields{};
     double m_kilohertz = -1;
+    std::uint64_t m_languageKey = 0;
     int m_lineNumber = 0;
-    int m_startMinute = -1;
-    int m_endMinute = -1;
-    int m_stopMinute = -1;
+    // At most 2880 (a stop after midnight).
+    std::int16_t m_startMinute = -1;
+    std::int16_t m_endMinute = -1;
+    std::int16_t m_stopMinute = -1;
     std::int16_t m_firstDate = 0;
     std::int16_t m_lastDate = 0;
     std::uint8_t m_dayMask = EveryDay;

@@ -20,45 +20,95 @@ struct LineFields {
     SkedEntry::FieldSpans spans{};
     int count = 0;
     bool openQuote = false;
+    // Which spans lie in own rather than in the schedule's text.
+    std::uint16_t ownMask = 0;
     QString own;
 };
 
-SkedEntry::Span spanOf(qsizetype start, qsizetype length, bool own) {
+SkedEntry::Span spanOf(qsizetype start, qsizetype length) {
     SkedEntry::Span span;
     span.start = std::uint32_t(start);
     span.length = std::uint32_t(length);
-    span.own = own;
     return span;
+}
+
+// A line with unquoted texts of its own: its fields, one after the other, in
+// a text of the entry's own.
+QString ownLineText(QStringView all, LineFields& fields) {
+    QString text;
+    const int count = std::min(fields.count, SkedFieldCount);
+    for (int i = 0; i < count; ++i) {
+        SkedEntry::Span& span = fields.spans[size_t(i)];
+        const QStringView from = (fields.ownMask >> i) & 1u ? QStringView(fields.own) : all;
+        const qsizetype start = text.size();
+        text += from.sliced(span.start, span.length);
+        span = spanOf(start, span.length);
+    }
+    return text;
 }
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
-// The first ";", quote or line feed in [p, end), or end. A season has some
-// 600,000 characters, most of them inside fields: eight at a time where the
-// processor can.
-const char16_t* nextMark(const char16_t* p, const char16_t* end) {
-#if defined(__SSE2__)
-    const __m128i semicolon = _mm_set1_epi16(u';');
-    const __m128i quote = _mm_set1_epi16(u'"');
-    const __m128i feed = _mm_set1_epi16(u'\n');
-    while (end - p >= 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hit =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, semicolon), _mm_cmpeq_epi16(v, quote)),
-                         _mm_cmpeq_epi16(v, feed));
-        const int mask = _mm_movemask_epi8(hit);
-        if (mask != 0) return p + __builtin_ctz(unsigned(mask)) / 2;
-        p += 8;
+bool isMark(char16_t c) { return c == u';' || c == u'"' || c == u'\n'; }
+
+// Finds the ";", quotes and line feeds of a text. A season has some 600,000
+// characters in fields of a few each: one bit a character for 64 of them at a
+// time, where the processor can compare eight at once, rather than a search a
+// field.
+class MarkFinder {
+public:
+    MarkFinder(const char16_t* begin, const char16_t* end) : m_end(end) { load(begin); }
+
+    // The first mark in [p, end), or end. Called a dozen times a line.
+    [[gnu::always_inline]] const char16_t* next(const char16_t* p) {
+        while (p < m_end) {
+            if (p < m_block || p - m_block >= Block) load(p);
+            const std::uint64_t bits = m_bits >> (p - m_block);
+            if (bits != 0) return p + __builtin_ctzll(bits);
+            p = m_block + Block;
+        }
+        return m_end;
     }
+
+private:
+    static constexpr std::ptrdiff_t Block = 64;
+
+    [[gnu::noinline]] void load(const char16_t* p) {
+        m_block = p;
+        m_bits = 0;
+        std::ptrdiff_t i = 0;
+#if defined(__SSE2__)
+        if (m_end - p >= Block) {
+            const __m128i semicolon = _mm_set1_epi16(u';');
+            const __m128i quote = _mm_set1_epi16(u'"');
+            const __m128i feed = _mm_set1_epi16(u'\n');
+            const auto hits = [&](const char16_t* at) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+                return _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi16(v, semicolon), _mm_cmpeq_epi16(v, quote)),
+                    _mm_cmpeq_epi16(v, feed));
+            };
+            for (; i < Block; i += 16) {
+                // Two times eight 16-bit results packed to sixteen bytes, a bit each.
+                const __m128i packed = _mm_packs_epi16(hits(p + i), hits(p + i + 8));
+                m_bits |= std::uint64_t(unsigned(_mm_movemask_epi8(packed)) & 0xFFFFu) << i;
+            }
+            return;
+        }
 #endif
-    while (p < end && *p != u';' && *p != u'"' && *p != u'\n') ++p;
-    return p;
-}
+        for (; i < Block && p + i < m_end; ++i)
+            if (isMark(p[i])) m_bits |= std::uint64_t(1) << i;
+    }
+
+    const char16_t* const m_end;
+    const char16_t* m_block = nullptr;
+    std::uint64_t m_bits = 0;
+};
 
 // Reads one field from at (the line's or after a ";"); returns where it ends:
 // at its ";", at the line feed, or at end.
 const char16_t* readField(const char16_t* base, const char16_t* at, const char16_t* end,
-                          LineFields& out) {
+                          MarkFinder& marks, LineFields& out) {
     while (at < end && isBlank(*at)) ++at;
     SkedEntry::Span span;
     const char16_t* stop = at;
@@ -84,24 +134,48 @@ const char16_t* readField(const char16_t* base, const char16_t* at, const char16
             stop = close + 1;
             while (stop < end && *stop != u';' && *stop != u'\n') ++stop;
         }
-        span = spanOf(at + 1 - base, contentEnd - at - 1, false);
+        span = spanOf(at + 1 - base, contentEnd - at - 1);
         if (doubled) {
             QString unquoted = QStringView(at + 1, contentEnd).toString();
             unquoted.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-            span = spanOf(out.own.size(), unquoted.size(), true);
+            span = spanOf(out.own.size(), unquoted.size());
             out.own += unquoted;
+            if (out.count < SkedFieldCount) out.ownMask |= std::uint16_t(1u << out.count);
         }
     } else {
         // A quote inside a field is a character like any other.
-        stop = nextMark(at, end);
-        while (stop < end && *stop == u'"') stop = nextMark(stop + 1, end);
+        stop = marks.next(at);
+        while (stop < end && *stop == u'"') stop = marks.next(stop + 1);
         const char16_t* last = stop;
         while (last > at && (isBlank(last[-1]) || last[-1] == u'\r')) --last;
-        span = spanOf(at - base, last - at, false);
+        span = spanOf(at - base, last - at);
     }
     if (out.count < SkedFieldCount) out.spans[size_t(out.count)] = span;
     ++out.count;
     return stop;
+}
+
+// A line without quotes, field by field from one mark to the next (as
+// readField reads it); where its line feed is, or end. Null, and no fields
+// kept, when a quote comes first: the line is read field by field instead.
+const char16_t* readPlainLine(const char16_t* base, const char16_t* line, const char16_t* end,
+                              MarkFinder& marks, LineFields& out) {
+    int count = 0;
+    for (const char16_t* at = line;;) {
+        const char16_t* const stop = marks.next(at);
+        const bool atEnd = stop >= end;
+        if (!atEnd && *stop == u'"') return nullptr;
+        while (at < stop && isBlank(*at)) ++at;
+        const char16_t* last = stop;
+        while (last > at && (isBlank(last[-1]) || last[-1] == u'\r')) --last;
+        if (count < SkedFieldCount) out.spans[size_t(count)] = spanOf(at - base, last - at);
+        ++count;
+        if (atEnd || *stop == u'\n') {
+            out.count = count;
+            return stop;
+        }
+        at = stop + 1;
+    }
 }
 
 qsizetype skipMark(QStringView text) {
@@ -161,20 +235,28 @@ SkedSchedule ParseSkedText(const QString& text) {
     const char16_t* const base = all.utf16();
     const char16_t* const end = base + all.size();
     int lineNumber = 1;
+    MarkFinder marks(base + headerEnd + 1, end);
     for (const char16_t* line = base + headerEnd + 1; line < end;) {
         ++lineNumber;
         LineFields fields;
-        const char16_t* at = line;
-        while (true) {
-            at = readField(base, at, end, fields);
-            if (at >= end || *at == u'\n') break;
-            ++at;
+        const char16_t* at = readPlainLine(base, line, end, marks, fields);
+        if (!at) {
+            fields = LineFields();
+            at = line;
+            while (true) {
+                at = readField(base, at, end, marks, fields);
+                if (at >= end || *at == u'\n') break;
+                ++at;
+            }
         }
         line = at < end ? at + 1 : end;
         // A line of blanks is no entry.
         if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) continue;
-        out.entries.append(SkedEntry(text, std::move(fields.own), fields.spans, fields.count,
-                                     fields.openQuote, lineNumber));
+        if (fields.ownMask == 0)
+            out.entries.emplaceBack(text, fields.spans, fields.count, fields.openQuote, lineNumber);
+        else
+            out.entries.emplaceBack(ownLineText(all, fields), fields.spans, fields.count,
+                                    fields.openQuote, lineNumber);
     }
     return out;
 }

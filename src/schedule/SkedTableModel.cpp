@@ -27,17 +27,8 @@ const char* const SkedHeaders[] = {"Frequency (kHz)", "Start",    "Stop",   "Day
                                    "Remarks",         "On air",   "Refused"};
 static_assert(std::size(SkedHeaders) == SkedTableModel::ColumnCount);
 
-// A code of one to three characters as one number (its length in the top
-// bits, so none is 0); 0 for any other code.
-std::uint64_t shortCodeKey(QStringView code) {
-    if (code.isEmpty() || code.size() > 3) return 0;
-    std::uint64_t key = std::uint64_t(code.size()) << 48;
-    for (qsizetype i = 0; i < code.size(); ++i) key |= std::uint64_t(code[i].unicode()) << (16 * i);
-    return key;
-}
-
-// Open addressing over the short codes' keys; once three quarters full it
-// takes no more, and the caller's hash does the rest.
+// Open addressing over the entries' short language keys; once three quarters
+// full it takes no more, and the caller's hash does the rest.
 struct ShortCodes {
     static constexpr std::uint16_t Empty = 0xFFFF;
     static constexpr size_t Size = 1024;
@@ -87,21 +78,22 @@ void SkedTableModel::setEntries(QVector<SkedEntry> entries) {
     QHash<QStringView, std::uint16_t> shown;
     ShortCodes shortCodes;
     const SkedMoment moment = SkedMomentOf(m_moment);
+    const bool timed = m_moment.isValid();
     for (size_t row = 0; row < n; ++row) {
         const SkedEntry& e = m_entries[qsizetype(row)];
         m_bands[row] = skedBand(e);
-        m_onAir[row] = m_moment.isValid() && SkedOnAir(e, moment);
+        m_onAir[row] = timed && SkedOnAir(e, moment);
         m_onAirCount += m_onAir[row];
         m_refusedCount += e.refusal() != SkedRefusal::None;
-        const QStringView code = e.language();
-        // Codes of up to three letters (nearly all) by a table of their own:
-        // hashing ten thousand short texts costs more than reading them.
-        const std::uint64_t key = shortCodeKey(code);
+        // Codes of up to three letters (nearly all) by their keys, without
+        // reading the schedule's text again.
+        const std::uint64_t key = e.languageKey();
         std::uint16_t* slot = key ? shortCodes.slotOf(key) : nullptr;
         if (slot && *slot != ShortCodes::Empty) {
             m_languageOfRow[row] = *slot;
             continue;
         }
+        const QStringView code = e.language();
         auto it = shown.constFind(code);
         if (it == shown.constEnd()) {
             // More distinct codes than a row index holds share the last one's place.

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -102,6 +103,75 @@ TEST(SkedSchedule, ReadsEachLineIntoFieldsOrARefusal) {
         EXPECT_EQ(entry.lineNumber(), 2);
         EXPECT_EQ(SkedRefusalCaption(entry.refusal()).isEmpty(), c.refusal == SkedRefusal::None);
     }
+}
+
+namespace {
+
+// Every field of a line, joined by "|", as the entry gives them.
+QString skedFields(const SkedEntry& entry) {
+    QStringList fields;
+    for (int f = 0; f < SkedFieldCount; ++f)
+        fields.append(entry.field(static_cast<SkedField>(f)).toString());
+    return fields.join(u'|');
+}
+
+}  // namespace
+
+TEST(SkedSchedule, GivesEveryFieldWhereverQuotesStand) {
+    const struct {
+        const char* line;
+        const char* fields;
+    } cases[] = {
+        {"6070;0100-0200;Mo-Fr;CAN;CFRX;E;NAm;Toronto;1;1101;0331",
+         "6070|0100-0200|Mo-Fr|CAN|CFRX|E|NAm|Toronto|1|1101|0331"},
+        // Blanks and a carriage return around fields.
+        {"\t6070 ;0100-0200;  ;CAN; CFRX ;E;NAm;Toronto;1;;0331 \r",
+         "6070|0100-0200||CAN|CFRX|E|NAm|Toronto|1||0331"},
+        // A quote inside a field that does not begin with one.
+        {"6070;0100-0200;;CAN;Radio 5\";E;NAm;12\" mast;1;;",
+         "6070|0100-0200||CAN|Radio 5\"|E|NAm|12\" mast|1||"},
+        // Doubled quotes in two fields, with fields before, between and after.
+        {"6070;0100-0200;;CAN;\"A \"\"B\"\"\";E;NAm;\"x\"\"y\";1;;0331",
+         "6070|0100-0200||CAN|A \"B\"|E|NAm|x\"y|1||0331"},
+        {"\"6070\";0100-0200;;\"C;A\";S;\"E\"\"\";NAm", "6070|0100-0200||C;A|S|E\"|NAm||||"},
+        // Longer than the reader's blocks of 64 characters.
+        {"6070;0100-0200;;CAN;A station with a name of some length, longer than most;E;NAm;"
+         "Remarks that run on and on past the next block;1;;",
+         "6070|0100-0200||CAN|A station with a name of some length, longer than most|E|NAm|"
+         "Remarks that run on and on past the next block|1||"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(skedFields(skedLine(QString::fromUtf8(c.line))), QString::fromUtf8(c.fields));
+    }
+    // The same lines one after another, some without a line feed at the end.
+    QString text = SkedHeaderLine;
+    for (const auto& c : cases) text += QString::fromUtf8(c.line) + u'\n';
+    text.chop(1);
+    const SkedSchedule sked = ParseSkedText(text);
+    ASSERT_EQ(sked.entries.size(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < sked.entries.size(); ++i)
+        EXPECT_EQ(skedFields(sked.entries[i]), QString::fromUtf8(cases[i].fields)) << i;
+}
+
+TEST(SkedSchedule, GivesEqualLanguageCodesEqualKeys) {
+    const auto key = [](const char* code) {
+        return skedLine(QStringLiteral("6070;0100-0200;;CAN;X;%1;NAm").arg(QLatin1StringView(code)))
+            .languageKey();
+    };
+    EXPECT_EQ(key("E"), key(" E "));
+    EXPECT_EQ(key("-TS"), key("-TS"));
+    const char* const distinct[] = {"E", "EN", "ENG", "e", "F", "FE", "\xC3\xA9"};
+    for (const char* a : distinct) {
+        EXPECT_NE(key(a), 0u) << a;
+        for (const char* b : distinct)
+            if (a != b) {
+                EXPECT_NE(key(a), key(b)) << a << " " << b;
+            }
+    }
+    // None for no code or a longer one: the table reads those texts.
+    EXPECT_EQ(key(""), 0u);
+    EXPECT_EQ(key("ENGL"), 0u);
 }
 
 TEST(SkedSchedule, ShowsTimesAsTheFileMeantThem) {

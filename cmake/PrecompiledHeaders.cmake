@@ -17,3 +17,13 @@ target_precompile_headers(tunebook_widgets PRIVATE ${tunebook_core_headers} ${tu
 foreach(target tunebook_app tunebook)
   target_precompile_headers(${target} REUSE_FROM tunebook_widgets)
 endforeach()
+
+# The program's own libraries also compile as unity builds, a few sources to a
+# translation unit, as the tests already do: another third off a first build.
+# A name two sources of one library define alike in their anonymous
+# namespaces then fails the build, as a duplicate should.
+foreach(target tunebook_core tunebook_commands tunebook_network tunebook_widgets tunebook_app)
+  if(TARGET ${target})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endforeach()

@@ -19,13 +19,14 @@ while [ $# -gt 0 ]; do
   esac
 done
 "$here/scripts/install-deps.sh" --run
-# Only the program, in a build of its own, lightly optimised and without
-# debug information (the libraries build as unity builds over precompiled Qt
+# Only the program, in a build of its own, unoptimised and without debug
+# information (the libraries build as unity builds over precompiled Qt
 # headers): a first build on two cores takes about a minute, where -O2 -g took
-# two and a half. The Debian package is built fully optimised.
+# two and a half (-O1 adds a tenth). Lists of a few hundred stations need no
+# optimiser; the Debian package is built fully optimised.
 build=${BUILD_DIR:-$here/build-run}
 BUILD_DIR=$build BUILD_TYPE=Release BUILD_TARGETS=tunebook "$here/scripts/build.sh" \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
+  -DCMAKE_CXX_FLAGS_RELEASE="-O0 -DNDEBUG"
 mkdir -p "$folder"
 exe="$folder/tunebook"
 # A fresh copy each time; install replaces a running program's file safely.

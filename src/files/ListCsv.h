@@ -79,8 +79,6 @@ struct CsvRecordPlace {
     qsizetype begin = 0;  // its first byte
     qsizetype size = 0;   // its bytes, without its line end
     int line = 0;         // the line it starts on, from 1
-
-    friend bool operator==(const CsvRecordPlace&, const CsvRecordPlace&) = default;
 };
 
 // The field separators spreadsheets write: a comma, or a semicolon where the
@@ -104,7 +102,8 @@ public:
     // line it starts on; false after the last.
     bool skip(int& line);
     // Every record left, as skip would step over them one by one, in one pass
-    // (faster still: no search starts again at each record).
+    // (faster still: no search starts again at each record); room is made
+    // for expected of them at first.
     QVector<CsvRecordPlace> skipRest(qsizetype expected = 0);
     // Bytes read so far and bytes left, the mark included.
     qsizetype consumed() const { return m_pos; }

@@ -27,7 +27,8 @@ bool holdsControl(const QString& text) {
 
 QByteArray headerOf(ListKind kind) { return ComposeListCsv(kind, {}); }
 
-// The reader alone: no field longer than its cap, skipping and reading agree.
+// The reader alone: no field longer than its cap, skipping and reading agree,
+// and so do skipping one by one and all at once.
 void checkReader(const QByteArray& bytes) {
     CsvReader reading(bytes);
     CsvReader skipping(bytes);
@@ -41,6 +42,24 @@ void checkReader(const QByteArray& bytes) {
                 fail("a field longer than the cap", field.left(40));
     }
     if (skipping.skip(line)) fail("next ends before skip");
+
+    // Skipping the rest in one pass, from the second record on, steps over
+    // the same records as skipping them one by one.
+    CsvReader each(bytes);
+    CsvReader once(bytes);
+    each.skip(line);
+    once.skip(line);
+    const QVector<CsvRecordPlace> places = once.skipRest();
+    qsizetype i = 0;
+    while (each.skip(line)) {
+        if (i >= places.size()) fail("the one pass ends early");
+        const QByteArrayView record = each.recordBytes();
+        const CsvRecordPlace& place = places[i++];
+        if (place.line != line || place.begin != record.data() - bytes.constData() ||
+            place.size != record.size())
+            fail("the one pass and skip disagree on a record");
+    }
+    if (i != places.size()) fail("the one pass makes up records");
 }
 
 void checkImport(ListKind kind, const QByteArray& bytes) {

@@ -208,6 +208,29 @@ inline uint32_t specialBits(const char* data, qsizetype p, qsizetype size) {
     return bits;
 }
 
+// The same for the sixty-four bytes from p: a whole row at a time.
+inline uint64_t specialBits64(const char* data, qsizetype p, qsizetype size) {
+#if defined(__SSE2__)
+    if (p + 64 <= size) {
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        uint64_t bits = 0;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p + 16 * i));
+            const __m128i hits = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, lf));
+            bits |= uint64_t(uint32_t(_mm_movemask_epi8(hits))) << (16 * i);
+        }
+        return bits;
+    }
+#endif
+    uint64_t bits = 0;
+    for (qsizetype i = 0; i < 64 && p + i < size; ++i)
+        if (isSpecial(data[p + i])) bits |= uint64_t(1) << i;
+    return bits;
+}
+
 }  // namespace
 
 bool CsvReader::skip(int& line) {
@@ -251,6 +274,77 @@ bool CsvReader::skip(int& line) {
     m_pos = m_size;
     m_recordEnd = m_pos;
     return true;
+}
+
+QVector<CsvRecordPlace> CsvReader::skipRest(qsizetype expected) {
+    // Written in place: an append's checks cost more than the scan of a row.
+    QVector<CsvRecordPlace> places(qMax<qsizetype>(expected, 16));
+    CsvRecordPlace* out = places.data();
+    qsizetype count = 0;
+    const auto add = [&](qsizetype begin, qsizetype end, int line) {
+        if (count == places.size()) {
+            places.resize(count * 2);
+            out = places.data();
+        }
+        out[count++] = {begin, end - begin, line};
+    };
+    // skip's reading, carried from one record to the next: between records
+    // (start < 0) a line end where the next one may start is an empty line.
+    qsizetype start = -1;
+    qsizetype pending = m_pos;  // where the next record starts unless a line end is there
+    int recordLine = 0;
+    bool quoted = false;
+    qsizetype next = m_pos;
+    for (qsizetype block = m_pos; block < m_size; block += 64) {
+        for (uint64_t bits = specialBits64(m_data, block, m_size); bits; bits &= bits - 1) {
+            const qsizetype p = block + std::countr_zero(bits);
+            if (p < next) continue;
+            next = p + 1;
+            const char c = m_data[p];
+            const bool crLf = c == '\r' && p + 1 < m_size && m_data[p + 1] == '\n';
+            if (start < 0) {
+                if (p == pending && c != '"') {
+                    if (crLf) next = p + 2;
+                    pending = next;
+                    ++m_line;
+                    continue;
+                }
+                start = pending;
+                recordLine = m_line;
+            }
+            if (quoted) {
+                if (c == '"') {
+                    const bool doubled = p + 1 < m_size && m_data[p + 1] == '"';
+                    if (doubled) next = p + 2;
+                    quoted = doubled;
+                } else if (!crLf) {
+                    ++m_line;
+                }
+                continue;
+            }
+            if (c == '"') {
+                quoted = p == start || m_data[p - 1] == m_delimiter;
+                continue;
+            }
+            add(start, p, recordLine);
+            if (crLf) next = p + 2;
+            pending = next;
+            ++m_line;
+            start = -1;
+        }
+    }
+    if (start < 0 && pending < m_size) {
+        start = pending;
+        recordLine = m_line;
+    }
+    if (start >= 0) add(start, m_size, recordLine);
+    places.resize(count);
+    m_pos = m_size;
+    if (count > 0) {
+        m_recordBegin = places.constLast().begin;
+        m_recordEnd = m_recordBegin + places.constLast().size;
+    }
+    return places;
 }
 
 void CsvReader::scan(CsvRow* row) {

@@ -74,6 +74,13 @@ struct CsvRow {
     QVector<int> cutFields;
 };
 
+// Where one record stands in the bytes a reader was given.
+struct CsvRecordPlace {
+    qsizetype begin = 0;  // its first byte
+    qsizetype size = 0;   // its bytes, without its line end
+    int line = 0;         // the line it starts on, from 1
+};
+
 // The field separators spreadsheets write: a comma, or a semicolon where the
 // comma is the decimal sign, or a tab.
 inline constexpr char CsvDelimiters[] = {',', ';', '\t'};
@@ -94,6 +101,10 @@ public:
     // Steps over the next record without decoding it (much faster), giving the
     // line it starts on; false after the last.
     bool skip(int& line);
+    // Every record left, as skip would step over them one by one, in one pass
+    // (faster still: no search starts again at each record); room is made
+    // for expected of them at first.
+    QVector<CsvRecordPlace> skipRest(qsizetype expected = 0);
     // Bytes read so far and bytes left, the mark included.
     qsizetype consumed() const { return m_pos; }
     qsizetype remaining() const { return m_size - m_pos; }

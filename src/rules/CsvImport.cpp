@@ -187,16 +187,6 @@ QString CsvRecordText(QByteArrayView record) {
     return text;
 }
 
-QString RefusedCsvRow::text() const {
-    if (!file) return {};
-    return CsvRecordText(QByteArrayView(*file).sliced(begin, size));
-}
-
-RefusedCsvRow RefusedRowOf(int line, QString message, QByteArray row) {
-    const qsizetype size = row.size();
-    return {line, std::move(message), std::make_shared<const QByteArray>(std::move(row)), 0, size};
-}
-
 namespace {
 
 // shared, when given, holds the bytes (implicitly shared, not copied); else
@@ -243,16 +233,10 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
             // Full: every row left is refused, and none needs reading. Room
             // for them from the length of the rows so far.
             const qsizetype perRow = std::max<qsizetype>(1, reader.consumed() / records);
-            result.refused.reserve(result.refused.size() + reader.remaining() / perRow + 16);
-            int line = 0;
-            // One shown text, shared by every row it refuses.
-            const QString full = ShownText(ListFullMessage);
             shareFile();
-            while (reader.skip(line)) {
-                const QByteArrayView record = reader.recordBytes();
-                result.refused.append(RefusedCsvRow{line, full, file,
-                                                    record.data() - bytes.data(), record.size()});
-            }
+            // One shown text and one file for them all, a place a row.
+            result.refused.refuseRest(file, ShownText(ListFullMessage),
+                                      reader.skipRest(reader.remaining() / perRow + 16));
             break;
         }
         if (!reader.next(row)) break;

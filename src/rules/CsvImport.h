@@ -3,9 +3,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVector>
-#include <memory>
 
 #include "rules/CsvTime.h"
+#include "rules/RefusedCsvRows.h"
 #include "files/ProfileText.h"
 #include "model/ShownText.h"
 #include "model/StationList.h"
@@ -25,28 +25,11 @@
 // box is shown: the caller appends the records (one undo step) and shows the
 // refusals.
 
-struct RefusedCsvRow {
-    int line = 0;     // where the row starts in the file, from 1
-    QString message;  // the rule's message, as the add dialog words it
-    // The row's bytes: one copy of the file shared by every refused row of an
-    // import, so that tens of thousands of refusals cost no text each until
-    // the report shows them.
-    std::shared_ptr<const QByteArray> file{};
-    qsizetype begin = 0;
-    qsizetype size = 0;
-
-    // The row as it stands in the file, as one line (CsvRecordText).
-    QString text() const;
-};
-
-// A refused row whose bytes are the whole of row.
-RefusedCsvRow RefusedRowOf(int line, QString message, QByteArray row);
-
 struct CsvImport {
     bool ok = false;                 // false: the file is refused as a whole, nothing is added
     QString reason;                  // why it is refused, for a message box
     QVector<StationRecord> records;  // to append at the end of the list, in file order
-    QVector<RefusedCsvRow> refused;  // in file order
+    RefusedCsvRows refused;          // in file order
     int addedCount() const { return static_cast<int>(records.size()); }
 };
 

@@ -128,7 +128,7 @@ private:
         const QByteArray row = ComposeListCsv(kind, {record});
         const CsvImport import = CheckCsvImport(kind, n, row);
         if (import.refused.isEmpty()) return;
-        const QString& message = import.refused.front().message;
+        const QString& message = import.refused.message(0);
         // The rules name the field first ("Frequency: ..."), as the dialog does.
         const QVector<ColumnSpec>& columns = ListColumns(kind);
         for (int c = 0; c < columns.size(); ++c) {

@@ -25,7 +25,7 @@ QString reasonCaption() {
 // Line, text and reason of each refused row; tens of thousands of rows stay cheap.
 class RefusedRowsModel : public QAbstractTableModel {
 public:
-    RefusedRowsModel(QVector<RefusedCsvRow> rows, QObject* parent)
+    RefusedRowsModel(RefusedCsvRows rows, QObject* parent)
         : QAbstractTableModel(parent), m_rows(std::move(rows)) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -36,14 +36,14 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
-        const RefusedCsvRow& row = m_rows.at(index.row());
-        if (role == Qt::ToolTipRole && index.column() == 1) return row.text();
+        const qsizetype row = index.row();
+        if (role == Qt::ToolTipRole && index.column() == 1) return m_rows.text(row);
         if (role == Qt::TextAlignmentRole) return alignment(index.column());
         if (role != Qt::DisplayRole) return {};
         switch (index.column()) {
-        case 0: return row.line;
-        case 1: return row.text();
-        default: return row.message;
+        case 0: return m_rows.line(row);
+        case 1: return m_rows.text(row);
+        default: return m_rows.message(row);
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -60,7 +60,7 @@ private:
             Qt::Alignment((column == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
 
-    QVector<RefusedCsvRow> m_rows;
+    RefusedCsvRows m_rows;
 };
 
 QString rows(int n) {
@@ -75,32 +75,34 @@ QString ImportReport::summaryText(int added, int refused) {
 }
 
 QString ImportReport::reportText(const QString& fileName, int added,
-                                 const QVector<RefusedCsvRow>& refused) {
+                                 const RefusedCsvRows& refused) {
     QString text = tr("Import - %1").arg(fileName) + QLatin1Char('\n') +
                    summaryText(added, int(refused.size())) + QLatin1Char('\n');
     if (refused.isEmpty()) return text;
     const QChar tab = QLatin1Char('\t');
     text += lineCaption() + tab + rowCaption() + tab + reasonCaption() + QLatin1Char('\n');
-    for (const RefusedCsvRow& row : refused)
-        text += QString::number(row.line) + tab + row.text() + tab + row.message + QLatin1Char('\n');
+    for (qsizetype i = 0; i < refused.size(); ++i)
+        text += QString::number(refused.line(i)) + tab + refused.text(i) + tab +
+                refused.message(i) + QLatin1Char('\n');
     return text;
 }
 
-void ImportReport::copyReport() { QGuiApplication::clipboard()->setText(m_text); }
+void ImportReport::copyReport() {
+    QGuiApplication::clipboard()->setText(reportText(m_fileName, m_added, m_refused));
+}
 
-ImportReport::ImportReport(const QString& fileName, int added, QVector<RefusedCsvRow> refused,
+ImportReport::ImportReport(const QString& fileName, int added, RefusedCsvRows refused,
                            QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), m_fileName(fileName), m_added(added), m_refused(std::move(refused)) {
     setObjectName(QStringLiteral("importReport"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Import - %1").arg(fileName));
-    const int refusedCount = int(refused.size());
-    m_text = reportText(fileName, added, refused);
+    const int refusedCount = int(m_refused.size());
     summaryLabel = new QLabel(summaryText(added, refusedCount), this);
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
     refusedView = new QTableView(this);
     refusedView->setObjectName(QStringLiteral("refusedView"));
-    refusedView->setModel(new RefusedRowsModel(std::move(refused), refusedView));
+    refusedView->setModel(new RefusedRowsModel(m_refused, refusedView));
     refusedView->setSelectionBehavior(QAbstractItemView::SelectRows);
     refusedView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     refusedView->verticalHeader()->hide();

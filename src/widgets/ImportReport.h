@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QVector>
 
 #include "rules/CsvImport.h"
 
@@ -15,7 +14,7 @@ class QTableView;
 class ImportReport : public QDialog {
     Q_OBJECT
 public:
-    ImportReport(const QString& fileName, int added, QVector<RefusedCsvRow> refused,
+    ImportReport(const QString& fileName, int added, RefusedCsvRows refused,
                  QWidget* parent = nullptr);
 
     QLabel* summaryLabel;
@@ -29,11 +28,15 @@ public:
     // file, the summary, then one tab-separated line per refused row (line,
     // row, reason).
     static QString reportText(const QString& fileName, int added,
-                              const QVector<RefusedCsvRow>& refused);
+                              const RefusedCsvRows& refused);
 
     // Puts reportText on the clipboard (Copy and Ctrl+C).
     void copyReport();
 
 private:
-    QString m_text;
+    // The report's text is made only when copied: tens of thousands of rows
+    // are not written out for a window that is only looked at.
+    QString m_fileName;
+    int m_added = 0;
+    RefusedCsvRows m_refused;
 };

@@ -109,6 +109,11 @@ TEST(ListCsv, ParsesRecordsWithTheirLines) {
         int line = 0;
         while (reader.skip(line)) skipped.append(line);
         EXPECT_EQ(skipped, c.lines);
+
+        // And so does skipping them all in one pass.
+        QVector<int> passed;
+        for (const CsvRecordPlace& place : CsvReader(c.bytes).skipRest()) passed.append(place.line);
+        EXPECT_EQ(passed, c.lines);
     }
 }
 
@@ -152,6 +157,52 @@ TEST(ListCsv, SkippingAgreesWithReadingOnAnyBytes) {
             int line = 0;
             while (skipping.skip(line)) skipped.append({line, skipping.recordBytes().toByteArray()});
             ASSERT_EQ(skipped, read) << Shown(bytes);
+        }
+    }
+}
+
+// The one pass carries its reading from record to record and block to block:
+// rows longer than a block, and a start anywhere in the bytes, must give what
+// skipping them one by one gives, and leave the reader at the end.
+TEST(ListCsv, SkippingTheRestAtOnceAgreesWithSkippingEach) {
+    QRandomGenerator random(64);
+    for (char delimiter : CsvDelimiters) {
+        const char alphabet[] = {'a', delimiter, '"', '"', '\r', '\n', ' ', 'b', 'c', 'd'};
+        for (int round = 0; round < 2000; ++round) {
+            QByteArray bytes = round % 7 == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+            // Mostly plain letters, so that records run over more than one block.
+            const int length = int(random.bounded(0, 300));
+            const int plain = int(random.bounded(2, 10));
+            for (int i = 0; i < length; ++i)
+                bytes.append(alphabet[random.bounded(8) < plain - 2 ? 7 + random.bounded(3)
+                                                                    : random.bounded(7)]);
+            const int readFirst = int(random.bounded(0, 3));
+            CsvReader each(bytes, CsvMaxFieldBytes, delimiter);
+            CsvReader once(bytes, CsvMaxFieldBytes, delimiter);
+            CsvRow row;
+            for (int i = 0; i < readFirst; ++i) {
+                each.next(row);
+                once.next(row);
+            }
+            QVector<CsvRecordPlace> skipped;
+            int line = 0;
+            while (each.skip(line)) {
+                const QByteArrayView record = each.recordBytes();
+                skipped.append({record.data() - bytes.constData(), record.size(), line});
+            }
+            const QVector<CsvRecordPlace> passed = once.skipRest(int(random.bounded(0, 4)));
+            ASSERT_EQ(passed.size(), skipped.size()) << Shown(bytes);
+            for (qsizetype i = 0; i < passed.size(); ++i) {
+                EXPECT_EQ(passed[i].line, skipped[i].line) << Shown(bytes) << " record " << i;
+                EXPECT_EQ(passed[i].begin, skipped[i].begin) << Shown(bytes) << " record " << i;
+                EXPECT_EQ(passed[i].size, skipped[i].size) << Shown(bytes) << " record " << i;
+            }
+            EXPECT_EQ(once.remaining(), 0);
+            if (!skipped.isEmpty()) {
+                EXPECT_EQ(once.recordBytes(), each.recordBytes());
+            }
+            EXPECT_FALSE(once.skip(line));
+            ASSERT_FALSE(testing::Test::HasFailure()) << Shown(bytes);
         }
     }
 }

@@ -13,7 +13,7 @@ std::string ShownRecord(const StationRecord& r) {
         .toStdString();
 }
 
-std::string ShownRefusals(const QVector<RefusedCsvRow>& rows) {
+std::string ShownRefusals(const RefusedCsvRows& rows) {
     std::string out;
     for (const RefusedCsvRow& r : rows)
         out += std::to_string(r.line) + ": " + r.message.toStdString() + "\n";
@@ -421,6 +421,14 @@ TEST(CsvImport, TheListStopsAt256AsInTheDialog) {
         QVector<std::pair<int, QString>> refused;
         for (const RefusedCsvRow& r : import.refused) refused.append({r.line, r.message});
         EXPECT_EQ(refused, c.refused) << ShownRefusals(import.refused);
+        // What the report reads row by row is what the rows hold, the ones
+        // refused for their own reason and the ones the full list refused.
+        for (qsizetype i = 0; i < import.refused.size(); ++i) {
+            const RefusedCsvRow row = import.refused.at(i);
+            EXPECT_EQ(import.refused.line(i), row.line) << "row " << i;
+            EXPECT_EQ(import.refused.message(i), row.message) << "row " << i;
+            EXPECT_EQ(import.refused.text(i), row.text()) << "row " << i;
+        }
     }
 }
 
@@ -476,6 +484,17 @@ TEST(CsvImport, RefusedRowsCarryTheirOwnText) {
     ASSERT_EQ(full.refused.size(), 2);
     EXPECT_EQ(full.refused[0].text(), "R1,88,VHF");
     EXPECT_EQ(full.refused[1].text(), "\"x y\",89,");
+
+    // After rows refused for their own reason, past empty lines, from a view
+    // of bytes the import must copy.
+    const QByteArray mixedBytes = FmHeader + "bad\xFF,88,\r\nR1,88,\r\n\r\n\n\"a\r\nb\",\"\"\"q\",\r\nlast";
+    const CsvImport mixed = CheckCsvImport(ListKind::FM, 255, QByteArrayView(mixedBytes));
+    QStringList mixedTexts;
+    for (qsizetype i = 0; i < mixed.refused.size(); ++i) mixedTexts << mixed.refused.text(i);
+    EXPECT_EQ(mixedTexts, QStringList({QString::fromUtf8("bad\xEF\xBF\xBD,88,"),
+                                       "\"a  b\",\"\"\"q\",", "last"}));
+    EXPECT_EQ(mixed.refused.line(1), 6);
+    EXPECT_EQ(mixed.refused.line(2), 8);
 }
 
 TEST(CsvImport, KeepsTheRefusalWithoutABox) {

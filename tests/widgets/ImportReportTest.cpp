@@ -76,6 +76,43 @@ TEST(ImportReport, CopyPutsTheWholeReportOnTheClipboard) {
     EXPECT_TRUE(report.isVisible());
 }
 
+// The rows a full list refuses are shown and copied as the others are: after
+// them, in file order, each with its own line and text.
+TEST(ImportReport, RowsRefusedByTheFullListAreShownAndCopiedOneByOne) {
+    const CsvImport import = CheckCsvImport(
+        ListKind::FM, 255,
+        "Programme,Frequency(MHz),Band\r\nB,200,\r\nA,88,\r\n\"C\r\nc\",90,\r\n\r\nD,x,");
+    ASSERT_TRUE(import.ok);
+    ImportReport report("FM.csv", import.addedCount(), import.refused);
+    report.show();
+    EXPECT_EQ(report.summaryLabel->text(), QStringLiteral("1 row added, 3 refused"));
+    QAbstractItemModel* model = report.refusedView->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QString full = QStringLiteral("Max number of each list is 256!");
+    const struct {
+        int line;
+        QString text;
+        QString reason;
+    } rows[] = {{2, "B,200,", "Frequency: Out of range: (87.0-108.0) MHz!"},
+                {4, "\"C  c\",90,", full},
+                {7, "D,x,", full}};
+    ASSERT_EQ(model->rowCount(), 3);
+    QString copied = QStringLiteral(
+        "Import - FM.csv\n1 row added, 3 refused\nLine\tRow\tWhy it was not added\n");
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(model->index(row, 0).data().toInt(), rows[row].line) << "row " << row;
+        EXPECT_EQ(model->index(row, 1).data().toString(), rows[row].text) << "row " << row;
+        EXPECT_EQ(model->index(row, 1).data(Qt::ToolTipRole).toString(), rows[row].text);
+        EXPECT_EQ(model->index(row, 2).data().toString(), rows[row].reason) << "row " << row;
+        copied += QString::number(rows[row].line) + u'\t' + rows[row].text + u'\t' +
+                  rows[row].reason + u'\n';
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    report.copyReport();
+    EXPECT_EQ(clipboard->text(), copied);
+}
+
 TEST(ImportReport, WithNothingRefusedOnlyTheCount) {
     ImportReport report("DRM.csv", 1, {});
     report.show();

@@ -10,6 +10,8 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkg-config
+  # clang builds the unoptimised program in half the time g++ takes.
+  clang
   qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
   # The translations: Qt6LinguistTools for CMake, lrelease, Qt's own German.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
@@ -23,7 +25,7 @@ test_packages=(
   xdotool x11-utils libx11-dev
   desktop-file-utils appstream
   e2fsprogs util-linux
-  clang libclang-rt-14-dev
+  libclang-rt-14-dev
   dpkg-dev file lintian man-db
 )
 

@@ -50,7 +50,10 @@ mkdir -p "$fuzz_build"
 (
   cmake -S "$here" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DTUNEBOOK_FUZZ=ON >/dev/null &&
-    cmake --build "$fuzz_build" -j "$jobs"
+    cmake --build "$fuzz_build" -j "$jobs" &&
+    # The user's build as run.sh makes it (clang, unoptimised), warnings as errors.
+    TUNEBOOK_WERROR=ON BUILD_DIR="$here/build-run" "$here/scripts/run.sh" --build-only \
+      --folder "$fuzz_build/run-folder"
 ) >"$fuzz_build/build.log" 2>&1 &
 fuzz_build_pid=$!
 

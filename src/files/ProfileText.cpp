@@ -61,10 +61,19 @@ const QString LineEnd = QStringLiteral("\r\n");
 
 inline char16_t asciiFolded(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
 
+// A unit as the hash counts it: ASCII as it is, another by its case folding,
+// and whatever folds outside ASCII as one value.
+inline char16_t hashUnit(char16_t unit) {
+    if (unit < 128) return unit;
+    unit = QChar(unit).toCaseFolded().unicode();
+    return unit < 128 ? unit : char16_t(0xFFFF);
+}
+
 // Equal names hash alike: ASCII characters count with the case bit set, others
-// by their case folding, and whatever folds outside ASCII counts the same.
-// Setting the bit on every ASCII character only adds collisions; the names
-// are compared in full. Four ASCII characters are taken at once.
+// as hashUnit gives them. Setting the bit on every ASCII character only adds
+// collisions; the names are compared in full. Four characters are taken at
+// once, folded first when one of them is not ASCII, so a name and its twin
+// spelled with a character that folds into ASCII (the Kelvin sign) mix alike.
 uint32_t nameHash(QStringView name) {
     const char16_t* c = reinterpret_cast<const char16_t*>(name.data());
     const char16_t* const end = c + name.size();
@@ -72,17 +81,14 @@ uint32_t nameHash(QStringView name) {
     for (; end - c >= 4; c += 4) {
         uint64_t word;
         std::memcpy(&word, c, sizeof word);
-        if (word & 0xFF80FF80FF80FF80u) break;
+        if (word & 0xFF80FF80FF80FF80u) {
+            const char16_t folded[4] = {hashUnit(c[0]), hashUnit(c[1]), hashUnit(c[2]),
+                                        hashUnit(c[3])};
+            std::memcpy(&word, folded, sizeof word);
+        }
         h = (h ^ (word | 0x0020002000200020u)) * 1099511628211u;
     }
-    for (; c < end; ++c) {
-        char16_t unit = *c;
-        if (unit >= 128) {
-            unit = QChar(unit).toCaseFolded().unicode();
-            if (unit >= 128) unit = 0xFFFF;
-        }
-        h = (h ^ (unit | 0x20u)) * 1099511628211u;
-    }
+    for (; c < end; ++c) h = (h ^ (hashUnit(*c) | 0x20u)) * 1099511628211u;
     return uint32_t(h ^ (h >> 32));
 }
 

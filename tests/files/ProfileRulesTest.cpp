@@ -59,6 +59,10 @@ TEST(ProfileRules, ReadsKeysByTheRules) {
         {q(u"[\u4E2D\u6587]\r\n\u540D=\u503C\r\n"), q(u"\u4E2D\u6587"), q(u"\u540D"), q(u"\u503C")},
         {q(u"[\u00C9T\u00C9]\r\nK=v\r\n"), q(u"\u00E9t\u00E9"), "k", "v"},
         {q(u"[\u212Aey]\r\nv=1\r\n"), "KEY", "V", "1"},  // the Kelvin sign folds to k
+        // The same in names of four characters and more, which hash four at a time.
+        {q(u"[\u212Aeys]\r\nv=1\r\n"), "KEYS", "V", "1"},
+        {q(u"[Long\u212Aeys]\r\nv=1\r\n"), "LONGKEYS", "V", "1"},
+        {"[LongKeys]\r\nv=1\r\n", q(u"long\u212Aeys"), "V", "1"},
         // Only a "[" first on its line opens a section; one inside a line does
         // not end the section above.
         {"[A]\r\nk=[B]\r\nj=w\r\n", "A", "j", "w"},

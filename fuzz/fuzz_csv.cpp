@@ -69,8 +69,9 @@ void checkImport(ListKind kind, const QByteArray& bytes) {
             fail("a refused file still gives rows");
         return;
     }
-    // Every row after the header is added or refused, in file order.
-    CsvReader reader(bytes);
+    // Every row after the header is added or refused, in file order; the rows
+    // are split at the header's own delimiter, as the import splits them.
+    CsvReader reader(bytes, CsvMaxFieldBytes, FindCsvHeader(kind, bytes).header.delimiter);
     int line = 0, rows = -1, previous = 0;
     while (reader.skip(line)) ++rows;
     if (import.addedCount() + import.refused.size() != rows) fail("rows lost or made up");

@@ -93,7 +93,7 @@ CsvTime ReadCsvTime(QStringView field) {
     if (stop.given == Given::Empty) return refused(StopTimeLabel() + ShownText(EmptyInputMessage));
     if (stop.given == Given::Bad)
         return refused(StopTimeLabel() + ShownText(CsvStopTimeFormMessage));
-    if (start.minutes() == stop.minutes()) return refused(TimeOrderMessage);
+    if (start.minutes() == stop.minutes()) return refused(ShownText(TimeOrderMessage));
     if (stop.minutes() < start.minutes()) {
         const QString startText = start.text(), stopText = stop.text();
         const QString given = spanText(start, stop);

@@ -60,7 +60,7 @@ TEST(CsvTime, RefusedFormsSayWhy) {
         {"06:00-07:000", Stop + CsvStopTimeFormMessage},
         {"06:00-ab:00", Stop + CsvStopTimeFormMessage},
         {"0600-07OO", Stop + CsvStopTimeFormMessage},
-        {"07:00-0700", TimeOrderMessage},
+        {"07:00-0700", "Start Time Must Smaller Than Stop Time"},
         {"22:00-02:00", Start +
                             "22:00-02:00 runs over midnight; enter it as two rows (22:00-24:00 and "
                             "00:00-02:00), as Browse Schedule's split does"},

@@ -54,7 +54,9 @@ bool ScheduleBrowser::openFile(const QString& path) {
 }
 
 bool ScheduleBrowser::showDownloaded(const QByteArray& bytes) {
-    return showScheduleText(DecodeAnsiText(bytes, m_codePage), tr("download"));
+    // A shortwave schedule is decoded as its publisher writes it, as when opened.
+    const QString text = IsSkedBytes(bytes) ? DecodeSkedBytes(bytes) : DecodeAnsiText(bytes, m_codePage);
+    return showScheduleText(text, tr("download"));
 }
 
 bool ScheduleBrowser::showScheduleText(const QString& text, const QString& origin) {

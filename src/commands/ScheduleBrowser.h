@@ -41,6 +41,8 @@ public:
 
     // Where the time for the on-air marks comes from (the system clock unless set).
     void setClock(UtcClock clock);
+    // The clock's time now.
+    QDateTime now() const { return m_clock(); }
     // Without a source there is nothing to download.
     void setDownloadSource(DownloadSource source);
     bool canDownload() const { return bool(m_downloadSource); }

@@ -44,12 +44,12 @@ QString openScheduleDialog(QWidget* parent) {
 }
 
 // "Last download, 16:25 UTC" today, with the date on another day.
-QString lastDownloadCaption(const QDateTime& when) {
+QString lastDownloadCaption(const QDateTime& when, const QDateTime& now) {
     const QLocale locale;
     const QDateTime utc = when.toUTC();
     // Hours and minutes, as the lists write times.
     const QString time = utc.time().toString(QStringLiteral("HH:mm"));
-    const QString at = utc.date() == QDateTime::currentDateTimeUtc().date()
+    const QString at = utc.date() == now.toUTC().date()
                            ? QCoreApplication::translate("ScheduleWindow", "%1 UTC").arg(time)
                            : QCoreApplication::translate("ScheduleWindow", "%1 %2 UTC")
                                  .arg(locale.toString(utc.date(), QLocale::ShortFormat), time);
@@ -271,17 +271,18 @@ void ScheduleWindow::setLastDownloadFolder(const QString& folder) {
     refreshLastDownload();
 }
 
-void ScheduleWindow::refreshLastDownload() {
-    const std::optional<LastDownload> last = FindLastDownload(m_lastDownloadFolder);
+void ScheduleWindow::refreshLastDownload() { showLastDownload(FindLastDownload(m_lastDownloadFolder)); }
+
+void ScheduleWindow::showLastDownload(const std::optional<LastDownload>& last) {
     m_lastDownloadButton->setVisible(last.has_value());
     if (!last) return;
-    m_lastDownloadButton->setText(lastDownloadCaption(last->when));
+    m_lastDownloadButton->setText(lastDownloadCaption(last->when, m_browser.now()));
     m_lastDownloadButton->setToolTip(last->path);
 }
 
 bool ScheduleWindow::openLastDownload() {
     const std::optional<LastDownload> last = FindLastDownload(m_lastDownloadFolder);
-    refreshLastDownload();
+    showLastDownload(last);
     // Through the same door as a chosen file: what is in the cache is outside.
     return last && openFile(last->path);
 }

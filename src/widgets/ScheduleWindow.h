@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "commands/ScheduleBrowser.h"
+#include "schedule/LastDownload.h"
 
 class ListCommands;
 class MessagePresenter;
@@ -121,6 +122,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showLastDownload(const std::optional<LastDownload>& last);
     ScheduleWindow(MessagePresenter& messages, ListCommands* commands, QWidget* parent);
     // The constructor's parts, top to bottom as the window shows them.
     QHBoxLayout* buildSourceRow();

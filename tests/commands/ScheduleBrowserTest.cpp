@@ -129,6 +129,20 @@ TEST(ScheduleBrowser, DownloadsFromItsSourceInTheCodePage) {
     EXPECT_EQ(rig.boxes.count(), 0);
 }
 
+// A shortwave schedule downloaded is read as UTF-8, as it is when opened,
+// not in the DRM schedule's code page.
+TEST(ScheduleBrowser, DownloadsAShortwaveScheduleAsItsPublisherWritesIt) {
+    BrowserRig rig;
+    rig.browser.setDownloadSource([]() -> std::optional<QByteArray> {
+        return QByteArray("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n"
+                          "6000;1300-1400;;S;Radio H\xC3\xB6rby;E;Eu;;1;;\r\n");
+    });
+    ASSERT_TRUE(rig.browser.download());
+    ASSERT_TRUE(rig.browser.showsSked());
+    ASSERT_EQ(rig.browser.skedModel().entries().size(), 1);
+    EXPECT_EQ(rig.browser.skedModel().entries()[0].station().toString(), "Radio H\u00f6rby");
+}
+
 TEST(ScheduleBrowser, ClockMovesTheMarksOnANewMinuteOnly) {
     BrowserRig rig;
     EXPECT_TRUE(rig.browser.refreshClock());  // the clock set after construction

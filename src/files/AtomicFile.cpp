@@ -22,7 +22,6 @@ constexpr int MaxLinkHops = 40;
 
 
 // The helpers below return the reason a step failed, empty when it did not.
-QString failure(int error) { return ErrnoText(error); }
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
@@ -46,15 +45,15 @@ QString writeAll(int fd, const QByteArray& bytes) {
         const ssize_t put = ::write(fd, data, size_t(left));
         if (put < 0) {
             if (errno == EINTR) continue;
-            return failure(errno);
+            return ErrnoText(errno);
         }
         data += put;
         left -= put;
     }
-    if (limited) return failure(ENOSPC);
+    if (limited) return ErrnoText(ENOSPC);
     // The file must hold exactly what was meant, whatever the writes said.
     struct stat written {};
-    if (::fstat(fd, &written) != 0) return failure(errno);
+    if (::fstat(fd, &written) != 0) return ErrnoText(errno);
     if (written.st_size != bytes.size())
         return QCoreApplication::translate("AtomicFile", "The file holds %1 bytes instead of %2")
             .arg(qint64(written.st_size))
@@ -66,22 +65,22 @@ QString finish(int fd, bool synced) {
     if (synced && ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
-        return failure(error);
+        return ErrnoText(error);
     }
     // close reports write errors the file system held back.
-    if (::close(fd) != 0) return failure(errno);
+    if (::close(fd) != 0) return ErrnoText(errno);
     return {};
 }
 
 QString syncFolder(const QString& folder) {
     const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return failure(errno);
+    if (fd < 0) return ErrnoText(errno);
     // Some file systems cannot sync a folder; their renames are as durable as
     // they get.
     const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
     const int error = errno;
     ::close(fd);
-    return ok ? QString() : failure(error);
+    return ok ? QString() : ErrnoText(error);
 }
 
 QString temporaryPrefix(const QString& targetName) {
@@ -112,11 +111,11 @@ QString replaceContents(const QString& path, const QByteArray& bytes, bool synce
     const QByteArray nativeTarget = nativePath(target);
     struct stat previous {};
     const bool existed = ::stat(nativeTarget.constData(), &previous) == 0;
-    if (existed && S_ISDIR(previous.st_mode)) return failure(EISDIR);
+    if (existed && S_ISDIR(previous.st_mode)) return ErrnoText(EISDIR);
 
     QString temp;
     const int fd = createTemporary(target, temp);
-    if (fd < 0) return failure(errno);
+    if (fd < 0) return ErrnoText(errno);
     const QByteArray nativeTemp = nativePath(temp);
     QString reason = writeAll(fd, bytes);
     if (reason.isEmpty() && existed) {
@@ -133,7 +132,7 @@ QString replaceContents(const QString& path, const QByteArray& bytes, bool synce
         ::close(fd);
     }
     if (reason.isEmpty() && ::rename(nativeTemp.constData(), nativeTarget.constData()) != 0)
-        reason = failure(errno);
+        reason = ErrnoText(errno);
     if (!reason.isEmpty()) {
         ::unlink(nativeTemp.constData());
         return reason;
@@ -198,7 +197,7 @@ std::optional<FileFailure> WriteFileInPlace(const QString& path, const QByteArra
     const QByteArray native = nativePath(path);
     const int fd =
         ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) return failed(path, failure(errno));
+    if (fd < 0) return failed(path, ErrnoText(errno));
     QString reason = writeAll(fd, bytes);
     if (reason.isEmpty()) {
         reason = finish(fd, true);

@@ -121,7 +121,7 @@ KeptWorkingCopy KeepUnreadableWorkingCopy(const QString& path, const QDateTime& 
         aside = stem + QLatin1Char('-') + QString::number(n);
     if (std::rename(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) !=
         0)
-        return {{}, FileFailure{path, QString::fromLocal8Bit(std::strerror(errno))}};
+        return {{}, FileFailure{path, ErrnoText(errno)}};
     return {aside, std::nullopt};
 }
 

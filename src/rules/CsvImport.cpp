@@ -12,17 +12,11 @@
 #include "files/ListCsv.h"
 #include "model/AmBand.h"
 #include "model/ListColumns.h"
+#include "model/PlainListText.h"
 #include "model/ShownText.h"
 #include "model/UnitConversions.h"
 
 namespace {
-
-// C0 controls and DEL: none has a place in one line of a list file.
-bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
-
-bool holdsControl(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), isControl);
-}
 
 // Why a field that goes into the list cannot, "Programme: ...", or empty.
 QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
@@ -35,7 +29,7 @@ QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
         const auto label = [&] { return columns[c].caption + QStringLiteral(": "); };
         if (row.cutFields.contains(f) || row.fields[f].size() > MaxImportedTextLength)
             return label() + ShownText(CsvTooLongSource).arg(MaxImportedTextLength);
-        if (holdsControl(row.fields[f])) return label() + ShownText(CsvControlCharacterMessage);
+        if (HoldsListControl(row.fields[f])) return label() + ShownText(CsvControlCharacterMessage);
     }
     return {};
 }
@@ -175,9 +169,7 @@ QString CsvRecordText(QByteArrayView record) {
     // Enough bytes for one character more than is shown, whatever their width.
     const QByteArrayView head =
         record.first(qMin<qsizetype>(record.size(), (MaxRowTextLength + 1) * 4));
-    QString text = QString::fromUtf8(head);
-    for (QChar& c : text)
-        if (isControl(c)) c = u' ';
+    QString text = PlainListText(QString::fromUtf8(head));
     if (text.size() > MaxRowTextLength) {
         qsizetype kept = MaxRowTextLength - 1;
         if (text[kept - 1].isHighSurrogate()) --kept;

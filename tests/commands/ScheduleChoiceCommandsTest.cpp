@@ -34,16 +34,10 @@ const QStringList ChoiceAlpha = {choiceEntry("Alpha", "5875", "0600-0700")};
 const QStringList ChoiceBravo = {choiceEntry("Bravo", "3965", "2200-0300")};  // over midnight
 const QStringList ChoiceCharlie = {choiceEntry("Charlie", "7325", "1200-1300")};
 
-struct ChoiceWindow : FakeListWindow {
-    using FakeListWindow::FakeListWindow;
-    QStringList steps;
-    void showStepDone(const QString& text) override { steps << text; }
-};
-
 struct ChoiceRig {
     QTemporaryDir folder;
     StationBook book{folder.path()};
-    ChoiceWindow window{book};
+    FakeListWindow window{book};
     TestCommands commands{book, window};
     MessageRecorder messages;
 
@@ -128,7 +122,7 @@ TEST(ScheduleChoiceCommands, AddAndReplaceAreOneStepEach) {
         EXPECT_EQ(rig.book.list(ListKind::AM).records(), am);
         ASSERT_EQ(rig.commands.undoStack().count(), 1);
         EXPECT_EQ(rig.commands.undoStack().undoText(), c.stepName);
-        EXPECT_EQ(rig.window.steps, QStringList{c.stepName});
+        EXPECT_EQ(rig.window.stepsDone, QStringList{c.stepName});
         EXPECT_EQ(rig.window.statusText(),
                   QStringLiteral("Total Number Of DRM List: %1").arg(c.after.size()));
         EXPECT_EQ(rig.messages.count(), 0);
@@ -174,7 +168,7 @@ TEST(ScheduleChoiceCommands, NothingToChangeIsNoStep) {
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(rig.rows(), before);
         EXPECT_EQ(rig.commands.undoStack().count(), 0);
-        EXPECT_TRUE(rig.window.steps.isEmpty());
+        EXPECT_TRUE(rig.window.stepsDone.isEmpty());
         EXPECT_EQ(rig.messages.count(), 0);
         EXPECT_EQ(rig.window.statusText(), "Total Number Of DRM List: 2");
     }

@@ -26,16 +26,10 @@ QVector<SkedEntry> skedEntries(const QStringList& lines) {
     return sked.entries;
 }
 
-struct SkedWindow : FakeListWindow {
-    using FakeListWindow::FakeListWindow;
-    QStringList steps;
-    void showStepDone(const QString& text) override { steps << text; }
-};
-
 struct SkedRig {
     QTemporaryDir folder;
     StationBook book{folder.path()};
-    SkedWindow window{book};
+    FakeListWindow window{book};
     TestCommands commands{book, window};
     MessageRecorder messages;
 
@@ -206,7 +200,7 @@ TEST(SkedChoiceCommands, AddAndReplaceAreOneStepEachWithTheirBoxes) {
         EXPECT_EQ(rig.book.list(ListKind::DRM).records(), drm);
         ASSERT_EQ(rig.commands.undoStack().count(), 1);
         EXPECT_EQ(rig.commands.undoStack().undoText(), c.stepName);
-        EXPECT_EQ(rig.window.steps, QStringList{c.stepName});
+        EXPECT_EQ(rig.window.stepsDone, QStringList{c.stepName});
         QStringList boxes;
         for (const MessageRequest& box : rig.messages.shown()) {
             EXPECT_EQ(box.title, ProgramTitle);

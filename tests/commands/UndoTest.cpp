@@ -361,21 +361,16 @@ TEST(Undo, TheStackKeepsAtMostItsLimit) {
 }
 
 TEST(Undo, TheWindowHearsWhatEachStepDid) {
-    struct RecordingWindow : FakeListWindow {
-        using FakeListWindow::FakeListWindow;
-        QStringList steps;
-        void showStepDone(const QString& text) override { steps << text; }
-    };
     QTemporaryDir folder;
     StationBook book(folder.path());
     fill(book);
-    RecordingWindow window(book);
+    FakeListWindow window(book);
     TestCommands commands(book, window);
     MessageRecorder messages;
     window.selection[ListKind::DRM] = {0, 1};
     commands.deleteOnView();
     commands.sortByHeader(ListKind::AM, Col::FREQ);
-    EXPECT_EQ(window.steps, (QStringList{"Delete 2 rows from DRM List",
+    EXPECT_EQ(window.stepsDone, (QStringList{"Delete 2 rows from DRM List",
                                          "Sort AM List by Frequency(kHz)"}));
     // The text panel keeps the totals the commands have always written.
     EXPECT_EQ(window.statusText(), QStringLiteral("Total Number Of DRM List: 1"));

@@ -15,8 +15,10 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
-    if (!m_findText.isEmpty() && !FindMatches(opt.text, m_findText, m_locale).isEmpty())
-        paintMarked(painter, opt);
+    const QVector<TextSpan> matches =
+        m_findText.isEmpty() ? QVector<TextSpan>() : FindMatches(opt.text, m_findText, m_locale);
+    if (!matches.isEmpty())
+        paintMarked(painter, opt, matches);
     else
         QStyledItemDelegate::paint(painter, option, index);
 
@@ -34,7 +36,8 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
 }
 
-void ListCellDelegate::paintMarked(QPainter* painter, QStyleOptionViewItem opt) const {
+void ListCellDelegate::paintMarked(QPainter* painter, QStyleOptionViewItem opt,
+                                   const QVector<TextSpan>& matches) const {
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
@@ -54,7 +57,7 @@ void ListCellDelegate::paintMarked(QPainter* painter, QStyleOptionViewItem opt) 
     textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
     layout.setTextOption(textOption);
     QList<QTextLayout::FormatRange> marks;
-    for (const TextSpan& span : FindMatches(text, m_findText, m_locale)) {
+    for (const TextSpan& span : matches) {
         QTextLayout::FormatRange mark;
         mark.start = static_cast<int>(span.start);
         mark.length = static_cast<int>(span.length);

@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QLocale>
 #include <QStyledItemDelegate>
+#include <QVector>
+
+#include "find/FindMatches.h"
 
 // How a list's cell is painted: as Qt's own delegate does, and besides that
 // the parts of its text that the find text matches are marked, and the
@@ -23,7 +26,8 @@ public:
                const QModelIndex& index) const override;
 
 private:
-    void paintMarked(QPainter* painter, QStyleOptionViewItem option) const;
+    void paintMarked(QPainter* painter, QStyleOptionViewItem option,
+                     const QVector<TextSpan>& matches) const;
 
     QString m_findText;
     QLocale m_locale;

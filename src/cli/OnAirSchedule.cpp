@@ -6,7 +6,7 @@
 
 namespace {
 
-bool isDrmSchedule(const QString& text) { return ParseScheduleEntries(text).isSchedule; }
+bool isDrmSchedule(const QString& text) { return IsScheduleText(text); }
 
 QVector<OnAirRow> drmOnAir(const QString& text, UtcMoment now) {
     QVector<OnAirRow> rows;

@@ -24,9 +24,11 @@ const char16_t* nextLineFeed(const char16_t* from, const char16_t* last) {
 
 }  // namespace
 
+bool IsScheduleText(QStringView text) { return text.contains(QLatin1StringView("[DRMSchedule]")); }
+
 ScheduleEntries ParseScheduleEntries(const QString& text) {
     ScheduleEntries out;
-    out.isSchedule = text.contains(QLatin1StringView("[DRMSchedule]"));
+    out.isSchedule = IsScheduleText(text);
     if (!out.isSchedule) return out;
     // An entry of the public schedule takes 200 to 300 characters.
     out.entries.reserve(text.size() / 200 + 1);

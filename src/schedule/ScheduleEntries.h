@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVector>
 
 #include "schedule/ScheduleEntry.h"
@@ -14,5 +15,9 @@ struct ScheduleEntries {
     bool isSchedule = false;
     QVector<ScheduleEntry> entries;
 };
+
+// The text is a DRM schedule: it holds the "[DRMSchedule]" header, as
+// ParseScheduleEntries asks.
+bool IsScheduleText(QStringView text);
 
 ScheduleEntries ParseScheduleEntries(const QString& text);

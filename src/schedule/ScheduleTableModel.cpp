@@ -24,15 +24,6 @@ const std::array<QString, ScheduleRefusalCount>& refusalCaptions() {
     return captions;
 }
 
-ScheduleBand bandOf(const ScheduleEntry& entry) {
-    if (entry.kilohertz() < 0) return ScheduleBand::None;
-    const QString band = AMBand(entry.kilohertz(), BandContext::ReadFromFile);
-    if (band == u"LW") return ScheduleBand::LW;
-    if (band == u"MW") return ScheduleBand::MW;
-    if (band == u"SW") return ScheduleBand::SW;
-    return ScheduleBand::None;
-}
-
 // Places of the keys in ascending order, equal keys sharing one.
 template <typename Key>
 std::vector<int> ranksOf(const std::vector<Key>& keys) {
@@ -108,7 +99,7 @@ void ScheduleTableModel::setEntries(QVector<ScheduleEntry> entries) {
     m_bands.resize(n);
     m_onAirCount = 0;
     for (size_t row = 0; row < n; ++row) {
-        m_bands[row] = bandOf(m_entries[qsizetype(row)]);
+        m_bands[row] = ScheduleBandOf(m_entries[qsizetype(row)].kilohertz());
         m_onAir[row] = IsOnAir(m_entries[qsizetype(row)], m_moment);
         m_onAirCount += m_onAir[row];
     }
@@ -320,4 +311,13 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     return QCoreApplication::translate("ScheduleTableModel", Headers[section]);
+}
+
+ScheduleBand ScheduleBandOf(double kilohertz) {
+    if (kilohertz < 0) return ScheduleBand::None;
+    const QString band = AMBand(kilohertz, BandContext::ReadFromFile);
+    if (band == u"LW") return ScheduleBand::LW;
+    if (band == u"MW") return ScheduleBand::MW;
+    if (band == u"SW") return ScheduleBand::SW;
+    return ScheduleBand::None;
 }

@@ -13,6 +13,9 @@
 // The AM band of an entry's frequency, by the rules the lists read bands from
 // their file with; None for a bad frequency or one between the bands.
 enum class ScheduleBand : std::uint8_t { None, LW, MW, SW };
+// The band of a frequency by the AM list's rule for its file; None for a
+// frequency the AM list has no band for, or none read (below 0).
+ScheduleBand ScheduleBandOf(double kilohertz);
 
 // Every entry of a schedule, one row each in file order, with a mark for the
 // entries on air at the model's moment and the reason the rebuild refuses the

@@ -5,22 +5,12 @@
 #include <algorithm>
 #include <array>
 
-#include "model/AmBand.h"
 #include "schedule/SkedLanguages.h"
 #include "schedule/SkedSchedule.h"
 
 namespace {
 
 const QString SkedOnAirMark = QStringLiteral("\u25CF");
-
-ScheduleBand skedBand(const SkedEntry& entry) {
-    if (entry.kilohertz() < 0) return ScheduleBand::None;
-    const QString band = AMBand(entry.kilohertz(), BandContext::ReadFromFile);
-    if (band == QLatin1StringView("LW")) return ScheduleBand::LW;
-    if (band == QLatin1StringView("MW")) return ScheduleBand::MW;
-    if (band == QLatin1StringView("SW")) return ScheduleBand::SW;
-    return ScheduleBand::None;
-}
 
 const char* const SkedHeaders[] = {"Frequency (kHz)", "Start",    "Stop",   "Days",
                                    "Station",         "Language", "Target", "Country",
@@ -81,7 +71,7 @@ void SkedTableModel::setEntries(QVector<SkedEntry> entries) {
     const bool timed = m_moment.isValid();
     for (size_t row = 0; row < n; ++row) {
         const SkedEntry& e = m_entries[qsizetype(row)];
-        m_bands[row] = skedBand(e);
+        m_bands[row] = ScheduleBandOf(e.kilohertz());
         m_onAir[row] = timed && SkedOnAir(e, moment);
         m_onAirCount += m_onAir[row];
         m_refusedCount += e.refusal() != SkedRefusal::None;

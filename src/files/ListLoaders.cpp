@@ -1,9 +1,10 @@
 #include "files/ListLoaders.h"
 
-#include <future>
+#include <algorithm>
 #include <vector>
 
 #include "files/ListFileFormat.h"
+#include "files/ParallelParts.h"
 #include "files/ProfileFile.h"
 #include "files/ProfileText.h"
 #include "model/AmBand.h"
@@ -86,29 +87,34 @@ StationRecord readRecord(const ProfileText& profile, ListKind kind, int section,
     return {};
 }
 
-// The records of one list; reads the profile only, so several lists can be
-// read at once.
-QVector<StationRecord> readList(const ProfileText& profile, ListKind kind) {
+// Records first to last - 1 of one list into records[first..last); reads the
+// profile only, so several parts can be read at once.
+void readRecords(const ProfileText& profile, ListKind kind, int first, int last,
+                 StationRecord* records) {
     const Names::ListSections format = Names::SectionsOf(kind);
-    const int count = recordCount(profile, format.countKey);
-    if (count < 1) return {};
-    QVector<StationRecord> records;
-    records.reserve(count);
     ListCells cells;
     // The section names n followed by the suffix, spelled in one reused buffer.
     char16_t name[16 + 16];
     const qsizetype suffixLength = format.suffix.size();
     std::copy_n(format.suffix.utf16(), suffixLength, name + 16);
     int section = -1;
-    for (int n = 0; n < count; ++n) {
+    for (int n = first; n < last; ++n) {
         qsizetype begin = 16;
         for (int v = n; begin == 16 || v > 0; v /= 10) name[--begin] = char16_t(u'0' + v % 10);
         // Files written by this program hold the sections in order.
         const int found =
             profile.findSection(QStringView(name + begin, 16 - begin + suffixLength), section + 1);
         if (found >= 0) section = found;
-        records.append(readRecord(profile, kind, found, cells));
+        records[n] = readRecord(profile, kind, found, cells);
     }
+}
+
+// The records of one list.
+QVector<StationRecord> readList(const ProfileText& profile, ListKind kind) {
+    const int count = recordCount(profile, Names::SectionsOf(kind).countKey);
+    if (count < 1) return {};
+    QVector<StationRecord> records(count);
+    readRecords(profile, kind, 0, count, records.data());
     return records;
 }
 
@@ -139,27 +145,45 @@ ProfileText viewProfile(QStringView text) {
     return ProfileText(QString::fromRawData(text.data(), text.size()));
 }
 
-// Below this many records in all, the lists are read one after the other: a
-// thread costs more than it saves.
-constexpr int ListsReadApart = 3000;
+// Below this many records a part, the lists are read on one thread: a thread
+// costs more than it saves.
+constexpr int RecordsApart = 2000;
 
 void loadLists(StationBook& book, const ProfileText& lists) {
     constexpr ListKind Kinds[] = {ListKind::DRM, ListKind::AM, ListKind::FM};
+    int counts[3] = {};
     int records = 0;
-    for (ListKind kind : Kinds) records += recordCount(lists, Names::SectionsOf(kind).countKey);
-    if (records < ListsReadApart) {
+    for (size_t k = 0; k < 3; ++k) {
+        counts[k] = recordCount(lists, Names::SectionsOf(Kinds[k]).countKey);
+        records += std::max(0, counts[k]);
+    }
+    const int parts = ParallelPartCount(records, RecordsApart);
+    if (parts == 1) {
         for (ListKind kind : Kinds) loadFrom(book, lists, kind);
         return;
     }
-    // DRM and AM in threads of their own, FM here; the models are filled in
-    // their order on this thread only, as the views expect.
-    const auto read = [&lists](ListKind kind) { return readList(lists, kind); };
-    std::future<QVector<StationRecord>> drm = std::async(std::launch::async, read, ListKind::DRM);
-    std::future<QVector<StationRecord>> am = std::async(std::launch::async, read, ListKind::AM);
-    QVector<StationRecord> fm = readList(lists, ListKind::FM);
-    book.list(ListKind::DRM).appendRecords(drm.get());
-    book.list(ListKind::AM).appendRecords(am.get());
-    book.list(ListKind::FM).appendRecords(std::move(fm));
+    // Every list cut into runs of about the same number of records, all read at
+    // once; the models are filled in their order on this thread only, as the
+    // views expect.
+    struct Run {
+        size_t list;
+        int first, last;
+    };
+    std::vector<Run> runs;
+    const int perRun = (records + parts - 1) / parts;
+    QVector<StationRecord> read[3];
+    for (size_t k = 0; k < 3; ++k) {
+        if (counts[k] < 1) continue;
+        read[k].resize(counts[k]);
+        for (int first = 0; first < counts[k]; first += perRun)
+            runs.push_back({k, first, std::min(counts[k], first + perRun)});
+    }
+    StationRecord* const into[3] = {read[0].data(), read[1].data(), read[2].data()};
+    RunParts(int(runs.size()), [&](int i) {
+        const Run& run = runs[size_t(i)];
+        readRecords(lists, Kinds[run.list], run.first, run.last, into[run.list]);
+    });
+    for (size_t k = 0; k < 3; ++k) book.list(Kinds[k]).appendRecords(std::move(read[k]));
 }
 
 }  // namespace

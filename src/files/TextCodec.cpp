@@ -6,7 +6,10 @@
 #include <QSysInfo>
 #include <QtEndian>
 
+#include <cstring>
+
 #include "files/AtomicFile.h"
+#include "files/ParallelParts.h"
 
 namespace {
 
@@ -147,11 +150,110 @@ bool EncodeText(const QString& text, int32_t code, bool writeMark, QByteArray& o
     }
 }
 
+namespace {
+
+// The UTF-16 units of well-formed UTF-8 (no overlong form, surrogate or
+// value past U+10FFFF, no sequence cut short), or -1 for anything else.
+qsizetype wellFormedUtf16Units(QByteArrayView utf8) {
+    const auto* s = reinterpret_cast<const uchar*>(utf8.data());
+    const qsizetype n = utf8.size();
+    qsizetype units = 0;
+    for (qsizetype i = 0; i < n;) {
+        if (n - i >= 8) {
+            quint64 word;
+            std::memcpy(&word, s + i, sizeof word);
+            if (!(word & 0x8080808080808080u)) {
+                i += 8;
+                units += 8;
+                continue;
+            }
+        }
+        const uchar c = s[i];
+        if (c < 0x80) {
+            ++i;
+            ++units;
+            continue;
+        }
+        const auto continues = [&](qsizetype at, uchar low = 0x80, uchar high = 0xBF) {
+            return at < n && s[at] >= low && s[at] <= high;
+        };
+        if (c >= 0xC2 && c <= 0xDF && continues(i + 1)) {
+            i += 2;
+            units += 1;
+        } else if (c >= 0xE0 && c <= 0xEF &&
+                   continues(i + 1, c == 0xE0 ? 0xA0 : 0x80, c == 0xED ? 0x9F : 0xBF) &&
+                   continues(i + 2)) {
+            i += 3;
+            units += 1;
+        } else if (c >= 0xF0 && c <= 0xF4 &&
+                   continues(i + 1, c == 0xF0 ? 0x90 : 0x80, c == 0xF4 ? 0x8F : 0xBF) &&
+                   continues(i + 2) && continues(i + 3)) {
+            i += 4;
+            units += 2;
+        } else {
+            return -1;
+        }
+    }
+    return units;
+}
+
+constexpr QStringConverter::Flags CopyDecoding =
+    QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
+
+// Megabytes of well-formed UTF-8 decoded in parts at once, each part from a line
+// start, straight into its place in the result. Empty when the bytes are not
+// well formed throughout, which the decoder alone then handles.
+QByteArray partsToMarkedUtf16LE(QByteArrayView utf8, int parts) {
+    std::vector<qsizetype> cuts{0};
+    for (int i = 1; i < parts; ++i) {
+        const qsizetype from = std::max(cuts.back(), utf8.size() * i / parts);
+        const qsizetype feed = utf8.sliced(from).indexOf('\n');
+        if (feed < 0) break;
+        cuts.push_back(from + feed + 1);
+    }
+    cuts.push_back(utf8.size());
+    parts = int(cuts.size()) - 1;
+    std::vector<qsizetype> units(size_t(parts) + 1, 0);
+    RunParts(parts, [&](int i) {
+        units[size_t(i) + 1] =
+            wellFormedUtf16Units(utf8.sliced(cuts[size_t(i)], cuts[size_t(i) + 1] - cuts[size_t(i)]));
+    });
+    for (int i = 0; i < parts; ++i) {
+        if (units[size_t(i) + 1] < 0) return {};
+        units[size_t(i) + 1] += units[size_t(i)];
+    }
+    QByteArray utf16(2 + 2 * units.back(), Qt::Uninitialized);
+    utf16[0] = char(0xFF);
+    utf16[1] = char(0xFE);
+    QChar* const all = reinterpret_cast<QChar*>(utf16.data() + 2);
+    std::vector<char> exact(size_t(parts), 0);
+    RunParts(parts, [&](int i) {
+        QStringDecoder decoder(QStringConverter::Utf8, CopyDecoding);
+        QChar* const begin = all + units[size_t(i)];
+        const QByteArrayView part =
+            utf8.sliced(cuts[size_t(i)], cuts[size_t(i) + 1] - cuts[size_t(i)]);
+        QChar* const end = decoder.appendToBuffer(begin, part);
+        exact[size_t(i)] = !decoder.hasError() && end - all == units[size_t(i) + 1];
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)
+            qToLittleEndian<char16_t>(begin, end - begin, begin);
+    });
+    if (std::find(exact.begin(), exact.end(), 0) != exact.end()) return {};
+    return utf16;
+}
+
+// Below this a working copy is decoded on one thread.
+constexpr qsizetype ConvertPartBytes = 1024 * 1024;
+
+}  // namespace
+
 QByteArray Utf8ToMarkedUtf16LE(QByteArrayView utf8) {
     if (utf8.startsWith("\xEF\xBB\xBF")) utf8 = utf8.sliced(3);
+    if (const int parts = ParallelPartCount(utf8.size(), ConvertPartBytes); parts > 1) {
+        QByteArray utf16 = partsToMarkedUtf16LE(utf8, parts);
+        if (!utf16.isEmpty()) return utf16;
+    }
     // Invalid sequences become replacement characters; a second mark is content.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
-                                                       QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(QStringConverter::Utf8, CopyDecoding);
     QByteArray utf16(2 + 2 * decoder.requiredSpace(utf8.size()), Qt::Uninitialized);
     utf16[0] = char(0xFF);
     utf16[1] = char(0xFE);

@@ -214,3 +214,37 @@ TEST(TextCodec, Utf8ToMarkedUtf16LEIsTheConversionOfTheCodes) {
             << "room kept beyond the bytes: " << Shown(utf8);
     }
 }
+
+// Working copies of megabytes are decoded in parts at once; the bytes must be
+// those of one decoder over the whole, wherever a fault lies.
+TEST(TextCodec, Utf8ToMarkedUtf16LEOfMegabytesIsTheWholeConversion) {
+    QByteArray lines;
+    for (int i = 0; lines.size() < 3 * 1024 * 1024; ++i)
+        lines += "[" + QByteArray::number(i) +
+                 "DRMSchedule]\r\nProgramme=\xC3\x89t\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87 "
+                 "\xF0\x9F\x93\xBB \xEF\xBF\xBE\r\nTarget=Europe\r\n";
+    const auto withAt = [&](double where, QByteArrayView bytes) {
+        QByteArray out = lines;
+        out.insert(qsizetype(double(out.size()) * where), bytes.data(), bytes.size());
+        return out;
+    };
+    const QByteArray cases[] = {
+        "\xEF\xBB\xBF" + lines,
+        "\xEF\xBB\xBF\xEF\xBB\xBF" + lines,        // a second mark is content
+        withAt(0.5, "\x80"),                        // a lone continuation byte
+        withAt(0.25, "\xE4\xB8\n"),                 // a sequence cut by a line end
+        withAt(0.75, "\xED\xA0\x80"),               // a surrogate
+        withAt(0.9, "\xC0\xAF"),                    // an overlong form
+        lines + "\xF0\x9F",                         // cut at the very end
+        QByteArray(3 * 1024 * 1024, '\xA0'),        // no line end, nothing valid
+        QByteArray(3 * 1024 * 1024, 'x') + "\n\n",
+    };
+    for (const QByteArray& utf8 : cases) {
+        int32_t code = Utf8Encoding;
+        QByteArray expected;
+        EncodeText(DecodeText(utf8, code), Utf16LEEncoding, true, expected);
+        const QByteArray converted = Utf8ToMarkedUtf16LE(utf8);
+        ASSERT_EQ(converted.size(), expected.size()) << Shown(utf8.first(40));
+        EXPECT_TRUE(converted == expected) << Shown(utf8.first(40));
+    }
+}

@@ -3,16 +3,26 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
 #include <utility>
 
-#include "session/WorkingCopies.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "commands/SaveBeforeClose.h"
 #include "files/LeftoverTemporaries.h"
 #include "schedule/SyncFromInternet.h"
+#include "session/WorkingCopies.h"
 #include "widgets/DownloadWithProgress.h"
 #include "widgets/MainWindow.h"
+
+namespace {
+
+// A window that is never painted (started minimised, say) still has its start-up
+// writes settled before long.
+constexpr int SettleAtTheLatestMs = 2000;
+
+}  // namespace
 
 ProgramSession::ProgramSession(const QString& programFolder, MessagePresenter& messages,
                                QObject* parent)
@@ -36,12 +46,36 @@ bool ProgramSession::start() {
     m_window->setCommands(m_commands.get());
     m_window->setCloseCheck([this] { return saveBeforeClose(); });
     connect(m_window.get(), &MainWindow::closing, this, &ProgramSession::finish);
-    const PreparedCopies prepared = PrepareWorkingCopies(m_book);
-    m_notices += prepared.notices;
-    LoadWorkingCopies(m_book, prepared);
+    m_prepared = PrepareWorkingCopies(m_book);
+    m_notices += m_prepared.notices;
+    LoadPreparedCopies(m_book, m_prepared);
+    if (WorkingCopiesUnsettled(m_prepared)) {
+        // The window need not wait for the disk: the writes are settled as soon
+        // as its first frame is painted, before any input reaches it, or after
+        // a while if it is never painted.
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(SettleAtTheLatestMs, this, &ProgramSession::settleWorkingCopies);
+    }
     m_window->showListTotal();
     if (m_instance.clearedOldLock()) m_window->showHint(clearedLockText());
     return true;
+}
+
+bool ProgramSession::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == m_window.get()) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        // After this frame's paint and flush.
+        QTimer::singleShot(0, this, &ProgramSession::settleWorkingCopies);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ProgramSession::settleWorkingCopies() {
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (!WorkingCopiesUnsettled(m_prepared)) return;
+    if (SettleWorkingCopies(m_book, m_prepared) && m_window) m_window->showListTotal();
+    m_prepared = PreparedCopies();
 }
 
 QString ProgramSession::clearedLockText() {
@@ -60,6 +94,7 @@ void ProgramSession::showStartupNotices() {
 }
 
 QVector<FileFailure> ProgramSession::saveWorkingCopies() {
+    settleWorkingCopies();
     const QVector<FileFailure> failures = SaveWorkingCopies(m_book);
     if (!failures.isEmpty()) m_messages.show(ProgramTitle, SaveFailureText(failures));
     return failures;
@@ -71,6 +106,7 @@ bool ProgramSession::saveBeforeClose() {
     if (m_finished || m_savedAtClose) return true;
     if (m_closeAsking) return false;
     m_closeAsking = true;
+    settleWorkingCopies();
     // A signal's shutdown during the question has written already.
     SaveBeforeClose(
         [this] { return m_finished ? QVector<FileFailure>() : SaveWorkingCopies(m_book); },
@@ -83,6 +119,7 @@ bool ProgramSession::saveBeforeClose() {
 void ProgramSession::finish() {
     if (m_finished || !m_window) return;
     m_finished = true;
+    settleWorkingCopies();
     if (!m_savedAtClose) saveWorkingCopies();
     m_instance.release();
 }

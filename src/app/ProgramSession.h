@@ -5,12 +5,13 @@
 #include <QStringList>
 #include <memory>
 
-#include "session/SingleInstance.h"
 #include "files/ListFileWriter.h"
 #include "model/StationBook.h"
 #include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverLink.h"
 #include "receiver/StorageVolumeSource.h"
+#include "session/SingleInstance.h"
+#include "session/WorkingCopies.h"
 
 class ListCommands;
 class MainWindow;
@@ -65,7 +66,17 @@ public:
     // temporaries a killed run may leave there.
     QStringList replacedFileNames() const;
 
+    // Start-up's writes of large working copies are not yet settled.
+    bool startupWritesPending() const { return WorkingCopiesUnsettled(m_prepared); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Waits for start-up's writes of large working copies, begun before the
+    // window was first painted, and loads the lists again if one failed.
+    void settleWorkingCopies();
+
     StationBook m_book;
     MessagePresenter& m_messages;
     SingleInstance m_instance;
@@ -75,7 +86,8 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ListCommands> m_commands;
     bool m_finished = false;
-    bool m_closeAsking = false;  // the close's question is up
+    bool m_closeAsking = false;   // the close's question is up
     bool m_savedAtClose = false;  // written, or left as they were by choice
     QStringList m_notices;
+    PreparedCopies m_prepared;
 };

@@ -55,12 +55,11 @@ private:
 // what their conversion depends on (a favourite's, whether its system is FM).
 struct ListCells {
     CellCache texts;
-    CellCache converted;   // FM frequencies; favourites of FM
-    CellCache kilohertz;   // favourites of the other systems
+    CellCache converted;  // FM frequencies; favourites of FM
+    CellCache kilohertz;  // favourites of the other systems
 };
 
-StationRecord readRecord(const ProfileText& profile, ListKind kind, int section,
-                         ListCells& cells) {
+StationRecord readRecord(const ProfileText& profile, ListKind kind, int section, ListCells& cells) {
     QStringView v[4];
     switch (kind) {
         case ListKind::DRM:
@@ -79,9 +78,12 @@ StationRecord readRecord(const ProfileText& profile, ListKind kind, int section,
         case ListKind::Favourite: {
             profile.values(section, FavouriteKeys, v, 3);
             const QStringView system = v[1];
-            const auto convert = [system](QStringView f) { return FavouriteFileToRecord(f, system); };
+            const auto convert = [system](QStringView f) {
+                return FavouriteFileToRecord(f, system);
+            };
             CellCache& frequencies = IsFmSystem(system) ? cells.converted : cells.kilohertz;
-            return {cells.texts.text(v[0]), frequencies.get(v[2], convert), cells.texts.text(system)};
+            return {cells.texts.text(v[0]), frequencies.get(v[2], convert),
+                    cells.texts.text(system)};
         }
     }
     return {};
@@ -171,13 +173,13 @@ void loadLists(StationBook& book, const ProfileText& lists) {
     };
     std::vector<Run> runs;
     const int perRun = (records + parts - 1) / parts;
-    QVector<StationRecord> read[3];
-    for (size_t k = 0; k < 3; ++k) {
-        if (counts[k] < 1) continue;
-        read[k].resize(counts[k]);
+    for (size_t k = 0; k < 3; ++k)
         for (int first = 0; first < counts[k]; first += perRun)
             runs.push_back({k, first, std::min(counts[k], first + perRun)});
-    }
+    // Megabytes of records: the memory's first touch costs as much as filling
+    // it, so the three lists are made ready side by side too.
+    QVector<StationRecord> read[3];
+    RunParts(3, [&](int k) { read[k].resize(std::max(0, counts[k])); });
     StationRecord* const into[3] = {read[0].data(), read[1].data(), read[2].data()};
     RunParts(int(runs.size()), [&](int i) {
         const Run& run = runs[size_t(i)];

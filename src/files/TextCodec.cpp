@@ -5,7 +5,6 @@
 #include <QStringEncoder>
 #include <QSysInfo>
 #include <QtEndian>
-
 #include <cstring>
 
 #include "files/AtomicFile.h"
@@ -215,8 +214,8 @@ QByteArray partsToMarkedUtf16LE(QByteArrayView utf8, int parts) {
     parts = int(cuts.size()) - 1;
     std::vector<qsizetype> units(size_t(parts) + 1, 0);
     RunParts(parts, [&](int i) {
-        units[size_t(i) + 1] =
-            wellFormedUtf16Units(utf8.sliced(cuts[size_t(i)], cuts[size_t(i) + 1] - cuts[size_t(i)]));
+        units[size_t(i) + 1] = wellFormedUtf16Units(
+            utf8.sliced(cuts[size_t(i)], cuts[size_t(i) + 1] - cuts[size_t(i)]));
     });
     for (int i = 0; i < parts; ++i) {
         if (units[size_t(i) + 1] < 0) return {};

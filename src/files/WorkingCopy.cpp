@@ -1,15 +1,18 @@
 #include "files/WorkingCopy.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "files/AtomicFile.h"
+#include "files/ParallelParts.h"
 #include "files/ResetFileAttributes.h"
 #include "files/TextCodec.h"
 
@@ -19,12 +22,49 @@ constexpr qint64 MaxCopySize = qint64(2) * 1024 * 1024 * 1024;
 
 }  // namespace
 
+namespace {
+
+// Below this a copy is read in one piece.
+constexpr qint64 ReadPartBytes = 2 * 1024 * 1024;
+
+// The whole of a regular file of that size read in parts at once: the first
+// touch of a new buffer of megabytes costs more than the copy, and the cores
+// share it. Empty when any part comes short (the file changed meanwhile).
+QByteArray readInParts(int fd, qint64 size, int parts) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* const data = bytes.data();
+    std::atomic<bool> whole = true;
+    RunParts(parts, [&](int i) {
+        const qint64 begin = size * i / parts;
+        const qint64 end = size * (i + 1) / parts;
+        for (qint64 at = begin; at < end && whole;) {
+            const ssize_t got = ::pread(fd, data + at, size_t(end - at), at);
+            if (got > 0)
+                at += got;
+            else if (!(got < 0 && errno == EINTR))
+                whole = false;
+        }
+    });
+    return whole ? bytes : QByteArray();
+}
+
+}  // namespace
+
 std::optional<FileFailure> ReadWorkingCopy(const QString& path, QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return FileFailure{path, file.errorString()};
-    if (file.size() >= MaxCopySize)
+    const qint64 size = file.size();
+    if (size >= MaxCopySize)
         return FileFailure{path,
                            QCoreApplication::translate("WorkingCopy", "The file is too large")};
+    if (const int parts = ParallelPartCount(size, ReadPartBytes);
+        parts > 1 && !file.isSequential()) {
+        bytes = readInParts(file.handle(), size, parts);
+        // Longer than it was, or shorter: read again as a stream.
+        if (!bytes.isEmpty() && file.size() == size && file.seek(size) && file.atEnd())
+            return std::nullopt;
+        file.seek(0);
+    }
     bytes = file.readAll();
     return std::nullopt;
 }

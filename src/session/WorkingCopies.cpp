@@ -38,6 +38,8 @@ bool written(std::future<bool>& write) { return !write.valid() || write.get(); }
 
 struct ConversionWrites {
     std::future<bool> list, user;
+    ListFileContext before;  // the book's before the converted texts were loaded
+    bool settled = false;
 };
 
 PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& nowUtc) {
@@ -129,19 +131,34 @@ void loadTexts(StationBook& book, const QByteArray& list, const QByteArray& user
 
 }  // namespace
 
-void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared) {
-    if (!prepared.writes) return loadTexts(book, prepared.list, prepared.user);
-    const ListFileContext before = book.context();
+void LoadPreparedCopies(StationBook& book, const PreparedCopies& prepared) {
+    if (prepared.writes) prepared.writes->before = book.context();
     loadTexts(book, prepared.list, prepared.user);
-    const bool listWritten = written(prepared.writes->list);
-    const bool userWritten = written(prepared.writes->user);
-    if (listWritten && userWritten) return;
+}
+
+bool WorkingCopiesUnsettled(const PreparedCopies& prepared) {
+    return prepared.writes && !prepared.writes->settled;
+}
+
+bool SettleWorkingCopies(StationBook& book, const PreparedCopies& prepared) {
+    if (!WorkingCopiesUnsettled(prepared)) return false;
+    ConversionWrites& writes = *prepared.writes;
+    writes.settled = true;
+    const bool listWritten = written(writes.list);
+    const bool userWritten = written(writes.user);
+    if (listWritten && userWritten) return false;
     // The copy not written is on disk as it was: the lists start over from it
     // as the loaders read it, as if it had never been converted.
     for (ListKind kind : AllListKinds) book.list(kind).removeAll();
-    book.context() = before;
+    book.context() = writes.before;
     loadTexts(book, listWritten ? prepared.list : QByteArray(),
               userWritten ? prepared.user : QByteArray());
+    return true;
+}
+
+void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared) {
+    LoadPreparedCopies(book, prepared);
+    SettleWorkingCopies(book, prepared);
 }
 
 namespace {

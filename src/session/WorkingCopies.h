@@ -33,6 +33,14 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book,
 // write of a converted copy failed, the copy on disk is as it was, and the
 // lists are loaded again as the loaders read the files.
 void LoadWorkingCopies(StationBook& book, const PreparedCopies& prepared);
+// The same in two steps, so a window can show the lists while the writes of
+// large copies finish: the lists from the converted texts at once; then, once
+// the writes are done, again from the files when one of them failed. Settling
+// twice does nothing; true when the lists were loaded again.
+void LoadPreparedCopies(StationBook& book, const PreparedCopies& prepared);
+bool SettleWorkingCopies(StationBook& book, const PreparedCopies& prepared);
+// Whether writes are still to be settled.
+bool WorkingCopiesUnsettled(const PreparedCopies& prepared);
 
 // The lists of the working copies as start-up would load them, read without
 // changing any file, for a reader beside a running program. A missing copy

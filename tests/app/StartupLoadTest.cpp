@@ -66,30 +66,11 @@ TEST(StartupLoad, TheConvertedTextsLoadAsTheFilesDo) {
     }
 }
 
-namespace {
-
-// A List.ini large enough that start-up writes its conversion while parsing.
-QByteArray largeListFile() {
-    QTemporaryDir folder;
-    StationBook book(folder.path());
-    QVector<StationRecord> drm, am;
-    for (int i = 0; i < 6000; ++i) {
-        drm.append({QStringLiteral("Голос %1").arg(i % 97), QString::number(3950 + i),
-                    QStringLiteral("06:00-07:30"), QStringLiteral("中国")});
-        am.append({QStringLiteral("Rádio %1").arg(i % 31), QString::number(153 + i),
-                   QStringLiteral("MW")});
-    }
-    book.list(ListKind::DRM).appendRecords(drm);
-    book.list(ListKind::AM).appendRecords(am);
-    return ComposeListFile(book);
-}
-
-}  // namespace
 
 // A large copy is written while its text is parsed; when that write fails the
 // copy stays as it was and the lists are those the loaders read from it.
 TEST(StartupLoad, ALargeCopyWrittenWhileParsedLoadsAsTheFileDoes) {
-    const QByteArray utf8 = largeListFile();
+    const QByteArray utf8 = LargeListFile();
     ASSERT_GT(utf8.size(), 512 * 1024);
     const QByteArray user("\xEF\xBB\xBF[LAST]\r\nNAME=Somewhere\r\n");
     for (const bool writeFails : {false, true}) {

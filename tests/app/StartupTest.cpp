@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/TestText.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,10 +10,14 @@
 #include <QThread>
 
 #include "app/ProgramSession.h"
+#include "commands/ListCommands.h"
+#include "files/AtomicFile.h"
+#include "files/ListFileWriter.h"
+#include "files/ListLoaders.h"
 #include "session/SingleInstance.h"
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"
-#include "commands/ListCommands.h"
+#include "support/TestText.h"
 #include "widgets/MainWindow.h"
 
 namespace {
@@ -224,4 +226,59 @@ TEST_F(StartupTest, ASecondStartLeavesTheRunningInstancesTemporaries) {
     ProgramSession second(folder.path(), RecordedMessages());
     EXPECT_FALSE(second.start());
     EXPECT_EQ(ReadBytes(path(QStringLiteral(".List.ini.tmp-5e"))), "being written");
+}
+
+// A large copy's conversion is still being written when the window comes up.
+// Its first frame settles the write; one that failed leaves the copy as it was
+// and the lists as the loaders read that copy.
+TEST_F(StartupTest, ALargeCopysConversionIsSettledOnceTheWindowIsPainted) {
+    const QByteArray utf8 = LargeListFile();
+    for (const bool writeFails : {false, true}) {
+        SCOPED_TRACE(writeFails ? "the write fails" : "the write succeeds");
+        QTemporaryDir here;
+        const QString list = QDir(here.path()).filePath(QStringLiteral("List.ini"));
+        WriteBytes(list, utf8);
+        // Only the large write is longer than the file itself.
+        SetReplaceWriteLimitForTesting(writeFails ? utf8.size() : -1);
+        ProgramSession session(here.path(), RecordedMessages());
+        ASSERT_TRUE(session.start());
+        ASSERT_TRUE(session.startupWritesPending());
+        session.window()->show();
+        for (int i = 0; i < 500 && session.startupWritesPending(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        SetReplaceWriteLimitForTesting(-1);
+        ASSERT_FALSE(session.startupWritesPending());
+
+        const QByteArray onDisk = ReadBytes(list);
+        EXPECT_EQ(onDisk.startsWith("\xFF\xFE"), !writeFails);
+        if (writeFails) {
+            EXPECT_EQ(onDisk, utf8);
+        }
+        EXPECT_EQ(QDir(here.path()).entryList({QStringLiteral(".*.tmp-*")}, QDir::Hidden).size(),
+                  0);
+        StationBook fromFile(here.path());
+        LoadAllLists(fromFile);
+        for (ListKind kind : AllListKinds)
+            EXPECT_EQ(session.book().list(kind).records(), fromFile.list(kind).records());
+        EXPECT_EQ(messages.count(), 0);
+        session.window()->hide();
+    }
+}
+
+// A run ended before its window was ever painted still waits for start-up's
+// write: the copy left is the one the shutdown wrote, never the conversion
+// landing after it.
+TEST_F(StartupTest, AShutdownBeforeTheFirstFrameWritesAfterTheConversion) {
+    WriteBytes(listFile(), LargeListFile());
+    QByteArray atShutdown;
+    {
+        ProgramSession session(folder.path(), RecordedMessages());
+        ASSERT_TRUE(session.start());
+        ASSERT_TRUE(session.startupWritesPending());
+        session.finish();
+        EXPECT_FALSE(session.startupWritesPending());
+        atShutdown = ComposeListFile(session.book());
+    }
+    EXPECT_EQ(ReadBytes(listFile()), atShutdown);
+    EXPECT_FALSE(atShutdown.startsWith("\xFF\xFE"));
 }

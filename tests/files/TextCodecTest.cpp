@@ -194,9 +194,10 @@ TEST(TextCodec, Utf8ToMarkedUtf16LEIsTheConversionOfTheCodes) {
         "",
         " ",
         "\xEF\xBB\xBF",
-        "\xEF\xBB\xBF\xEF\xBB\xBF" "A",  // a second mark is content
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
+        "A",  // a second mark is content
         "\xEF\xBB\xBF [Total]\r\n",
-        "\xFF\xFE\x41\x00",            // not a UTF-8 mark: content
+        "\xFF\xFE\x41\x00",  // not a UTF-8 mark: content
         "\xC3\xA9t\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x93\xBB",
         "\x80\xC3\xED\xA0\x80\xF4\x90\x80\x80 invalid",
         "ends in a cut sequence \xE4\xB8",
@@ -230,13 +231,13 @@ TEST(TextCodec, Utf8ToMarkedUtf16LEOfMegabytesIsTheWholeConversion) {
     };
     const QByteArray cases[] = {
         "\xEF\xBB\xBF" + lines,
-        "\xEF\xBB\xBF\xEF\xBB\xBF" + lines,        // a second mark is content
-        withAt(0.5, "\x80"),                        // a lone continuation byte
-        withAt(0.25, "\xE4\xB8\n"),                 // a sequence cut by a line end
-        withAt(0.75, "\xED\xA0\x80"),               // a surrogate
-        withAt(0.9, "\xC0\xAF"),                    // an overlong form
-        lines + "\xF0\x9F",                         // cut at the very end
-        QByteArray(3 * 1024 * 1024, '\xA0'),        // no line end, nothing valid
+        "\xEF\xBB\xBF\xEF\xBB\xBF" + lines,   // a second mark is content
+        withAt(0.5, "\x80"),                  // a lone continuation byte
+        withAt(0.25, "\xE4\xB8\n"),           // a sequence cut by a line end
+        withAt(0.75, "\xED\xA0\x80"),         // a surrogate
+        withAt(0.9, "\xC0\xAF"),              // an overlong form
+        lines + "\xF0\x9F",                   // cut at the very end
+        QByteArray(3 * 1024 * 1024, '\xA0'),  // no line end, nothing valid
         QByteArray(3 * 1024 * 1024, 'x') + "\n\n",
     };
     for (const QByteArray& utf8 : cases) {

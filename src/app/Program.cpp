@@ -4,6 +4,10 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "session/ProgramFolder.h"
 #include "app/ProgramSession.h"
 #include "app/SignalWatcher.h"
@@ -12,9 +16,23 @@
 #include "widgets/MainWindow.h"
 #include "widgets/QtMessageResponder.h"
 
+namespace {
+
+// Start-up fills tens of megabytes of a large folder's lists from several
+// threads at once; heaps grown in large steps spare those threads waiting on
+// one another's growth. Untouched room costs no memory.
+void GrowHeapsInLargeSteps() {
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 32 * 1024 * 1024);
+#endif
+}
+
+}  // namespace
+
 int RunProgram(QApplication& app) { return RunProgram(app, QString()); }
 
 int RunProgram(QApplication& app, const QString& folderOption) {
+    GrowHeapsInLargeSteps();
     QCoreApplication::setApplicationName(QStringLiteral("tunebook"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TUNEBOOK_VERSION));
     InstallTranslations(app);

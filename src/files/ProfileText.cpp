@@ -1,11 +1,15 @@
 #include "files/ProfileText.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+#include "files/ParallelParts.h"
 
 namespace {
 
@@ -119,17 +123,25 @@ inline bool sameName(QStringView a, QStringView b) {
 
 ProfileText::ProfileText(QString text) : m_text(std::move(text)) { index(); }
 
-void ProfileText::index() {
-    m_sections.clear();
+namespace {
+
+// Below this many characters a text is indexed on one thread.
+constexpr qsizetype IndexPartUnits = 2 * 1024 * 1024;
+
+}  // namespace
+
+void ProfileText::scanSections(qsizetype from, qsizetype to, QVector<Section>& out,
+                               qsizetype& firstHeaderLine) const {
     const qsizetype size = std::min<qsizetype>(m_text.size(), std::numeric_limits<int32_t>::max());
     const char16_t* const data = reinterpret_cast<const char16_t*>(m_text.constData());
+    firstHeaderLine = -1;
     // Only the headers are indexed; a section's keys are found in its own lines.
     // Most lines are keys: the scan goes from one "[" to the next, and only a
     // "[" with nothing but blanks before it on its line opens a header.
-    qsizetype pos = 0;
-    while (pos < size) {
-        const qsizetype first = firstOf(data, pos, size, u'[', u'[');
-        if (first == size) break;
+    qsizetype pos = from;
+    while (pos < to) {
+        const qsizetype first = firstOf(data, pos, to, u'[', u'[');
+        if (first == to) break;
         qsizetype lineBegin = first;
         while (lineBegin > 0 && isBlank(data[lineBegin - 1])) --lineBegin;
         if (lineBegin > 0 && data[lineBegin - 1] != u'\n') {
@@ -143,10 +155,50 @@ void ProfileText::index() {
         const qsizetype lineEnd = lf < size ? lf + 1 : size;
         const QStringView name = trimmedOfSpaces(QStringView(data + nb, ne - nb));
         const int32_t begin = int32_t(name.data() - reinterpret_cast<const QChar*>(data));
-        if (!m_sections.isEmpty()) m_sections.last().end = int32_t(lineBegin);
-        m_sections.append({begin, begin + int32_t(name.size()), int32_t(lineEnd), int32_t(size),
-                           nameHash(name), false});
+        if (out.isEmpty())
+            firstHeaderLine = lineBegin;
+        else
+            out.last().end = int32_t(lineBegin);
+        out.append({begin, begin + int32_t(name.size()), int32_t(lineEnd), int32_t(size),
+                    nameHash(name), false});
         pos = lineEnd;
+    }
+}
+
+void ProfileText::index() {
+    m_sections.clear();
+    const qsizetype size = std::min<qsizetype>(m_text.size(), std::numeric_limits<int32_t>::max());
+    const int parts = ParallelPartCount(size, IndexPartUnits);
+    qsizetype unused = 0;
+    if (parts == 1) {
+        scanSections(0, size, m_sections, unused);
+        buildSectionTable();
+        return;
+    }
+    // Megabytes of text: scanned in parts at once, each from a line start, as
+    // one scan would (a header line lies within its part).
+    const QStringView all = QStringView(m_text).first(size);
+    std::vector<qsizetype> cuts{0};
+    for (int i = 1; i < parts; ++i) {
+        const qsizetype feed = all.indexOf(u'\n', std::max(cuts.back(), size * i / parts));
+        if (feed < 0) break;
+        cuts.push_back(feed + 1);
+    }
+    cuts.push_back(size);
+    const int count = int(cuts.size()) - 1;
+    std::vector<QVector<Section>> found(static_cast<size_t>(count));
+    std::vector<qsizetype> firstLines(static_cast<size_t>(count), -1);
+    RunParts(count, [&](int i) {
+        scanSections(cuts[size_t(i)], cuts[size_t(i) + 1], found[size_t(i)], firstLines[size_t(i)]);
+    });
+    qsizetype total = 0;
+    for (const QVector<Section>& part : found) total += part.size();
+    m_sections.reserve(total);
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (found[i].isEmpty()) continue;
+        // The section before ends where this part's first header line begins.
+        if (!m_sections.isEmpty()) m_sections.last().end = int32_t(firstLines[i]);
+        m_sections.append(found[i]);
     }
     buildSectionTable();
 }
@@ -199,8 +251,7 @@ int ProfileText::findSection(QStringView name, int hint) const {
     return findSection(name);
 }
 
-void ProfileText::findKeys(int section, const QStringView* keys, KeyLine* found,
-                           int count) const {
+void ProfileText::findKeys(int section, const QStringView* keys, KeyLine* found, int count) const {
     if (section < 0 || section >= m_sections.size()) return;
     Q_ASSERT(count <= MaxKeysAtOnce);
     QStringView wanted[MaxKeysAtOnce];

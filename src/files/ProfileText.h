@@ -70,6 +70,11 @@ private:
     };
 
     void index();
+    // The headers of the lines in [from, to), from a line start; the end of the
+    // last one found is left at the text's end. firstHeaderLine: where the first
+    // one's line begins, -1 when none.
+    void scanSections(qsizetype from, qsizetype to, QVector<Section>& out,
+                      qsizetype& firstHeaderLine) const;
     void buildSectionTable();
     QStringView slice(int32_t begin, int32_t end) const {
         return QStringView(m_text).sliced(begin, end - begin);

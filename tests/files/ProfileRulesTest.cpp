@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/TestText.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -9,9 +7,9 @@
 #include "files/ProfileFile.h"
 #include "files/ProfileText.h"
 #include "support/TestFiles.h"
+#include "support/TestText.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 TEST(ProfileRules, ReadsKeysByTheRules) {
     const QString long300(300, u'x');
@@ -203,4 +201,44 @@ TEST(ProfileFile, MissingFilesAndOtherEncodings) {
     EXPECT_EQ(ReadProfileKey(nul, "A", "k"), "v");
 
     EXPECT_FALSE(WriteProfileKey(dir.filePath("no/such/x.ini"), "A", "k", "v"));
+}
+
+// A text of megabytes is indexed in parts at once; every block below may lie
+// across a cut, and each rule must hold there as in a small text.
+TEST(ProfileText, AnIndexOfMegabytesKeepsEveryRule) {
+    QString text = QStringLiteral("k=before any header\r\n");
+    int blocks = 0;
+    for (; text.size() < 5 * 1024 * 1024; ++blocks) {
+        const QString n = QString::number(blocks);
+        text += QStringLiteral(
+                    "[S%1]\r\nk=v%1\r\n  [ T%1 ]  \nx=[not a header]\ny=1 [also]\r\n"
+                    "[dup]\r\nd=first%1\r\n[U%1\r\nu=unclosed%1\r\n")
+                    .arg(n);
+    }
+    const ProfileText profile(text);
+    ASSERT_EQ(profile.sectionCount(), 4 * blocks);
+    int wrong = 0;
+    for (int i = 0; i < blocks; ++i) {
+        const QString n = QString::number(i);
+        const bool right =
+            profile.value(QStringLiteral("S") + n, QStringLiteral("k")) ==
+                QStringLiteral("v") + n &&
+            profile.value(QStringLiteral("s") + n, QStringLiteral("K")) ==
+                QStringLiteral("v") + n &&
+            profile.sectionName(4 * i + 1) == QStringLiteral("T") + n &&
+            profile.value(QStringLiteral("T") + n, QStringLiteral("x")) == u"[not a header]" &&
+            profile.value(QStringLiteral("T") + n, QStringLiteral("y")) == u"1 [also]" &&
+            profile.value(QStringLiteral("U") + n, QStringLiteral("u")) ==
+                QStringLiteral("unclosed") + n &&
+            // A section's keys end where the next header begins.
+            profile.value(QStringLiteral("S") + n, QStringLiteral("x")).isEmpty() &&
+            profile.value(QStringLiteral("U") + n, QStringLiteral("k")).isEmpty();
+        if (!right && ++wrong <= 3) ADD_FAILURE() << "block " << i;
+    }
+    EXPECT_EQ(wrong, 0);
+    // The first of a name counts, wherever the others lie.
+    EXPECT_EQ(profile.value(QStringLiteral("dup"), QStringLiteral("d")), u"first0");
+    EXPECT_EQ(profile.findSection(QStringLiteral("dup")), 2);
+    EXPECT_EQ(profile.value(QStringLiteral("U") + QString::number(blocks - 1), QStringLiteral("u")),
+              QStringLiteral("unclosed") + QString::number(blocks - 1));
 }

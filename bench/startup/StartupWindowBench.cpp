@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -56,6 +57,9 @@ bool runOnce(const QString& program, Times& times) {
         process.waitForFinished();
         return false;
     }
+    // What the run left to write goes to the disk now, untimed, so that no run
+    // (nor inih's parse) pays for the one before.
+    ::sync();
     long long mainNs = 0, frameNs = 0;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         if (line.startsWith("main ")) mainNs = line.mid(5).toLongLong();
@@ -99,6 +103,7 @@ struct ProgramFolder {
         for (const QString& name : names)
             if (name != QStringLiteral("tunebook_startup_probe")) folder.remove(name);
         for (const auto& [name, bytes] : files) writeFile(folder.filePath(name), bytes);
+        ::sync();
     }
 };
 

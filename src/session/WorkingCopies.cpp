@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <future>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "files/AtomicFile.h"
 #include "files/ListLoaders.h"
 #include "files/OutsideFile.h"
@@ -27,6 +32,13 @@ QString notKeptText(const QString& path, const QString& reason) {
                "The station list file %1 could not be read, nor kept aside (%2). It is left as "
                "it is; the lists start without it.")
         .arg(path, reason);
+}
+
+void LowerThisThreadsPriority() {
+#if defined(__linux__)
+    // On Linux a thread's nice value is its own.
+    setpriority(PRIO_PROCESS, id_t(gettid()), 10);
+#endif
 }
 
 // Below this a copy is written at once: a thread costs more than the write.
@@ -104,7 +116,12 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& no
             if (write()) *copy.converted = std::move(utf16);
             continue;
         }
-        *pending[i] = std::async(std::launch::async, write);
+        *pending[i] = std::async(std::launch::async, [write] {
+            // Nothing waits for this write before the window's first frame:
+            // the threads reading the lists go first where cores are few.
+            LowerThisThreadsPriority();
+            return write();
+        });
         *copy.converted = std::move(utf16);
     }
     if (writes->list.valid() || writes->user.valid()) prepared.writes = std::move(writes);

@@ -50,9 +50,9 @@ bool ProgramSession::start() {
     m_notices += m_prepared.notices;
     LoadPreparedCopies(m_book, m_prepared);
     if (WorkingCopiesUnsettled(m_prepared)) {
-        // The window need not wait for the disk: the writes are settled as soon
-        // as its first frame is painted, before any input reaches it, or after
-        // a while if it is never painted.
+        // The window need not wait for the disk: the writes are settled right
+        // after its first frame is painted (a write takes milliseconds, no one
+        // can act in them), or after a while if it is never painted.
         QCoreApplication::instance()->installEventFilter(this);
         QTimer::singleShot(SettleAtTheLatestMs, this, &ProgramSession::settleWorkingCopies);
     }

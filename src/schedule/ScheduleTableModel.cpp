@@ -315,9 +315,15 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
 
 ScheduleBand ScheduleBandOf(double kilohertz) {
     if (kilohertz < 0) return ScheduleBand::None;
-    const QString band = AMBand(kilohertz, BandContext::ReadFromFile);
-    if (band == u"LW") return ScheduleBand::LW;
-    if (band == u"MW") return ScheduleBand::MW;
-    if (band == u"SW") return ScheduleBand::SW;
+    switch (AMBandKindOf(kilohertz, BandContext::ReadFromFile)) {
+        case AmBandKind::None:
+            break;
+        case AmBandKind::LW:
+            return ScheduleBand::LW;
+        case AmBandKind::MW:
+            return ScheduleBand::MW;
+        case AmBandKind::SW:
+            return ScheduleBand::SW;
+    }
     return ScheduleBand::None;
 }

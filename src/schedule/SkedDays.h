@@ -19,3 +19,20 @@ struct SkedDays {
 // commas or spaces, and ranges of two names such as "Mo-Fr" or "Sa-Mo" (over
 // the week end). "daily" is every day. Anything else is a remark.
 SkedDays ParseSkedDays(QStringView days);
+
+// ParseSkedDays, remembering the short Days texts it has read: a season of
+// thousands of lines repeats a few dozen of them ("Mo-Fr", "Sa,Su").
+class SkedDaysCache {
+public:
+    SkedDays daysOf(QStringView days);
+
+private:
+    // Up to eight characters below 256 packed one a byte, with the length.
+    struct Slot {
+        std::uint64_t packed = 0;
+        std::uint8_t length = 0xFF;
+        SkedDays days;
+    };
+    static constexpr size_t Size = 64;
+    Slot m_slots[Size];
+};

@@ -9,15 +9,16 @@
 #include "schedule/AnsiCodePage.h"
 #include "schedule/OnAir.h"
 #include "schedule/ScheduleFile.h"
+#include "schedule/SkedDays.h"
 
 namespace {
 
 constexpr QLatin1StringView HeaderStart("kHz;Time(UTC);Days;");
 
-// The line's fields, as SkedEntry wants them. own receives unquoted texts that
+// The line's fields, as SkedLine wants them. own receives unquoted texts that
 // differ from the line ("" inside quotes).
 struct LineFields {
-    SkedEntry::FieldSpans spans{};
+    SkedLine::FieldSpans spans{};
     int count = 0;
     bool openQuote = false;
     // Which spans lie in own rather than in the schedule's text.
@@ -25,26 +26,24 @@ struct LineFields {
     QString own;
 };
 
-SkedEntry::Span spanOf(qsizetype start, qsizetype length) {
-    SkedEntry::Span span;
+SkedLine::Span spanOf(qsizetype start, qsizetype length) {
+    SkedLine::Span span;
     span.start = std::uint32_t(start);
     span.length = std::uint32_t(length);
     return span;
 }
 
-// A line with unquoted texts of its own: its fields, one after the other, in
-// a text of the entry's own.
-QString ownLineText(QStringView all, LineFields& fields) {
-    QString text;
+// A line with unquoted texts of its own: its fields, one after the other, at
+// the end of the schedule's second text.
+void appendOwnLine(QStringView all, LineFields& fields, QString& ownText) {
     const int count = std::min(fields.count, SkedFieldCount);
     for (int i = 0; i < count; ++i) {
-        SkedEntry::Span& span = fields.spans[size_t(i)];
+        SkedLine::Span& span = fields.spans[size_t(i)];
         const QStringView from = (fields.ownMask >> i) & 1u ? QStringView(fields.own) : all;
-        const qsizetype start = text.size();
-        text += from.sliced(span.start, span.length);
+        const qsizetype start = ownText.size();
+        ownText += from.sliced(span.start, span.length);
         span = spanOf(start, span.length);
     }
-    return text;
 }
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
@@ -110,7 +109,7 @@ private:
 const char16_t* readField(const char16_t* base, const char16_t* at, const char16_t* end,
                           MarkFinder& marks, LineFields& out) {
     while (at < end && isBlank(*at)) ++at;
-    SkedEntry::Span span;
+    SkedLine::Span span;
     const char16_t* stop = at;
     if (at < end && *at == u'"') {
         // Quoted: up to the quote that is not doubled, within the line.
@@ -186,8 +185,8 @@ qsizetype skipMark(QStringView text) {
 
 QVector<SkedSchedule::LineRefusal> SkedSchedule::refusals() const {
     QVector<LineRefusal> out;
-    for (const SkedEntry& entry : entries)
-        if (entry.refusal() != SkedRefusal::None) out.append({entry.lineNumber(), entry.refusal()});
+    for (const SkedLine& line : entries.lines())
+        if (line.refusal() != SkedRefusal::None) out.append({line.lineNumber(), line.refusal()});
     return out;
 }
 
@@ -230,8 +229,11 @@ SkedSchedule ParseSkedText(const QString& text) {
     if (!IsSkedHeader(headerEnd < 0 ? all : all.first(headerEnd))) return out;
     out.isSked = true;
     if (headerEnd < 0) return out;
+    QVector<SkedLine> lines;
+    QString ownText;
+    SkedDaysCache days;
     // A line of the published schedule takes 50 to 90 characters.
-    out.entries.reserve(text.size() / 48 + 1);
+    lines.reserve(text.size() / 48 + 1);
     const char16_t* const base = all.utf16();
     const char16_t* const end = base + all.size();
     int lineNumber = 1;
@@ -252,12 +254,16 @@ SkedSchedule ParseSkedText(const QString& text) {
         line = at < end ? at + 1 : end;
         // A line of blanks is no entry.
         if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) continue;
-        if (fields.ownMask == 0)
-            out.entries.emplaceBack(text, fields.spans, fields.count, fields.openQuote, lineNumber);
-        else
-            out.entries.emplaceBack(ownLineText(all, fields), fields.spans, fields.count,
-                                    fields.openQuote, lineNumber);
+        if (fields.ownMask == 0) {
+            lines.emplaceBack(all, fields.spans, fields.count, fields.openQuote, lineNumber, &days);
+        } else {
+            appendOwnLine(all, fields, ownText);
+            lines.emplaceBack(ownText, fields.spans, fields.count, fields.openQuote, lineNumber,
+                              &days);
+            lines.back().setInOwnText(true);
+        }
     }
+    out.entries = SkedEntries(text, std::move(ownText), std::move(lines));
     return out;
 }
 
@@ -281,7 +287,7 @@ constexpr int SeasonDays = 230;
 
 }  // namespace
 
-bool SkedHoldsOnDate(const SkedEntry& entry, int monthDay) {
+bool SkedHoldsOnDate(const SkedLine& entry, int monthDay) {
     const int first = entry.firstDate();
     const int last = entry.lastDate();
     if (first == 0 && last == 0) return true;
@@ -305,7 +311,7 @@ SkedMoment SkedMomentOf(const QDateTime& moment) {
     return out;
 }
 
-bool SkedOnAir(const SkedEntry& entry, const SkedMoment& moment) {
+bool SkedOnAir(const SkedLine& entry, const SkedMoment& moment) {
     if (entry.refusal() != SkedRefusal::None || entry.daysAreRemark()) return false;
     const auto runsOn = [&](int daysBack) {
         if (!((entry.dayMask() >> moment.weekday[size_t(daysBack)]) & 1u)) return false;
@@ -314,6 +320,6 @@ bool SkedOnAir(const SkedEntry& entry, const SkedMoment& moment) {
     return OnAirByStartDay(entry.startMinute(), entry.endMinute(), moment.minute, runsOn);
 }
 
-bool SkedOnAir(const SkedEntry& entry, const QDateTime& moment) {
+bool SkedOnAir(const SkedLine& entry, const QDateTime& moment) {
     return SkedOnAir(entry, SkedMomentOf(moment));
 }

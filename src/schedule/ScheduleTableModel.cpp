@@ -312,18 +312,3 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
         return QAbstractTableModel::headerData(section, orientation, role);
     return QCoreApplication::translate("ScheduleTableModel", Headers[section]);
 }
-
-ScheduleBand ScheduleBandOf(double kilohertz) {
-    if (kilohertz < 0) return ScheduleBand::None;
-    switch (AMBandKindOf(kilohertz, BandContext::ReadFromFile)) {
-        case AmBandKind::None:
-            break;
-        case AmBandKind::LW:
-            return ScheduleBand::LW;
-        case AmBandKind::MW:
-            return ScheduleBand::MW;
-        case AmBandKind::SW:
-            return ScheduleBand::SW;
-    }
-    return ScheduleBand::None;
-}

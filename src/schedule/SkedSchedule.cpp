@@ -154,27 +154,53 @@ const char16_t* readField(const char16_t* base, const char16_t* at, const char16
     return stop;
 }
 
-// A line without quotes, field by field from one mark to the next (as
-// readField reads it); where its line feed is, or end. Null, and no fields
-// kept, when a quote comes first: the line is read field by field instead.
-const char16_t* readPlainLine(const char16_t* base, const char16_t* line, const char16_t* end,
-                              MarkFinder& marks, LineFields& out) {
-    int count = 0;
-    for (const char16_t* at = line;;) {
-        const char16_t* const stop = marks.next(at);
-        const bool atEnd = stop >= end;
-        if (!atEnd && *stop == u'"') return nullptr;
-        while (at < stop && isBlank(*at)) ++at;
-        const char16_t* last = stop;
-        while (last > at && (isBlank(last[-1]) || last[-1] == u'\r')) --last;
-        if (count < SkedFieldCount) out.spans[size_t(count)] = spanOf(at - base, last - at);
-        ++count;
-        if (atEnd || *stop == u'\n') {
-            out.count = count;
-            return stop;
+// The ";", quotes and line feeds of up to 64 characters from p, a bit each.
+struct MarkBits {
+    std::uint64_t marks = 0;
+    std::uint64_t quotes = 0;
+    std::uint64_t feeds = 0;
+};
+
+MarkBits markBitsAt(const char16_t* p, const char16_t* end) {
+    MarkBits out;
+    std::ptrdiff_t i = 0;
+#if defined(__SSE2__)
+    if (end - p >= 64) {
+        const __m128i semicolon = _mm_set1_epi16(u';');
+        const __m128i quote = _mm_set1_epi16(u'"');
+        const __m128i feed = _mm_set1_epi16(u'\n');
+        for (; i < 64; i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8));
+            // Two times eight 16-bit results packed to sixteen bytes, a bit each.
+            const auto bits = [&](__m128i mark) {
+                const __m128i packed =
+                    _mm_packs_epi16(_mm_cmpeq_epi16(a, mark), _mm_cmpeq_epi16(b, mark));
+                return std::uint64_t(unsigned(_mm_movemask_epi8(packed)) & 0xFFFFu) << i;
+            };
+            out.quotes |= bits(quote);
+            out.feeds |= bits(feed);
+            out.marks |= bits(semicolon);
         }
-        at = stop + 1;
+        out.marks |= out.quotes | out.feeds;
+        return out;
     }
+#endif
+    for (; i < 64 && p + i < end; ++i) {
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        if (p[i] == u'"') out.quotes |= bit;
+        if (p[i] == u'\n') out.feeds |= bit;
+        if (isMark(p[i])) out.marks |= bit;
+    }
+    return out;
+}
+
+// A field from its first character up to its mark, blanks around it and
+// carriage returns at its end dropped.
+SkedLine::Span trimmedSpan(const char16_t* base, const char16_t* at, const char16_t* stop) {
+    while (at < stop && isBlank(*at)) ++at;
+    while (stop > at && (isBlank(stop[-1]) || stop[-1] == u'\r')) --stop;
+    return spanOf(at - base, stop - at);
 }
 
 qsizetype skipMark(QStringView text) {
@@ -237,31 +263,67 @@ SkedSchedule ParseSkedText(const QString& text) {
     const char16_t* const base = all.utf16();
     const char16_t* const end = base + all.size();
     int lineNumber = 1;
-    MarkFinder marks(base + headerEnd + 1, end);
-    for (const char16_t* line = base + headerEnd + 1; line < end;) {
+    // Lines with ";" marks alone are read from the bits of their marks; a
+    // line that holds a quote is read again field by field.
+    SkedLine::FieldSpans spans{};
+    int count = 0;
+    const auto endLine = [&] {
         ++lineNumber;
-        LineFields fields;
-        const char16_t* at = readPlainLine(base, line, end, marks, fields);
-        if (!at) {
-            fields = LineFields();
-            at = line;
-            while (true) {
-                at = readField(base, at, end, marks, fields);
-                if (at >= end || *at == u'\n') break;
-                ++at;
+        // A line of blanks is no entry.
+        if (count == 1 && spans[0].length == 0) return;
+        for (int i = count; i < SkedFieldCount; ++i) spans[size_t(i)] = SkedLine::Span();
+        lines.emplaceBack(all, spans, count, false, lineNumber, &days);
+    };
+    const char16_t* line = base + headerEnd + 1;
+    const char16_t* fieldStart = line;
+    for (const char16_t* block = line; block < end;) {
+        MarkBits bits = markBitsAt(block, end);
+        const char16_t* next = block + std::min<std::ptrdiff_t>(64, end - block);
+        while (bits.marks != 0) {
+            const int k = __builtin_ctzll(bits.marks);
+            bits.marks &= bits.marks - 1;
+            const char16_t* const at = block + k;
+            if ((bits.quotes >> k) & 1u) {
+                LineFields fields;
+                const char16_t* stop = line;
+                MarkFinder marks(line, end);
+                while (true) {
+                    stop = readField(base, stop, end, marks, fields);
+                    if (stop >= end || *stop == u'\n') break;
+                    ++stop;
+                }
+                ++lineNumber;
+                if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) {
+                    // A line of blanks between quotes is no entry either.
+                } else if (fields.ownMask == 0) {
+                    lines.emplaceBack(all, fields.spans, fields.count, fields.openQuote,
+                                      lineNumber, &days);
+                } else {
+                    appendOwnLine(all, fields, ownText);
+                    lines.emplaceBack(ownText, fields.spans, fields.count, fields.openQuote,
+                                      lineNumber, &days);
+                    lines.back().setInOwnText(true);
+                }
+                line = fieldStart = next = stop < end ? stop + 1 : end;
+                count = 0;
+                break;
+            }
+            if (count < SkedFieldCount) spans[size_t(count)] = trimmedSpan(base, fieldStart, at);
+            ++count;
+            fieldStart = at + 1;
+            if ((bits.feeds >> k) & 1u) {
+                endLine();
+                line = fieldStart;
+                count = 0;
             }
         }
-        line = at < end ? at + 1 : end;
-        // A line of blanks is no entry.
-        if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) continue;
-        if (fields.ownMask == 0) {
-            lines.emplaceBack(all, fields.spans, fields.count, fields.openQuote, lineNumber, &days);
-        } else {
-            appendOwnLine(all, fields, ownText);
-            lines.emplaceBack(ownText, fields.spans, fields.count, fields.openQuote, lineNumber,
-                              &days);
-            lines.back().setInOwnText(true);
-        }
+        block = next;
+    }
+    // The last line needs no line feed.
+    if (line < end) {
+        if (count < SkedFieldCount) spans[size_t(count)] = trimmedSpan(base, fieldStart, end);
+        ++count;
+        endLine();
     }
     out.entries = SkedEntries(text, std::move(ownText), std::move(lines));
     return out;
@@ -309,15 +371,6 @@ SkedMoment SkedMomentOf(const QDateTime& moment) {
         out.monthDay[size_t(back)] = day.month() * 100 + day.day();
     }
     return out;
-}
-
-bool SkedOnAir(const SkedLine& entry, const SkedMoment& moment) {
-    if (entry.refusal() != SkedRefusal::None || entry.daysAreRemark()) return false;
-    const auto runsOn = [&](int daysBack) {
-        if (!((entry.dayMask() >> moment.weekday[size_t(daysBack)]) & 1u)) return false;
-        return SkedHoldsOnDate(entry, moment.monthDay[size_t(daysBack)]);
-    };
-    return OnAirByStartDay(entry.startMinute(), entry.endMinute(), moment.minute, runsOn);
 }
 
 bool SkedOnAir(const SkedLine& entry, const QDateTime& moment) {

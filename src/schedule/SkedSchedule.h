@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "schedule/OnAir.h"
 #include "schedule/SkedEntries.h"
 #include "schedule/SkedEntry.h"
 #include "schedule/SkedLine.h"
@@ -69,10 +70,20 @@ struct SkedMoment {
     std::array<int, 2> monthDay{};          // today, yesterday: month * 100 + day
 };
 SkedMoment SkedMomentOf(const QDateTime& moment);
-bool SkedOnAir(const SkedLine& entry, const SkedMoment& moment);
+inline bool SkedOnAir(const SkedLine& entry, const SkedMoment& moment);
 
 // The same dates rule alone: whether month * 100 + day lies within the
 // entry's dates, both included. A first date after the last runs over the
 // year end; a date alone holds for the season it begins or ends, taken as at
 // most 230 days, as a season runs about seven months.
 bool SkedHoldsOnDate(const SkedLine& entry, int monthDay);
+
+// Inline: a table asks it of every row at each minute.
+inline bool SkedOnAir(const SkedLine& entry, const SkedMoment& moment) {
+    if (entry.refusal() != SkedRefusal::None || entry.daysAreRemark()) return false;
+    const auto runsOn = [&](int daysBack) {
+        if (!((entry.dayMask() >> moment.weekday[size_t(daysBack)]) & 1u)) return false;
+        return SkedHoldsOnDate(entry, moment.monthDay[size_t(daysBack)]);
+    };
+    return OnAirByStartDay(entry.startMinute(), entry.endMinute(), moment.minute, runsOn);
+}

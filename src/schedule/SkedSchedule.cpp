@@ -166,17 +166,18 @@ MarkBits markBitsAt(const char16_t* p, const char16_t* end) {
     std::ptrdiff_t i = 0;
 #if defined(__SSE2__)
     if (end - p >= 64) {
-        const __m128i semicolon = _mm_set1_epi16(u';');
-        const __m128i quote = _mm_set1_epi16(u'"');
-        const __m128i feed = _mm_set1_epi16(u'\n');
+        const __m128i semicolon = _mm_set1_epi8(';');
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i feed = _mm_set1_epi8('\n');
         for (; i < 64; i += 16) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8));
-            // Two times eight 16-bit results packed to sixteen bytes, a bit each.
+            // Sixteen characters as bytes: past 255 they saturate to 0 or
+            // 255, neither a mark.
+            const __m128i bytes =
+                _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8)));
             const auto bits = [&](__m128i mark) {
-                const __m128i packed =
-                    _mm_packs_epi16(_mm_cmpeq_epi16(a, mark), _mm_cmpeq_epi16(b, mark));
-                return std::uint64_t(unsigned(_mm_movemask_epi8(packed)) & 0xFFFFu) << i;
+                return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, mark))))
+                       << i;
             };
             out.quotes |= bits(quote);
             out.feeds |= bits(feed);
@@ -266,29 +267,30 @@ SkedSchedule ParseSkedText(const QString& text) {
     // Lines with ";" marks alone are read from the bits of their marks; a
     // line that holds a quote is read again field by field.
     SkedLine::FieldSpans spans{};
+    // Where the fields past the last one kept go.
+    SkedLine::Span spare;
     int count = 0;
     const auto endLine = [&] {
         ++lineNumber;
         // A line of blanks is no entry.
         if (count == 1 && spans[0].length == 0) return;
-        for (int i = count; i < SkedFieldCount; ++i) spans[size_t(i)] = SkedLine::Span();
         lines.emplaceBack(all, spans, count, false, lineNumber, &days);
+        spans.fill(SkedLine::Span());
     };
     const char16_t* line = base + headerEnd + 1;
     const char16_t* fieldStart = line;
     for (const char16_t* block = line; block < end;) {
-        MarkBits bits = markBitsAt(block, end);
+        const MarkBits bits = markBitsAt(block, end);
         const char16_t* next = block + std::min<std::ptrdiff_t>(64, end - block);
-        while (bits.marks != 0) {
-            const int k = __builtin_ctzll(bits.marks);
-            bits.marks &= bits.marks - 1;
+        for (std::uint64_t marks = bits.marks; marks != 0; marks &= marks - 1) {
+            const int k = __builtin_ctzll(marks);
             const char16_t* const at = block + k;
-            if ((bits.quotes >> k) & 1u) {
+            if ((bits.quotes >> k) & 1u) [[unlikely]] {
                 LineFields fields;
                 const char16_t* stop = line;
-                MarkFinder marks(line, end);
+                MarkFinder finder(line, end);
                 while (true) {
-                    stop = readField(base, stop, end, marks, fields);
+                    stop = readField(base, stop, end, finder, fields);
                     if (stop >= end || *stop == u'\n') break;
                     ++stop;
                 }
@@ -304,11 +306,18 @@ SkedSchedule ParseSkedText(const QString& text) {
                                       lineNumber, &days);
                     lines.back().setInOwnText(true);
                 }
+                spans.fill(SkedLine::Span());
                 line = fieldStart = next = stop < end ? stop + 1 : end;
                 count = 0;
                 break;
             }
-            if (count < SkedFieldCount) spans[size_t(count)] = trimmedSpan(base, fieldStart, at);
+            // Most fields have no blanks around them. A mark, or the
+            // header's line feed, stands either side of an empty one.
+            SkedLine::Span& span = count < SkedFieldCount ? spans[size_t(count)] : spare;
+            if (!isBlank(*fieldStart) && !isBlank(at[-1]) && at[-1] != u'\r') [[likely]]
+                span = spanOf(fieldStart - base, at - fieldStart);
+            else
+                span = trimmedSpan(base, fieldStart, at);
             ++count;
             fieldStart = at + 1;
             if ((bits.feeds >> k) & 1u) {

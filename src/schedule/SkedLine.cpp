@@ -54,7 +54,7 @@ double kilohertzOf(QStringView text) {
 }
 
 // HHMM of a start (hour up to 23) or a stop (up to 24:00), in minutes; -1 when bad.
-int clockMinutes(const char16_t* part, bool stop) {
+inline int clockMinutes(const char16_t* part, bool stop) {
     const int hour = twoDigits(part);
     const int minute = twoDigits(part + 2);
     if (hour < 0 || minute < 0 || minute > 59) return -1;
@@ -103,7 +103,13 @@ QString SkedRefusalCaption(SkedRefusal refusal) {
 
 SkedLine::SkedLine(QStringView text, const FieldSpans& fields, int fieldCount, bool openQuote,
                    int lineNumber, SkedDaysCache* daysCache)
-    : m_fields(fields), m_lineNumber(lineNumber) {
+    : m_fields(fields) {
+    read(text, fieldCount, openQuote, lineNumber, daysCache);
+}
+
+void SkedLine::read(QStringView text, int fieldCount, bool openQuote, int lineNumber,
+                    SkedDaysCache* daysCache) {
+    m_lineNumber = lineNumber;
     m_kilohertz = kilohertzOf(fieldIn(text, SkedField::Khz));
     m_band = ScheduleBandOf(m_kilohertz);
     const QStringView time = fieldIn(text, SkedField::Time);

@@ -65,6 +65,11 @@ public:
     // texts seen before: a season repeats a few dozen of them.
     SkedLine(QStringView text, const FieldSpans& fields, int fieldCount, bool openQuote,
              int lineNumber, SkedDaysCache* days = nullptr);
+    // The same in two steps, for a reader that fills the spans of a new line
+    // in place, then reads it once.
+    FieldSpans& spans() { return m_fields; }
+    void read(QStringView text, int fieldCount, bool openQuote, int lineNumber,
+              SkedDaysCache* days = nullptr);
 
     Span span(SkedField which) const { return m_fields[static_cast<size_t>(which)]; }
     QStringView fieldIn(QStringView text, SkedField which) const {

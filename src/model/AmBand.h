@@ -12,23 +12,22 @@ enum class AmBandKind : std::uint8_t { None, LW, MW, SW };
 // The band of the value in that context, as a number: a table of thousands of
 // rows decides it without making a text each.
 inline AmBandKind AMBandKindOf(double v, BandContext context) {
-    const auto inRange = [v](double low, double high) { return v >= low && v <= high; };
+    // The bands do not overlap, so at most one term counts; worked out
+    // without a jump a band, as frequencies come in any order. A value that
+    // is no number is in none.
+    const auto kind = [](bool lw, bool mw, bool sw) {
+        return AmBandKind(int(lw) * int(AmBandKind::LW) + int(mw) * int(AmBandKind::MW) +
+                          int(sw) * int(AmBandKind::SW));
+    };
     switch (context) {
         case BandContext::ReadFromFile:
-            if (v <= 288) return AmBandKind::LW;
-            if (v >= 522 && v < 1710) return AmBandKind::MW;
-            if (v >= 1710) return AmBandKind::SW;
-            return AmBandKind::None;
+            return kind(v <= 288, (v >= 522) & (v < 1710), v >= 1710);
         case BandContext::SavedFromDialog:
-            if (inRange(150, 288)) return AmBandKind::LW;
-            if (v >= 522 && v < 1710) return AmBandKind::MW;
-            if (inRange(1710, 30000)) return AmBandKind::SW;
-            return AmBandKind::None;
+            return kind((v >= 150) & (v <= 288), (v >= 522) & (v < 1710),
+                        (v >= 1710) & (v <= 30000));
         case BandContext::EditedInPlace:
-            if (inRange(150, 288)) return AmBandKind::LW;
-            if (inRange(522, 1710)) return AmBandKind::MW;
-            if (v > 1710 && v <= 30000) return AmBandKind::SW;
-            return AmBandKind::None;
+            return kind((v >= 150) & (v <= 288), (v >= 522) & (v <= 1710),
+                        (v > 1710) & (v <= 30000));
     }
     return AmBandKind::None;
 }

@@ -17,18 +17,11 @@ enum class ScheduleBand : std::uint8_t { None, LW, MW, SW };
 // The band of a frequency by the AM list's rule for its file; None for a
 // frequency the AM list has no band for, or none read (below 0).
 inline ScheduleBand ScheduleBandOf(double kilohertz) {
-    if (kilohertz < 0) return ScheduleBand::None;
-    switch (AMBandKindOf(kilohertz, BandContext::ReadFromFile)) {
-        case AmBandKind::None:
-            break;
-        case AmBandKind::LW:
-            return ScheduleBand::LW;
-        case AmBandKind::MW:
-            return ScheduleBand::MW;
-        case AmBandKind::SW:
-            return ScheduleBand::SW;
-    }
-    return ScheduleBand::None;
+    static_assert(int(ScheduleBand::LW) == int(AmBandKind::LW) &&
+                  int(ScheduleBand::MW) == int(AmBandKind::MW) &&
+                  int(ScheduleBand::SW) == int(AmBandKind::SW));
+    const int kind = int(AMBandKindOf(kilohertz, BandContext::ReadFromFile));
+    return ScheduleBand(kind * int(kilohertz >= 0));
 }
 
 // Every entry of a schedule, one row each in file order, with a mark for the

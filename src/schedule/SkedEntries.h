@@ -19,7 +19,9 @@ public:
         : m_text(std::move(text)), m_ownText(std::move(ownText)), m_lines(std::move(lines)) {}
     // Entries from anywhere, each with its text: those that share one text
     // keep sharing it.
-    SkedEntries(const QVector<SkedEntry>& entries);  // NOLINT: as QVector<SkedEntry> was
+    // Not explicit: a table takes entries chosen by hand as it took them before.
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    SkedEntries(const QVector<SkedEntry>& entries);
 
     qsizetype size() const { return m_lines.size(); }
     qsizetype count() const { return m_lines.size(); }
@@ -73,7 +75,9 @@ public:
     const_iterator end() const { return {this, size()}; }
 
     QVector<SkedEntry> toVector() const;
-    operator QVector<SkedEntry>() const { return toVector(); }  // NOLINT: as it was one
+    // Not explicit either: the AM choices and callers that keep entries take a QVector.
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    operator QVector<SkedEntry>() const { return toVector(); }
 
 private:
     QString m_text;

@@ -20,7 +20,9 @@ bool SkedFilterProxy::accepts(int row) const {
     if (m_filter.band != ScheduleBand::None && line.band() != m_filter.band) return false;
     if (!m_filter.language.isEmpty() && m_model->languageText(row) != m_filter.language)
         return false;
-    if (!m_filter.target.isEmpty() && m_model->entries().field(row, SkedField::Target) != m_filter.target) return false;
+    if (!m_filter.target.isEmpty() &&
+        m_model->entries().field(row, SkedField::Target) != m_filter.target)
+        return false;
     return m_filter.text.isEmpty() || m_model->rowContains(row, m_filter.text);
 }
 

@@ -176,8 +176,7 @@ MarkBits markBitsAt(const char16_t* p, const char16_t* end) {
                 _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)),
                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8)));
             const auto bits = [&](__m128i mark) {
-                return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, mark))))
-                       << i;
+                return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, mark)))) << i;
             };
             out.quotes |= bits(quote);
             out.feeds |= bits(feed);

@@ -88,12 +88,24 @@ TEST(SkedEntries, KnowsBlankLinesAndTheLastLineWithoutALineFeed) {
 TEST(SkedEntries, ReadsEachDaysTextAsItsOwnHoweverOftenItComes) {
     // Texts alike but for letter case, length or a character past Latin-1,
     // over and over in one schedule.
-    const QStringList days = {"Mo-Fr", "mo-fr", "Mo-Fri", "Mo-F", "Sa-Mo", "1245", "12456",
-                              "irr",   "Irr",   "Mo,We,Fr,Sa", QStringLiteral("Mo\u0100"), "",
-                              "Tu Th", "tu th"};
+    const QStringList days = {"Mo-Fr",
+                              "mo-fr",
+                              "Mo-Fri",
+                              "Mo-F",
+                              "Sa-Mo",
+                              "1245",
+                              "12456",
+                              "irr",
+                              "Irr",
+                              "Mo,We,Fr,Sa",
+                              QStringLiteral("Mo\u0100"),
+                              "",
+                              "Tu Th",
+                              "tu th"};
     QString text = SkedEntriesHeader;
     for (int round = 0; round < 3; ++round)
-        for (const QString& d : days) text += QStringLiteral("6070;0100-0200;%1;CAN;S;E;NAm\n").arg(d);
+        for (const QString& d : days)
+            text += QStringLiteral("6070;0100-0200;%1;CAN;S;E;NAm\n").arg(d);
     const SkedSchedule sked = ParseSkedText(text);
     ASSERT_EQ(sked.entries.size(), 3 * days.size());
     for (qsizetype i = 0; i < sked.entries.size(); ++i) {
@@ -104,9 +116,10 @@ TEST(SkedEntries, ReadsEachDaysTextAsItsOwnHoweverOftenItComes) {
 }
 
 TEST(SkedEntries, KeepsEntriesFromSeveralSchedulesApartInOneTable) {
-    const SkedSchedule first = ParseSkedText(
-        SkedEntriesHeader + QStringLiteral("6070;0100-0200;;CAN;First;E;NAm;One;1;;\n"
-                                           "6080;0100-0200;;CAN;\"Say \"\"Hi\"\"\";E;NAm;Two;1;;\n"));
+    const SkedSchedule first =
+        ParseSkedText(SkedEntriesHeader +
+                      QStringLiteral("6070;0100-0200;;CAN;First;E;NAm;One;1;;\n"
+                                     "6080;0100-0200;;CAN;\"Say \"\"Hi\"\"\";E;NAm;Two;1;;\n"));
     const SkedSchedule second = ParseSkedText(
         SkedEntriesHeader + QStringLiteral("9420;1300-1400;;GRC;Second;GR;Eu;Avlis;1;;\n"));
     QVector<SkedEntry> chosen = {second.entries[0], first.entries[1], first.entries[0],

@@ -15,6 +15,7 @@ SkedEntries::SkedEntries(const QVector<SkedEntry>& entries) {
         const QString& text = entry.text();
         SkedLine line = entry;
         line.setInOwnText(false);
+        SkedLine::FieldSpans spans = entry.spans();
         if (text.constData() != first.constData() || text.size() != first.size()) {
             const std::pair<const QChar*, qsizetype> key(text.constData(), text.size());
             auto it = placed.constFind(key);
@@ -22,10 +23,19 @@ SkedEntries::SkedEntries(const QVector<SkedEntry>& entries) {
                 it = placed.insert(key, std::uint32_t(m_text.size()));
                 m_text += text;
             }
-            line.moveSpans(it.value());
+            for (SkedLine::Span& s : spans) s.start += it.value();
         }
+        line.keepSpans(spans, m_wide);
         m_lines.append(line);
     }
+}
+
+SkedEntry SkedEntries::at(qsizetype i) const {
+    const SkedLine& line = m_lines[i];
+    SkedLine::FieldSpans spans;
+    for (int f = 0; f < SkedFieldCount; ++f)
+        spans[size_t(f)] = line.span(static_cast<SkedField>(f), m_wide);
+    return SkedEntry(line.inOwnText() ? m_ownText : m_text, line, spans);
 }
 
 QVector<SkedEntry> SkedEntries::toVector() const {

@@ -10,13 +10,17 @@
 
 // The entries of a shortwave schedule in file order: the file's text once, a
 // second text for the few lines whose fields differ from it (doubled quotes),
-// and one SkedLine a line. Copies share all three. An entry asked for by its
-// index comes as a SkedEntry of its own, sharing the text.
+// one SkedLine a line, and the spans of lines too long for a SkedLine's own.
+// Copies share them all. An entry asked for by its index comes as a
+// SkedEntry of its own, sharing the text.
 class SkedEntries {
 public:
     SkedEntries() = default;
-    SkedEntries(QString text, QString ownText, QVector<SkedLine> lines)
-        : m_text(std::move(text)), m_ownText(std::move(ownText)), m_lines(std::move(lines)) {}
+    SkedEntries(QString text, QString ownText, QVector<SkedLine> lines, SkedLine::WideSpans wide)
+        : m_text(std::move(text)),
+          m_ownText(std::move(ownText)),
+          m_lines(std::move(lines)),
+          m_wide(std::move(wide)) {}
     // Entries from anywhere, each with its text: those that share one text
     // keep sharing it.
     // Not explicit: a table takes entries chosen by hand as it took them before.
@@ -32,13 +36,11 @@ public:
     // The text line i's spans lie in.
     QStringView textOf(qsizetype i) const { return m_lines[i].inOwnText() ? m_ownText : m_text; }
     QStringView field(qsizetype i, SkedField which) const {
-        return m_lines[i].fieldIn(textOf(i), which);
+        const SkedLine::Span s = m_lines[i].span(which, m_wide);
+        return textOf(i).sliced(s.start, s.length);
     }
 
-    SkedEntry at(qsizetype i) const {
-        const SkedLine& l = m_lines[i];
-        return SkedEntry(l.inOwnText() ? m_ownText : m_text, l);
-    }
+    SkedEntry at(qsizetype i) const;
     SkedEntry operator[](qsizetype i) const { return at(i); }
     // A default entry past the end, as QVector::value gives.
     SkedEntry value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : SkedEntry(); }
@@ -83,4 +85,5 @@ private:
     QString m_text;
     QString m_ownText;
     QVector<SkedLine> m_lines;
+    SkedLine::WideSpans m_wide;
 };

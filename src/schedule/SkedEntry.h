@@ -13,9 +13,14 @@
 class SkedEntry : public SkedLine {
 public:
     SkedEntry() = default;
-    SkedEntry(QString text, const SkedLine& line) : SkedLine(line), m_text(std::move(text)) {}
+    // spans: where the line's fields lie in text.
+    SkedEntry(QString text, const SkedLine& line, const FieldSpans& spans)
+        : SkedLine(line), m_text(std::move(text)), m_spans(spans) {}
 
-    QStringView field(SkedField which) const { return fieldIn(m_text, which); }
+    QStringView field(SkedField which) const {
+        const Span s = m_spans[static_cast<size_t>(which)];
+        return QStringView(m_text).sliced(s.start, s.length);
+    }
     QStringView khzText() const { return field(SkedField::Khz); }
     QStringView timeText() const { return field(SkedField::Time); }
     QStringView days() const { return field(SkedField::Days); }
@@ -28,14 +33,16 @@ public:
     QStringView stopDateText() const { return field(SkedField::StopDate); }
     // "HH:MM" of the start and of the stop as written (24:00 stays), or the
     // file's text before and after its first "-" when the time is bad.
-    QString startText() const { return startTextIn(m_text); }
-    QString stopText() const { return stopTextIn(m_text); }
+    QString startText() const { return SkedLine::startText(timeText()); }
+    QString stopText() const { return SkedLine::stopText(timeText()); }
 
-    // The text the fields lie in.
+    // The text the fields lie in, and where.
     const QString& text() const { return m_text; }
+    const FieldSpans& spans() const { return m_spans; }
 
 private:
     QString m_text;
+    FieldSpans m_spans{};
 };
 
 // The names a command line gives the fields, lower case: khz, start, stop,

@@ -101,15 +101,14 @@ QString SkedRefusalCaption(SkedRefusal refusal) {
     return {};
 }
 
-SkedLine::SkedLine(QStringView text, const FieldSpans& fields, int fieldCount, bool openQuote,
-                   int lineNumber, SkedDaysCache* daysCache)
-    : m_fields(fields) {
-    read(text, fieldCount, openQuote, lineNumber, daysCache);
-}
-
-void SkedLine::read(QStringView text, int fieldCount, bool openQuote, int lineNumber,
-                    SkedDaysCache* daysCache) {
+void SkedLine::read(QStringView text, const FieldSpans& fields, int fieldCount, bool openQuote,
+                    int lineNumber, SkedDaysCache* daysCache, WideSpans& wide) {
     m_lineNumber = lineNumber;
+    keepSpans(fields, wide);
+    const auto fieldIn = [&](QStringView all, SkedField which) {
+        const Span s = fields[static_cast<size_t>(which)];
+        return all.sliced(s.start, s.length);
+    };
     m_kilohertz = kilohertzOf(fieldIn(text, SkedField::Khz));
     m_band = ScheduleBandOf(m_kilohertz);
     const QStringView time = fieldIn(text, SkedField::Time);
@@ -156,22 +155,45 @@ void SkedLine::read(QStringView text, int fieldCount, bool openQuote, int lineNu
         m_refusal = SkedRefusal::None;
 }
 
-void SkedLine::moveSpans(std::uint32_t offset) {
-    for (Span& s : m_fields) s.start += offset;
+void SkedLine::keepSpans(const FieldSpans& fields, WideSpans& wide) {
+    // Empty fields say nothing of where they are.
+    std::uint32_t first = 0xFFFFFFFFu;
+    for (const Span& f : fields)
+        if (f.length != 0) first = std::min(first, f.start);
+    if (first == 0xFFFFFFFFu) first = 0;
+    bool reach = true;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Span f = fields[i];
+        const std::uint32_t from = f.length != 0 ? f.start - first : 0;
+        reach = reach && from <= 0xFF && f.length <= 0xFF;
+        m_fieldStart[i] = std::uint8_t(from);
+        m_fieldLength[i] = std::uint8_t(f.length);
+    }
+    if (reach) {
+        m_start = first;
+        m_flags = std::uint8_t(m_flags & ~Wide);
+    } else {
+        m_start = std::uint32_t(wide.size());
+        m_flags = std::uint8_t(m_flags | Wide);
+        wide.append(fields);
+    }
 }
 
+namespace {
+
 // A time it cannot read, as the file gives it: before and after the first "-".
-QStringView SkedLine::badTimePart(QStringView text, bool stop) const {
-    const QStringView time = fieldIn(text, SkedField::Time);
+QStringView badTimePart(QStringView time, bool stop) {
     const qsizetype dash = time.indexOf(u'-');
     if (dash < 0) return stop ? QStringView() : time;
     return stop ? time.sliced(dash + 1) : time.first(dash);
 }
 
-QString SkedLine::startTextIn(QStringView text) const {
-    return m_startMinute >= 0 ? clockText(m_startMinute) : badTimePart(text, false).toString();
+}  // namespace
+
+QString SkedLine::startText(QStringView time) const {
+    return m_startMinute >= 0 ? clockText(m_startMinute) : badTimePart(time, false).toString();
 }
 
-QString SkedLine::stopTextIn(QStringView text) const {
-    return m_stopMinute >= 0 ? clockText(m_stopMinute) : badTimePart(text, true).toString();
+QString SkedLine::stopText(QStringView time) const {
+    return m_stopMinute >= 0 ? clockText(m_stopMinute) : badTimePart(time, true).toString();
 }

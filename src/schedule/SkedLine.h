@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVector>
 #include <array>
 #include <cstdint>
 
@@ -42,46 +43,40 @@ inline constexpr int SkedFieldCount = 11;
 inline constexpr int SkedRequiredFields = 7;
 
 class SkedDaysCache;
+class SkedEntries;
 
 // What one line of a shortwave schedule says, worked out once as it is read:
 // where its fields lie in a text held elsewhere, and the numbers the table,
-// its filter and the on-air rule ask for. No text of its own, so a season of
-// ten thousand lines is one block of these.
+// its filter and the on-air rule ask for. No text of its own, and 64 bytes,
+// so a season of ten thousand lines is one small block of these.
 class SkedLine {
 public:
     // Sunday is day 0, as the DRM schedule counts.
     static constexpr std::uint8_t EveryDay = 0x7F;
 
-    // Eight bytes a field: ten thousand lines stay small in memory.
+    // Where a field lies in its text.
     struct Span {
         std::uint32_t start = 0;
         std::uint32_t length = 0;
     };
     using FieldSpans = std::array<Span, SkedFieldCount>;
+    // Lines whose fields lie further than a byte's reach from their first
+    // keep their spans here, where the schedule's entries hold them.
+    using WideSpans = QVector<FieldSpans>;
 
     SkedLine() = default;
     // fieldCount fields found on the line (more than SkedFieldCount means an
     // odd line), each a span of text. days, when given, remembers the Days
     // texts seen before: a season repeats a few dozen of them.
-    SkedLine(QStringView text, const FieldSpans& fields, int fieldCount, bool openQuote,
-             int lineNumber, SkedDaysCache* days = nullptr);
-    // The same in two steps, for a reader that fills the spans of a new line
-    // in place, then reads it once.
-    FieldSpans& spans() { return m_fields; }
-    void read(QStringView text, int fieldCount, bool openQuote, int lineNumber,
-              SkedDaysCache* days = nullptr);
+    void read(QStringView text, const FieldSpans& fields, int fieldCount, bool openQuote,
+              int lineNumber, SkedDaysCache* days, WideSpans& wide);
 
-    Span span(SkedField which) const { return m_fields[static_cast<size_t>(which)]; }
-    QStringView fieldIn(QStringView text, SkedField which) const {
-        const Span s = span(which);
-        return text.sliced(s.start, s.length);
-    }
-    // The same line's fields in another text, each moved by offset.
-    void moveSpans(std::uint32_t offset);
     // Whether its spans lie in the schedule's second text (lines with
     // doubled quotes inside quoted fields) rather than the file's.
-    bool inOwnText() const { return m_ownText; }
-    void setInOwnText(bool own) { m_ownText = own; }
+    bool inOwnText() const { return m_flags & OwnText; }
+    void setInOwnText(bool own) {
+        m_flags = std::uint8_t(own ? m_flags | OwnText : m_flags & ~OwnText);
+    }
 
     SkedRefusal refusal() const { return m_refusal; }
     // The line of the file, from 1 (the header is line 1).
@@ -102,9 +97,9 @@ public:
     // without reading their texts again.
     std::uint64_t languageKey() const { return m_languageKey; }
     // "HH:MM" of the start and of the stop as written (24:00 stays), or the
-    // text before and after the Time field's first "-" when the time is bad.
-    QString startTextIn(QStringView text) const;
-    QString stopTextIn(QStringView text) const;
+    // Time field's text before and after its first "-" when the time is bad.
+    QString startText(QStringView time) const;
+    QString stopText(QStringView time) const;
     // Bit d: on air on day d (0 Sunday .. 6 Saturday). No bit for a Days
     // value that names no day (a remark such as "irr").
     std::uint8_t dayMask() const { return m_dayMask; }
@@ -116,12 +111,26 @@ public:
     int lastDate() const { return m_lastDate; }
 
 private:
-    QStringView badTimePart(QStringView text, bool stop) const;
+    friend class SkedEntries;
+    static constexpr std::uint8_t OwnText = 1;
+    static constexpr std::uint8_t Wide = 2;
 
-    FieldSpans m_fields{};
+    // Keeps the spans, as bytes from the first non-empty field where they
+    // reach, else in wide.
+    void keepSpans(const FieldSpans& fields, WideSpans& wide);
+    Span span(SkedField which, const WideSpans& wide) const {
+        const auto f = static_cast<size_t>(which);
+        if (m_flags & Wide) return wide[m_start][f];
+        return {m_start + m_fieldStart[f], m_fieldLength[f]};
+    }
+
     double m_kilohertz = -1;
     std::uint64_t m_languageKey = 0;
+    // The place of the first field in the text, or the line's place in wide.
+    std::uint32_t m_start = 0;
     int m_lineNumber = 0;
+    std::array<std::uint8_t, SkedFieldCount> m_fieldStart{};
+    std::array<std::uint8_t, SkedFieldCount> m_fieldLength{};
     // At most 2880 (a stop after midnight).
     std::int16_t m_startMinute = -1;
     std::int16_t m_endMinute = -1;
@@ -132,5 +141,6 @@ private:
     bool m_daysAreRemark = false;
     SkedRefusal m_refusal = SkedRefusal::ShortLine;
     ScheduleBand m_band = ScheduleBand::None;
-    bool m_ownText = false;
+    std::uint8_t m_flags = 0;
 };
+static_assert(sizeof(SkedLine) <= 64);

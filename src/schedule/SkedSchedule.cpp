@@ -265,23 +265,17 @@ SkedSchedule ParseSkedText(const QString& text) {
     int lineNumber = 1;
     // Lines with ";" marks alone are read from the bits of their marks; a
     // line that holds a quote is read again field by field.
-    // Each line's spans go straight into a new SkedLine at the end of lines,
-    // which reads them there; a blank line leaves it for the next.
-    lines.emplaceBack();
-    SkedLine::FieldSpans* spans = &lines.back().spans();
+    SkedLine::WideSpans wide;
+    SkedLine::FieldSpans spans{};
     // Where the fields past the last one kept go.
     SkedLine::Span spare;
     int count = 0;
     const auto endLine = [&] {
         ++lineNumber;
         // A line of blanks is no entry.
-        if (count == 1 && (*spans)[0].length == 0) {
-            (*spans)[0] = SkedLine::Span();
-            return;
-        }
-        lines.back().read(all, count, false, lineNumber, &days);
-        lines.emplaceBack();
-        spans = &lines.back().spans();
+        if (count == 1 && spans[0].length == 0) return;
+        lines.emplaceBack().read(all, spans, count, false, lineNumber, &days, wide);
+        spans.fill(SkedLine::Span());
     };
     const char16_t* line = base + headerEnd + 1;
     const char16_t* fieldStart = line;
@@ -301,28 +295,26 @@ SkedSchedule ParseSkedText(const QString& text) {
                     ++stop;
                 }
                 ++lineNumber;
-                *spans = SkedLine::FieldSpans();
                 if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) {
                     // A line of blanks between quotes is no entry either.
+                } else if (fields.ownMask == 0) {
+                    lines.emplaceBack().read(all, fields.spans, fields.count, fields.openQuote,
+                                             lineNumber, &days, wide);
                 } else {
-                    QStringView in = all;
-                    if (fields.ownMask != 0) {
-                        appendOwnLine(all, fields, ownText);
-                        in = ownText;
-                        lines.back().setInOwnText(true);
-                    }
-                    *spans = fields.spans;
-                    lines.back().read(in, fields.count, fields.openQuote, lineNumber, &days);
-                    lines.emplaceBack();
-                    spans = &lines.back().spans();
+                    appendOwnLine(all, fields, ownText);
+                    SkedLine& own = lines.emplaceBack();
+                    own.read(ownText, fields.spans, fields.count, fields.openQuote, lineNumber,
+                             &days, wide);
+                    own.setInOwnText(true);
                 }
+                spans.fill(SkedLine::Span());
                 line = fieldStart = next = stop < end ? stop + 1 : end;
                 count = 0;
                 break;
             }
             // Most fields have no blanks around them. A mark, or the
             // header's line feed, stands either side of an empty one.
-            SkedLine::Span& span = count < SkedFieldCount ? (*spans)[size_t(count)] : spare;
+            SkedLine::Span& span = count < SkedFieldCount ? spans[size_t(count)] : spare;
             if (!isBlank(*fieldStart) && !isBlank(at[-1]) && at[-1] != u'\r') [[likely]]
                 span = spanOf(fieldStart - base, at - fieldStart);
             else
@@ -339,13 +331,11 @@ SkedSchedule ParseSkedText(const QString& text) {
     }
     // The last line needs no line feed.
     if (line < end) {
-        if (count < SkedFieldCount) (*spans)[size_t(count)] = trimmedSpan(base, fieldStart, end);
+        if (count < SkedFieldCount) spans[size_t(count)] = trimmedSpan(base, fieldStart, end);
         ++count;
         endLine();
     }
-    // The line begun for what did not come.
-    lines.removeLast();
-    out.entries = SkedEntries(text, std::move(ownText), std::move(lines));
+    out.entries = SkedEntries(text, std::move(ownText), std::move(lines), std::move(wide));
     return out;
 }
 

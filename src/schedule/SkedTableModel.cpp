@@ -122,9 +122,9 @@ QString SkedTableModel::cellText(int row, int column) const {
         case Frequency:
             return field(SkedField::Khz);
         case Start:
-            return e.startTextIn(m_entries.textOf(row));
+            return e.startText(m_entries.field(row, SkedField::Time));
         case Stop:
-            return e.stopTextIn(m_entries.textOf(row));
+            return e.stopText(m_entries.field(row, SkedField::Time));
         case Days:
             return field(SkedField::Days);
         case Station:
@@ -148,10 +148,9 @@ QString SkedTableModel::cellText(int row, int column) const {
 
 bool SkedTableModel::rowContains(int row, QStringView text) const {
     const SkedLine& e = m_entries.line(row);
-    const QStringView all = m_entries.textOf(row);
     for (SkedField field : {SkedField::Station, SkedField::Remarks, SkedField::Khz, SkedField::Time,
                             SkedField::Days, SkedField::Target, SkedField::Itu})
-        if (e.fieldIn(all, field).contains(text, Qt::CaseInsensitive)) return true;
+        if (m_entries.field(row, field).contains(text, Qt::CaseInsensitive)) return true;
     return languageText(row).contains(text, Qt::CaseInsensitive) ||
            (e.refusal() != SkedRefusal::None &&
             SkedRefusalCaption(e.refusal()).contains(text, Qt::CaseInsensitive));

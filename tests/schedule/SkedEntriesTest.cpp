@@ -57,6 +57,51 @@ TEST(SkedEntries, ReadsEveryLineWhereverItsMarksFallInTheText) {
     }
 }
 
+TEST(SkedEntries, GivesTheFieldsOfLongLinesWhole) {
+    // Fields longer than most, or far from the line's first one.
+    const QString longName(300, u'n');
+    const QString farRemark = QString(250, u' ') + QStringLiteral("far");
+    const struct {
+        QString line;
+        QString station;
+        QString remarks;
+    } cases[] = {
+        {QStringLiteral("6070;0100-0200;;CAN;") + longName + QStringLiteral(";E;NAm;end;1;;"),
+         longName, "end"},
+        {QStringLiteral("6070;0100-0200;;CAN;") + QString(240, u'x') + QStringLiteral(";E;NAm;") +
+             farRemark + QStringLiteral(";1;;"),
+         QString(240, u'x'), "far"},
+        {QStringLiteral("6070;0100-0200;;CAN;\"") + longName +
+             QStringLiteral("\"\"q\";E;NAm;r;1;;"),
+         longName + u'"' + u'q', "r"},
+        {QStringLiteral("    ") + QString(255, u' ') +
+             QStringLiteral("6070;0100-0200;;CAN;S;E;NAm;r;1;;"),
+         "S", "r"},
+    };
+    QString text = SkedEntriesHeader;
+    for (const auto& c : cases) text += c.line + u'\n';
+    const SkedSchedule sked = ParseSkedText(text);
+    ASSERT_EQ(sked.entries.size(), qsizetype(std::size(cases)));
+    SkedTableModel model;
+    model.setEntries(sked.entries);
+    for (qsizetype i = 0; i < sked.entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SkedEntry entry = sked.entries[i];
+        EXPECT_EQ(entry.station().toString(), cases[i].station);
+        EXPECT_EQ(entry.remarks().toString(), cases[i].remarks);
+        EXPECT_EQ(entry.khzText().toString(), "6070");
+        EXPECT_EQ(entry.refusal(), SkedRefusal::None);
+        EXPECT_EQ(model.cellText(int(i), SkedTableModel::Station), cases[i].station);
+        EXPECT_EQ(model.cellText(int(i), SkedTableModel::Language), "E (English)");
+        EXPECT_EQ(model.cellText(int(i), SkedTableModel::Start), "01:00");
+    }
+    // Kept apart from their schedule and taken again, they stay whole.
+    const QVector<SkedEntry> kept = sked.entries;
+    const SkedEntries again(kept);
+    for (qsizetype i = 0; i < again.size(); ++i)
+        EXPECT_EQ(joinedFields(again[i]), joinedFields(kept[i])) << i;
+}
+
 TEST(SkedEntries, KnowsBlankLinesAndTheLastLineWithoutALineFeed) {
     const struct {
         const char* lines;

@@ -156,20 +156,20 @@ void SkedLine::read(QStringView text, const FieldSpans& fields, int fieldCount, 
 }
 
 void SkedLine::keepSpans(const FieldSpans& fields, WideSpans& wide) {
-    // Empty fields say nothing of where they are.
+    // Empty fields say nothing of where they are. Without a jump a field:
+    // which fields are empty differs from line to line.
     std::uint32_t first = 0xFFFFFFFFu;
-    for (const Span& f : fields)
-        if (f.length != 0) first = std::min(first, f.start);
-    if (first == 0xFFFFFFFFu) first = 0;
-    bool reach = true;
+    for (const Span& f : fields) first = std::min(first, f.length != 0 ? f.start : 0xFFFFFFFFu);
+    first = first == 0xFFFFFFFFu ? 0 : first;
+    std::uint32_t reach = 0;
     for (size_t i = 0; i < fields.size(); ++i) {
         const Span f = fields[i];
         const std::uint32_t from = f.length != 0 ? f.start - first : 0;
-        reach = reach && from <= 0xFF && f.length <= 0xFF;
+        reach |= from | f.length;
         m_fieldStart[i] = std::uint8_t(from);
         m_fieldLength[i] = std::uint8_t(f.length);
     }
-    if (reach) {
+    if (reach <= 0xFF) {
         m_start = first;
         m_flags = std::uint8_t(m_flags & ~Wide);
     } else {

@@ -37,6 +37,8 @@ public:
 
     void setEntries(SkedEntries entries);
     const SkedEntries& entries() const { return m_entries; }
+    // A row's entry of its own, sharing the text; or its facts alone, which
+    // the filter asks of every row.
     SkedEntry entry(int row) const { return m_entries.at(row); }
     const SkedLine& line(int row) const { return m_entries.line(row); }
 

@@ -143,7 +143,8 @@ void BM_SkedParse(benchmark::State& state) {
 BENCHMARK(BM_SkedParse)->Unit(benchmark::kMillisecond);
 
 void BM_SkedModelTakesEntries(benchmark::State& state) {
-    const QVector<SkedEntry> entries = ParseSkedText(skedReadAndDecode()).entries;
+    // The entries as the reader gives them, as the window hands them on.
+    const SkedEntries entries = ParseSkedText(skedReadAndDecode()).entries;
     SkedTableModel model;
     model.setMoment(SkedWednesdayNoon);
     for (auto _ : state) model.setEntries(entries);

@@ -312,12 +312,3 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
         return QAbstractTableModel::headerData(section, orientation, role);
     return QCoreApplication::translate("ScheduleTableModel", Headers[section]);
 }
-
-ScheduleBand ScheduleBandOf(double kilohertz) {
-    if (kilohertz < 0) return ScheduleBand::None;
-    const QString band = AMBand(kilohertz, BandContext::ReadFromFile);
-    if (band == u"LW") return ScheduleBand::LW;
-    if (band == u"MW") return ScheduleBand::MW;
-    if (band == u"SW") return ScheduleBand::SW;
-    return ScheduleBand::None;
-}

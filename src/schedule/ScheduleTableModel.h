@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "model/AmBand.h"
 #include "schedule/OnAir.h"
 #include "schedule/ScheduleEntry.h"
 
@@ -15,7 +16,13 @@
 enum class ScheduleBand : std::uint8_t { None, LW, MW, SW };
 // The band of a frequency by the AM list's rule for its file; None for a
 // frequency the AM list has no band for, or none read (below 0).
-ScheduleBand ScheduleBandOf(double kilohertz);
+inline ScheduleBand ScheduleBandOf(double kilohertz) {
+    static_assert(int(ScheduleBand::LW) == int(AmBandKind::LW) &&
+                  int(ScheduleBand::MW) == int(AmBandKind::MW) &&
+                  int(ScheduleBand::SW) == int(AmBandKind::SW));
+    const int kind = int(AMBandKindOf(kilohertz, BandContext::ReadFromFile));
+    return ScheduleBand(kind * int(kilohertz >= 0));
+}
 
 // Every entry of a schedule, one row each in file order, with a mark for the
 // entries on air at the model's moment and the reason the rebuild refuses the

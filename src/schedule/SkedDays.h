@@ -19,3 +19,36 @@ struct SkedDays {
 // commas or spaces, and ranges of two names such as "Mo-Fr" or "Sa-Mo" (over
 // the week end). "daily" is every day. Anything else is a remark.
 SkedDays ParseSkedDays(QStringView days);
+
+// ParseSkedDays, remembering the short Days texts it has read: a season of
+// thousands of lines repeats a few dozen of them ("Mo-Fr", "Sa,Su").
+class SkedDaysCache {
+public:
+    SkedDays daysOf(QStringView days) {
+        if (days.isEmpty()) return {};
+        if (days.size() > 8) return ParseSkedDays(days);
+        std::uint64_t packed = 0;
+        for (qsizetype i = 0; i < days.size(); ++i) {
+            const char16_t c = days.utf16()[i];
+            if (c > 0xFF) return ParseSkedDays(days);
+            packed |= std::uint64_t(c) << (8 * i);
+        }
+        Slot& slot = m_slots[((packed * 0x9E3779B97F4A7C15ull) >> 58) ^ size_t(days.size())];
+        if (slot.length != days.size() || slot.packed != packed) {
+            slot.packed = packed;
+            slot.length = std::uint8_t(days.size());
+            slot.days = ParseSkedDays(days);
+        }
+        return slot.days;
+    }
+
+private:
+    // Up to eight characters below 256 packed one a byte, with the length.
+    struct Slot {
+        std::uint64_t packed = 0;
+        std::uint8_t length = 0xFF;
+        SkedDays days;
+    };
+    static constexpr size_t Size = 64;
+    Slot m_slots[Size];
+};

@@ -6,65 +6,20 @@
 #include <array>
 #include <cstdint>
 
-// Why a line of a shortwave schedule (kHz;Time(UTC);Days;...) gives no usable
-// broadcast, first failing check only, in the reader's order.
-enum class SkedRefusal : std::uint8_t {
-    None,
-    ShortLine,        // fewer fields than kHz up to Target
-    OddLine,          // more fields than the header, or a quote that never closes
-    BadFrequency,     // kHz is no number
-    OutsideAmRanges,  // a number, but outside LW 150-288, MW 522-1710, SW 1710-30000
-    BadTime,          // not HHMM-HHMM, or an hour or minute too large
-    BadDate,          // Start or Stop is neither empty nor MMDD
-};
-inline constexpr int SkedRefusalCount = 7;
+#include "schedule/SkedLine.h"
 
-// A short reason for a table cell ("frequency outside the AM ranges"); empty for None.
-QString SkedRefusalCaption(SkedRefusal refusal);
-
-// The fields of a line in the order the header names them.
-enum class SkedField : std::uint8_t {
-    Khz,
-    Time,
-    Days,
-    Itu,
-    Station,
-    Lng,
-    Target,
-    Remarks,
-    Persistence,
-    StartDate,
-    StopDate,
-};
-inline constexpr int SkedFieldCount = 11;
-// A line must hold at least kHz up to Target.
-inline constexpr int SkedRequiredFields = 7;
-
-// One line of a shortwave schedule. The field texts are views into the
-// schedule text, which every entry of it shares, so ten thousand lines cost no
-// copy each; a line with doubled quotes inside a quoted field keeps a text of
-// its own.
-class SkedEntry {
+// One line of a shortwave schedule with the text its fields lie in, which
+// every entry of a schedule shares: an entry on its own, to keep or hand on.
+class SkedEntry : public SkedLine {
 public:
-    // Sunday is day 0, as the DRM schedule counts.
-    static constexpr std::uint8_t EveryDay = 0x7F;
-
-    // Eight bytes a field: ten thousand entries stay small in memory.
-    struct Span {
-        std::uint32_t start = 0;
-        std::uint32_t length = 0;
-    };
-    using FieldSpans = std::array<Span, SkedFieldCount>;
-
     SkedEntry() = default;
-    // fieldCount fields found on the line (more than SkedFieldCount means an
-    // odd line), each a span of text.
-    SkedEntry(QString text, const FieldSpans& fields, int fieldCount, bool openQuote,
-              int lineNumber);
+    // spans: where the line's fields lie in text.
+    SkedEntry(QString text, const SkedLine& line, const FieldSpans& spans)
+        : SkedLine(line), m_text(std::move(text)), m_spans(spans) {}
 
     QStringView field(SkedField which) const {
-        const Span span = m_fields[static_cast<size_t>(which)];
-        return QStringView(m_text).sliced(span.start, span.length);
+        const Span s = m_spans[static_cast<size_t>(which)];
+        return QStringView(m_text).sliced(s.start, s.length);
     }
     QStringView khzText() const { return field(SkedField::Khz); }
     QStringView timeText() const { return field(SkedField::Time); }
@@ -76,55 +31,18 @@ public:
     QStringView remarks() const { return field(SkedField::Remarks); }
     QStringView startDateText() const { return field(SkedField::StartDate); }
     QStringView stopDateText() const { return field(SkedField::StopDate); }
-
-    SkedRefusal refusal() const { return m_refusal; }
-    // The line of the file, from 1 (the header is line 1).
-    int lineNumber() const { return m_lineNumber; }
-    // The value of kHz, -1 when it is no number.
-    double kilohertz() const { return m_kilohertz; }
-    // Minutes from 00:00 of the day it starts, -1 when the time is bad; a
-    // broadcast over midnight ends at its stop plus 1440.
-    int startMinute() const { return m_startMinute; }
-    int endMinute() const { return m_endMinute; }
-    // The stop as written, in minutes (24:00 is 1440), -1 when the time is bad.
-    int stopMinute() const { return m_stopMinute; }
-    // The Lng code of one to three characters as one number (its length in
-    // the top bits, so none is 0); 0 for an empty or longer code. Equal codes,
-    // equal keys: a table of thousands of rows groups its languages by it
-    // without reading their texts again.
-    std::uint64_t languageKey() const { return m_languageKey; }
     // "HH:MM" of the start and of the stop as written (24:00 stays), or the
     // file's text before and after its first "-" when the time is bad.
-    QString startText() const;
-    QString stopText() const;
-    // Bit d: on air on day d (0 Sunday .. 6 Saturday). No bit for a Days
-    // value that names no day (a remark such as "irr").
-    std::uint8_t dayMask() const { return m_dayMask; }
-    bool daysAreRemark() const { return m_daysAreRemark; }
-    // The dates the entry holds between, as month * 100 + day, both included;
-    // 0 where the file gives none. A first date after the last runs over the
-    // year end.
-    int firstDate() const { return m_firstDate; }
-    int lastDate() const { return m_lastDate; }
+    QString startText() const { return SkedLine::startText(timeText()); }
+    QString stopText() const { return SkedLine::stopText(timeText()); }
+
+    // The text the fields lie in, and where.
+    const QString& text() const { return m_text; }
+    const FieldSpans& spans() const { return m_spans; }
 
 private:
-    void check(int fieldCount, bool openQuote);
-    QStringView badTimePart(bool stop) const;
-
     QString m_text;
-    FieldSpans m_fields{};
-    double m_kilohertz = -1;
-    std::uint64_t m_languageKey = 0;
-    int m_lineNumber = 0;
-    // At most 2880 (a stop after midnight).
-    std::int16_t m_startMinute = -1;
-    std::int16_t m_endMinute = -1;
-    std::int16_t m_stopMinute = -1;
-    std::int16_t m_firstDate = 0;
-    std::int16_t m_lastDate = 0;
-    std::uint8_t m_dayMask = EveryDay;
-    bool m_daysAreRemark = false;
-    SkedRefusal m_refusal = SkedRefusal::ShortLine;
+    FieldSpans m_spans{};
 };
 
 // The names a command line gives the fields, lower case: khz, start, stop,

@@ -15,12 +15,14 @@ void SkedFilterProxy::setFilter(const ScheduleFilter& filter) {
 
 bool SkedFilterProxy::accepts(int row) const {
     if (!m_model) return true;
-    const SkedEntry& entry = m_model->entry(row);
+    const SkedLine& line = m_model->line(row);
     if (m_filter.onAirOnly && !m_model->isOnAir(row)) return false;
-    if (m_filter.band != ScheduleBand::None && m_model->band(row) != m_filter.band) return false;
+    if (m_filter.band != ScheduleBand::None && line.band() != m_filter.band) return false;
     if (!m_filter.language.isEmpty() && m_model->languageText(row) != m_filter.language)
         return false;
-    if (!m_filter.target.isEmpty() && entry.target() != m_filter.target) return false;
+    if (!m_filter.target.isEmpty() &&
+        m_model->entries().field(row, SkedField::Target) != m_filter.target)
+        return false;
     return m_filter.text.isEmpty() || m_model->rowContains(row, m_filter.text);
 }
 

@@ -9,15 +9,16 @@
 #include "schedule/AnsiCodePage.h"
 #include "schedule/OnAir.h"
 #include "schedule/ScheduleFile.h"
+#include "schedule/SkedDays.h"
 
 namespace {
 
 constexpr QLatin1StringView HeaderStart("kHz;Time(UTC);Days;");
 
-// The line's fields, as SkedEntry wants them. own receives unquoted texts that
+// The line's fields, as SkedLine wants them. own receives unquoted texts that
 // differ from the line ("" inside quotes).
 struct LineFields {
-    SkedEntry::FieldSpans spans{};
+    SkedLine::FieldSpans spans{};
     int count = 0;
     bool openQuote = false;
     // Which spans lie in own rather than in the schedule's text.
@@ -25,26 +26,24 @@ struct LineFields {
     QString own;
 };
 
-SkedEntry::Span spanOf(qsizetype start, qsizetype length) {
-    SkedEntry::Span span;
+SkedLine::Span spanOf(qsizetype start, qsizetype length) {
+    SkedLine::Span span;
     span.start = std::uint32_t(start);
     span.length = std::uint32_t(length);
     return span;
 }
 
-// A line with unquoted texts of its own: its fields, one after the other, in
-// a text of the entry's own.
-QString ownLineText(QStringView all, LineFields& fields) {
-    QString text;
+// A line with unquoted texts of its own: its fields, one after the other, at
+// the end of the schedule's second text.
+void appendOwnLine(QStringView all, LineFields& fields, QString& ownText) {
     const int count = std::min(fields.count, SkedFieldCount);
     for (int i = 0; i < count; ++i) {
-        SkedEntry::Span& span = fields.spans[size_t(i)];
+        SkedLine::Span& span = fields.spans[size_t(i)];
         const QStringView from = (fields.ownMask >> i) & 1u ? QStringView(fields.own) : all;
-        const qsizetype start = text.size();
-        text += from.sliced(span.start, span.length);
+        const qsizetype start = ownText.size();
+        ownText += from.sliced(span.start, span.length);
         span = spanOf(start, span.length);
     }
-    return text;
 }
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
@@ -110,7 +109,7 @@ private:
 const char16_t* readField(const char16_t* base, const char16_t* at, const char16_t* end,
                           MarkFinder& marks, LineFields& out) {
     while (at < end && isBlank(*at)) ++at;
-    SkedEntry::Span span;
+    SkedLine::Span span;
     const char16_t* stop = at;
     if (at < end && *at == u'"') {
         // Quoted: up to the quote that is not doubled, within the line.
@@ -155,27 +154,53 @@ const char16_t* readField(const char16_t* base, const char16_t* at, const char16
     return stop;
 }
 
-// A line without quotes, field by field from one mark to the next (as
-// readField reads it); where its line feed is, or end. Null, and no fields
-// kept, when a quote comes first: the line is read field by field instead.
-const char16_t* readPlainLine(const char16_t* base, const char16_t* line, const char16_t* end,
-                              MarkFinder& marks, LineFields& out) {
-    int count = 0;
-    for (const char16_t* at = line;;) {
-        const char16_t* const stop = marks.next(at);
-        const bool atEnd = stop >= end;
-        if (!atEnd && *stop == u'"') return nullptr;
-        while (at < stop && isBlank(*at)) ++at;
-        const char16_t* last = stop;
-        while (last > at && (isBlank(last[-1]) || last[-1] == u'\r')) --last;
-        if (count < SkedFieldCount) out.spans[size_t(count)] = spanOf(at - base, last - at);
-        ++count;
-        if (atEnd || *stop == u'\n') {
-            out.count = count;
-            return stop;
+// The ";", quotes and line feeds of up to 64 characters from p, a bit each.
+struct MarkBits {
+    std::uint64_t marks = 0;
+    std::uint64_t quotes = 0;
+    std::uint64_t feeds = 0;
+};
+
+MarkBits markBitsAt(const char16_t* p, const char16_t* end) {
+    MarkBits out;
+    std::ptrdiff_t i = 0;
+#if defined(__SSE2__)
+    if (end - p >= 64) {
+        const __m128i semicolon = _mm_set1_epi8(';');
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i feed = _mm_set1_epi8('\n');
+        for (; i < 64; i += 16) {
+            // Sixteen characters as bytes: past 255 they saturate to 0 or
+            // 255, neither a mark.
+            const __m128i bytes =
+                _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8)));
+            const auto bits = [&](__m128i mark) {
+                return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, mark)))) << i;
+            };
+            out.quotes |= bits(quote);
+            out.feeds |= bits(feed);
+            out.marks |= bits(semicolon);
         }
-        at = stop + 1;
+        out.marks |= out.quotes | out.feeds;
+        return out;
     }
+#endif
+    for (; i < 64 && p + i < end; ++i) {
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        if (p[i] == u'"') out.quotes |= bit;
+        if (p[i] == u'\n') out.feeds |= bit;
+        if (isMark(p[i])) out.marks |= bit;
+    }
+    return out;
+}
+
+// A field from its first character up to its mark, blanks around it and
+// carriage returns at its end dropped.
+SkedLine::Span trimmedSpan(const char16_t* base, const char16_t* at, const char16_t* stop) {
+    while (at < stop && isBlank(*at)) ++at;
+    while (stop > at && (isBlank(stop[-1]) || stop[-1] == u'\r')) --stop;
+    return spanOf(at - base, stop - at);
 }
 
 qsizetype skipMark(QStringView text) {
@@ -186,8 +211,8 @@ qsizetype skipMark(QStringView text) {
 
 QVector<SkedSchedule::LineRefusal> SkedSchedule::refusals() const {
     QVector<LineRefusal> out;
-    for (const SkedEntry& entry : entries)
-        if (entry.refusal() != SkedRefusal::None) out.append({entry.lineNumber(), entry.refusal()});
+    for (const SkedLine& line : entries.lines())
+        if (line.refusal() != SkedRefusal::None) out.append({line.lineNumber(), line.refusal()});
     return out;
 }
 
@@ -230,34 +255,87 @@ SkedSchedule ParseSkedText(const QString& text) {
     if (!IsSkedHeader(headerEnd < 0 ? all : all.first(headerEnd))) return out;
     out.isSked = true;
     if (headerEnd < 0) return out;
+    QVector<SkedLine> lines;
+    QString ownText;
+    SkedDaysCache days;
     // A line of the published schedule takes 50 to 90 characters.
-    out.entries.reserve(text.size() / 48 + 1);
+    lines.reserve(text.size() / 48 + 1);
     const char16_t* const base = all.utf16();
     const char16_t* const end = base + all.size();
     int lineNumber = 1;
-    MarkFinder marks(base + headerEnd + 1, end);
-    for (const char16_t* line = base + headerEnd + 1; line < end;) {
+    // Lines with ";" marks alone are read from the bits of their marks; a
+    // line that holds a quote is read again field by field.
+    SkedLine::WideSpans wide;
+    SkedLine::FieldSpans spans{};
+    // Where the fields past the last one kept go.
+    SkedLine::Span spare;
+    int count = 0;
+    const auto endLine = [&] {
         ++lineNumber;
-        LineFields fields;
-        const char16_t* at = readPlainLine(base, line, end, marks, fields);
-        if (!at) {
-            fields = LineFields();
-            at = line;
-            while (true) {
-                at = readField(base, at, end, marks, fields);
-                if (at >= end || *at == u'\n') break;
-                ++at;
+        // A line of blanks is no entry.
+        if (count == 1 && spans[0].length == 0) return;
+        lines.emplaceBack().read(all, spans, count, false, lineNumber, &days, wide);
+        spans.fill(SkedLine::Span());
+    };
+    const char16_t* line = base + headerEnd + 1;
+    const char16_t* fieldStart = line;
+    for (const char16_t* block = line; block < end;) {
+        const MarkBits bits = markBitsAt(block, end);
+        const char16_t* next = block + std::min<std::ptrdiff_t>(64, end - block);
+        for (std::uint64_t marks = bits.marks; marks != 0; marks &= marks - 1) {
+            const int k = __builtin_ctzll(marks);
+            const char16_t* const at = block + k;
+            if ((bits.quotes >> k) & 1u) [[unlikely]] {
+                LineFields fields;
+                const char16_t* stop = line;
+                MarkFinder finder(line, end);
+                while (true) {
+                    stop = readField(base, stop, end, finder, fields);
+                    if (stop >= end || *stop == u'\n') break;
+                    ++stop;
+                }
+                ++lineNumber;
+                if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) {
+                    // A line of blanks between quotes is no entry either.
+                } else if (fields.ownMask == 0) {
+                    lines.emplaceBack().read(all, fields.spans, fields.count, fields.openQuote,
+                                             lineNumber, &days, wide);
+                } else {
+                    appendOwnLine(all, fields, ownText);
+                    SkedLine& own = lines.emplaceBack();
+                    own.read(ownText, fields.spans, fields.count, fields.openQuote, lineNumber,
+                             &days, wide);
+                    own.setInOwnText(true);
+                }
+                spans.fill(SkedLine::Span());
+                line = fieldStart = next = stop < end ? stop + 1 : end;
+                count = 0;
+                break;
+            }
+            // Most fields have no blanks around them. A mark, or the
+            // header's line feed, stands either side of an empty one.
+            SkedLine::Span& span = count < SkedFieldCount ? spans[size_t(count)] : spare;
+            if (!isBlank(*fieldStart) && !isBlank(at[-1]) && at[-1] != u'\r') [[likely]]
+                span = spanOf(fieldStart - base, at - fieldStart);
+            else
+                span = trimmedSpan(base, fieldStart, at);
+            ++count;
+            fieldStart = at + 1;
+            if ((bits.feeds >> k) & 1u) {
+                endLine();
+                line = fieldStart;
+                count = 0;
             }
         }
-        line = at < end ? at + 1 : end;
-        // A line of blanks is no entry.
-        if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) continue;
-        if (fields.ownMask == 0)
-            out.entries.emplaceBack(text, fields.spans, fields.count, fields.openQuote, lineNumber);
-        else
-            out.entries.emplaceBack(ownLineText(all, fields), fields.spans, fields.count,
-                                    fields.openQuote, lineNumber);
+        block = next;
     }
+    // The last line needs no line feed.
+    if (line < end) {
+        if (count < SkedFieldCount) spans[size_t(count)] = trimmedSpan(base, fieldStart, end);
+        ++count;
+        endLine();
+    }
+    out.entries = SkedEntries(text, std::move(ownText), std::move(lines), std::move(wide));
     return out;
 }
 
@@ -281,7 +359,7 @@ constexpr int SeasonDays = 230;
 
 }  // namespace
 
-bool SkedHoldsOnDate(const SkedEntry& entry, int monthDay) {
+bool SkedHoldsOnDate(const SkedLine& entry, int monthDay) {
     const int first = entry.firstDate();
     const int last = entry.lastDate();
     if (first == 0 && last == 0) return true;
@@ -305,15 +383,6 @@ SkedMoment SkedMomentOf(const QDateTime& moment) {
     return out;
 }
 
-bool SkedOnAir(const SkedEntry& entry, const SkedMoment& moment) {
-    if (entry.refusal() != SkedRefusal::None || entry.daysAreRemark()) return false;
-    const auto runsOn = [&](int daysBack) {
-        if (!((entry.dayMask() >> moment.weekday[size_t(daysBack)]) & 1u)) return false;
-        return SkedHoldsOnDate(entry, moment.monthDay[size_t(daysBack)]);
-    };
-    return OnAirByStartDay(entry.startMinute(), entry.endMinute(), moment.minute, runsOn);
-}
-
-bool SkedOnAir(const SkedEntry& entry, const QDateTime& moment) {
+bool SkedOnAir(const SkedLine& entry, const QDateTime& moment) {
     return SkedOnAir(entry, SkedMomentOf(moment));
 }

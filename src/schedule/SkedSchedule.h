@@ -8,7 +8,10 @@
 #include <array>
 #include <cstdint>
 
+#include "schedule/OnAir.h"
+#include "schedule/SkedEntries.h"
 #include "schedule/SkedEntry.h"
+#include "schedule/SkedLine.h"
 
 // A shortwave broadcasting schedule (sked-<season>.csv): a header line
 // "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop", then one
@@ -18,7 +21,7 @@ struct SkedSchedule {
     bool isSked = false;
     // Every line after the header that holds anything, in file order; those
     // that give no usable broadcast carry their refusal.
-    QVector<SkedEntry> entries;
+    SkedEntries entries;
 
     struct LineRefusal {
         int line = 0;  // from 1, the header being line 1
@@ -57,7 +60,7 @@ SkedSchedule ReadSkedSchedule(const QByteArray& bytes);
 // over midnight on into the next day by the day it starts), on a day its Days
 // name, within its Start and Stop dates, both by the day the broadcast
 // starts. A refused entry, or one whose Days are a remark, is never on air.
-bool SkedOnAir(const SkedEntry& entry, const QDateTime& moment);
+bool SkedOnAir(const SkedLine& entry, const QDateTime& moment);
 
 // A UTC minute with what SkedOnAir asks of its day and the day before, worked
 // out once for a whole schedule.
@@ -67,10 +70,20 @@ struct SkedMoment {
     std::array<int, 2> monthDay{};          // today, yesterday: month * 100 + day
 };
 SkedMoment SkedMomentOf(const QDateTime& moment);
-bool SkedOnAir(const SkedEntry& entry, const SkedMoment& moment);
+inline bool SkedOnAir(const SkedLine& entry, const SkedMoment& moment);
 
 // The same dates rule alone: whether month * 100 + day lies within the
 // entry's dates, both included. A first date after the last runs over the
 // year end; a date alone holds for the season it begins or ends, taken as at
 // most 230 days, as a season runs about seven months.
-bool SkedHoldsOnDate(const SkedEntry& entry, int monthDay);
+bool SkedHoldsOnDate(const SkedLine& entry, int monthDay);
+
+// Inline: a table asks it of every row at each minute.
+inline bool SkedOnAir(const SkedLine& entry, const SkedMoment& moment) {
+    if (entry.refusal() != SkedRefusal::None || entry.daysAreRemark()) return false;
+    const auto runsOn = [&](int daysBack) {
+        if (!((entry.dayMask() >> moment.weekday[size_t(daysBack)]) & 1u)) return false;
+        return SkedHoldsOnDate(entry, moment.monthDay[size_t(daysBack)]);
+    };
+    return OnAirByStartDay(entry.startMinute(), entry.endMinute(), moment.minute, runsOn);
+}

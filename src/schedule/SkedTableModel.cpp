@@ -54,14 +54,13 @@ QDateTime minuteOf(const QDateTime& moment) {
 
 SkedTableModel::SkedTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void SkedTableModel::setEntries(QVector<SkedEntry> entries) {
+void SkedTableModel::setEntries(SkedEntries entries) {
     beginResetModel();
     m_entries = std::move(entries);
-    const size_t n = size_t(m_entries.size());
-    m_onAir.assign(n, false);
-    m_bands.resize(n);
+    const qsizetype n = m_entries.size();
+    m_onAir.assign(size_t(n), 0);
     m_languages.clear();
-    m_languageOfRow.assign(n, 0);
+    m_languageOfRow.assign(size_t(n), 0);
     m_onAirCount = 0;
     m_refusedCount = 0;
     // A schedule names a few dozen languages over thousands of lines.
@@ -69,21 +68,22 @@ void SkedTableModel::setEntries(QVector<SkedEntry> entries) {
     ShortCodes shortCodes;
     const SkedMoment moment = SkedMomentOf(m_moment);
     const bool timed = m_moment.isValid();
-    for (size_t row = 0; row < n; ++row) {
-        const SkedEntry& e = m_entries[qsizetype(row)];
-        m_bands[row] = ScheduleBandOf(e.kilohertz());
-        m_onAir[row] = timed && SkedOnAir(e, moment);
-        m_onAirCount += m_onAir[row];
+    const SkedLine* const lines = m_entries.lines().constData();
+    for (qsizetype row = 0; row < n; ++row) {
+        const SkedLine& e = lines[row];
+        const bool onAir = timed && SkedOnAir(e, moment);
+        m_onAir[size_t(row)] = onAir;
+        m_onAirCount += onAir;
         m_refusedCount += e.refusal() != SkedRefusal::None;
         // Codes of up to three letters (nearly all) by their keys, without
         // reading the schedule's text again.
         const std::uint64_t key = e.languageKey();
         std::uint16_t* slot = key ? shortCodes.slotOf(key) : nullptr;
         if (slot && *slot != ShortCodes::Empty) {
-            m_languageOfRow[row] = *slot;
+            m_languageOfRow[size_t(row)] = *slot;
             continue;
         }
-        const QStringView code = e.language();
+        const QStringView code = m_entries.field(row, SkedField::Lng);
         auto it = shown.constFind(code);
         if (it == shown.constEnd()) {
             // More distinct codes than a row index holds share the last one's place.
@@ -91,7 +91,7 @@ void SkedTableModel::setEntries(QVector<SkedEntry> entries) {
             it = shown.insert(code, std::uint16_t(m_languages.size() - 1));
         }
         if (slot) *slot = it.value();
-        m_languageOfRow[row] = it.value();
+        m_languageOfRow[size_t(row)] = it.value();
     }
     endResetModel();
 }
@@ -104,8 +104,8 @@ bool SkedTableModel::setMoment(const QDateTime& moment) {
     int first = -1;
     int last = -1;
     for (int row = 0; row < m_entries.size(); ++row) {
-        const bool onAir = SkedOnAir(m_entries[row], skedMoment);
-        if (onAir == m_onAir[size_t(row)]) continue;
+        const bool onAir = SkedOnAir(m_entries.line(row), skedMoment);
+        if (onAir == bool(m_onAir[size_t(row)])) continue;
         m_onAir[size_t(row)] = onAir;
         m_onAirCount += onAir ? 1 : -1;
         if (first < 0) first = row;
@@ -116,26 +116,27 @@ bool SkedTableModel::setMoment(const QDateTime& moment) {
 }
 
 QString SkedTableModel::cellText(int row, int column) const {
-    const SkedEntry& e = m_entries[row];
+    const SkedLine& e = m_entries.line(row);
+    const auto field = [&](SkedField f) { return m_entries.field(row, f).toString(); };
     switch (column) {
         case Frequency:
-            return e.khzText().toString();
+            return field(SkedField::Khz);
         case Start:
-            return e.startText();
+            return e.startText(m_entries.field(row, SkedField::Time));
         case Stop:
-            return e.stopText();
+            return e.stopText(m_entries.field(row, SkedField::Time));
         case Days:
-            return e.days().toString();
+            return field(SkedField::Days);
         case Station:
-            return e.station().toString();
+            return field(SkedField::Station);
         case Language:
             return languageText(row);
         case Target:
-            return e.target().toString();
+            return field(SkedField::Target);
         case Country:
-            return e.itu().toString();
+            return field(SkedField::Itu);
         case Remarks:
-            return e.remarks().toString();
+            return field(SkedField::Remarks);
         case OnAir:
             return m_onAir[size_t(row)] ? SkedOnAirMark : QString();
         case Refusal:
@@ -146,18 +147,18 @@ QString SkedTableModel::cellText(int row, int column) const {
 }
 
 bool SkedTableModel::rowContains(int row, QStringView text) const {
-    const SkedEntry& e = m_entries[row];
+    const SkedLine& e = m_entries.line(row);
     for (SkedField field : {SkedField::Station, SkedField::Remarks, SkedField::Khz, SkedField::Time,
                             SkedField::Days, SkedField::Target, SkedField::Itu})
-        if (e.field(field).contains(text, Qt::CaseInsensitive)) return true;
+        if (m_entries.field(row, field).contains(text, Qt::CaseInsensitive)) return true;
     return languageText(row).contains(text, Qt::CaseInsensitive) ||
            (e.refusal() != SkedRefusal::None &&
             SkedRefusalCaption(e.refusal()).contains(text, Qt::CaseInsensitive));
 }
 
 bool SkedTableModel::lessThan(int left, int right, int column) const {
-    const SkedEntry& a = m_entries[left];
-    const SkedEntry& b = m_entries[right];
+    const SkedLine& a = m_entries.line(left);
+    const SkedLine& b = m_entries.line(right);
     switch (column) {
         case Frequency:
             return a.kilohertz() < b.kilohertz();
@@ -207,12 +208,12 @@ QVariant SkedTableModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             if (index.column() == OnAir && m_onAir[size_t(row)])
                 return QCoreApplication::translate("SkedTableModel", "On air now");
-            if (index.column() == Days && m_entries[row].daysAreRemark())
+            if (index.column() == Days && m_entries.line(row).daysAreRemark())
                 return QCoreApplication::translate("SkedTableModel",
                                                    "Names no day: never marked on air");
-            if (index.column() == Refusal && m_entries[row].refusal() != SkedRefusal::None)
+            if (index.column() == Refusal && m_entries.line(row).refusal() != SkedRefusal::None)
                 return QCoreApplication::translate("SkedTableModel", "Line %1: %2")
-                    .arg(m_entries[row].lineNumber())
+                    .arg(m_entries.line(row).lineNumber())
                     .arg(cellText(row, Refusal));
             return {};
         case Qt::TextAlignmentRole:
@@ -223,7 +224,7 @@ QVariant SkedTableModel::data(const QModelIndex& index, int role) const {
         case OnAirRole:
             return bool(m_onAir[size_t(row)]);
         case LineRole:
-            return m_entries[row].lineNumber();
+            return m_entries.line(row).lineNumber();
         default:
             return {};
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "schedule/ScheduleTableModel.h"
+#include "schedule/SkedEntries.h"
 #include "schedule/SkedEntry.h"
 
 // Every line of a shortwave schedule, one row each in file order, with a mark
@@ -34,20 +35,23 @@ public:
 
     explicit SkedTableModel(QObject* parent = nullptr);
 
-    void setEntries(QVector<SkedEntry> entries);
-    const QVector<SkedEntry>& entries() const { return m_entries; }
-    const SkedEntry& entry(int row) const { return m_entries.at(row); }
+    void setEntries(SkedEntries entries);
+    const SkedEntries& entries() const { return m_entries; }
+    // A row's entry of its own, sharing the text; or its facts alone, which
+    // the filter asks of every row.
+    SkedEntry entry(int row) const { return m_entries.at(row); }
+    const SkedLine& line(int row) const { return m_entries.line(row); }
 
     // Moves the on-air marks to another minute (seconds do not count); rows
     // whose mark changes are reported as changed in the OnAir column. True
     // when the minute moved.
     bool setMoment(const QDateTime& moment);
     QDateTime moment() const { return m_moment; }
-    bool isOnAir(int row) const { return m_onAir[size_t(row)]; }
+    bool isOnAir(int row) const { return m_onAir[size_t(row)] != 0; }
     int onAirCount() const { return m_onAirCount; }
     int refusedCount() const { return m_refusedCount; }
     // The AM list's band of the frequency, as it reads bands from its file.
-    ScheduleBand band(int row) const { return m_bands[size_t(row)]; }
+    ScheduleBand band(int row) const { return m_entries.line(row).band(); }
 
     QString cellText(int row, int column) const;
     // The Language cell: "E (English)", or the code as it stands.
@@ -67,12 +71,11 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    QVector<SkedEntry> m_entries;
+    SkedEntries m_entries;
     // The Language column: "E (English)" once per distinct code, and each row's.
     QStringList m_languages;
     std::vector<std::uint16_t> m_languageOfRow;
-    std::vector<bool> m_onAir;
-    std::vector<ScheduleBand> m_bands;
+    std::vector<std::uint8_t> m_onAir;
     int m_onAirCount = 0;
     int m_refusedCount = 0;
     QDateTime m_moment;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QVector>
+#include <iterator>
+
+#include "schedule/SkedEntry.h"
+#include "schedule/SkedLine.h"
+
+// The entries of a shortwave schedule in file order: the file's text once, a
+// second text for the few lines whose fields differ from it (doubled quotes),
+// one SkedLine a line, and the spans of lines too long for a SkedLine's own.
+// Copies share them all. An entry asked for by its index comes as a
+// SkedEntry of its own, sharing the text.
+class SkedEntries {
+public:
+    SkedEntries() = default;
+    SkedEntries(QString text, QString ownText, QVector<SkedLine> lines, SkedLine::WideSpans wide)
+        : m_text(std::move(text)),
+          m_ownText(std::move(ownText)),
+          m_lines(std::move(lines)),
+          m_wide(std::move(wide)) {}
+    // Entries from anywhere, each with its text: those that share one text
+    // keep sharing it.
+    // Not explicit: a table takes entries chosen by hand as it took them before.
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    SkedEntries(const QVector<SkedEntry>& entries);
+
+    qsizetype size() const { return m_lines.size(); }
+    qsizetype count() const { return m_lines.size(); }
+    bool isEmpty() const { return m_lines.isEmpty(); }
+
+    const SkedLine& line(qsizetype i) const { return m_lines[i]; }
+    const QVector<SkedLine>& lines() const { return m_lines; }
+    // The text line i's spans lie in.
+    QStringView textOf(qsizetype i) const { return m_lines[i].inOwnText() ? m_ownText : m_text; }
+    QStringView field(qsizetype i, SkedField which) const {
+        const SkedLine::Span s = m_lines[i].span(which, m_wide);
+        return textOf(i).sliced(s.start, s.length);
+    }
+
+    SkedEntry at(qsizetype i) const;
+    SkedEntry operator[](qsizetype i) const { return at(i); }
+    // A default entry past the end, as QVector::value gives.
+    SkedEntry value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : SkedEntry(); }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = SkedEntry;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = SkedEntry;
+
+        const_iterator() = default;
+        const_iterator(const SkedEntries* of, qsizetype at) : m_of(of), m_at(at) {}
+        SkedEntry operator*() const { return m_of->at(m_at); }
+        const_iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) {
+            return a.m_at == b.m_at;
+        }
+
+    private:
+        const SkedEntries* m_of = nullptr;
+        qsizetype m_at = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    QVector<SkedEntry> toVector() const;
+    // Not explicit either: the AM choices and callers that keep entries take a QVector.
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    operator QVector<SkedEntry>() const { return toVector(); }
+
+private:
+    QString m_text;
+    QString m_ownText;
+    QVector<SkedLine> m_lines;
+    SkedLine::WideSpans m_wide;
+};

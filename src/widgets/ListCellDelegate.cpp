@@ -13,10 +13,13 @@ void ListCellDelegate::setFindText(const QString& text) { m_findText = text; }
 
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
+    QVector<TextSpan> matches;
     QStyleOptionViewItem opt(option);
-    initStyleOption(&opt, index);
-    const QVector<TextSpan> matches =
-        m_findText.isEmpty() ? QVector<TextSpan>() : FindMatches(opt.text, m_findText, m_locale);
+    // Without a find the cell is Qt's own; its options are worked out once, there.
+    if (!m_findText.isEmpty()) {
+        initStyleOption(&opt, index);
+        matches = FindMatches(opt.text, m_findText, m_locale);
+    }
     if (!matches.isEmpty())
         paintMarked(painter, opt, matches);
     else

@@ -119,7 +119,6 @@ bool ProgramSession::saveBeforeClose() {
 void ProgramSession::finish() {
     if (m_finished || !m_window) return;
     m_finished = true;
-    settleWorkingCopies();
     if (!m_savedAtClose) saveWorkingCopies();
     m_instance.release();
 }

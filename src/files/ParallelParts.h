@@ -10,6 +10,22 @@
 // saves below a part of minPart units.
 int ParallelPartCount(qsizetype units, qsizetype minPart);
 
+// Where a text of lines is cut into about that many parts, each beginning at
+// a line start: offsets from 0 to the text's end, one more than the parts
+// (fewer parts where the lines run out).
+template <typename Unit>
+std::vector<qsizetype> LineStartCuts(const Unit* text, qsizetype size, int parts) {
+    std::vector<qsizetype> cuts{0};
+    for (int i = 1; i < parts; ++i) {
+        const Unit* const from = text + std::max(cuts.back(), size * i / parts);
+        const Unit* const feed = std::find(from, text + size, Unit('\n'));
+        if (feed == text + size) break;
+        cuts.push_back(feed - text + 1);
+    }
+    cuts.push_back(size);
+    return cuts;
+}
+
 // work(i) for every part i in [0, parts), all at once, the last on the calling
 // thread; returns when every part is done.
 template <typename Work>

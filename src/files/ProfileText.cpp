@@ -177,14 +177,8 @@ void ProfileText::index() {
     }
     // Megabytes of text: scanned in parts at once, each from a line start, as
     // one scan would (a header line lies within its part).
-    const QStringView all = QStringView(m_text).first(size);
-    std::vector<qsizetype> cuts{0};
-    for (int i = 1; i < parts; ++i) {
-        const qsizetype feed = all.indexOf(u'\n', std::max(cuts.back(), size * i / parts));
-        if (feed < 0) break;
-        cuts.push_back(feed + 1);
-    }
-    cuts.push_back(size);
+    const std::vector<qsizetype> cuts =
+        LineStartCuts(reinterpret_cast<const char16_t*>(m_text.constData()), size, parts);
     const int count = int(cuts.size()) - 1;
     std::vector<QVector<Section>> found(static_cast<size_t>(count));
     std::vector<qsizetype> firstLines(static_cast<size_t>(count), -1);

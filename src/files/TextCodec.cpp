@@ -203,14 +203,7 @@ constexpr QStringConverter::Flags CopyDecoding =
 // start, straight into its place in the result. Empty when the bytes are not
 // well formed throughout, which the decoder alone then handles.
 QByteArray partsToMarkedUtf16LE(QByteArrayView utf8, int parts) {
-    std::vector<qsizetype> cuts{0};
-    for (int i = 1; i < parts; ++i) {
-        const qsizetype from = std::max(cuts.back(), utf8.size() * i / parts);
-        const qsizetype feed = utf8.sliced(from).indexOf('\n');
-        if (feed < 0) break;
-        cuts.push_back(from + feed + 1);
-    }
-    cuts.push_back(utf8.size());
+    const std::vector<qsizetype> cuts = LineStartCuts(utf8.data(), utf8.size(), parts);
     parts = int(cuts.size()) - 1;
     std::vector<qsizetype> units(size_t(parts) + 1, 0);
     RunParts(parts, [&](int i) {

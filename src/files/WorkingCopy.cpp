@@ -60,10 +60,8 @@ std::optional<FileFailure> ReadWorkingCopy(const QString& path, QByteArray& byte
     if (const int parts = ParallelPartCount(size, ReadPartBytes);
         parts > 1 && !file.isSequential()) {
         bytes = readInParts(file.handle(), size, parts);
-        // Longer than it was, or shorter: read again as a stream.
-        if (!bytes.isEmpty() && file.size() == size && file.seek(size) && file.atEnd())
-            return std::nullopt;
-        file.seek(0);
+        // Shorter than it was, or longer now: read again as a stream.
+        if (!bytes.isEmpty() && file.size() == size) return std::nullopt;
     }
     bytes = file.readAll();
     return std::nullopt;

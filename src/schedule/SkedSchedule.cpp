@@ -50,6 +50,47 @@ bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
 bool isMark(char16_t c) { return c == u';' || c == u'"' || c == u'\n'; }
 
+// The ";", quotes and line feeds of up to 64 characters from p, a bit each.
+struct MarkBits {
+    std::uint64_t marks = 0;
+    std::uint64_t quotes = 0;
+    std::uint64_t feeds = 0;
+};
+
+MarkBits markBitsAt(const char16_t* p, const char16_t* end) {
+    MarkBits out;
+    std::ptrdiff_t i = 0;
+#if defined(__SSE2__)
+    if (end - p >= 64) {
+        const __m128i semicolon = _mm_set1_epi8(';');
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i feed = _mm_set1_epi8('\n');
+        for (; i < 64; i += 16) {
+            // Sixteen characters as bytes: past 255 they saturate to 0 or
+            // 255, neither a mark.
+            const __m128i bytes =
+                _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8)));
+            const auto bits = [&](__m128i mark) {
+                return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, mark)))) << i;
+            };
+            out.quotes |= bits(quote);
+            out.feeds |= bits(feed);
+            out.marks |= bits(semicolon);
+        }
+        out.marks |= out.quotes | out.feeds;
+        return out;
+    }
+#endif
+    for (; i < 64 && p + i < end; ++i) {
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        if (p[i] == u'"') out.quotes |= bit;
+        if (p[i] == u'\n') out.feeds |= bit;
+        if (isMark(p[i])) out.marks |= bit;
+    }
+    return out;
+}
+
 // Finds the ";", quotes and line feeds of a text. A season has some 600,000
 // characters in fields of a few each: one bit a character for 64 of them at a
 // time, where the processor can compare eight at once, rather than a search a
@@ -74,29 +115,7 @@ private:
 
     [[gnu::noinline]] void load(const char16_t* p) {
         m_block = p;
-        m_bits = 0;
-        std::ptrdiff_t i = 0;
-#if defined(__SSE2__)
-        if (m_end - p >= Block) {
-            const __m128i semicolon = _mm_set1_epi16(u';');
-            const __m128i quote = _mm_set1_epi16(u'"');
-            const __m128i feed = _mm_set1_epi16(u'\n');
-            const auto hits = [&](const char16_t* at) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-                return _mm_or_si128(
-                    _mm_or_si128(_mm_cmpeq_epi16(v, semicolon), _mm_cmpeq_epi16(v, quote)),
-                    _mm_cmpeq_epi16(v, feed));
-            };
-            for (; i < Block; i += 16) {
-                // Two times eight 16-bit results packed to sixteen bytes, a bit each.
-                const __m128i packed = _mm_packs_epi16(hits(p + i), hits(p + i + 8));
-                m_bits |= std::uint64_t(unsigned(_mm_movemask_epi8(packed)) & 0xFFFFu) << i;
-            }
-            return;
-        }
-#endif
-        for (; i < Block && p + i < m_end; ++i)
-            if (isMark(p[i])) m_bits |= std::uint64_t(1) << i;
+        m_bits = markBitsAt(p, m_end).marks;
     }
 
     const char16_t* const m_end;
@@ -152,47 +171,6 @@ const char16_t* readField(const char16_t* base, const char16_t* at, const char16
     if (out.count < SkedFieldCount) out.spans[size_t(out.count)] = span;
     ++out.count;
     return stop;
-}
-
-// The ";", quotes and line feeds of up to 64 characters from p, a bit each.
-struct MarkBits {
-    std::uint64_t marks = 0;
-    std::uint64_t quotes = 0;
-    std::uint64_t feeds = 0;
-};
-
-MarkBits markBitsAt(const char16_t* p, const char16_t* end) {
-    MarkBits out;
-    std::ptrdiff_t i = 0;
-#if defined(__SSE2__)
-    if (end - p >= 64) {
-        const __m128i semicolon = _mm_set1_epi8(';');
-        const __m128i quote = _mm_set1_epi8('"');
-        const __m128i feed = _mm_set1_epi8('\n');
-        for (; i < 64; i += 16) {
-            // Sixteen characters as bytes: past 255 they saturate to 0 or
-            // 255, neither a mark.
-            const __m128i bytes =
-                _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8)));
-            const auto bits = [&](__m128i mark) {
-                return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, mark)))) << i;
-            };
-            out.quotes |= bits(quote);
-            out.feeds |= bits(feed);
-            out.marks |= bits(semicolon);
-        }
-        out.marks |= out.quotes | out.feeds;
-        return out;
-    }
-#endif
-    for (; i < 64 && p + i < end; ++i) {
-        const std::uint64_t bit = std::uint64_t(1) << i;
-        if (p[i] == u'"') out.quotes |= bit;
-        if (p[i] == u'\n') out.feeds |= bit;
-        if (isMark(p[i])) out.marks |= bit;
-    }
-    return out;
 }
 
 // A field from its first character up to its mark, blanks around it and

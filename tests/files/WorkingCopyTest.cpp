@@ -175,3 +175,20 @@ TEST(WorkingCopy, ACopyThatCannotBeKeptAsideSaysWhyAndStays) {
             c.left);
     }
 }
+
+// A copy of megabytes is read in parts at once: every byte must land where
+// the file has it, whatever the sizes of the parts.
+TEST(WorkingCopy, ACopyOfMegabytesIsReadWhole) {
+    QTemporaryDir folder;
+    for (const qsizetype size : {qsizetype(5 * 1024 * 1024), qsizetype(9 * 1024 * 1024 + 7)}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        // No two nearby blocks alike, so a part read into the wrong place shows.
+        for (qsizetype i = 0; i < size; ++i) bytes[i] = char((i * 131 + i / 4093) & 0xFF);
+        const QString path = folder.filePath(QStringLiteral("List.ini"));
+        WriteBytes(path, bytes);
+        QByteArray read;
+        ASSERT_EQ(ReadWorkingCopy(path, read), std::nullopt);
+        ASSERT_EQ(read.size(), size);
+        EXPECT_TRUE(read == bytes) << size;
+    }
+}

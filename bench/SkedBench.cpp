@@ -135,6 +135,15 @@ void BM_SkedReadParseFilter(benchmark::State& state) {
 }
 BENCHMARK(BM_SkedReadParseFilter)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_SkedReadOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        QFile file(skedPath());
+        if (!file.open(QIODevice::ReadOnly)) return;
+        benchmark::DoNotOptimize(file.readAll());
+    }
+}
+BENCHMARK(BM_SkedReadOnly)->Unit(benchmark::kMillisecond);
+
 // The parts: the lines alone, then the model taking them, then the filter.
 void BM_SkedParse(benchmark::State& state) {
     const QString text = skedReadAndDecode();
@@ -150,6 +159,20 @@ void BM_SkedModelTakesEntries(benchmark::State& state) {
     for (auto _ : state) model.setEntries(entries);
 }
 BENCHMARK(BM_SkedModelTakesEntries)->Unit(benchmark::kMillisecond);
+
+void BM_SkedModelAndFirstPass(benchmark::State& state) {
+    const SkedEntries entries = ParseSkedText(skedReadAndDecode()).entries;
+    SkedTableModel model;
+    model.setMoment(SkedWednesdayNoon);
+    SkedFilterProxy proxy;
+    proxy.setSkedModel(&model);
+    proxy.setFilter(SkedFilter);
+    for (auto _ : state) {
+        model.setEntries(entries);
+        benchmark::DoNotOptimize(proxy.rowCount());
+    }
+}
+BENCHMARK(BM_SkedModelAndFirstPass)->Unit(benchmark::kMillisecond);
 
 void BM_SkedFilterOnly(benchmark::State& state) {
     SkedTableModel model;

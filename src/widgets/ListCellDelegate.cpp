@@ -13,17 +13,17 @@ void ListCellDelegate::setFindText(const QString& text) { m_findText = text; }
 
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    QVector<TextSpan> matches;
     QStyleOptionViewItem opt(option);
-    // Without a find the cell is Qt's own; its options are worked out once, there.
-    if (!m_findText.isEmpty()) {
-        initStyleOption(&opt, index);
-        matches = FindMatches(opt.text, m_findText, m_locale);
-    }
-    if (!matches.isEmpty())
+    initStyleOption(&opt, index);
+    const QVector<TextSpan> matches =
+        m_findText.isEmpty() ? QVector<TextSpan>() : FindMatches(opt.text, m_findText, m_locale);
+    if (!matches.isEmpty()) {
         paintMarked(painter, opt, matches);
-    else
-        QStyledItemDelegate::paint(painter, option, index);
+    } else if (!paintPlain(painter, opt)) {
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
 
     // The style frames the current cell only after Tab moved the focus; the
     // arrows choose the cell F2 edits, so it is always shown.
@@ -37,6 +37,63 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->drawRect(QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5));
         painter->restore();
     }
+}
+
+bool ListCellDelegate::paintPlain(QPainter* painter, const QStyleOptionViewItem& opt) const {
+    // The style lays a cell's text out five times to place, elide and paint
+    // it; a list's first frame has hundreds. A cell of one line of text alone
+    // is laid out once here, where it stands in the style's own; anything
+    // else is left to the style.
+    constexpr QStyleOptionViewItem::ViewItemFeatures extras =
+        QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator |
+        QStyleOptionViewItem::WrapText;
+    if (opt.features & extras || opt.state & (QStyle::State_HasFocus | QStyle::State_Editing) ||
+        opt.text.contains(u'\n') || opt.text.contains(QChar::LineSeparator))
+        return false;
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    painter->save();
+    painter->setClipRect(opt.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+    if (!opt.text.isEmpty()) {
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        const auto layOut = [&](QTextLayout& layout) {
+            layout.setTextOption(textOption);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(textRect.width());
+            layout.endLayout();
+            return line;
+        };
+        QTextLayout layout(opt.text, opt.font);
+        QTextLine line = layOut(layout);
+        QTextLayout elided;
+        QTextLayout* shown = &layout;
+        if (line.naturalTextWidth() > textRect.width()) {
+            elided.setText(QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode,
+                                                              textRect.width()));
+            elided.setFont(opt.font);
+            line = layOut(elided);
+            shown = &elided;
+        }
+        const QRect lineRect =
+            QStyle::alignedRect(opt.direction, opt.displayAlignment,
+                                QSize(textRect.width(), qRound(line.height())), textRect);
+        QPalette::ColorGroup group =
+            opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(opt.palette.color(
+            group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        shown->draw(painter, QPointF(textRect.x(), lineRect.top()));
+    }
+    painter->restore();
+    return true;
 }
 
 void ListCellDelegate::paintMarked(QPainter* painter, QStyleOptionViewItem opt,

@@ -26,6 +26,9 @@ public:
                const QModelIndex& index) const override;
 
 private:
+    // Paints a cell of one line of text alone as the style does; false for
+    // any other, which the style paints.
+    bool paintPlain(QPainter* painter, const QStyleOptionViewItem& opt) const;
     void paintMarked(QPainter* painter, QStyleOptionViewItem option,
                      const QVector<TextSpan>& matches) const;
 

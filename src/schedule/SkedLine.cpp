@@ -9,6 +9,8 @@ namespace {
 
 constexpr int MinutesPerDay = 24 * 60;
 
+bool isFieldBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
 int digit(char16_t c) { return c >= u'0' && c <= u'9' ? c - u'0' : -1; }
 
 // Two digits as a number, -1 when either is none.
@@ -101,17 +103,11 @@ QString SkedRefusalCaption(SkedRefusal refusal) {
     return {};
 }
 
-void SkedLine::read(QStringView text, const FieldSpans& fields, int fieldCount, bool openQuote,
-                    int lineNumber, SkedDaysCache* daysCache, WideSpans& wide) {
-    m_lineNumber = lineNumber;
-    keepSpans(fields, wide);
-    const auto fieldIn = [&](QStringView all, SkedField which) {
-        const Span s = fields[static_cast<size_t>(which)];
-        return all.sliced(s.start, s.length);
-    };
-    m_kilohertz = kilohertzOf(fieldIn(text, SkedField::Khz));
+inline void SkedLine::readFacts(const FactFields& in, int fieldCount, bool openQuote,
+                                SkedDaysCache* daysCache) {
+    m_kilohertz = kilohertzOf(in.khz);
     m_band = ScheduleBandOf(m_kilohertz);
-    const QStringView time = fieldIn(text, SkedField::Time);
+    const QStringView time = in.time;
     if (time.size() == 9 && time[4] == u'-') {
         const int start = clockMinutes(time.utf16(), false);
         const int stop = clockMinutes(time.utf16() + 5, true);
@@ -122,18 +118,17 @@ void SkedLine::read(QStringView text, const FieldSpans& fields, int fieldCount, 
             m_endMinute = std::int16_t(stop < start ? stop + MinutesPerDay : stop);
         }
     }
-    const QStringView code = fieldIn(text, SkedField::Lng);
+    const QStringView code = in.lng;
     if (!code.isEmpty() && code.size() <= 3) {
         m_languageKey = std::uint64_t(code.size()) << 48;
         for (qsizetype i = 0; i < code.size(); ++i)
             m_languageKey |= std::uint64_t(code[i].unicode()) << (16 * i);
     }
-    const QStringView daysText = fieldIn(text, SkedField::Days);
-    const SkedDays days = daysCache ? daysCache->daysOf(daysText) : ParseSkedDays(daysText);
+    const SkedDays days = daysCache ? daysCache->daysOf(in.days) : ParseSkedDays(in.days);
     m_dayMask = days.mask;
     m_daysAreRemark = days.remark;
-    const int first = dateOf(fieldIn(text, SkedField::StartDate));
-    const int last = dateOf(fieldIn(text, SkedField::StopDate));
+    const int first = dateOf(in.startDate);
+    const int last = dateOf(in.stopDate);
     m_firstDate = std::int16_t(std::max(first, 0));
     m_lastDate = std::int16_t(std::max(last, 0));
 
@@ -153,6 +148,49 @@ void SkedLine::read(QStringView text, const FieldSpans& fields, int fieldCount, 
         m_refusal = SkedRefusal::BadDate;
     else
         m_refusal = SkedRefusal::None;
+}
+
+void SkedLine::read(QStringView text, const FieldSpans& fields, int fieldCount, bool openQuote,
+                    int lineNumber, SkedDaysCache* daysCache, WideSpans& wide) {
+    m_lineNumber = lineNumber;
+    keepSpans(fields, wide);
+    const auto fieldIn = [&](SkedField which) {
+        const Span s = fields[static_cast<size_t>(which)];
+        return text.sliced(s.start, s.length);
+    };
+    readFacts({fieldIn(SkedField::Khz), fieldIn(SkedField::Time), fieldIn(SkedField::Days),
+               fieldIn(SkedField::Lng), fieldIn(SkedField::StartDate),
+               fieldIn(SkedField::StopDate)},
+              fieldCount, openQuote, daysCache);
+}
+
+void SkedLine::readPlain(const char16_t* base, std::uint32_t lineStart, const std::uint32_t* ends,
+                         int lineNumber, SkedDaysCache& daysCache) {
+    m_lineNumber = lineNumber;
+    m_start = lineStart;
+    m_flags = std::uint8_t(m_flags & ~Wide);
+    const char16_t* const line = base + lineStart;
+    const char16_t* from = line;
+    for (size_t i = 0; i < SkedFieldCount; ++i) {
+        // Blanks around a field, and carriage returns at its end, are no part of it.
+        const char16_t* at = from;
+        const char16_t* stop = base + ends[i];
+        if (at < stop && isFieldBlank(*at)) [[unlikely]]
+            while (at < stop && isFieldBlank(*at)) ++at;
+        if (at < stop && (isFieldBlank(stop[-1]) || stop[-1] == u'\r')) [[unlikely]]
+            while (stop > at && (isFieldBlank(stop[-1]) || stop[-1] == u'\r')) --stop;
+        m_fieldStart[i] = std::uint8_t(at - line);
+        m_fieldLength[i] = std::uint8_t(stop - at);
+        from = base + ends[i] + 1;
+    }
+    const auto fieldIn = [&](SkedField which) {
+        const auto f = static_cast<size_t>(which);
+        return QStringView(line + m_fieldStart[f], m_fieldLength[f]);
+    };
+    readFacts({fieldIn(SkedField::Khz), fieldIn(SkedField::Time), fieldIn(SkedField::Days),
+               fieldIn(SkedField::Lng), fieldIn(SkedField::StartDate),
+               fieldIn(SkedField::StopDate)},
+              SkedFieldCount, false, &daysCache);
 }
 
 void SkedLine::keepSpans(const FieldSpans& fields, WideSpans& wide) {

@@ -70,6 +70,12 @@ public:
     // texts seen before: a season repeats a few dozen of them.
     void read(QStringView text, const FieldSpans& fields, int fieldCount, bool openQuote,
               int lineNumber, SkedDaysCache* days, WideSpans& wide);
+    // The same for the common line, straight from where the reader found its
+    // marks: exactly SkedFieldCount fields and no quote, the line within 255
+    // characters from lineStart to its end. ends[i] is where field i stops
+    // (its ";", or the line's end), in the text from base.
+    void readPlain(const char16_t* base, std::uint32_t lineStart, const std::uint32_t* ends,
+                   int lineNumber, SkedDaysCache& days);
 
     // Whether its spans lie in the schedule's second text (lines with
     // doubled quotes inside quoted fields) rather than the file's.
@@ -115,6 +121,11 @@ private:
     static constexpr std::uint8_t OwnText = 1;
     static constexpr std::uint8_t Wide = 2;
 
+    // The fields the facts are worked out from, blanks dropped.
+    struct FactFields {
+        QStringView khz, time, days, lng, startDate, stopDate;
+    };
+    void readFacts(const FactFields& fields, int fieldCount, bool openQuote, SkedDaysCache* days);
     // Keeps the spans, as bytes from the first non-empty field where they
     // reach, else in wide.
     void keepSpans(const FieldSpans& fields, WideSpans& wide);

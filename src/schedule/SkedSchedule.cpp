@@ -244,72 +244,77 @@ SkedSchedule ParseSkedText(const QString& text) {
     // Lines with ";" marks alone are read from the bits of their marks; a
     // line that holds a quote is read again field by field.
     SkedLine::WideSpans wide;
-    SkedLine::FieldSpans spans{};
-    // Where the fields past the last one kept go.
-    SkedLine::Span spare;
+    // Where each field of the line being read stops; past the last one kept,
+    // the others share the last place.
+    std::uint32_t ends[SkedFieldCount + 1];
     int count = 0;
+    std::uint32_t lineStart = std::uint32_t(headerEnd + 1);
     const auto endLine = [&] {
         ++lineNumber;
+        if (count == SkedFieldCount && ends[SkedFieldCount - 1] - lineStart <= 0xFF) [[likely]] {
+            lines.emplaceBack().readPlain(base, lineStart, ends, lineNumber, days);
+            return;
+        }
+        SkedLine::FieldSpans spans{};
+        const char16_t* from = base + lineStart;
+        for (int i = 0; i < std::min(count, SkedFieldCount); ++i) {
+            spans[size_t(i)] = trimmedSpan(base, from, base + ends[i]);
+            from = base + ends[i] + 1;
+        }
         // A line of blanks is no entry.
         if (count == 1 && spans[0].length == 0) return;
         lines.emplaceBack().read(all, spans, count, false, lineNumber, &days, wide);
-        spans.fill(SkedLine::Span());
     };
-    const char16_t* line = base + headerEnd + 1;
-    const char16_t* fieldStart = line;
-    for (const char16_t* block = line; block < end;) {
+    for (const char16_t* block = base + lineStart; block < end;) {
         const MarkBits bits = markBitsAt(block, end);
         const char16_t* next = block + std::min<std::ptrdiff_t>(64, end - block);
-        for (std::uint64_t marks = bits.marks; marks != 0; marks &= marks - 1) {
-            const int k = __builtin_ctzll(marks);
-            const char16_t* const at = block + k;
-            if ((bits.quotes >> k) & 1u) [[unlikely]] {
-                LineFields fields;
-                const char16_t* stop = line;
-                MarkFinder finder(line, end);
-                while (true) {
-                    stop = readField(base, stop, end, finder, fields);
-                    if (stop >= end || *stop == u'\n') break;
-                    ++stop;
-                }
-                ++lineNumber;
-                if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) {
-                    // A line of blanks between quotes is no entry either.
-                } else if (fields.ownMask == 0) {
-                    lines.emplaceBack().read(all, fields.spans, fields.count, fields.openQuote,
-                                             lineNumber, &days, wide);
-                } else {
-                    appendOwnLine(all, fields, ownText);
-                    SkedLine& own = lines.emplaceBack();
-                    own.read(ownText, fields.spans, fields.count, fields.openQuote, lineNumber,
-                             &days, wide);
-                    own.setInOwnText(true);
-                }
-                spans.fill(SkedLine::Span());
-                line = fieldStart = next = stop < end ? stop + 1 : end;
-                count = 0;
-                break;
-            }
-            // Most fields have no blanks around them. A mark, or the
-            // header's line feed, stands either side of an empty one.
-            SkedLine::Span& span = count < SkedFieldCount ? spans[size_t(count)] : spare;
-            if (!isBlank(*fieldStart) && !isBlank(at[-1]) && at[-1] != u'\r') [[likely]]
-                span = spanOf(fieldStart - base, at - fieldStart);
-            else
-                span = trimmedSpan(base, fieldStart, at);
+        const auto at = std::uint32_t(block - base);
+        std::uint64_t marks = bits.marks;
+        // Up to the block's first quote, if any.
+        const std::uint64_t plain =
+            bits.quotes ? marks & ((bits.quotes & -bits.quotes) - 1) : marks;
+        for (std::uint64_t m = plain; m != 0; m &= m - 1) {
+            const int k = __builtin_ctzll(m);
+            ends[std::min(count, SkedFieldCount)] = at + std::uint32_t(k);
             ++count;
-            fieldStart = at + 1;
             if ((bits.feeds >> k) & 1u) {
                 endLine();
-                line = fieldStart;
+                lineStart = at + std::uint32_t(k) + 1;
                 count = 0;
             }
+        }
+        if (bits.quotes) [[unlikely]] {
+            // The line of the quote, from its start, field by field.
+            LineFields fields;
+            const char16_t* stop = base + lineStart;
+            MarkFinder finder(stop, end);
+            while (true) {
+                stop = readField(base, stop, end, finder, fields);
+                if (stop >= end || *stop == u'\n') break;
+                ++stop;
+            }
+            ++lineNumber;
+            if (fields.count == 1 && fields.spans[0].length == 0 && !fields.openQuote) {
+                // A line of blanks between quotes is no entry either.
+            } else if (fields.ownMask == 0) {
+                lines.emplaceBack().read(all, fields.spans, fields.count, fields.openQuote,
+                                         lineNumber, &days, wide);
+            } else {
+                appendOwnLine(all, fields, ownText);
+                SkedLine& own = lines.emplaceBack();
+                own.read(ownText, fields.spans, fields.count, fields.openQuote, lineNumber,
+                         &days, wide);
+                own.setInOwnText(true);
+            }
+            next = stop < end ? stop + 1 : end;
+            lineStart = std::uint32_t(next - base);
+            count = 0;
         }
         block = next;
     }
     // The last line needs no line feed.
-    if (line < end) {
-        if (count < SkedFieldCount) spans[size_t(count)] = trimmedSpan(base, fieldStart, end);
+    if (lineStart < std::uint32_t(all.size())) {
+        ends[std::min(count, SkedFieldCount)] = std::uint32_t(all.size());
         ++count;
         endLine();
     }

@@ -164,6 +164,19 @@ e2e_other_window() {
     return 1
 }
 
+# Waits up to 20 s until a menu of the program shows, so that the keys that
+# follow reach the menu and not the window under it. A popup menu is a window
+# of the program's own; call it while no other window of the program is up.
+e2e_wait_menu() {
+    local _
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --classname '^tunebook$' 2>/dev/null | grep -qvx "$window" &&
+            return 0
+        sleep 0.1
+    done
+    fail "no menu came up"
+}
+
 # Answers the message box that has come up (title $1) with Return and waits
 # until it is gone.
 e2e_answer_box() {

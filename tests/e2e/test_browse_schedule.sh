@@ -41,7 +41,7 @@ TUNEBOOK_TEST_UTC=2026-12-19T13:30:00Z XDG_CURRENT_DESKTOP= e2e_start_program "$
 xdotool mousemove --window "$window" 100 "$(at_y 54)" click 1
 sleep 0.3
 xdotool key --clearmodifiers alt+s
-sleep 0.4
+e2e_wait_menu
 xdotool key --clearmodifiers b
 browser=$(timeout 20 xdotool search --sync --onlyvisible --name '^Browse Schedule$' | head -n1) || true
 [ -n "$browser" ] || fail "Alt+S, B did not open the schedule window"

@@ -42,7 +42,7 @@ e2e_start_program "$exe"
 xdotool mousemove --window "$window" 100 "$(at_y 54)" click 1
 sleep 0.3
 xdotool key --clearmodifiers alt+f
-sleep 0.3
+e2e_wait_menu
 xdotool key --clearmodifiers e
 answer_file_dialog '^Export List$' "$work/drm.csv"
 [ -s "$work/drm.csv" ] || fail "no CSV was written"
@@ -52,14 +52,14 @@ head -n 1 "$work/drm.csv" | grep -q '^Programme,Frequency(kHz),Time(UTC),Target'
 # Delete All Record: the last item of the command menu, then OK in its box.
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool mousemove --window "$window" 100 "$(at_y 54)" click 3
-sleep 0.4
+e2e_wait_menu
 xdotool key --clearmodifiers Up Return
 e2e_answer_box '^Delete all List$'
 sleep 0.3
 
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key --clearmodifiers alt+f
-sleep 0.3
+e2e_wait_menu
 xdotool key --clearmodifiers i
 answer_file_dialog '^Import$' "$work/drm.csv"
 report=$(e2e_other_window '^Import') || fail "no import report"

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTimeZone>
 
@@ -166,4 +167,104 @@ TEST(SkedTableModel, NamesEachRowsLanguageHoweverManyCodesThereAre) {
         ASSERT_EQ(model.languageText(row), SkedLanguageText(codes[row])) << row;
     EXPECT_EQ(model.languageText(2), "SWA (Swahili)");
     EXPECT_EQ(model.languageText(3), "LONGER");
+}
+
+namespace {
+
+QStringList selectedStations(const QItemSelectionModel& selection) {
+    QStringList stations;
+    for (const QModelIndex& row : selection.selectedRows(SkedTableModel::Station))
+        stations << row.data().toString();
+    stations.sort();
+    return stations;
+}
+
+QString skedStationOf(const QModelIndex& index) {
+    return index.siblingAtColumn(SkedTableModel::Station).data().toString();
+}
+
+}  // namespace
+
+TEST(SkedFilterProxy, KeepsTheSelectionOfRowsStillShown) {
+    SkedTableModel model;
+    model.setMoment(SkedSaturdayAfternoon);
+    model.setEntries(skedFixture());
+    SkedFilterProxy proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy.setSkedModel(&model);
+    proxy.sort(SkedTableModel::Frequency, Qt::DescendingOrder);
+    QItemSelectionModel selection(&proxy);
+    const auto select = [&](const QStringList& stations, const QString& current) {
+        selection.clear();
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            const QModelIndex index = proxy.index(row, 0);
+            if (stations.contains(skedStationOf(index)))
+                selection.select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            if (skedStationOf(index) == current)
+                selection.setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        }
+    };
+
+    // Medium Night is off the air: the filter hides it and its selection.
+    select({"Medium Night", "Weekend Wrap"}, "Weekend Wrap");
+    ScheduleFilter onAir;
+    onAir.onAirOnly = true;
+    proxy.setFilter(onAir);
+    EXPECT_EQ(shownStations(proxy), (QStringList{"Voice Weekend", "Weekend Wrap", "Long Wave One"}));
+    EXPECT_EQ(selectedStations(selection), QStringList{"Weekend Wrap"});
+    EXPECT_EQ(skedStationOf(selection.currentIndex()), "Weekend Wrap");
+
+    // At 14:30 Voice Weekend and Weekend Wrap have ended; Long Wave One stays.
+    select({"Long Wave One", "Voice Weekend"}, "Long Wave One");
+    EXPECT_TRUE(model.setMoment(SkedSaturdayAfternoon.addSecs(3600)));
+    EXPECT_EQ(shownStations(proxy), QStringList{"Long Wave One"});
+    EXPECT_EQ(selectedStations(selection), QStringList{"Long Wave One"});
+    EXPECT_EQ(skedStationOf(selection.currentIndex()), "Long Wave One");
+    EXPECT_EQ(proxy.mapToSource(selection.currentIndex()).row(), 0);
+
+    // A row hidden as the current one leaves none current.
+    proxy.setFilter({});
+    selection.setCurrentIndex(proxy.mapFromSource(model.index(1, 0)), QItemSelectionModel::NoUpdate);
+    proxy.setFilter(onAir);
+    EXPECT_FALSE(selection.currentIndex().isValid());
+}
+
+TEST(SkedFilterProxy, KeepsItsSortThroughFiltersAndNewEntries) {
+    SkedTableModel model;
+    model.setMoment(SkedSaturdayAfternoon);
+    model.setEntries(skedFixture());
+    SkedFilterProxy proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy.setSkedModel(&model);
+    const auto shownColumn = [&](int column) {
+        QStringList texts;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            texts << proxy.index(row, column).data().toString();
+        return texts;
+    };
+
+    proxy.sort(SkedTableModel::Frequency, Qt::AscendingOrder);
+    ScheduleFilter target;
+    target.target = QStringLiteral("NAm");
+    proxy.setFilter(target);
+    EXPECT_EQ(shownStations(proxy), (QStringList{"Irregular Time", "Numbers Radio"}));
+    model.setEntries(skedFixture());
+    EXPECT_EQ(shownStations(proxy), (QStringList{"Irregular Time", "Numbers Radio"}));
+    proxy.sort(-1);
+    EXPECT_EQ(shownStations(proxy), (QStringList{"Numbers Radio", "Irregular Time"}));
+
+    // 9420.0 and 9420 are the same frequency: both ways they stay in file order.
+    ScheduleFilter greek;
+    greek.language = QStringLiteral("GR (Greek)");
+    proxy.setFilter(greek);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        proxy.sort(SkedTableModel::Frequency, order);
+        EXPECT_EQ(shownColumn(SkedTableModel::Start), (QStringList{"13:00", "08:00"})) << order;
+    }
+    proxy.sort(SkedTableModel::Start, Qt::AscendingOrder);
+    EXPECT_EQ(shownColumn(SkedTableModel::Start), (QStringList{"08:00", "13:00"}));
+    // The column titles stand while no row is shown.
+    proxy.setFilter({QStringLiteral("no such text"), {}, {}, ScheduleBand::None, false});
+    EXPECT_EQ(proxy.rowCount(), 0);
+    EXPECT_EQ(proxy.headerData(SkedTableModel::Station, Qt::Horizontal).toString(), "Station");
 }

@@ -210,7 +210,8 @@ TEST(SkedFilterProxy, KeepsTheSelectionOfRowsStillShown) {
     ScheduleFilter onAir;
     onAir.onAirOnly = true;
     proxy.setFilter(onAir);
-    EXPECT_EQ(shownStations(proxy), (QStringList{"Voice Weekend", "Weekend Wrap", "Long Wave One"}));
+    EXPECT_EQ(shownStations(proxy),
+              (QStringList{"Voice Weekend", "Weekend Wrap", "Long Wave One"}));
     EXPECT_EQ(selectedStations(selection), QStringList{"Weekend Wrap"});
     EXPECT_EQ(skedStationOf(selection.currentIndex()), "Weekend Wrap");
 
@@ -224,7 +225,8 @@ TEST(SkedFilterProxy, KeepsTheSelectionOfRowsStillShown) {
 
     // A row hidden as the current one leaves none current.
     proxy.setFilter({});
-    selection.setCurrentIndex(proxy.mapFromSource(model.index(1, 0)), QItemSelectionModel::NoUpdate);
+    selection.setCurrentIndex(proxy.mapFromSource(model.index(1, 0)),
+                              QItemSelectionModel::NoUpdate);
     proxy.setFilter(onAir);
     EXPECT_FALSE(selection.currentIndex().isValid());
 }

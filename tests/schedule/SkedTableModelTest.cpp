@@ -66,6 +66,41 @@ TEST(SkedTableModel, ShowsEveryLineWithItsMarkAndReason) {
     for (const auto& b : bands) EXPECT_EQ(model.band(b.row), b.band) << b.row;
 }
 
+TEST(SkedTableModel, MarksTheEntriesOnAirAsTheRuleDoes) {
+    // Times within a day, over midnight, all day, empty and unreadable, on
+    // every kind of Days, with dates and without.
+    QString text =
+        QStringLiteral("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n");
+    const char* const times[] = {"0000-2400", "2300-0100", "1300-1400", "1400-1300", "0100-0100",
+                                 "1359-1400", "0000-0001", "2359-2400", "13-14",     "2500-0100"};
+    const char* const days[] = {"", "Mo-Fr", "Sa,Su", "17", "irr"};
+    const char* const dates[] = {";", "1101;0331", "0401;1031"};
+    for (const char* time : times)
+        for (const char* day : days)
+            for (const char* date : dates)
+                text += QStringLiteral("6070;%1;%2;X;S;E;Eu;;1;%3\n").arg(time, day, date);
+    const SkedEntries entries = ParseSkedText(text).entries;
+    ASSERT_EQ(entries.size(), qsizetype(std::size(times) * std::size(days) * std::size(dates)));
+    for (const QDate date : {QDate(2026, 12, 19), QDate(2026, 12, 21), QDate(2027, 4, 1)}) {
+        for (const QTime time : {QTime(0, 0), QTime(0, 30), QTime(12, 59), QTime(13, 0),
+                                 QTime(13, 59), QTime(14, 0), QTime(23, 0), QTime(23, 59)}) {
+            const QDateTime moment(date, time, Qt::UTC);
+            SkedTableModel model;
+            model.setMoment(moment);
+            model.setEntries(entries);
+            int onAir = 0;
+            for (int row = 0; row < model.rowCount(); ++row) {
+                const bool expected = SkedOnAir(model.line(row), moment);
+                onAir += expected;
+                ASSERT_EQ(model.isOnAir(row), expected)
+                    << moment.toString(Qt::ISODate).toStdString() << " line "
+                    << model.line(row).lineNumber();
+            }
+            EXPECT_EQ(model.onAirCount(), onAir);
+        }
+    }
+}
+
 TEST(SkedTableModel, MovesTheMarksWithTheMinuteOnly) {
     SkedTableModel model;
     model.setEntries(skedFixture());

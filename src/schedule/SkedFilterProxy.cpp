@@ -107,11 +107,8 @@ void SkedFilterProxy::rebuildRows() {
 }
 
 void SkedFilterProxy::sortRows() {
-    if (m_sortColumn < 0) {
-        // Unsorted, descending is the file's order backwards.
-        if (m_sortOrder == Qt::DescendingOrder) std::reverse(m_rows.begin(), m_rows.end());
-        return;
-    }
+    // Unsorted is the file's order, whichever way.
+    if (m_sortColumn < 0) return;
     const SkedTableModel& model = *m_model;
     const int column = m_sortColumn;
     // Equal rows stay in file order either way.

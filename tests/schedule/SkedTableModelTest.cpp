@@ -287,8 +287,11 @@ TEST(SkedFilterProxy, KeepsItsSortThroughFiltersAndNewEntries) {
     EXPECT_EQ(shownStations(proxy), (QStringList{"Irregular Time", "Numbers Radio"}));
     model.setEntries(skedFixture());
     EXPECT_EQ(shownStations(proxy), (QStringList{"Irregular Time", "Numbers Radio"}));
-    proxy.sort(-1);
-    EXPECT_EQ(shownStations(proxy), (QStringList{"Numbers Radio", "Irregular Time"}));
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        proxy.sort(SkedTableModel::Frequency, Qt::AscendingOrder);
+        proxy.sort(-1, order);
+        EXPECT_EQ(shownStations(proxy), (QStringList{"Numbers Radio", "Irregular Time"})) << order;
+    }
 
     // 9420.0 and 9420 are the same frequency: both ways they stay in file order.
     ScheduleFilter greek;

@@ -43,14 +43,14 @@ struct ShortCodes {
     }
 };
 
-// What SkedOnAir asks first, without a branch: whether the minute, today's
+// What SkedOnAir asks first, in two comparisons: whether the minute, today's
 // or as the day after the start, lies between the start and the end. Most
 // lines of a season are off the air by their times alone.
 bool withinTimes(const SkedLine& e, int minute) {
     constexpr int MinutesPerDay = 24 * 60;
     const unsigned length = unsigned(e.endMinute() - e.startMinute());
-    return (unsigned(minute - e.startMinute()) < length) |
-           (unsigned(minute + MinutesPerDay - e.startMinute()) < length);
+    return unsigned(minute - e.startMinute()) < length ||
+           unsigned(minute + MinutesPerDay - e.startMinute()) < length;
 }
 
 QDateTime minuteOf(const QDateTime& moment) {

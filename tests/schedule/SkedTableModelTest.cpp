@@ -266,6 +266,37 @@ TEST(SkedFilterProxy, KeepsTheSelectionOfRowsStillShown) {
     EXPECT_FALSE(selection.currentIndex().isValid());
 }
 
+TEST(SkedFilterProxy, PassesOnTheNewMarksOfTheRowsItShows) {
+    SkedTableModel model;
+    model.setMoment(SkedSaturdayAfternoon);
+    model.setEntries(skedFixture());
+    SkedFilterProxy proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy.setSkedModel(&model);
+    proxy.sort(SkedTableModel::Frequency, Qt::DescendingOrder);
+    proxy.setFilter({{}, {}, {}, ScheduleBand::SW, false});
+    const int rows = proxy.rowCount();
+    const QModelIndex voice = proxy.mapFromSource(model.index(2, 0));
+    const QModelIndex wrap = proxy.mapFromSource(model.index(6, 0));
+    ASSERT_TRUE(voice.isValid() && wrap.isValid());
+    QSignalSpy changed(&proxy, &QAbstractItemModel::dataChanged);
+    QSignalSpy moved(&proxy, &QAbstractItemModel::layoutChanged);
+
+    // 14:30: both have ended; they stay shown, and in their places.
+    model.setMoment(SkedSaturdayAfternoon.addSecs(3600));
+    EXPECT_EQ(moved.size(), 0);
+    EXPECT_EQ(proxy.rowCount(), rows);
+    ASSERT_EQ(changed.size(), 1);
+    const QModelIndex top = changed[0][0].value<QModelIndex>();
+    const QModelIndex bottom = changed[0][1].value<QModelIndex>();
+    EXPECT_EQ(top.column(), SkedTableModel::OnAir);
+    EXPECT_EQ(bottom.column(), SkedTableModel::OnAir);
+    for (const QModelIndex& row : {voice, wrap}) {
+        EXPECT_TRUE(top.row() <= row.row() && row.row() <= bottom.row()) << row.row();
+        EXPECT_EQ(row.siblingAtColumn(SkedTableModel::OnAir).data().toString(), "");
+    }
+}
+
 TEST(SkedFilterProxy, KeepsItsSortThroughFiltersAndNewEntries) {
     SkedTableModel model;
     model.setMoment(SkedSaturdayAfternoon);

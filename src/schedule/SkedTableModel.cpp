@@ -43,6 +43,16 @@ struct ShortCodes {
     }
 };
 
+// What SkedOnAir asks first, in two comparisons: whether the minute, today's
+// or as the day after the start, lies between the start and the end. Most
+// lines of a season are off the air by their times alone.
+bool withinTimes(const SkedLine& e, int minute) {
+    constexpr int MinutesPerDay = 24 * 60;
+    const unsigned length = unsigned(e.endMinute() - e.startMinute());
+    return unsigned(minute - e.startMinute()) < length ||
+           unsigned(minute + MinutesPerDay - e.startMinute()) < length;
+}
+
 QDateTime minuteOf(const QDateTime& moment) {
     QDateTime utc = moment.toUTC();
     const QTime t = utc.time();
@@ -61,26 +71,30 @@ void SkedTableModel::setEntries(SkedEntries entries) {
     m_onAir.assign(size_t(n), 0);
     m_languages.clear();
     m_languageOfRow.assign(size_t(n), 0);
-    m_onAirCount = 0;
-    m_refusedCount = 0;
     // A schedule names a few dozen languages over thousands of lines.
     QHash<QStringView, std::uint16_t> shown;
     ShortCodes shortCodes;
     const SkedMoment moment = SkedMomentOf(m_moment);
     const bool timed = m_moment.isValid();
     const SkedLine* const lines = m_entries.lines().constData();
+    // Counts and outputs held here, not in members: the on-air rule's call
+    // would have them stored and read again every row.
+    std::uint8_t* const onAirOut = m_onAir.data();
+    std::uint16_t* const languageOut = m_languageOfRow.data();
+    int onAirCount = 0;
+    int refusedCount = 0;
     for (qsizetype row = 0; row < n; ++row) {
         const SkedLine& e = lines[row];
-        const bool onAir = timed && SkedOnAir(e, moment);
-        m_onAir[size_t(row)] = onAir;
-        m_onAirCount += onAir;
-        m_refusedCount += e.refusal() != SkedRefusal::None;
+        const bool onAir = timed && withinTimes(e, moment.minute) && SkedOnAir(e, moment);
+        onAirOut[row] = onAir;
+        onAirCount += onAir;
+        refusedCount += e.refusal() != SkedRefusal::None;
         // Codes of up to three letters (nearly all) by their keys, without
         // reading the schedule's text again.
         const std::uint64_t key = e.languageKey();
         std::uint16_t* slot = key ? shortCodes.slotOf(key) : nullptr;
         if (slot && *slot != ShortCodes::Empty) {
-            m_languageOfRow[size_t(row)] = *slot;
+            languageOut[row] = *slot;
             continue;
         }
         const QStringView code = m_entries.field(row, SkedField::Lng);
@@ -91,8 +105,10 @@ void SkedTableModel::setEntries(SkedEntries entries) {
             it = shown.insert(code, std::uint16_t(m_languages.size() - 1));
         }
         if (slot) *slot = it.value();
-        m_languageOfRow[size_t(row)] = it.value();
+        languageOut[row] = it.value();
     }
+    m_onAirCount = onAirCount;
+    m_refusedCount = refusedCount;
     endResetModel();
 }
 

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QVector>
+#include <cstdint>
 #include <vector>
 
 #include "schedule/ScheduleTableModel.h"
@@ -55,7 +56,11 @@ public:
 
     QString cellText(int row, int column) const;
     // The Language cell: "E (English)", or the code as it stands.
-    const QString& languageText(int row) const { return m_languages[m_languageOfRow[size_t(row)]]; }
+    const QString& languageText(int row) const { return m_languages[languageIndex(row)]; }
+    // The distinct Language cells, and the row's among them: a filter by
+    // language compares a few dozen texts, not one a row.
+    const QStringList& languageTexts() const { return m_languages; }
+    std::uint16_t languageIndex(int row) const { return m_languageOfRow[size_t(row)]; }
     // Whether any shown cell of the row holds the text, letter case ignored.
     bool rowContains(int row, QStringView text) const;
     // Whether left sorts before right in the column: numbers by value, times

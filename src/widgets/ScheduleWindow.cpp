@@ -194,14 +194,15 @@ void ScheduleWindow::connectControls() {
     for (QComboBox* box : {m_language, m_target, m_band})
         connect(box, &QComboBox::currentIndexChanged, this, &ScheduleWindow::applyFilter);
     connect(m_onAir, &QCheckBox::toggled, this, &ScheduleWindow::applyFilter);
-    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ScheduleWindow::updateButtons);
+    followSelection();
     for (const QAbstractItemModel* proxy :
          {static_cast<const QAbstractItemModel*>(&m_browser.proxy()),
           static_cast<const QAbstractItemModel*>(&m_browser.skedProxy())}) {
         connect(proxy, &QAbstractItemModel::modelReset, this, &ScheduleWindow::updateButtons);
         connect(proxy, &QAbstractItemModel::rowsRemoved, this, &ScheduleWindow::updateStatus);
         connect(proxy, &QAbstractItemModel::rowsInserted, this, &ScheduleWindow::updateStatus);
+        // The shortwave table's filter hides and shows rows as a layout change.
+        connect(proxy, &QAbstractItemModel::layoutChanged, this, &ScheduleWindow::updateStatus);
     }
     connect(&m_browser, &ScheduleBrowser::scheduleShown, this, &ScheduleWindow::followSchedule);
     connect(m_addButton, &QPushButton::clicked, this, [this] {
@@ -322,8 +323,7 @@ void ScheduleWindow::showTableOf(bool sked) {
         QItemSelectionModel* old = m_table->selectionModel();
         m_table->setModel(shown);
         delete old;
-        connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &ScheduleWindow::updateButtons);
+        followSelection();
         m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     }
     // The same keys as for the DRM list: the listener's fingers need not
@@ -410,6 +410,16 @@ void ScheduleWindow::updateButtons() {
     const bool any = m_table->selectionModel()->hasSelection();
     m_addButton->setEnabled(any);
     m_replaceButton->setEnabled(any);
+}
+
+void ScheduleWindow::followSelection() {
+    QItemSelectionModel* selection = m_table->selectionModel();
+    connect(selection, &QItemSelectionModel::selectionChanged, this,
+            &ScheduleWindow::updateButtons);
+    // Rows a layout change hides leave the selection without a word. Connected
+    // after the selection model's own handler, so it sees the selection kept.
+    connect(m_table->model(), &QAbstractItemModel::layoutChanged, selection,
+            [this] { updateButtons(); });
 }
 
 void ScheduleWindow::updateStatus() { m_status->setText(m_browser.statusText()); }

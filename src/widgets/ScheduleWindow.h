@@ -140,6 +140,8 @@ private:
     void widenToColumns();
     void updateButtons();
     void updateStatus();
+    // The buttons follow the selection of the table's model on view.
+    void followSelection();
     // A new schedule on view: its choices, its filter and its columns.
     void followSchedule(int entries);
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTimeZone>
 
@@ -63,6 +64,41 @@ TEST(SkedTableModel, ShowsEveryLineWithItsMarkAndReason) {
     } bands[] = {{0, ScheduleBand::LW}, {1, ScheduleBand::MW},   {2, ScheduleBand::SW},
                  {7, ScheduleBand::LW}, {8, ScheduleBand::None}, {9, ScheduleBand::SW}};
     for (const auto& b : bands) EXPECT_EQ(model.band(b.row), b.band) << b.row;
+}
+
+TEST(SkedTableModel, MarksTheEntriesOnAirAsTheRuleDoes) {
+    // Times within a day, over midnight, all day, empty and unreadable, on
+    // every kind of Days, with dates and without.
+    QString text =
+        QStringLiteral("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n");
+    const char* const times[] = {"0000-2400", "2300-0100", "1300-1400", "1400-1300", "0100-0100",
+                                 "1359-1400", "0000-0001", "2359-2400", "13-14",     "2500-0100"};
+    const char* const days[] = {"", "Mo-Fr", "Sa,Su", "17", "irr"};
+    const char* const dates[] = {";", "1101;0331", "0401;1031"};
+    for (const char* time : times)
+        for (const char* day : days)
+            for (const char* date : dates)
+                text += QStringLiteral("6070;%1;%2;X;S;E;Eu;;1;%3\n").arg(time, day, date);
+    const SkedEntries entries = ParseSkedText(text).entries;
+    ASSERT_EQ(entries.size(), qsizetype(std::size(times) * std::size(days) * std::size(dates)));
+    for (const QDate date : {QDate(2026, 12, 19), QDate(2026, 12, 21), QDate(2027, 4, 1)}) {
+        for (const QTime time : {QTime(0, 0), QTime(0, 30), QTime(12, 59), QTime(13, 0),
+                                 QTime(13, 59), QTime(14, 0), QTime(23, 0), QTime(23, 59)}) {
+            const QDateTime moment(date, time, Qt::UTC);
+            SkedTableModel model;
+            model.setMoment(moment);
+            model.setEntries(entries);
+            int onAir = 0;
+            for (int row = 0; row < model.rowCount(); ++row) {
+                const bool expected = SkedOnAir(model.line(row), moment);
+                onAir += expected;
+                ASSERT_EQ(model.isOnAir(row), expected)
+                    << moment.toString(Qt::ISODate).toStdString() << " line "
+                    << model.line(row).lineNumber();
+            }
+            EXPECT_EQ(model.onAirCount(), onAir);
+        }
+    }
 }
 
 TEST(SkedTableModel, MovesTheMarksWithTheMinuteOnly) {
@@ -166,4 +202,140 @@ TEST(SkedTableModel, NamesEachRowsLanguageHoweverManyCodesThereAre) {
         ASSERT_EQ(model.languageText(row), SkedLanguageText(codes[row])) << row;
     EXPECT_EQ(model.languageText(2), "SWA (Swahili)");
     EXPECT_EQ(model.languageText(3), "LONGER");
+}
+
+namespace {
+
+QStringList selectedStations(const QItemSelectionModel& selection) {
+    QStringList stations;
+    for (const QModelIndex& row : selection.selectedRows(SkedTableModel::Station))
+        stations << row.data().toString();
+    stations.sort();
+    return stations;
+}
+
+QString skedStationOf(const QModelIndex& index) {
+    return index.siblingAtColumn(SkedTableModel::Station).data().toString();
+}
+
+}  // namespace
+
+TEST(SkedFilterProxy, KeepsTheSelectionOfRowsStillShown) {
+    SkedTableModel model;
+    model.setMoment(SkedSaturdayAfternoon);
+    model.setEntries(skedFixture());
+    SkedFilterProxy proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy.setSkedModel(&model);
+    proxy.sort(SkedTableModel::Frequency, Qt::DescendingOrder);
+    QItemSelectionModel selection(&proxy);
+    const auto select = [&](const QStringList& stations, const QString& current) {
+        selection.clear();
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            const QModelIndex index = proxy.index(row, 0);
+            if (stations.contains(skedStationOf(index)))
+                selection.select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            if (skedStationOf(index) == current)
+                selection.setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        }
+    };
+
+    // Medium Night is off the air: the filter hides it and its selection.
+    select({"Medium Night", "Weekend Wrap"}, "Weekend Wrap");
+    ScheduleFilter onAir;
+    onAir.onAirOnly = true;
+    proxy.setFilter(onAir);
+    EXPECT_EQ(shownStations(proxy),
+              (QStringList{"Voice Weekend", "Weekend Wrap", "Long Wave One"}));
+    EXPECT_EQ(selectedStations(selection), QStringList{"Weekend Wrap"});
+    EXPECT_EQ(skedStationOf(selection.currentIndex()), "Weekend Wrap");
+
+    // At 14:30 Voice Weekend and Weekend Wrap have ended; Long Wave One stays.
+    select({"Long Wave One", "Voice Weekend"}, "Long Wave One");
+    EXPECT_TRUE(model.setMoment(SkedSaturdayAfternoon.addSecs(3600)));
+    EXPECT_EQ(shownStations(proxy), QStringList{"Long Wave One"});
+    EXPECT_EQ(selectedStations(selection), QStringList{"Long Wave One"});
+    EXPECT_EQ(skedStationOf(selection.currentIndex()), "Long Wave One");
+    EXPECT_EQ(proxy.mapToSource(selection.currentIndex()).row(), 0);
+
+    // A row hidden as the current one leaves none current.
+    proxy.setFilter({});
+    selection.setCurrentIndex(proxy.mapFromSource(model.index(1, 0)),
+                              QItemSelectionModel::NoUpdate);
+    proxy.setFilter(onAir);
+    EXPECT_FALSE(selection.currentIndex().isValid());
+}
+
+TEST(SkedFilterProxy, PassesOnTheNewMarksOfTheRowsItShows) {
+    SkedTableModel model;
+    model.setMoment(SkedSaturdayAfternoon);
+    model.setEntries(skedFixture());
+    SkedFilterProxy proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy.setSkedModel(&model);
+    proxy.sort(SkedTableModel::Frequency, Qt::DescendingOrder);
+    proxy.setFilter({{}, {}, {}, ScheduleBand::SW, false});
+    const int rows = proxy.rowCount();
+    const QModelIndex voice = proxy.mapFromSource(model.index(2, 0));
+    const QModelIndex wrap = proxy.mapFromSource(model.index(6, 0));
+    ASSERT_TRUE(voice.isValid() && wrap.isValid());
+    QSignalSpy changed(&proxy, &QAbstractItemModel::dataChanged);
+    QSignalSpy moved(&proxy, &QAbstractItemModel::layoutChanged);
+
+    // 14:30: both have ended; they stay shown, and in their places.
+    model.setMoment(SkedSaturdayAfternoon.addSecs(3600));
+    EXPECT_EQ(moved.size(), 0);
+    EXPECT_EQ(proxy.rowCount(), rows);
+    ASSERT_EQ(changed.size(), 1);
+    const QModelIndex top = changed[0][0].value<QModelIndex>();
+    const QModelIndex bottom = changed[0][1].value<QModelIndex>();
+    EXPECT_EQ(top.column(), SkedTableModel::OnAir);
+    EXPECT_EQ(bottom.column(), SkedTableModel::OnAir);
+    for (const QModelIndex& row : {voice, wrap}) {
+        EXPECT_TRUE(top.row() <= row.row() && row.row() <= bottom.row()) << row.row();
+        EXPECT_EQ(row.siblingAtColumn(SkedTableModel::OnAir).data().toString(), "");
+    }
+}
+
+TEST(SkedFilterProxy, KeepsItsSortThroughFiltersAndNewEntries) {
+    SkedTableModel model;
+    model.setMoment(SkedSaturdayAfternoon);
+    model.setEntries(skedFixture());
+    SkedFilterProxy proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy.setSkedModel(&model);
+    const auto shownColumn = [&](int column) {
+        QStringList texts;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            texts << proxy.index(row, column).data().toString();
+        return texts;
+    };
+
+    proxy.sort(SkedTableModel::Frequency, Qt::AscendingOrder);
+    ScheduleFilter target;
+    target.target = QStringLiteral("NAm");
+    proxy.setFilter(target);
+    EXPECT_EQ(shownStations(proxy), (QStringList{"Irregular Time", "Numbers Radio"}));
+    model.setEntries(skedFixture());
+    EXPECT_EQ(shownStations(proxy), (QStringList{"Irregular Time", "Numbers Radio"}));
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        proxy.sort(SkedTableModel::Frequency, Qt::AscendingOrder);
+        proxy.sort(-1, order);
+        EXPECT_EQ(shownStations(proxy), (QStringList{"Numbers Radio", "Irregular Time"})) << order;
+    }
+
+    // 9420.0 and 9420 are the same frequency: both ways they stay in file order.
+    ScheduleFilter greek;
+    greek.language = QStringLiteral("GR (Greek)");
+    proxy.setFilter(greek);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        proxy.sort(SkedTableModel::Frequency, order);
+        EXPECT_EQ(shownColumn(SkedTableModel::Start), (QStringList{"13:00", "08:00"})) << order;
+    }
+    proxy.sort(SkedTableModel::Start, Qt::AscendingOrder);
+    EXPECT_EQ(shownColumn(SkedTableModel::Start), (QStringList{"08:00", "13:00"}));
+    // The column titles stand while no row is shown.
+    proxy.setFilter({QStringLiteral("no such text"), {}, {}, ScheduleBand::None, false});
+    EXPECT_EQ(proxy.rowCount(), 0);
+    EXPECT_EQ(proxy.headerData(SkedTableModel::Station, Qt::Horizontal).toString(), "Station");
 }

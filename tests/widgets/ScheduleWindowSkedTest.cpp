@@ -126,3 +126,34 @@ TEST(ScheduleWindowSked, ShowsTheShortwaveTableAndAddsToTheAmList) {
     browser->table()->selectAll();
     EXPECT_TRUE(browser->addButton()->isEnabled());
 }
+
+TEST(ScheduleWindowSked, ANewMinuteKeepsTheChosenRowsStillOnAirAndDropsTheOthers) {
+    SkedWindowRig rig;
+    ScheduleWindow* browser = rig.open();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(browser->openFile(TestDataPath("schedule/sked-t26.csv")));
+    browser->onAirBox()->setChecked(true);
+    QTableView* table = browser->table();
+    ASSERT_EQ(skedShownColumn(browser, SkedTableModel::Station),
+              (QStringList{"Long Wave One", "Voice Weekend", "Weekend Wrap"}));
+    const auto at = [browser](const QDateTime& now) { browser->setClock([now] { return now; }); };
+
+    // At 14:00 Long Wave One alone is still on air, and still chosen.
+    table->selectionModel()->select(
+        QItemSelection(table->model()->index(0, 0), table->model()->index(1, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    at(SkedWindowSaturday.addSecs(30 * 60));
+    ASSERT_EQ(skedShownColumn(browser, SkedTableModel::Station), QStringList{"Long Wave One"});
+    ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(browser->addButton()->isEnabled());
+    EXPECT_EQ(browser->statusText(), "sked-t26.csv: 15 entries, 1 shown, 1 on air, 7 refused");
+
+    // Back at 13:30, Voice Weekend alone chosen: at 14:00 nothing chosen is shown.
+    at(SkedWindowSaturday);
+    ASSERT_EQ(table->model()->rowCount(), 3);
+    table->selectRow(1);
+    EXPECT_TRUE(browser->addButton()->isEnabled());
+    at(SkedWindowSaturday.addSecs(30 * 60));
+    EXPECT_FALSE(table->selectionModel()->hasSelection());
+    EXPECT_FALSE(browser->addButton()->isEnabled());
+}

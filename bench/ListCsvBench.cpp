@@ -146,7 +146,7 @@ void BM_FindKeystroke(benchmark::State& state) {
 // The same through the proxy the view shows, mapping included.
 void BM_FindProxyKeystroke(benchmark::State& state) {
     Fixture& f = fixture();
-    FindProxyModel proxy(QLocale(QLocale::English));
+    FindProxyModel proxy{QLocale(QLocale::English)};
     proxy.setSourceModel(f.list.get());
     proxy.setFindText("x");
     int i = 0;
@@ -183,7 +183,7 @@ void BM_RatiosToFloor(benchmark::State& state) {
     };
     const ListFinder warm(*f.list, QLocale(QLocale::English));
     warm.shownRows("x");
-    FindProxyModel proxy(QLocale(QLocale::English));
+    FindProxyModel proxy{QLocale(QLocale::English)};
     proxy.setSourceModel(f.list.get());
     proxy.setFindText("x");
     int i = 0;

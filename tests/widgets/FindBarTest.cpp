@@ -83,7 +83,7 @@ TEST(FindBar, DrivesAViewOfTheList) {
     FindBarFixture f;
     StationList list(ListKind::FM);
     list.appendRecords({{"Jazz", "88", "VHF"}, {"Rock", "90", "VHF"}, {"Jazz Two", "91", "VHF"}});
-    FindProxyModel proxy(QLocale(QLocale::English));
+    FindProxyModel proxy{QLocale(QLocale::English)};
     proxy.setSourceModel(&list);
     QTableView view(&f.window);
     view.setModel(&proxy);

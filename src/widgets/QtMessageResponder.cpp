@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -61,8 +62,13 @@ void fitToText(QMessageBox& box, const QString& title) {
 }  // namespace
 
 std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& request) const {
+    // Over the window the listener works in (Browse Schedule and the Add
+    // dialog raise boxes too), so that the window manager does not bring the
+    // main window up over it; over the main window when none of ours is active.
+    QWidget* over = QApplication::activeWindow();
+    if (!over || !over->isVisible()) over = m_owner.data();
     auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, request.title, request.text,
-                                             QMessageBox::NoButton, m_owner.data());
+                                             QMessageBox::NoButton, over);
     box->setModal(true);
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
@@ -114,8 +120,14 @@ MessageAnswer QtMessageResponder::answerOf(const QMessageBox& box) {
 }
 
 MessageAnswer QtMessageResponder::present(const MessageRequest& request) {
-    const auto box = makeBox(request);
+    auto box = makeBox(request);
+    // A window that goes while the box is up takes the box with it.
+    const QPointer<QMessageBox> alive(box.get());
     box->exec();
+    if (!alive) {
+        (void)box.release();
+        return MessageAnswer::Cancel;
+    }
     return answerOf(*box);
 }
 

@@ -65,6 +65,23 @@ TEST(QtMessageResponder, BoxesAreModalWithoutIconAndEnglishButtons) {
     QCoreApplication::removeTranslator(&chinese);
 }
 
+TEST(QtMessageResponder, ABoxStandsOverTheActiveWindowElseOverTheMainOne) {
+    QWidget main;
+    QWidget browser;
+    main.show();
+    browser.show();
+    QtMessageResponder responder(&main);
+    const MessageRequest request{QStringLiteral("Tunebook"), QStringLiteral("Out of range"),
+                                 MessageButtons::Ok};
+
+    QApplication::setActiveWindow(&browser);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&browser));
+    EXPECT_EQ(responder.makeBox(request)->parentWidget(), &browser);
+
+    browser.hide();
+    EXPECT_EQ(responder.makeBox(request)->parentWidget(), &main);
+}
+
 TEST(QtMessageResponder, BoxesAreWideEnoughForTheirTitle) {
     const QtMessageResponder responder;
     for (const char* title : {"Tunebook_Veltro-60", "Delete all List", "Add List"}) {

@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QVector>
-#include <iterator>
 #include <memory>
 
 #include "files/ListCsv.h"
+#include "model/IndexIterator.h"
 
 struct RefusedCsvRow {
     int line = 0;     // where the row starts in the file, from 1
@@ -54,32 +54,7 @@ public:
     void refuseRest(std::shared_ptr<const QByteArray> file, QString message,
                     QVector<CsvRecordPlace> places);
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = RefusedCsvRow;
-        using difference_type = qsizetype;
-        using pointer = void;
-        using reference = RefusedCsvRow;
-
-        const_iterator() = default;
-        const_iterator(const RefusedCsvRows* rows, qsizetype i) : m_of(rows), m_i(i) {}
-        RefusedCsvRow operator*() const { return m_of->at(m_i); }
-        const_iterator& operator++() {
-            ++m_i;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator was = *this;
-            ++m_i;
-            return was;
-        }
-        bool operator==(const const_iterator& other) const { return m_i == other.m_i; }
-
-    private:
-        const RefusedCsvRows* m_of = nullptr;
-        qsizetype m_i = 0;
-    };
+    using const_iterator = IndexIterator<RefusedCsvRows, RefusedCsvRow>;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 

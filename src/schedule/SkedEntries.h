@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringView>
 #include <QVector>
-#include <iterator>
 
+#include "model/IndexIterator.h"
 #include "schedule/SkedEntry.h"
 #include "schedule/SkedLine.h"
 
@@ -45,34 +45,7 @@ public:
     // A default entry past the end, as QVector::value gives.
     SkedEntry value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : SkedEntry(); }
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = SkedEntry;
-        using difference_type = qsizetype;
-        using pointer = void;
-        using reference = SkedEntry;
-
-        const_iterator() = default;
-        const_iterator(const SkedEntries* of, qsizetype at) : m_of(of), m_at(at) {}
-        SkedEntry operator*() const { return m_of->at(m_at); }
-        const_iterator& operator++() {
-            ++m_at;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator was = *this;
-            ++m_at;
-            return was;
-        }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) {
-            return a.m_at == b.m_at;
-        }
-
-    private:
-        const SkedEntries* m_of = nullptr;
-        qsizetype m_at = 0;
-    };
+    using const_iterator = IndexIterator<SkedEntries, SkedEntry>;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 

@@ -119,13 +119,26 @@ TEST(SkedTableModel, MovesTheMarksWithTheMinuteOnly) {
     EXPECT_FALSE(model.isOnAir(2));
 }
 
-TEST(SkedFilterProxy, CombinesTextLanguageTargetBandAndOnAir) {
+namespace {
+
+// The proxy over the fixture's lines on Saturday afternoon, under Qt's model
+// tester from before it takes the model.
+class SkedProxyOverFixture : public testing::Test {
+protected:
+    SkedProxyOverFixture() {
+        model.setMoment(SkedSaturdayAfternoon);
+        model.setEntries(skedFixture());
+        proxy.setSkedModel(&model);
+    }
+
     SkedTableModel model;
-    model.setMoment(SkedSaturdayAfternoon);
-    model.setEntries(skedFixture());
     SkedFilterProxy proxy;
-    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    proxy.setSkedModel(&model);
+    QAbstractItemModelTester tester{&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+}  // namespace
+
+TEST_F(SkedProxyOverFixture, CombinesTextLanguageTargetBandAndOnAir) {
 
     const auto filter = [](const char* text, const char* language, const char* target,
                            ScheduleBand band, bool onAir) {
@@ -220,13 +233,7 @@ QString skedStationOf(const QModelIndex& index) {
 
 }  // namespace
 
-TEST(SkedFilterProxy, KeepsTheSelectionOfRowsStillShown) {
-    SkedTableModel model;
-    model.setMoment(SkedSaturdayAfternoon);
-    model.setEntries(skedFixture());
-    SkedFilterProxy proxy;
-    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    proxy.setSkedModel(&model);
+TEST_F(SkedProxyOverFixture, KeepsTheSelectionOfRowsStillShown) {
     proxy.sort(SkedTableModel::Frequency, Qt::DescendingOrder);
     QItemSelectionModel selection(&proxy);
     const auto select = [&](const QStringList& stations, const QString& current) {
@@ -266,13 +273,7 @@ TEST(SkedFilterProxy, KeepsTheSelectionOfRowsStillShown) {
     EXPECT_FALSE(selection.currentIndex().isValid());
 }
 
-TEST(SkedFilterProxy, PassesOnTheNewMarksOfTheRowsItShows) {
-    SkedTableModel model;
-    model.setMoment(SkedSaturdayAfternoon);
-    model.setEntries(skedFixture());
-    SkedFilterProxy proxy;
-    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    proxy.setSkedModel(&model);
+TEST_F(SkedProxyOverFixture, PassesOnTheNewMarksOfTheRowsItShows) {
     proxy.sort(SkedTableModel::Frequency, Qt::DescendingOrder);
     proxy.setFilter({{}, {}, {}, ScheduleBand::SW, false});
     const int rows = proxy.rowCount();
@@ -297,13 +298,7 @@ TEST(SkedFilterProxy, PassesOnTheNewMarksOfTheRowsItShows) {
     }
 }
 
-TEST(SkedFilterProxy, KeepsItsSortThroughFiltersAndNewEntries) {
-    SkedTableModel model;
-    model.setMoment(SkedSaturdayAfternoon);
-    model.setEntries(skedFixture());
-    SkedFilterProxy proxy;
-    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    proxy.setSkedModel(&model);
+TEST_F(SkedProxyOverFixture, KeepsItsSortThroughFiltersAndNewEntries) {
     const auto shownColumn = [&](int column) {
         QStringList texts;
         for (int row = 0; row < proxy.rowCount(); ++row)

@@ -7,6 +7,15 @@
 
 #include "find/FindMatches.h"
 
+namespace {
+
+// The style the cell's view paints with.
+QStyle* styleOf(const QStyleOptionViewItem& opt) {
+    return opt.widget ? opt.widget->style() : QApplication::style();
+}
+
+}  // namespace
+
 ListCellDelegate::ListCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 void ListCellDelegate::setFindText(const QString& text) { m_findText = text; }
@@ -20,9 +29,7 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (!matches.isEmpty()) {
         paintMarked(painter, opt, matches);
     } else if (!paintPlain(painter, opt)) {
-        const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        styleOf(opt)->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     }
 
     // The style frames the current cell only after Tab moved the focus; the
@@ -51,7 +58,7 @@ bool ListCellDelegate::paintPlain(QPainter* painter, const QStyleOptionViewItem&
         opt.text.contains(u'\n') || opt.text.contains(QChar::LineSeparator))
         return false;
     const QWidget* widget = opt.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
+    QStyle* style = styleOf(opt);
     painter->save();
     painter->setClipRect(opt.rect);
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
@@ -99,7 +106,7 @@ bool ListCellDelegate::paintPlain(QPainter* painter, const QStyleOptionViewItem&
 void ListCellDelegate::paintMarked(QPainter* painter, QStyleOptionViewItem opt,
                                    const QVector<TextSpan>& matches) const {
     const QWidget* widget = opt.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
+    QStyle* style = styleOf(opt);
     QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
     // The style's own inner margin of a cell's text.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;

@@ -20,10 +20,6 @@ namespace {
 
 constexpr qint64 MaxCopySize = qint64(2) * 1024 * 1024 * 1024;
 
-}  // namespace
-
-namespace {
-
 // Below this a copy is read in one piece.
 constexpr qint64 ReadPartBytes = 2 * 1024 * 1024;
 

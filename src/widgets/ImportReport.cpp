@@ -9,8 +9,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "widgets/ScreenFit.h"
 
@@ -37,7 +39,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const qsizetype row = index.row();
+        // Either may be wider than a narrow screen's room.
         if (role == Qt::ToolTipRole && index.column() == 1) return m_rows.text(row);
+        if (role == Qt::ToolTipRole && index.column() == 2) return m_rows.message(row);
         if (role == Qt::TextAlignmentRole) return alignment(index.column());
         if (role != Qt::DisplayRole) return {};
         switch (index.column()) {
@@ -135,14 +139,23 @@ ImportReport::ImportReport(const QString& fileName, int added, RefusedCsvRows re
     buttons->addWidget(copyCmd);
     buttons->addWidget(okCmd);
     layout->addLayout(buttons);
+    int wantedWidth = 760;
     if (refusedCount > 0) {
         refusedView->resizeColumnToContents(0);
         // A long row is cut in its middle (its tooltip holds it whole); a
         // reason never is: on a narrow screen the view scrolls instead.
         refusedView->resizeColumnToContents(1);
+        refusedView->resizeColumnToContents(2);
         refusedView->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+        // Wide enough for the longest reason where the screen has the room.
+        const QMargins margins = layout->contentsMargins();
+        wantedWidth = std::max(
+            wantedWidth, margins.left() + margins.right() + 2 * refusedView->frameWidth() +
+                             refusedView->columnWidth(0) + std::min(refusedView->columnWidth(1), 320) +
+                             refusedView->columnWidth(2) +
+                             refusedView->verticalScrollBar()->sizeHint().width());
     }
-    FitToScreen(this, QSize(760, refusedCount > 0 ? 360 : 120));
+    FitToScreen(this, QSize(wantedWidth, refusedCount > 0 ? 360 : 120));
     const QSize size = this->size();
     if (refusedCount > 0) {
         // The row column takes what the line and the reasons leave.

@@ -38,6 +38,7 @@ TEST(ImportReport, ListsEachRefusedRowWithItsLine) {
         EXPECT_EQ(model->index(row, 0).data().toInt(), lines[row]);
         EXPECT_EQ(model->index(row, 2).data().toString(), messages[row]);
         EXPECT_EQ(model->index(row, 1).data().toString(), import.refused[row].text());
+        EXPECT_EQ(model->index(row, 2).data(Qt::ToolTipRole).toString(), messages[row]);
     }
     EXPECT_TRUE(report->refusedView->isVisible());
 

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -205,6 +206,32 @@ TEST(WindowsFitScreen, ImportReportWithManyRefusedRows) {
         new ImportReport("FM.csv", import.addedCount(), import.refused, &shown.window);
     report->show();
     expectInsideScreen(report);
+    report->close();
+}
+
+// A long reason (a row over midnight) reads whole, without scrolling, where
+// the screen has the room; else the report takes the screen's width.
+TEST(WindowsFitScreen, ImportReportAsWideAsItsLongestReason) {
+    ShownMainWindow shown;
+    const CsvImport import = CheckCsvImport(
+        ListKind::DRM, 0,
+        "Programme,Frequency(kHz),Time(UTC),Target\r\nNight,3995,22:00-02:00,Europe\r\n");
+    ASSERT_TRUE(import.ok);
+    ASSERT_EQ(import.refused.size(), 1);
+    QPointer<ImportReport> report =
+        new ImportReport("DRM.csv", import.addedCount(), import.refused, &shown.window);
+    report->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
+    expectInsideScreen(report);
+    const QTableView* view = report->refusedView;
+    const int reasonWidth = view->fontMetrics().horizontalAdvance(import.refused.message(0));
+    const bool whole = view->columnWidth(2) >= reasonWidth &&
+                       view->columnViewportPosition(2) + view->columnWidth(2) <=
+                           view->viewport()->width();
+    // Sized before it had a frame, it allowed for one of at most 16 pixels.
+    const int screenWidth = report->screen()->availableGeometry().width();
+    EXPECT_TRUE(whole || report->frameGeometry().width() >= screenWidth - 16)
+        << "report " << report->frameGeometry().width() << " wide, screen " << screenWidth;
     report->close();
 }
 

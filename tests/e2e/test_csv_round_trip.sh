@@ -45,7 +45,8 @@ xdotool key --clearmodifiers alt+f
 e2e_wait_menu
 xdotool key --clearmodifiers e
 answer_file_dialog '^Export List$' "$work/drm.csv"
-[ -s "$work/drm.csv" ] || fail "no CSV was written"
+# The dialog is gone before the export writes; a loaded machine may take a while.
+wait_for test -s "$work/drm.csv" || fail "no CSV was written"
 head -n 1 "$work/drm.csv" | grep -q '^Programme,Frequency(kHz),Time(UTC),Target' ||
     fail "the CSV does not start with the DRM header: $(head -c 80 "$work/drm.csv")"
 

@@ -48,19 +48,6 @@ void SkedFilterProxy::setFilter(const ScheduleFilter& filter) {
     relayout(QAbstractItemModel::NoLayoutChangeHint);
 }
 
-bool SkedFilterProxy::accepts(int row) const {
-    if (!m_model) return true;
-    const SkedLine& line = m_model->line(row);
-    if (m_filter.onAirOnly && !m_model->isOnAir(row)) return false;
-    if (m_filter.band != ScheduleBand::None && line.band() != m_filter.band) return false;
-    if (!m_filter.language.isEmpty() && m_model->languageText(row) != m_filter.language)
-        return false;
-    if (!m_filter.target.isEmpty() &&
-        m_model->entries().field(row, SkedField::Target) != m_filter.target)
-        return false;
-    return m_filter.text.isEmpty() || m_model->rowContains(row, m_filter.text);
-}
-
 void SkedFilterProxy::sort(int column, Qt::SortOrder order) {
     if (!m_model || column < 0 || column >= m_model->columnCount()) column = -1;
     if (column == m_sortColumn && order == m_sortOrder) return;
@@ -75,8 +62,8 @@ void SkedFilterProxy::rebuildRows() {
     if (!m_model) return;
     const int n = m_model->rowCount();
     m_rows.reserve(size_t(n));
-    // accepts() row by row, the cheap conditions first, and the language
-    // decided once for each distinct text.
+    // The filter's conditions row by row, the cheap ones first, and the
+    // language decided once for each distinct text.
     const SkedTableModel& model = *m_model;
     const SkedEntries& entries = model.entries();
     const SkedLine* const lines = entries.lines().constData();

@@ -25,9 +25,6 @@ public:
     void setFilter(const ScheduleFilter& filter);
     const ScheduleFilter& filter() const { return m_filter; }
 
-    // Whether a source row passes the filter.
-    bool accepts(int sourceRow) const;
-
     // A stable sort by the model's order of the column, kept through every
     // change of the rows; column -1 shows them in file order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;

@@ -4,6 +4,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CommandSteps.h"
+#include "cli/TerminalText.h"
 #include "session/ProgramFolder.h"
 
 namespace {
@@ -52,6 +53,10 @@ qsizetype commandIndex(const QStringList& arguments) {
 
 }  // namespace
 
+void CliRun::say(const QString& text) const {
+    err << TerminalText(text, true) << '\n' << Qt::flush;
+}
+
 CliStatus CliRun::usage(const QString& text) const {
     say(text);
     const QString help = command.isEmpty() ? programName() : programName() + u' ' + command;
@@ -77,13 +82,28 @@ const QVector<CliCommand>& CliCommands() {
     return commands;
 }
 
-int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+namespace {
+
+QString versionText() { return programName() + u' ' + QStringLiteral(TUNEBOOK_VERSION) + u'\n'; }
+
+// The first option given more than once, by the name it was given as; empty
+// when none was. The last of two values would otherwise win unseen.
+QString repeatedOption(const QCommandLineParser& parser) {
+    QStringList seen;
+    for (const QString& name : parser.optionNames()) {
+        if (seen.contains(name)) return name;
+        seen.append(name);
+    }
+    return {};
+}
+
+int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const qsizetype at = commandIndex(arguments);
     if (at < 0) {
         for (qsizetype i = 1; i < arguments.size(); ++i) {
             const QString& a = arguments[i];
             if (a == u"--version" || a == u"-v") {
-                out << programName() << ' ' << TUNEBOOK_VERSION << '\n';
+                out << versionText();
                 return int(CliStatus::Done);
             }
             if (a == u"--help" || a == u"-h") {
@@ -110,9 +130,20 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(FolderOption);
     const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("The version."));
+    parser.addOption(version);
     command->declare(parser);
     if (!parser.parse(rest)) return int(run.usage(parser.errorText()));
     const bool helpAsked = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+    if (!helpAsked && parser.isSet(version)) {
+        out << versionText();
+        return int(CliStatus::Done);
+    }
+    if (const QString twice = repeatedOption(parser); !twice.isEmpty() && !helpAsked)
+        return int(run.usage(
+            QCoreApplication::translate("CliCommands", "Option '%1' is given more than once")
+                .arg(twice)));
     if (!command->takesArguments && !parser.positionalArguments().isEmpty() && !helpAsked)
         return int(run.usage(QStringLiteral("%1 takes no arguments: %2")
                                  .arg(name, parser.positionalArguments().join(u' '))));
@@ -135,4 +166,22 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         run.folder = choice.folder;
     }
     return int(command->run(run));
+}
+
+}  // namespace
+
+int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    int status = runCommandLine(arguments, out, err);
+    // Results that did not reach standard output are a failure, not a success
+    // with nothing to show.
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        err << QCoreApplication::translate("CliCommands",
+                                           "The output could not be written: %1")
+                   .arg(out.device()->errorString())
+            << '\n'
+            << Qt::flush;
+        if (status == int(CliStatus::Done)) status = int(CliStatus::Failed);
+    }
+    return status;
 }

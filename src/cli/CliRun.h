@@ -21,8 +21,9 @@ struct CliRun {
     QTextStream& out;
     QTextStream& err;
 
-    // A message on standard error, one line.
-    void say(const QString& text) const { err << text << '\n' << Qt::flush; }
+    // A message on standard error, one line (or several, by its own line
+    // feeds), its other controls shown rather than sent to the terminal.
+    void say(const QString& text) const;
     // A usage error: the message, then where help is.
     CliStatus usage(const QString& text) const;
 };

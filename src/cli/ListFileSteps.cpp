@@ -23,7 +23,8 @@ const QCommandLineOption ListOption(QStringLiteral("list"),
                                     QStringLiteral("The list: drm, am, fm, fav or all."),
                                     QStringLiteral("L"));
 const QCommandLineOption OutputOption(QStringLiteral("output"),
-                                      QStringLiteral("The CSV file to write."),
+                                      QStringLiteral("The CSV file to write (- for standard "
+                                                     "output)."),
                                       QStringLiteral("FILE"));
 const QCommandLineOption AllOption(QStringLiteral("all"), QStringLiteral("All four lists."));
 const QCommandLineOption OutputDirOption(QStringLiteral("output-dir"),
@@ -70,8 +71,8 @@ bool ReadLists(const CliRun& run, StationBook& book) {
 
 void WriteOut(const CliRun& run, const QByteArray& bytes) {
     run.out.flush();
-    run.out.device()->write(bytes);
-    run.out.device()->waitForBytesWritten(-1);
+    // The stream keeps the first failure, for the run's end to report.
+    if (run.out.device()->write(bytes) != bytes.size()) run.out.setStatus(QTextStream::WriteFailed);
 }
 
 void DeclareShow(QCommandLineParser& parser) {
@@ -103,6 +104,9 @@ CliStatus RunExport(CliRun& run) {
     if (all) {
         if (!run.parser.isSet(OutputDirOption))
             return run.usage(tr("--all needs --output-dir DIR"));
+        // An empty name would mean the current folder, which no one wrote.
+        if (run.parser.value(OutputDirOption).isEmpty())
+            return run.usage(tr("--output-dir needs the name of a folder"));
         if (!ReadLists(run, book)) return CliStatus::Failed;
         const QVector<FileFailure> failures =
             WriteAllListsCsv(book, run.parser.value(OutputDirOption));
@@ -113,9 +117,16 @@ CliStatus RunExport(CliRun& run) {
     const std::optional<ListKind> kind = oneList(run);
     if (!kind) return CliStatus::Usage;
     if (!run.parser.isSet(OutputOption)) return run.usage(tr("--list needs --output FILE"));
+    const QString output = run.parser.value(OutputOption);
+    if (output.isEmpty())
+        return run.usage(tr("--output needs the name of a file, or - for standard output"));
     if (!ReadLists(run, book)) return CliStatus::Failed;
-    if (const std::optional<FileFailure> failure =
-            WriteListCsv(book.list(*kind), run.parser.value(OutputOption))) {
+    // "-" is standard output, as for most programs, never a file of that name.
+    if (output == u"-") {
+        WriteOut(run, ComposeListCsv(book.list(*kind)));
+        return CliStatus::Done;
+    }
+    if (const std::optional<FileFailure> failure = WriteListCsv(book.list(*kind), output)) {
         run.say(CantWriteFileText(*failure));
         return CliStatus::Failed;
     }
@@ -150,13 +161,15 @@ CliStatus RunImport(CliRun& run) {
         return CliStatus::Failed;
     }
     list.appendRecords(import.records);
+    // Nothing was added until the lists are saved: a save that fails is the
+    // whole report.
+    if (!change.close(run)) return CliStatus::Failed;
     for (const RefusedCsvRow& row : import.refused)
         run.say(tr("Line %1: %2: %3").arg(row.line).arg(row.text(), row.message));
     run.say(tr("%1 rows added to %2, %3 refused")
                 .arg(import.addedCount())
                 .arg(ShownListName(*kind))
                 .arg(import.refused.size()));
-    if (!change.close(run)) return CliStatus::Failed;
     return import.refused.isEmpty() ? CliStatus::Done : CliStatus::Failed;
 }
 

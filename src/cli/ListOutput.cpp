@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <algorithm>
 
+#include "cli/TerminalText.h"
 #include "files/ListCsv.h"
 #include "model/ListKindInfo.h"
 #include "model/StationBook.h"
@@ -62,7 +63,11 @@ std::optional<OutputFormat> OutputFormatNamed(const QString& name) {
     return std::nullopt;
 }
 
-QString AlignedTable(const TextTable& table) {
+QString AlignedTable(const TextTable& given) {
+    // The table is for a person at a terminal: what a value holds is shown, never done.
+    TextTable table = given;
+    for (QStringList& row : table.rows)
+        for (QString& cell : row) cell = TerminalText(cell);
     QVector<qsizetype> widths(table.header.size(), 0);
     const auto measure = [&](const QStringList& row) {
         for (qsizetype c = 0; c < row.size() && c < widths.size(); ++c)

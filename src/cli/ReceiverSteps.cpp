@@ -55,6 +55,7 @@ CliStatus RunLoad(CliRun& run) {
         return CliStatus::Failed;
     }
     // The lists as the copied files give them, then written as at close.
+    change.filesReplaced();
     for (ListKind kind : AllListKinds) change.book().list(kind).removeAll();
     LoadAllLists(change.book());
     run.say(tr("Loaded from %1: %2")

@@ -2,20 +2,22 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <unistd.h>
+
 #include "cli/CliCommand.h"
+#include "cli/StandardOutput.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // The window's name: its per-user folder, and the name its lock records.
     QCoreApplication::setApplicationName(QStringLiteral("tunebook"));
-    QFile outFile;
+    // Results are checked as they are written; messages go out as they can.
+    StandardOutput outFile(STDOUT_FILENO);
     QFile errFile;
-    outFile.open(stdout, QIODevice::WriteOnly);
     errFile.open(stderr, QIODevice::WriteOnly);
     QTextStream out(&outFile);
     QTextStream err(&errFile);
     const int status = RunCommandLine(QCoreApplication::arguments(), out, err);
-    out.flush();
     err.flush();
     return status;
 }

@@ -5,6 +5,7 @@
 #include "commands/MessagePresenter.h"
 #include "model/ListKindInfo.h"
 #include "rules/AddRecordRules.h"
+#include "rules/RefusalTitles.h"
 
 // Edit Record: the add dialog filled with a row, whose Save checks the fields
 // as adding does and puts the record in the row's place.
@@ -22,7 +23,7 @@ SaveOutcome ListCommands::saveEditedRecord(ListKind kind, int row, const NewReco
     // The row went while the dialog was open (an undo, say): nothing to replace.
     if (row < 0 || row >= list.count()) return SaveOutcome::NothingToAdd;
     const NewRecordVerdict verdict = CheckNewRecord(kind, fields);
-    if (verdict.refusal) m_messages.show(*verdict.refusal);
+    if (verdict.refusal) m_messages.show({ShownText(EditRecordTitle), verdict.refusal->text});
     if (verdict.outcome != SaveOutcome::Added) return verdict.outcome;
     const StationRecord& before = list.record(row);
     // A field left as the dialog showed it keeps the row's own text (a time

@@ -6,6 +6,8 @@
 
 #include "files/AtomicFile.h"
 #include "files/ListFileWriter.h"
+#include "files/NotAListFile.h"
+#include "files/OutsideFile.h"
 #include "files/ResetFileAttributes.h"
 #include "files/WorkingCopy.h"
 #include "receiver/FindReceiverDisk.h"
@@ -63,8 +65,14 @@ bool ReceiverLink::findReceiver() {
     return !IsReceiverAbsent(m_receiverRoot);
 }
 
+void ReceiverLink::clearLeftoverTemporaries() {
+    // A save killed between writing and renaming leaves them; they only take room.
+    for (const QString& name : {ListTempName, UserTempName}) m_files.remove(m_receiverRoot + name);
+}
+
 TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
     if (!findReceiver()) return TransferOutcome::noReceiver();
+    clearLeftoverTemporaries();
     const ListFileContext& context = book.context();
     for (const QString& path : {context.listFilePath, context.userFilePath})
         if (m_files.exists(path)) ResetFileAttributes(path);
@@ -73,6 +81,7 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
         QString source;
         QString temp;
         QString target;
+        QStringList sections;  // one of which makes it a list file of its kind
     };
     // A working copy that is a link (or a chain of them) stays one: the file
     // it ends at is replaced, from a temporary beside that file.
@@ -83,8 +92,10 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
     const QString& listTarget = list.target;
     const QString& userTarget = user.target;
     const Incoming incoming[] = {
-        {m_receiverRoot + ListFileName, listTarget + LoadTempSuffix, listTarget},
-        {m_receiverRoot + UserFileName, userTarget + LoadTempSuffix, userTarget},
+        {m_receiverRoot + ListFileName, listTarget + LoadTempSuffix, listTarget,
+         ListFileSections()},
+        {m_receiverRoot + UserFileName, userTarget + LoadTempSuffix, userTarget,
+         UserFileSections()},
     };
 
     // Both files are copied and converted beside the working copies before
@@ -99,6 +110,9 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
         if (std::optional<FileFailure> failure =
                 m_files.read(file.source, FileStore::Source::Receiver, bytes))
             return TransferOutcome::failed(*failure);
+        // Loaded, such a file would be empty lists in place of the listener's.
+        if (!WorkingCopyBytesReadable(bytes, file.sections))
+            return TransferOutcome::failed({file.source, NotAListFileReason(file.sections)});
         taken[&file - incoming] = bytes;
         m_files.remove(file.temp);
         temps.add(file.temp);
@@ -174,10 +188,13 @@ std::optional<FileFailure> ReceiverLink::copyToReceiver(const StationBook& book,
 
     TempFiles temps(m_files);
 
+    clearLeftoverTemporaries();
     for (Outgoing& file : files) {
         if (m_files.isLink(file.target)) return FileFailure{file.target, LinkRefused()};
-        // Leftovers of an interrupted save would only take room.
-        m_files.remove(file.temp);
+        // What could not be cleared (a folder of that name) is named itself:
+        // the file the user knows is not the one in the way.
+        if (const QString inTheWay = OutsideFileKindRefusal(file.temp); !inTheWay.isEmpty())
+            return FileFailure{file.temp, inTheWay};
         temps.add(file.temp);
     }
 

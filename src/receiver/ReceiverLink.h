@@ -49,6 +49,7 @@ public:
 
 private:
     bool findReceiver();
+    void clearLeftoverTemporaries();
     std::optional<FileFailure> copyToReceiver(const StationBook& book,
                                               const ComposedListFiles& composed);
 

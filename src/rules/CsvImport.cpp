@@ -18,6 +18,19 @@
 
 namespace {
 
+// Beyond the C0 controls the cells never hold: the line and paragraph
+// separators, which break a line as surely as LF does, and the controls that
+// reorder the text shown after them.
+bool holdsUnicodeControl(QStringView text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0x2028 || u == 0x2029 || (u >= 0x202A && u <= 0x202E) ||
+            (u >= 0x2066 && u <= 0x2069))
+            return true;
+    }
+    return false;
+}
+
 // Why a field that goes into the list cannot, "Programme: ...", or empty.
 QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
     const QVector<ColumnSpec>& columns = ListColumns(kind);
@@ -29,7 +42,8 @@ QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
         const auto label = [&] { return columns[c].caption + QStringLiteral(": "); };
         if (row.cutFields.contains(f) || row.fields[f].size() > MaxImportedTextLength)
             return label() + ShownText(CsvTooLongSource).arg(MaxImportedTextLength);
-        if (HoldsListControl(row.fields[f])) return label() + ShownText(CsvControlCharacterMessage);
+        if (HoldsListControl(row.fields[f]) || holdsUnicodeControl(row.fields[f]))
+            return label() + ShownText(CsvControlCharacterMessage);
     }
     return {};
 }

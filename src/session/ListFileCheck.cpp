@@ -5,9 +5,11 @@
 #include "files/ListCsv.h"
 #include "files/ListFileFormat.h"
 #include "files/ListLoaders.h"
+#include "files/NotAListFile.h"
 #include "files/OutsideFile.h"
 #include "files/ProfileText.h"
 #include "files/TextCodec.h"
+#include "files/UndecodableLines.h"
 #include "files/WorkingCopy.h"
 #include "model/ListColumns.h"
 #include "model/NumberText.h"
@@ -75,11 +77,16 @@ public:
             return false;
         }
         if (!WorkingCopyBytesReadable(file.bytes, sections)) {
-            add({}, {}, {},
-                tr("The file is not a station list file: it holds no [%1] section")
-                    .arg(sections.join(QStringLiteral("], ["))));
+            add({}, {}, {}, NotAListFileReason(sections));
             return false;
         }
+        // Bytes reading cannot take as text: the next save writes U+FFFD for them.
+        for (const UndecodableLine& line : UndecodableLines(file.bytes))
+            add(line.section, line.key, line.value,
+                tr("Line %1 holds bytes that are no text in the file's encoding (%2); the next "
+                   "save writes U+FFFD in their place")
+                    .arg(line.line)
+                    .arg(HexBytes(line.bytes)));
         m_utf16 = WorkingCopyUtf16(file.bytes);
         m_profile = ProfileText(MarkedUtf16LEText(m_utf16));
         return true;

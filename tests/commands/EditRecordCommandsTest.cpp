@@ -102,7 +102,8 @@ TEST(EditRecordCommands, ARefusedFieldChangesNothing) {
         const QVector<StationRecord> before = r.book.list(c.kind).records();
         EXPECT_EQ(r.commands.saveEditedRecord(c.kind, 1, c.fields), c.outcome);
         ASSERT_EQ(r.boxes.count(), 1);
-        EXPECT_EQ(r.boxes.lastTitle(), QString("Add List"));
+        // The box stands under the dialog's own title: no list is being added to.
+        EXPECT_EQ(r.boxes.lastTitle(), QString("Edit Record"));
         EXPECT_TRUE(r.boxes.lastText().startsWith(QString(c.message)))
             << r.boxes.lastText().toStdString();
         EXPECT_EQ(r.book.list(c.kind).records(), before);

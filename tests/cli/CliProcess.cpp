@@ -11,8 +11,9 @@
 #include "session/WorkingCopies.h"
 #include "support/TestFiles.h"
 
-CliResult RunCli(const QStringList& arguments, int timeoutMs) {
-    QProcess process;
+namespace {
+
+CliResult run(QProcess& process, const QStringList& arguments, int timeoutMs) {
     CliResult result;
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -31,6 +32,21 @@ CliResult RunCli(const QStringList& arguments, int timeoutMs) {
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+}  // namespace
+
+CliResult RunCli(const QStringList& arguments, int timeoutMs) {
+    QProcess process;
+    return run(process, arguments, timeoutMs);
+}
+
+CliResult RunCliInto(const QStringList& arguments, const QString& outputFile,
+                     const QString& workingDirectory) {
+    QProcess process;
+    process.setStandardOutputFile(outputFile, QIODevice::Truncate);
+    if (!workingDirectory.isEmpty()) process.setWorkingDirectory(workingDirectory);
+    return run(process, arguments, 60'000);
 }
 
 QString FixtureFolder(const QString& parent, const QString& fixture) {

@@ -19,6 +19,10 @@ struct CliResult {
 // Runs tunebook-cli with the arguments, its standard input closed, while this
 // process's event loop keeps running (a local server of the test can answer).
 CliResult RunCli(const QStringList& arguments, int timeoutMs = 60'000);
+// The same with standard output sent to a file (or a device such as /dev/full)
+// instead of this process, and run in a folder of the test's (empty: here).
+CliResult RunCliInto(const QStringList& arguments, const QString& outputFile,
+                     const QString& workingDirectory = {});
 
 // A folder holding a copy of tests/data/<fixture>'s List.ini and User.ini
 // (none for an empty fixture name), under parent.

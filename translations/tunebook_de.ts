@@ -75,6 +75,14 @@
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Siehe &apos;%1 --help&apos;.</translation>
     </message>
+    <message>
+        <source>Option &apos;%1&apos; is given more than once</source>
+        <translation>Die Option &apos;%1&apos; ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>The output could not be written: %1</source>
+        <translation>Die Ausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandActions</name>
@@ -436,10 +444,6 @@ Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
 <context>
     <name>FileCheck</name>
     <message>
-        <source>The file is not a station list file: it holds no [%1] section</source>
-        <translation>Die Datei ist keine Senderlisten-Datei: sie enthält keinen Abschnitt [%1]</translation>
-    </message>
-    <message>
         <source>The count is not a whole number: %1 records are read</source>
         <translation>Die Anzahl ist keine ganze Zahl: %1 Einträge werden gelesen</translation>
     </message>
@@ -455,6 +459,10 @@ Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
         <source>The section is past the count (%1 = %2) and is not read</source>
         <translation>Der Abschnitt liegt hinter der Anzahl (%1 = %2) und wird nicht gelesen</translation>
     </message>
+    <message>
+        <source>Line %1 holds bytes that are no text in the file&apos;s encoding (%2); the next save writes U+FFFD in their place</source>
+        <translation>Zeile %1 enthält Bytes, die in der Kodierung der Datei kein Text sind (%2); das nächste Speichern schreibt an ihrer Stelle U+FFFD</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>
@@ -468,6 +476,10 @@ Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
     <message>
         <source>The folder %1 is in use by a running Tunebook; close it first. Nothing was changed.</source>
         <translation>Der Ordner %1 wird von einem laufenden Tunebook benutzt; bitte zuerst schließen. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use by another tunebook-cli (process %2); try again when it has ended. Nothing was changed.</source>
+        <translation>Der Ordner %1 wird von einem anderen tunebook-cli benutzt (Prozess %2); bitte erneut versuchen, wenn es beendet ist. Nichts wurde geändert.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +687,13 @@ Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
     <message>
         <source>The first line lacks the column %1</source>
         <translation>In der ersten Zeile fehlt die Spalte %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListFileCheck</name>
+    <message>
+        <source>The file is not a station list file: it holds no [%1] section</source>
+        <translation>Die Datei ist keine Senderlisten-Datei: sie enthält keinen Abschnitt [%1]</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1634,10 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     <message>
         <source>Input can&apos;t be empty</source>
         <translation>Die Eingabe darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Edit Record</source>
+        <translation>Eintrag bearbeiten</translation>
     </message>
 </context>
 <context>

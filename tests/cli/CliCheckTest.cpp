@@ -99,6 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                   crlf({"[Total]", "drmnumber=1", "[0DRMSchedule]", "Frequency=3995",
                         "Programme=Radio A", "StartStopTimeUTC=06:00-07:00"}),
                   {"0DRMSchedule|Target||Target: Input can't be empty"}},
+        CheckCase{"BytesThatAreNoUtf8",
+                  crlf({"[Total]", "amnumber=1", "[0AMSchedule]", "Frequency=999",
+                        "Programme=M\xfcnchen", "; caf\xe9 \xe2\x82"}),
+                  {"0AMSchedule|Programme|M\uFFFDnchen|Line 5 holds bytes that are no text in "
+                   "the file's encoding (fc); the next save writes U+FFFD in their place",
+                   "0AMSchedule||; caf\uFFFD \uFFFD|Line 6 holds bytes that are no text in the "
+                   "file's encoding (e9 e2 82); the next save writes U+FFFD in their place"}},
         CheckCase{"NoListFile",
                   QByteArray("just some text\r\n"),
                   {"|||The file is not a station list file: it holds no [Total] section"}}),

@@ -7,7 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "CliProcess.h"
 #include "files/ListCsv.h"
@@ -16,6 +18,8 @@
 #include "rules/CsvImport.h"
 #include "session/SingleInstance.h"
 #include "support/HostilePaths.h"
+#include "support/LocalHttpServer.h"
+#include "support/SmallVolume.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -246,6 +250,98 @@ TEST(CliLock, ChangesRefuseAFolderARunningTunebookHolds) {
     window.release();
     const CliResult after = RunCli({"import", csv, "--list", "am", folderArg(), folder});
     EXPECT_EQ(after.status, 0) << after.err.toStdString();
+}
+
+// A command that fails, or changes no list, leaves the working copies' bytes
+// as they were: no comment dropped, no key put in order, no count clamped.
+TEST(CliChange, AFailedOrEmptyChangeWritesNothing) {
+    QTemporaryDir dir;
+    const QString folder = FixtureFolder(dir.path(), {});
+    WriteBytes(QDir(folder).filePath("List.ini"),
+               "; kept by hand\r\n[Total]\r\namnumber=1\r\namnumber=7\r\n[0AMSchedule]\r\n"
+               "Programme=One\r\nFrequency=999\r\n");
+    WriteBytes(QDir(folder).filePath("User.ini"), "[Total]\r\nfavnumber=40000\r\n");
+    const QByteArray before = WorkingCopyBytes(folder);
+    const QString badHeader = QDir(dir.path()).filePath("header.csv");
+    WriteBytes(badHeader, "Name,Where\r\nOne,999\r\n");
+    const QString allRefused = QDir(dir.path()).filePath("refused.csv");
+    WriteBytes(allRefused, "Programme,Frequency(kHz)\r\nToo High,99999\r\n,600\r\n");
+    const QList<QStringList> commands = {{"import", badHeader, "--list", "am"},
+                                         {"import", allRefused, "--list", "am"},
+                                         {"sync", "--url", "http://127.0.0.1:9/none"},
+                                         {"load"}};
+    for (QStringList arguments : commands) {
+        arguments << folderArg() << folder;
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const CliResult run = RunCli(arguments);
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        EXPECT_EQ(WorkingCopyBytes(folder), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"List.ini", "User.ini"}));
+    }
+    // A change that does get through writes, as closing the window does.
+    const QString one = QDir(dir.path()).filePath("one.csv");
+    WriteBytes(one, "Programme,Frequency(kHz)\r\nTwo,1000\r\n");
+    const CliResult added = RunCli({"import", one, "--list", "am", folderArg(), folder});
+    EXPECT_EQ(added.status, 0) << added.err.toStdString();
+    EXPECT_NE(WorkingCopyBytes(folder), before);
+    StationBook after;
+    LoadAsWindow(folder, after);
+    EXPECT_EQ(after.list(ListKind::AM).count(), 2);
+}
+
+// On a folder that takes no file the save's failure is the whole report.
+TEST(CliImport, ASaveThatFailsIsReportedAlone) {
+    SmallVolume volume;
+    if (!volume.skipReason().isEmpty()) GTEST_SKIP() << volume.skipReason().toStdString();
+    const QString folder = FixtureFolder(volume.path(), QStringLiteral("typical"));
+    const QString csv = QDir(volume.path()).filePath("rows.csv");
+    WriteBytes(csv, "Programme,Frequency(kHz)\r\nNew One,1000\r\n");
+    const QByteArray before = WorkingCopyBytes(folder);
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        if (readOnly) {
+            volume.removeFiller();
+            ASSERT_TRUE(volume.remount(true));
+        } else {
+            ASSERT_TRUE(volume.fill());
+        }
+        const CliResult run = RunCli({"import", csv, "--list", "am", folderArg(), folder});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains("could not be saved")) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("rows added")) << run.err.toStdString();
+        EXPECT_EQ(WorkingCopyBytes(folder), before);
+    }
+    ASSERT_TRUE(volume.remount(false));
+}
+
+// A second command line beside a first is told that it is one, not a window.
+TEST(CliLock, TheHolderIsNamed) {
+    LocalHttpServer server;
+    LocalHttpServer::Response silent;
+    silent.silent = true;
+    server.route("/slow", silent);
+    QTemporaryDir dir;
+    const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
+    const QString csv = QDir(dir.path()).filePath("rows.csv");
+    WriteBytes(csv, "Programme,Frequency(kHz)\r\nNew One,1000\r\n");
+    QProcess first;
+    first.start(QStringLiteral(TUNEBOOK_CLI_EXECUTABLE),
+                {"sync", "--url", server.url("/slow"), folderArg(), folder});
+    ASSERT_TRUE(first.waitForStarted());
+    // Held once the download is asked for: the lock is taken before it.
+    for (int i = 0; i < 400 && server.requests.isEmpty(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    ASSERT_FALSE(server.requests.isEmpty());
+    const CliResult second = RunCli({"import", csv, "--list", "am", folderArg(), folder});
+    const qint64 pid = first.processId();
+    first.kill();
+    first.waitForFinished();
+    EXPECT_EQ(second.status, 3);
+    EXPECT_TRUE(second.err.contains(
+        QStringLiteral("is in use by another tunebook-cli (process %1)").arg(pid).toUtf8()))
+        << second.err.toStdString();
 }
 
 }  // namespace

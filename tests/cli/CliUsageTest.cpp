@@ -27,11 +27,19 @@ QStringList helpCommands() {
 }
 
 TEST(CliUsage, VersionIsTheProjectsVersion) {
-    for (const char* option : {"--version", "-v"}) {
-        const CliResult run = RunCli({QString::fromLatin1(option)});
-        EXPECT_EQ(run.status, 0) << option;
-        EXPECT_EQ(run.out, QByteArray("tunebook-cli " PROJECT_VERSION "\n")) << option;
-        EXPECT_TRUE(run.err.isEmpty()) << option;
+    // Before a command or after one, which it then does not run.
+    const QList<QStringList> calls = {{"--version"},
+                                      {"-v"},
+                                      {"show", "--version"},
+                                      {"import", "-v"},
+                                      {"on-air", "--at", "half past ten", "--version"},
+                                      {"load", "--folder", "/nonexistent", "--version"}};
+    for (const QStringList& arguments : calls) {
+        const std::string name = arguments.join(u' ').toStdString();
+        const CliResult run = RunCli(arguments);
+        EXPECT_EQ(run.status, 0) << name;
+        EXPECT_EQ(run.out, QByteArray("tunebook-cli " PROJECT_VERSION "\n")) << name;
+        EXPECT_TRUE(run.err.isEmpty()) << name << ": " << run.err.toStdString();
     }
 }
 
@@ -125,7 +133,22 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"OnAirBadTime",
                   {"on-air", "--at", "half past ten", "--schedule", "x.ini"},
                   "--at takes an ISO 8601 time: half past ten"},
-        UsageCase{"SyncBadFormat", {"sync", "--dry-run", "--format", "yaml"}, "--format takes"}),
+        UsageCase{"SyncBadFormat", {"sync", "--dry-run", "--format", "yaml"}, "--format takes"},
+        UsageCase{"RepeatedOption",
+                  {"show", "--list", "am", "--list", "fm"},
+                  "Option 'list' is given more than once"},
+        UsageCase{"RepeatedFolder",
+                  {"import", "rows.csv", "--list", "am", "--folder", "/"},
+                  "Option 'folder' is given more than once"},
+        UsageCase{"RepeatedFlag",
+                  {"export", "--all", "--all", "--output-dir", "out"},
+                  "Option 'all' is given more than once"},
+        UsageCase{"ExportToNoFile",
+                  {"export", "--list", "am", "--output", ""},
+                  "--output needs the name of a file, or - for standard output"},
+        UsageCase{"ExportToNoFolder",
+                  {"export", "--all", "--output-dir", ""},
+                  "--output-dir needs the name of a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

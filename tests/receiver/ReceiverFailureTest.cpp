@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -135,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                       t.files.failOn(FileOp::Read, "/rx/User.ini", "Input/output error");
                   },
                   "/rx/User\\.ini", "Input/output error"},
+        // Not ours, so not cleared: named itself, not the file it would replace.
+        FaultCase{"TemporaryIsAFolder",
+                  [](FaultTarget& t) {
+                      QDir().mkpath(t.receiverRoot + ReceiverLink::ListTempName);
+                  },
+                  "/rx/TBLIST\\.TMP", "The file is a folder"},
         FaultCase{"BackupNotWritten",
                   [](FaultTarget& t) {
                       t.files.fault = [](FileOp op, const QString& path) -> std::optional<QString> {
@@ -189,6 +196,19 @@ INSTANTIATE_TEST_SUITE_P(
                       };
                   },
                   "/rx/List\\.ini", "No such file or directory", false},
+        // Random bytes would load as empty lists in place of the listener's.
+        FaultCase{"ReceiverListIsNoListFile",
+                  [](FaultTarget& t) {
+                      WriteBytes(t.receiverRoot + "List.ini", "\x8f\x03Z\xc1 no list\r\n\xff");
+                  },
+                  "/rx/List\\.ini",
+                  "The file is not a station list file: it holds no [Total] section", false},
+        FaultCase{"ReceiverUserIsNoListFile",
+                  [](FaultTarget& t) { WriteBytes(t.receiverRoot + "User.ini", "\x01\x02\x03"); },
+                  "/rx/User\\.ini",
+                  "The file is not a station list file: it holds no [Total], [LAST], [Version] "
+                  "section",
+                  false},
         FaultCase{"ProgramFolderFull",
                   [](FaultTarget& t) {
                       t.files.failOn(FileOp::Write, "User.ini" + ReceiverLink::LoadTempSuffix,

@@ -105,6 +105,21 @@ TEST_F(ReceiverLoad, WithoutReceiverShowsTheDiskMessageAndChangesNothing) {
     EXPECT_TRUE(window.statusTexts.isEmpty());
 }
 
+// What a killed save left on the receiver goes at the next load, as at a save.
+TEST_F(ReceiverLoad, ClearsTheTemporariesOfAKilledSave) {
+    putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
+    putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
+    const QMap<QString, QByteArray> files = filesIn(m_receiver);
+    WriteBytes(onReceiver(ReceiverLink::ListTempName), "[Total]\r\ndrmnumber=0\r\n");
+    WriteBytes(onReceiver(ReceiverLink::UserTempName), "[Total]\r\n");
+
+    ListCommands(book, window, RecordedMessages(), link, {}).loadFromReceiver();
+
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(allRecords()[0], ReceiverDrm());
+    EXPECT_EQ(filesIn(m_receiver), files);
+}
+
 // A receiver missing either file: the box names the missing file, and neither
 // the lists nor the working copies change (also when List.ini was there).
 TEST_F(ReceiverLoad, MissingFileNamesItAndChangesNothing) {

@@ -49,11 +49,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (ListKind kind : AllListKinds) largest = std::max(largest, book.list(kind).count());
 
     bool wholeFile[2] = {false, false};
+    bool undecodable[2] = {false, false};
+    const QByteArray bytes[2] = {input.left(input.indexOf(UserFileSeparator)),
+                                 hasUser ? input.mid(input.indexOf(UserFileSeparator) +
+                                                     UserFileSeparator.size())
+                                         : QByteArray()};
     for (const ListFileProblem& problem : problems) {
         const int file = problem.file == listPath ? 0 : problem.file == userPath ? 1 : -1;
         if (file < 0) fail(QStringLiteral("a problem in another file: ") + problem.file);
         if (problem.problem.isEmpty()) fail(QStringLiteral("a problem without a reason"));
         if (wholeFile[file]) fail(QStringLiteral("a problem after the file was refused whole"));
+        // Bytes that are no text: on a line the file has.
+        if (problem.line > 0) {
+            if (problem.line > bytes[file].count('\n') + 1)
+                fail(QStringLiteral("bytes reported past the last line"));
+            undecodable[file] = true;
+            continue;
+        }
         if (problem.section.isEmpty()) {
             wholeFile[file] = true;
             continue;
@@ -68,5 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fail(QStringLiteral("a refused value in a section never loaded: ") + problem.section);
     }
     if (!hasUser && !wholeFile[1]) fail(QStringLiteral("a missing User.ini was not reported"));
+    // A UTF-8 file read whole is reported exactly when decoding changes a byte.
+    for (int file = 0; file < 2; ++file) {
+        const QByteArray& b = bytes[file];
+        if (wholeFile[file] || b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF")) continue;
+        const bool changes = QString::fromUtf8(b).toUtf8() != b;
+        if (changes != undecodable[file])
+            fail(QStringLiteral("bytes that are no UTF-8 reported wrongly"));
+    }
     return 0;
 }

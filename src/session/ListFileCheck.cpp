@@ -65,7 +65,7 @@ public:
 
     void add(const QString& section, const QString& key, const QString& value,
              const QString& problem) {
-        m_problems.append({m_path, section, key, value, problem});
+        m_problems.append({m_path, section, key, value, problem, 0});
     }
 
     // The profile of the file, or none after its problem was added.
@@ -82,11 +82,13 @@ public:
         }
         // Bytes reading cannot take as text: the next save writes U+FFFD for them.
         for (const UndecodableLine& line : UndecodableLines(file.bytes))
-            add(line.section, line.key, line.value,
-                tr("Line %1 holds bytes that are no text in the file's encoding (%2); the next "
-                   "save writes U+FFFD in their place")
-                    .arg(line.line)
-                    .arg(HexBytes(line.bytes)));
+            m_problems.append(
+                {m_path, line.section, line.key, line.value,
+                 tr("Line %1 holds bytes that are no text in the file's encoding (%2); the next "
+                    "save writes U+FFFD in their place")
+                     .arg(line.line)
+                     .arg(HexBytes(line.bytes)),
+                 line.line});
         m_utf16 = WorkingCopyUtf16(file.bytes);
         m_profile = ProfileText(MarkedUtf16LEText(m_utf16));
         return true;

@@ -15,6 +15,7 @@ struct ListFileProblem {
     QString key;      // empty when the problem is the section's or the file's
     QString value;    // the value as the file holds it
     QString problem;  // what is wrong, as a sentence
+    int line = 0;     // from 1 for bytes that are no text on that line; else 0
 };
 
 // Reads a List.ini and a User.ini as the loaders read them and reports, list

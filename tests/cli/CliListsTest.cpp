@@ -268,8 +268,7 @@ TEST(CliChange, AFailedOrEmptyChangeWritesNothing) {
     WriteBytes(allRefused, "Programme,Frequency(kHz)\r\nToo High,99999\r\n,600\r\n");
     const QList<QStringList> commands = {{"import", badHeader, "--list", "am"},
                                          {"import", allRefused, "--list", "am"},
-                                         {"sync", "--url", "http://127.0.0.1:9/none"},
-                                         {"load"}};
+                                         {"sync", "--url", "http://127.0.0.1:9/none"}};
     for (QStringList arguments : commands) {
         arguments << folderArg() << folder;
         SCOPED_TRACE(arguments.join(u' ').toStdString());

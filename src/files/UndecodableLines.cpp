@@ -1,6 +1,5 @@
 #include "files/UndecodableLines.h"
 
-#include <QStringDecoder>
 
 namespace {
 
@@ -23,21 +22,37 @@ void place(const QString& text, UndecodableLine& line, QString& section) {
     line.value = text.mid(equals + 1);
 }
 
-// The bytes of a UTF-8 line that are no part of a whole UTF-8 sequence.
+// The bytes of a UTF-8 line that are no part of a whole UTF-8 sequence: no
+// overlong forms, no surrogates, nothing past U+10FFFF.
 QByteArray badUtf8(QByteArrayView bytes) {
     QByteArray bad;
     qsizetype i = 0;
     while (i < bytes.size()) {
         const uchar c = uchar(bytes[i]);
-        const int length = c < 0x80 ? 1 : c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3
-                                      : c >= 0xF0 && c < 0xF5 ? 4 : 0;
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        if (length > 0 && i + length <= bytes.size()) {
-            (void)decoder.decode(bytes.sliced(i, length));
-            if (!decoder.hasError()) {
-                i += length;
-                continue;
-            }
+        int length = 0;
+        uchar low = 0x80;
+        uchar high = 0xBF;
+        if (c < 0x80) {
+            length = 1;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        }
+        bool whole = length > 0 && i + length <= bytes.size();
+        for (int k = 1; whole && k < length; ++k) {
+            const uchar next = uchar(bytes[i + k]);
+            whole = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+        }
+        if (whole) {
+            i += length;
+            continue;
         }
         bad += char(c);
         ++i;

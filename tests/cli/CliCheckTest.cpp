@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "Programme=M\xfcnchen", "; caf\xe9 \xe2\x82"}),
                   {"0AMSchedule|Programme|M\uFFFDnchen|Line 5 holds bytes that are no text in "
                    "the file's encoding (fc); the next save writes U+FFFD in their place",
-                   "0AMSchedule||; caf\uFFFD \uFFFD|Line 6 holds bytes that are no text in the "
+                   "0AMSchedule||; caf\uFFFD \uFFFD\uFFFD|Line 6 holds bytes that are no text in the "
                    "file's encoding (e9 e2 82); the next save writes U+FFFD in their place"}},
         CheckCase{"NoListFile",
                   QByteArray("just some text\r\n"),

@@ -52,13 +52,17 @@ TEST(CliLostOutput, AResultCutByAFullDiskIsAFailure) {
     if (!volume.skipReason().isEmpty()) GTEST_SKIP() << volume.skipReason().toStdString();
     QTemporaryDir dir;
     const QString folder = FixtureFolder(dir.path(), {});
-    // More rows than the volume holds as CSV, fewer than one import takes.
-    QByteArray csv = "Programme,Frequency(kHz)\r\n";
-    for (int i = 0; i < 4000; ++i) csv += "A station of a long name " + QByteArray::number(i) + ",999\r\n";
-    const QString rows = QDir(dir.path()).filePath("rows.csv");
-    WriteBytes(rows, csv);
-    const CliResult import = RunCli({"import", rows, "--list", "am", "--folder", folder});
-    ASSERT_EQ(import.status, 0) << import.err.toStdString();
+    // More rows than the volume holds as CSV; the working copies take them all.
+    QByteArray list = "[Total]\r\namnumber=4000\r\n";
+    for (int i = 0; i < 4000; ++i)
+        list += "[" + QByteArray::number(i) + "AMSchedule]\r\nFrequency=999\r\nProgramme=A station "
+                "of a long name " + QByteArray::number(i) + "\r\n";
+    WriteBytes(QDir(folder).filePath("List.ini"), list);
+    const QString kept = QDir(dir.path()).filePath("kept.csv");
+    const CliResult whole =
+        RunCliInto({"show", "--folder", folder, "--list", "am", "--format", "csv"}, kept);
+    ASSERT_EQ(whole.status, 0) << whole.err.toStdString();
+    const QByteArray csv = ReadBytes(kept);
     ASSERT_GT(csv.size(), 64 * 1024);
     const QString target = volume.filePath("x.csv");
     const CliResult run =

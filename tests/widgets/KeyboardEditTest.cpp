@@ -296,7 +296,8 @@ TEST_F(KeyboardEdit, EditRecordRefusesAsTheAddDialogDoesAndStaysOpen) {
     dialog.eHourComb->setCurrentText("5");
     QTest::mouseClick(dialog.saveCmd, Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.lastTitle(), QString("Add List"));
+    // Under the dialog's own title: nothing is being added.
+    EXPECT_EQ(boxes.lastTitle(), QString("Edit Record"));
     EXPECT_EQ(boxes.lastText(), QString("Start Time Must Smaller Than Stop Time"));
     EXPECT_EQ(openDialogs().size(), 1);
     EXPECT_EQ(book.list(ListKind::DRM).record(0),

@@ -4,10 +4,12 @@
 
 #include "cli/CliRun.h"
 #include "files/LeftoverTemporaries.h"
+#include "session/CommandTexts.h"
 #include "session/WorkingCopies.h"
 
 bool FolderChange::open(const CliRun& run) {
     if (!m_lock.acquire(m_book.programFolder())) {
+        m_openFailure = CliStatus::FolderInUse;
         run.say(inUseText(m_book.programFolder()));
         return false;
     }
@@ -15,6 +17,13 @@ bool FolderChange::open(const CliRun& run) {
     // half-written goes.
     RemoveLeftoverTemporaries(m_book.programFolder(), ReplacedFileNames(m_book));
     const PreparedCopies prepared = PrepareWorkingCopies(m_book);
+    if (!prepared.refused.isEmpty()) {
+        // Nothing a command writes could reach such a copy: refused before it runs.
+        for (const FileFailure& refused : prepared.refused) run.say(CantReadFileText(refused));
+        m_lock.release();
+        m_openFailure = CliStatus::Failed;
+        return false;
+    }
     for (const QString& notice : prepared.notices) run.say(notice);
     LoadWorkingCopies(m_book, prepared);
     return true;

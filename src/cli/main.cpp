@@ -3,11 +3,12 @@
 #include <QTextStream>
 
 #include "cli/CliCommand.h"
+#include "session/ProgramPlaces.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // The window's name: its per-user folder, and the name its lock records.
-    QCoreApplication::setApplicationName(QStringLiteral("tunebook"));
+    ProgramPlaces::nameApplication();
     QFile outFile;
     QFile errFile;
     outFile.open(stdout, QIODevice::WriteOnly);

@@ -1,6 +1,7 @@
 // Any bytes as folders.ini, the file of the folders the dialogs remember: the
 // reader ends, the file read through the door gives what its bytes give, and
-// a folder remembered over them is read back as it was remembered.
+// a folder remembered over them is read back as it was remembered (or, over
+// bytes QSettings finds malformed, not remembered at all).
 //
 // Input: the bytes of folders.ini.
 #include <QByteArray>
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const QString chosen = QStringLiteral("/home/listener/Stations ,=;\"[x]");
     const QByteArray changed = WithDialogFolderValue(bytes, Keys[0], chosen);
-    if (DialogFolderValue(changed, Keys[0]) != chosen)
+    // Bytes QSettings finds malformed it will not rewrite: nothing is remembered.
+    if (!changed.isEmpty() && DialogFolderValue(changed, Keys[0]) != chosen)
         fail(QStringLiteral("the remembered folder reads back as %1")
                  .arg(DialogFolderValue(changed, Keys[0])));
     return 0;

@@ -19,7 +19,8 @@ inline constexpr qint64 MaxDialogFoldersBytes = 64 * 1024;
 // there is none.
 QString DialogFolderValue(const QByteArray& fileBytes, const QString& key);
 
-// The file's bytes with key set to value, the rest as QSettings keeps it.
+// The file's bytes with key set to value, the rest as QSettings keeps it;
+// empty when QSettings finds the bytes malformed and will not rewrite them.
 QByteArray WithDialogFolderValue(const QByteArray& fileBytes, const QString& key,
                                  const QString& value);
 

@@ -10,7 +10,7 @@
 # --build-only builds and places the copy but does not start it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-folder="${XDG_DATA_HOME:-$HOME/.local/share}/tunebook"
+folder=
 start=yes
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -33,11 +33,13 @@ build=${BUILD_DIR:-$here/build-run}
 BUILD_DIR=$build BUILD_TYPE=Release BUILD_TARGETS=tunebook "$here/scripts/build.sh" \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELEASE="-O0 -DNDEBUG" \
   -DTUNEBOOK_WERROR="${TUNEBOOK_WERROR:-OFF}"
+# The per-user folder as the program itself names it.
+[ -n "$folder" ] || folder=$("$build/src/app/tunebook" --print-user-folder)
 mkdir -p "$folder"
 exe="$folder/tunebook"
 # A fresh copy each time; install replaces a running program's file safely.
 install -m 755 "$build/src/app/tunebook" "$exe"
-echo "Lists are kept in $folder"
+echo "Lists are kept in $("$exe" --print-folder)"
 [ -n "$start" ] || exit 0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset)."

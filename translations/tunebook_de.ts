@@ -276,6 +276,14 @@
         <translation>Die Senderlisten, config.ini und backups/ in DIR statt im üblichen Programmordner halten.</translation>
     </message>
     <message>
+        <source>Print the program folder this program would use and exit.</source>
+        <translation>Den Programmordner ausgeben, den dieses Programm nähme, und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the per-user folder an installed program keeps its lists in and exit.</source>
+        <translation>Den Ordner des Benutzers ausgeben, in dem ein installiertes Programm seine Listen hält, und beenden.</translation>
+    </message>
+    <message>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
@@ -1651,6 +1659,10 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     <message>
         <source>The file is not a station list file</source>
         <translation>Die Datei ist keine Senderlisten-Datei</translation>
+    </message>
+    <message>
+        <source>The station list file %1 cannot be read (%2). It is left as it is; the lists start without it.</source>
+        <translation>Die Senderlisten-Datei %1 kann nicht gelesen werden (%2). Sie bleibt, wie sie ist; die Listen beginnen ohne sie.</translation>
     </message>
 </context>
 <context>

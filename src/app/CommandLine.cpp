@@ -37,6 +37,15 @@ void addOptions(QCommandLineParser& parser) {
                           "Keep the station lists, config.ini and backups/ in DIR instead of the "
                           "usual program folder."),
                       QStringLiteral("DIR")});
+    parser.addOption(
+        {QStringLiteral("print-folder"),
+         QCoreApplication::translate("CommandLine",
+                                     "Print the program folder this program would use and exit.")});
+    parser.addOption({QStringLiteral("print-user-folder"),
+                      QCoreApplication::translate(
+                          "CommandLine",
+                          "Print the per-user folder an installed program keeps its lists in and "
+                          "exit.")});
     for (const QtOption& option : QtOptions) {
         QCommandLineOption qt(QString::fromLatin1(option.name));
         if (option.takesValue) qt.setValueName(QStringLiteral("value"));
@@ -70,6 +79,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         line.action = CommandLine::Action::PrintVersion;
         return line;
     }
+    if (parser.isSet(QStringLiteral("print-user-folder"))) {
+        line.action = CommandLine::Action::PrintUserFolder;
+        return line;
+    }
+    if (parser.isSet(QStringLiteral("print-folder"))) line.action = CommandLine::Action::PrintFolder;
     if (parser.isSet(QStringLiteral("folder"))) {
         const QString folder = parser.value(QStringLiteral("folder"));
         if (folder.isEmpty())

@@ -6,7 +6,7 @@
 // What the command line asks for. Read before any application object exists,
 // so --version, --help and a mistake need no display.
 struct CommandLine {
-    enum class Action { Run, PrintVersion, PrintHelp, Refuse };
+    enum class Action { Run, PrintVersion, PrintHelp, PrintFolder, PrintUserFolder, Refuse };
     Action action = Action::Run;
     QString folder;   // --folder, absolute; empty for the usual program folder
     QString message;  // why the command line was refused

@@ -8,7 +8,7 @@
 #include <malloc.h>
 #endif
 
-#include "session/ProgramFolder.h"
+#include "session/ProgramPlaces.h"
 #include "app/ProgramSession.h"
 #include "app/SignalWatcher.h"
 #include "app/TestUtcClock.h"
@@ -33,7 +33,7 @@ int RunProgram(QApplication& app) { return RunProgram(app, QString()); }
 
 int RunProgram(QApplication& app, const QString& folderOption) {
     GrowHeapsInLargeSteps();
-    QCoreApplication::setApplicationName(QStringLiteral("tunebook"));
+    ProgramPlaces::nameApplication();
     QCoreApplication::setApplicationVersion(QStringLiteral(TUNEBOOK_VERSION));
     InstallTranslations(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tunebook.Tunebook"));
@@ -41,8 +41,7 @@ int RunProgram(QApplication& app, const QString& folderOption) {
     // Watching from the very start, so a signal that comes early still ends
     // through the shutdown (it is read once the event loop runs).
     SignalWatcher watcher;
-    const ProgramFolderChoice folder =
-        folderOption.isEmpty() ? ResolveProgramFolder() : ProgramFolderChoice{folderOption, {}};
+    const ProgramFolderChoice folder = ProgramPlaces::chooseProgramFolder(folderOption);
     // Made before the window; its boxes stand over the window once there is one.
     QtMessageResponder messages;
     ProgramSession session(folder.folder, messages);

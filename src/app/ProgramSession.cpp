@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "commands/SaveBeforeClose.h"
 #include "files/LeftoverTemporaries.h"
 #include "schedule/SyncFromInternet.h"
+#include "session/ProgramPlaces.h"
 #include "session/WorkingCopies.h"
 #include "widgets/DownloadWithProgress.h"
 #include "widgets/MainWindow.h"
@@ -41,8 +41,7 @@ bool ProgramSession::start() {
     m_window = std::make_unique<MainWindow>(m_book);
     m_commands = std::make_unique<ListCommands>(m_book, *m_window, m_messages, m_receiver,
                                                 DownloadWithProgressFactory(m_window.get()));
-    m_commands->setLastDownloadFolder(
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    m_commands->setLastDownloadFolder(ProgramPlaces::cacheFolder());
     m_window->setCommands(m_commands.get());
     m_window->setCloseCheck([this] { return saveBeforeClose(); });
     connect(m_window.get(), &MainWindow::closing, this, &ProgramSession::finish);

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/Translations.h"
+#include "session/ProgramPlaces.h"
 
 namespace {
 
@@ -27,6 +28,17 @@ int answerWithoutWindow(int argc, char** argv, const QStringList& arguments) {
     switch (line.action) {
         case CommandLine::Action::PrintVersion:
             QTextStream(stdout) << VersionText();
+            return 0;
+        case CommandLine::Action::PrintFolder:
+            ProgramPlaces::nameApplication();
+            QTextStream(stdout) << QDir::toNativeSeparators(
+                                       ProgramPlaces::foreseenProgramFolder(line.folder))
+                                << '\n';
+            return 0;
+        case CommandLine::Action::PrintUserFolder:
+            ProgramPlaces::nameApplication();
+            QTextStream(stdout) << QDir::toNativeSeparators(ProgramPlaces::userDataFolder())
+                                << '\n';
             return 0;
         case CommandLine::Action::PrintHelp:
             QTextStream(stdout) << HelpText(arguments.value(0, QStringLiteral("tunebook")));

@@ -5,7 +5,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CommandSteps.h"
 #include "cli/TerminalText.h"
-#include "session/ProgramFolder.h"
+#include "session/ProgramPlaces.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             return int(run.usage(QStringLiteral("No such folder: %1").arg(run.folder)));
         run.folder = QFileInfo(run.folder).absoluteFilePath();
     } else {
-        const ProgramFolderChoice choice = ResolveProgramFolder();
+        const ProgramFolderChoice choice = ProgramPlaces::chooseProgramFolder();
         if (!choice.notice.isEmpty()) run.say(choice.notice);
         run.folder = choice.folder;
     }

@@ -7,6 +7,7 @@
 
 #include "cli/CliRun.h"
 #include "files/LeftoverTemporaries.h"
+#include "session/CommandTexts.h"
 #include "session/WorkingCopies.h"
 
 namespace {
@@ -22,6 +23,7 @@ QString programOf(qint64 pid) {
 
 bool FolderChange::open(const CliRun& run) {
     if (!m_lock.acquire(m_book.programFolder())) {
+        m_openFailure = CliStatus::FolderInUse;
         run.say(inUseText(m_book.programFolder()));
         return false;
     }
@@ -36,6 +38,13 @@ bool FolderChange::open(const CliRun& run) {
     }
     m_book = StationBook(m_book.programFolder());
     const PreparedCopies prepared = PrepareWorkingCopies(m_book);
+    if (!prepared.refused.isEmpty()) {
+        // Nothing a command writes could reach such a copy: refused before it runs.
+        for (const FileFailure& refused : prepared.refused) run.say(CantReadFileText(refused));
+        m_lock.release();
+        m_openFailure = CliStatus::Failed;
+        return false;
+    }
     for (const QString& notice : prepared.notices) run.say(notice);
     LoadWorkingCopies(m_book, prepared);
     m_filesChanged = true;

@@ -3,11 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "cli/CliRun.h"
 #include "files/ListFileWriter.h"
 #include "model/StationBook.h"
 #include "session/SingleInstance.h"
 
-struct CliRun;
 
 // A command that changes the working copies, run as the window runs: the
 // folder's lock taken first (the window's own lock, so neither runs while the
@@ -19,10 +19,13 @@ class FolderChange {
 public:
     explicit FolderChange(const QString& folder) : m_book(folder) {}
 
-    // False when a running Tunebook or another tunebook-cli holds the folder:
-    // nothing was touched. Start-up's notices (a copy kept aside) go to
+    // False when a running Tunebook or another tunebook-cli holds the folder,
+    // or a working copy is a FIFO, device or socket (or a link to one):
+    // nothing was touched, and openFailure() says which. Start-up's notices
+    // (a copy kept aside) go to
     // standard error.
     bool open(const CliRun& run);
+    CliStatus openFailure() const { return m_openFailure; }
     StationBook& book() { return m_book; }
     // The command rewrote the working copies itself (a load): close writes
     // them whatever the lists hold.
@@ -39,4 +42,5 @@ private:
     SingleInstance m_lock;
     ComposedListFiles m_loaded;  // what the write would give for the lists as loaded
     bool m_filesChanged = false;
+    CliStatus m_openFailure = CliStatus::FolderInUse;
 };

@@ -152,7 +152,7 @@ CliStatus RunImport(CliRun& run) {
         return CliStatus::Failed;
     }
     FolderChange change(run.folder);
-    if (!change.open(run)) return CliStatus::FolderInUse;
+    if (!change.open(run)) return change.openFailure();
     StationList& list = change.book().list(*kind);
     const CsvImport import = CheckCsvImport(list, read.bytes);
     if (!import.ok) {
@@ -243,7 +243,7 @@ CliStatus RunRestore(CliRun& run) {
         return CliStatus::Failed;
     }
     FolderChange change(run.folder);
-    if (!change.open(run)) return CliStatus::FolderInUse;
+    if (!change.open(run)) return change.openFailure();
     LocalFileStore files;
     const ReceiverBackupContents contents = ReadReceiverBackup(change.book(), *chosen, files);
     if (!contents.restorable()) {

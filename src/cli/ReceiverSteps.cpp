@@ -46,7 +46,7 @@ CliStatus RunReceiver(CliRun& run) {
 
 CliStatus RunLoad(CliRun& run) {
     FolderChange change(run.folder);
-    if (!change.open(run)) return CliStatus::FolderInUse;
+    if (!change.open(run)) return change.openFailure();
     Receiver receiver;
     const TransferOutcome outcome = receiver.link.reloadFromReceiver(change.book());
     if (!outcome.done()) {
@@ -65,7 +65,7 @@ CliStatus RunLoad(CliRun& run) {
 
 CliStatus RunSave(CliRun& run) {
     FolderChange change(run.folder);
-    if (!change.open(run)) return CliStatus::FolderInUse;
+    if (!change.open(run)) return change.openFailure();
     Receiver receiver;
     const TransferOutcome outcome = receiver.link.sendToReceiver(change.book());
     if (!outcome.done())

@@ -15,6 +15,7 @@
 #include "schedule/SyncFromInternet.h"
 #include "schedule/network/HttpScheduleFetcher.h"
 #include "session/CommandTexts.h"
+#include "session/ProgramPlaces.h"
 #include "session/ScheduleBrowserMessages.h"
 
 namespace {
@@ -51,17 +52,25 @@ private:
     HttpScheduleFetcher m_http;
 };
 
-QString scheduleUrl(const CliRun& run) {
+// nullopt after saying why config.ini was not read.
+std::optional<QString> scheduleUrl(const CliRun& run) {
     if (run.parser.isSet(UrlOption)) return run.parser.value(UrlOption);
-    return ReadScheduleUrl(QDir(run.folder).filePath(QStringLiteral("config.ini")),
-                           SystemAnsiCodePage());
+    const QString config = ProgramPlaces(run.folder).configFile();
+    const ScheduleUrlRead url = ReadScheduleUrlChecked(config, SystemAnsiCodePage());
+    if (!url.refusal.isEmpty()) {
+        run.say(CantReadFileText({config, url.refusal}));
+        return std::nullopt;
+    }
+    return url.url;
 }
 
 // A fresh schedule's text, without writing DRMSchedule.ini; nullopt after
 // saying the download failed.
 std::optional<QString> downloadText(const CliRun& run) {
+    const std::optional<QString> url = scheduleUrl(run);
+    if (!url) return std::nullopt;
     run.say(QCoreApplication::translate("SyncCommand", "Downloading,Please wait..."));
-    ChosenUrlFetcher fetcher(scheduleUrl(run));
+    ChosenUrlFetcher fetcher(*url);
     const std::optional<QByteArray> body = fetcher.fetch({});
     if (!body) {
         run.say(ShownText(ScheduleDownloadFailedMessage));
@@ -102,13 +111,15 @@ CliStatus RunSync(CliRun& run) {
         return CliStatus::Done;
     }
     FolderChange change(run.folder);
-    if (!change.open(run)) return CliStatus::FolderInUse;
+    if (!change.open(run)) return change.openFailure();
     run.say(QCoreApplication::translate("SyncCommand", "Downloading,Please wait..."));
     ChosenUrlFetcher fetcher(run.parser.value(UrlOption));
     const ScheduleDownload download = DownloadScheduleFile(run.folder, fetcher);
     if (download.result != ScheduleDownload::Result::Done) {
         run.say(download.result == ScheduleDownload::Result::NotWritten
                     ? CantWriteFileText(download.notWritten)
+                : download.result == ScheduleDownload::Result::ConfigNotRead
+                    ? CantReadFileText(download.notRead)
                     : ShownText(ScheduleDownloadFailedMessage));
         change.close(run);
         return CliStatus::Failed;

@@ -6,11 +6,12 @@
 
 #include "cli/CliCommand.h"
 #include "cli/StandardOutput.h"
+#include "session/ProgramPlaces.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // The window's name: its per-user folder, and the name its lock records.
-    QCoreApplication::setApplicationName(QStringLiteral("tunebook"));
+    ProgramPlaces::nameApplication();
     // Results are checked as they are written; messages go out as they can.
     StandardOutput outFile(STDOUT_FILENO);
     QFile errFile;

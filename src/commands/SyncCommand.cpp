@@ -45,6 +45,10 @@ void ListCommands::syncFromInternet() {
                                 "SyncCommand", "Download failed,Please check the network"));
             m_window.showListTotal();
             return;
+        case ScheduleDownload::Result::ConfigNotRead:
+            m_messages.show(ProgramTitle, CantReadFileText(download.notRead));
+            m_window.showListTotal();
+            return;
         case ScheduleDownload::Result::NotWritten:
             // The network did its part: the box says which file failed and why.
             m_messages.show(ProgramTitle, CantWriteFileText(download.notWritten));

@@ -1,5 +1,6 @@
 #include "files/AtomicFile.h"
 #include "files/FileFailure.h"
+#include "files/OutsideFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -112,6 +113,11 @@ QString replaceContents(const QString& path, const QByteArray& bytes, bool synce
     struct stat previous {};
     const bool existed = ::stat(nativeTarget.constData(), &previous) == 0;
     if (existed && S_ISDIR(previous.st_mode)) return ErrnoText(EISDIR);
+    // At the end of a chain of links the rename would put a plain file where
+    // a device or FIFO was, wherever the chain led. One standing at path
+    // itself is merely replaced: nothing is written through it.
+    if (existed && !S_ISREG(previous.st_mode) && target != path)
+        return OutsideFileKindRefusal(target);
 
     QString temp;
     const int fd = createTemporary(target, temp);

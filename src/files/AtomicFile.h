@@ -27,6 +27,8 @@ ResolvedLink ResolveLinkChain(const QString& path);
 // synced and renamed over it: on any failure the previous file stays exactly
 // as it was and the temporary is gone. A symbolic link (or chain of them) stays
 // a link; the file it ends at is replaced. The file keeps its permissions.
+// What a chain ends at must be a regular file or nothing yet: a device, FIFO
+// or socket there is refused as the door for outside files words it.
 [[nodiscard]] std::optional<FileFailure> ReplaceFileContents(const QString& path,
                                                              const QByteArray& bytes);
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "files/FileDescriptor.h"
 
@@ -48,59 +49,106 @@ QString OutsideFileKindRefusal(const QString& path) {
     return kindRefusal(info.st_mode);
 }
 
-OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes, OutsideLinks links) {
+namespace {
+
+// Opens path as the door allows, with no cap on the size.
+OutsideFileOpening openDoor(const QString& path, OutsideLinks links) {
+    OutsideFileOpening opening;
+    const auto refuse = [&opening](QString reason) {
+        opening.reason = std::move(reason);
+        return std::move(opening);
+    };
     const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty()) return refused(ErrnoText(ENOENT));
+    if (native.isEmpty()) return refuse(ErrnoText(ENOENT));
     if (links == OutsideLinks::Refuse) {
         struct stat info {};
-        if (::lstat(native.constData(), &info) != 0) return refused(ErrnoText(errno));
-        if (S_ISLNK(info.st_mode)) return refused(kindRefusal(info.st_mode));
+        if (::lstat(native.constData(), &info) != 0) return refuse(ErrnoText(errno));
+        if (S_ISLNK(info.st_mode)) return refuse(kindRefusal(info.st_mode));
     }
     // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one.
     // O_NOFOLLOW closes the gap between the lstat above and the open.
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (links == OutsideLinks::Refuse) flags |= O_NOFOLLOW;
-    FileDescriptor fd(::open(native.constData(), flags));
-    if (fd.get() < 0) {
+    auto fd = std::make_unique<FileDescriptor>(::open(native.constData(), flags));
+    if (fd->get() < 0) {
         const int error = errno;
-        if (error == ELOOP && links == OutsideLinks::Refuse) return refused(kindRefusal(S_IFLNK));
+        if (error == ELOOP && links == OutsideLinks::Refuse) return refuse(kindRefusal(S_IFLNK));
         // A socket cannot be opened at all (ENXIO): name what it is instead.
         struct stat info {};
         if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
-            return refused(kindRefusal(info.st_mode));
-        return refused(ErrnoText(error));
+            return refuse(kindRefusal(info.st_mode));
+        return refuse(ErrnoText(error));
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return refused(ErrnoText(errno));
-    if (!S_ISREG(info.st_mode)) return refused(kindRefusal(info.st_mode));
-    if (info.st_size > maxBytes) return refused(OutsideFileTooLargeReason(maxBytes));
+    if (::fstat(fd->get(), &info) != 0) return refuse(ErrnoText(errno));
+    if (!S_ISREG(info.st_mode)) return refuse(kindRefusal(info.st_mode));
+    opening.fd = std::move(fd);
+    opening.size = qint64(info.st_size);
+    return opening;
+}
 
-    // The size is a hint: a file that grows while it is read still ends at the
-    // cap, one byte past it telling that it was larger.
-    OutsideFileRead out;
-    const qint64 limit = maxBytes + 1;
+// Reads an open regular file to its end or to limit bytes, whichever comes
+// first; the size is a hint only (a file may grow while it is read).
+std::optional<QString> readUpTo(int fd, qint64 sizeHint, qint64 limit, QByteArray& bytes) {
     // One byte of room past the size: the read that finds the end needs it,
     // and without it the whole buffer would be grown and copied for nothing.
-    qint64 reserve = qMin<qint64>(qint64(info.st_size) + 1, limit);
+    const qint64 reserve = qMin<qint64>(sizeHint + 1, limit);
     // Allocated exactly: resize() would round a large buffer up to a power of two.
-    out.bytes = QByteArray(qsizetype(qMax<qint64>(reserve, 0)), Qt::Uninitialized);
+    bytes = QByteArray(qsizetype(qMax<qint64>(reserve, 0)), Qt::Uninitialized);
     qint64 have = 0;
     for (;;) {
-        if (have == out.bytes.size()) {
+        if (have == bytes.size()) {
             if (have >= limit) break;
-            out.bytes.resize(qsizetype(qMin<qint64>(limit, qMax<qint64>(have * 2, 65536))));
+            bytes.resize(qsizetype(qMin<qint64>(limit, qMax<qint64>(have * 2, 65536))));
         }
-        const ssize_t got =
-            ::read(fd.get(), out.bytes.data() + have, size_t(out.bytes.size() - have));
+        const ssize_t got = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
         if (got < 0) {
             if (errno == EINTR) continue;
-            return refused(ErrnoText(errno));
+            return ErrnoText(errno);
         }
         if (got == 0) break;
         have += got;
     }
-    if (have > maxBytes) return refused(OutsideFileTooLargeReason(maxBytes));
-    out.bytes.truncate(qsizetype(have));
+    bytes.truncate(qsizetype(have));
+    return std::nullopt;
+}
+
+}  // namespace
+
+OutsideFileOpening OpenOutsideFile(const QString& path, qint64 maxBytes, OutsideLinks links) {
+    OutsideFileOpening opening = openDoor(path, links);
+    if (opening.ok() && opening.size > maxBytes) {
+        opening.fd.reset();
+        opening.reason = OutsideFileTooLargeReason(maxBytes);
+    }
+    return opening;
+}
+
+QString OutsideFileRefusal(const QString& path, qint64 maxBytes, OutsideLinks links) {
+    return OpenOutsideFile(path, maxBytes, links).reason;
+}
+
+OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes, OutsideLinks links) {
+    return ReadOpenedOutsideFile(OpenOutsideFile(path, maxBytes, links), maxBytes);
+}
+
+OutsideFileRead ReadOpenedOutsideFile(const OutsideFileOpening& opening, qint64 maxBytes) {
+    if (!opening.ok()) return refused(opening.reason);
+    // The cap holds while reading, one byte past it telling that it was larger.
+    OutsideFileRead out;
+    if (const auto failure = readUpTo(opening.fd->get(), opening.size, maxBytes + 1, out.bytes))
+        return refused(*failure);
+    if (out.bytes.size() > maxBytes) return refused(OutsideFileTooLargeReason(maxBytes));
+    out.ok = true;
+    return out;
+}
+
+OutsideFileRead ReadOutsideFileHead(const QString& path, qint64 maxBytes, OutsideLinks links) {
+    const OutsideFileOpening opening = openDoor(path, links);
+    if (!opening.ok()) return refused(opening.reason);
+    OutsideFileRead out;
+    if (const auto failure = readUpTo(opening.fd->get(), opening.size, maxBytes, out.bytes))
+        return refused(*failure);
     out.ok = true;
     return out;
 }

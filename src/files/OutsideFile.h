@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+
+#include "files/FileDescriptor.h"
 
 // The one door for files from outside the lists: a path a listener chose, or
 // one a folder listing handed us. Before a byte is read the path must be a
@@ -25,6 +28,32 @@ struct OutsideFileRead {
 
 OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes,
                                 OutsideLinks links = OutsideLinks::Refuse);
+
+// The door opened and its checks passed: a regular file of at most maxBytes,
+// open for reading (without blocking), for a reader that reads it its own way.
+struct OutsideFileOpening {
+    std::unique_ptr<FileDescriptor> fd;  // set when the door passed the file
+    qint64 size = 0;                     // as fstat gave it when opened
+    QString reason;                      // why not, as ReadOutsideFile words it
+
+    bool ok() const { return fd != nullptr; }
+};
+OutsideFileOpening OpenOutsideFile(const QString& path, qint64 maxBytes,
+                                   OutsideLinks links = OutsideLinks::Refuse);
+
+// The rest of an opened file, from where its offset stands, capped at maxBytes
+// as ReadOutsideFile caps it.
+OutsideFileRead ReadOpenedOutsideFile(const OutsideFileOpening& opening, qint64 maxBytes);
+
+// The first maxBytes of a regular file at most, for a reader that needs only
+// its head: a larger file is not refused, the rest is left unread.
+OutsideFileRead ReadOutsideFileHead(const QString& path, qint64 maxBytes,
+                                    OutsideLinks links = OutsideLinks::Refuse);
+
+// Why ReadOutsideFile would refuse the file now (opened and closed again,
+// nothing read); empty when it would read it.
+QString OutsideFileRefusal(const QString& path, qint64 maxBytes,
+                           OutsideLinks links = OutsideLinks::Refuse);
 
 // What stands at path when it is no regular file, as ReadOutsideFile words the
 // refusal ("The file is a device"); empty for a regular file or nothing at

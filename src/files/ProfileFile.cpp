@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QSysInfo>
 #include <QtEndian>
+#include <cstring>
 
 #include "files/AtomicFile.h"
+#include "files/OutsideFile.h"
 #include "files/ProfileText.h"
 #include "files/TextCodec.h"
 
@@ -21,28 +23,27 @@ struct LoadedProfile {
 // missing or empty file starts in that form. A file in another encoding keeps it.
 LoadedProfile loadProfile(const QString& path) {
     LoadedProfile loaded;
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFile::exists(path)) {
         loaded.readable = true;
         return loaded;
     }
-    if (!file.open(QIODevice::ReadOnly)) return loaded;
+    // Through the door: a FIFO would block, a device never end.
+    const OutsideFileRead file =
+        ReadOutsideFile(path, MaxTextFileSize - 1, OutsideLinks::Follow);
+    if (!file.ok) return loaded;
     loaded.readable = true;
-    if (file.size() == 0) return loaded;
-    if (file.peek(2) == QByteArrayView("\xFF\xFE", 2)) {
+    const QByteArray& bytes = file.bytes;
+    if (bytes.isEmpty()) return loaded;
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE", 2))) {
         // Also FF FE 00 00: here that is a text starting with a null character.
-        // Read straight into the text, the working copies being large.
-        file.skip(2);
-        const qsizetype units = qsizetype((file.size() - 2) / 2);
+        const qsizetype units = (bytes.size() - 2) / 2;
         loaded.text.resize(units);
         char16_t* data = reinterpret_cast<char16_t*>(loaded.text.data());
-        const qint64 got = file.read(reinterpret_cast<char*>(data), qint64(units) * 2);
-        loaded.text.truncate(qsizetype(std::max<qint64>(0, got) / 2));
+        std::memcpy(data, bytes.constData() + 2, size_t(units) * 2);
         if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)
             qFromLittleEndian<char16_t>(data, loaded.text.size(), data);
         return loaded;
     }
-    const QByteArray bytes = file.readAll();
     loaded.code = DetectEncoding;
     loaded.text = DecodeText(bytes, loaded.code);
     loaded.hasMark = loaded.code != CodePageEncoding;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "files/AtomicFile.h"
+#include "files/OutsideFile.h"
 #include "files/ParallelParts.h"
 
 namespace {
@@ -270,11 +271,9 @@ QString MarkedUtf16LEText(const QByteArray& utf16) {
 
 QString ReadTextFile(const QString& path, int32_t& code) {
     if (!isReadCode(code)) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    if (file.size() >= MaxTextFileSize) return {};
-    const QByteArray bytes = file.readAll();
-    return DecodeText(bytes, code);
+    const OutsideFileRead file = ReadOutsideFile(path, MaxTextFileSize - 1, OutsideLinks::Follow);
+    if (!file.ok) return {};
+    return DecodeText(file.bytes, code);
 }
 
 bool WriteTextFile(const QString& path, const QString& text, bool append, int32_t& code,

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <atomic>
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <cstring>
 
 #include "files/AtomicFile.h"
+#include "files/OutsideFile.h"
 #include "files/ParallelParts.h"
 #include "files/ResetFileAttributes.h"
 #include "files/TextCodec.h"
@@ -47,19 +49,27 @@ QByteArray readInParts(int fd, qint64 size, int parts) {
 }  // namespace
 
 std::optional<FileFailure> ReadWorkingCopy(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return FileFailure{path, file.errorString()};
-    const qint64 size = file.size();
-    if (size >= MaxCopySize)
-        return FileFailure{path,
-                           QCoreApplication::translate("WorkingCopy", "The file is too large")};
-    if (const int parts = ParallelPartCount(size, ReadPartBytes);
-        parts > 1 && !file.isSequential()) {
-        bytes = readInParts(file.handle(), size, parts);
+    const auto failure = [&path](const QString& reason) {
+        if (reason == OutsideFileTooLargeReason(MaxCopySize - 1))
+            return FileFailure{path,
+                               QCoreApplication::translate("WorkingCopy", "The file is too large")};
+        return FileFailure{path, reason};
+    };
+    // Through the door: a FIFO would block the start, a device never end.
+    const OutsideFileOpening file = OpenOutsideFile(path, MaxCopySize - 1, OutsideLinks::Follow);
+    if (!file.ok()) return failure(file.reason);
+    const qint64 size = file.size;
+    if (const int parts = ParallelPartCount(size, ReadPartBytes); parts > 1) {
+        bytes = readInParts(file.fd->get(), size, parts);
         // Shorter than it was, or longer now: read again as a stream.
-        if (!bytes.isEmpty() && file.size() == size) return std::nullopt;
+        struct stat now {};
+        if (!bytes.isEmpty() && ::fstat(file.fd->get(), &now) == 0 && qint64(now.st_size) == size)
+            return std::nullopt;
+        ::lseek(file.fd->get(), 0, SEEK_SET);
     }
-    bytes = file.readAll();
+    OutsideFileRead whole = ReadOpenedOutsideFile(file, MaxCopySize - 1);
+    if (!whole.ok) return failure(whole.reason);
+    bytes = std::move(whole.bytes);
     return std::nullopt;
 }
 
@@ -145,7 +155,11 @@ bool WorkingCopyBytesReadable(const QByteArray& bytes, const QStringList& sectio
 KeptWorkingCopy KeepUnreadableWorkingCopy(const QString& path, const QDateTime& nowUtc) {
     const ResolvedLink resolved = ResolveLinkChain(path);
     if (resolved.failure) return {{}, resolved.failure};
-    const QString& target = resolved.target;
+    // A chain that leads out of the copy's folder is set aside as the link
+    // itself: nothing outside the program folder is renamed.
+    const bool outside = QFileInfo(QFileInfo(resolved.target).absolutePath()).canonicalFilePath() !=
+                         QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    const QString& target = outside ? path : resolved.target;
     const QString stem = target + QStringLiteral(".unreadable-") +
                          nowUtc.toUTC().toString(QStringLiteral("yyyyMMddTHHmmssZ"));
     QString aside = stem;

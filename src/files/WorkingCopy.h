@@ -41,7 +41,9 @@ bool WorkingCopyBytesReadable(const QByteArray& bytes, const QStringList& sectio
 
 // Keeps an unreadable copy's bytes beside it, before anything overwrites it:
 // the file the path ends at is renamed to "<its name>.unreadable-<UTC time>",
-// which needs no room on a full disk, and path is free for a new copy.
+// which needs no room on a full disk, and path is free for a new copy. A chain
+// of links that ends outside path's folder is renamed as the link at path,
+// so that nothing elsewhere is touched.
 struct KeptWorkingCopy {
     QString keptAs;                      // the new path; empty when it failed
     std::optional<FileFailure> failure;  // path as given, and why the rename failed

@@ -180,6 +180,40 @@ bool holdsExactly(FileStore& store, const QString& folder,
     return true;
 }
 
+// The first and last times a name of fixed width can tell.
+const QDateTime FirstNameTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+const QDateTime LastNameTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+
+QDateTime nameTime(const QString& name) {
+    return QDateTime(QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")),
+                     QTime::fromString(name.mid(9), QStringLiteral("HHmmss-zzz")), Qt::UTC);
+}
+
+// The new backup's name: the time of the save, always of the fixed width.
+// Names must keep rising even when the clock goes back or two saves fall in
+// one millisecond, or pruning would remove the newest: past the newest real
+// backup, unless nothing of the width comes after it. What the program did
+// not make (a link, a file, a name that is no time) decides nothing, but is
+// stepped over, since the new folder could not be made where it stands.
+// Empty when every name from there on is taken.
+QString nextBackupName(const QVector<ReceiverBackup::Entry>& existing, const QDateTime& nowUtc) {
+    QDateTime stamp = std::clamp(nowUtc.toUTC(), FirstNameTime, LastNameTime);
+    for (auto entry = existing.crbegin(); entry != existing.crend(); ++entry) {
+        if (!entry->refusal.isEmpty()) continue;
+        const QDateTime newest = nameTime(entry->name);
+        if (!newest.isValid()) continue;
+        if (stamp <= newest && newest < LastNameTime) stamp = newest.addMSecs(1);
+        break;
+    }
+    QStringList taken;
+    for (const ReceiverBackup::Entry& entry : existing) taken.append(entry.name);
+    for (; stamp <= LastNameTime; stamp = stamp.addMSecs(1)) {
+        const QString name = stamp.toString(NameFormat);
+        if (!std::binary_search(taken.cbegin(), taken.cend(), name)) return name;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<FileFailure> ReceiverBackup::store(const QString& programFolder,
@@ -206,18 +240,10 @@ std::optional<FileFailure> ReceiverBackup::store(const QString& programFolder,
         holdsExactly(m_files, QDir(parentPath).filePath(backups.last()), files))
         return std::nullopt;  // a failed save again: nothing new to keep
 
-    // Names must keep rising even when the clock goes back or two saves fall in
-    // one millisecond, or pruning would remove the newest; past whatever else
-    // bears a backup's name, too, or the new folder could not be made.
-    QDateTime stamp = nowUtc.toUTC();
-    if (!existing.isEmpty()) {
-        const QString& name = existing.last().name;
-        const QDateTime newest(QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")),
-                               QTime::fromString(name.mid(9), QStringLiteral("HHmmss-zzz")),
-                               Qt::UTC);
-        if (newest.isValid() && stamp <= newest) stamp = newest.addMSecs(1);
-    }
-    const QString name = stamp.toString(NameFormat);
+    const QString name = nextBackupName(existing, nowUtc);
+    if (name.isEmpty())
+        return FileFailure{parentPath, QCoreApplication::translate(
+                                           "ReceiverBackup", "The backup folder could not be created")};
     const QString folder = QDir(parentPath).filePath(name);
     if (!parent.makeFolder(name))
         return FileFailure{folder, QCoreApplication::translate(

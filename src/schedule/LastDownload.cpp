@@ -5,6 +5,7 @@
 
 #include "files/AtomicFile.h"
 #include "files/OutsideFile.h"
+#include "schedule/ScheduleFile.h"
 
 std::optional<FileFailure> KeepLastDownload(const QString& folder, const QByteArray& bytes) {
     if (folder.isEmpty()) return std::nullopt;
@@ -21,8 +22,10 @@ std::optional<LastDownload> FindLastDownload(const QString& folder) {
     if (folder.isEmpty()) return std::nullopt;
     const QString path = QDir(folder).filePath(LastDownloadFileName);
     const QFileInfo info(path);
-    // lstat first: a link there is not ours.
-    if (info.isSymLink() || !info.exists() || !OutsideFileKindRefusal(path).isEmpty())
+    // Offered only when opening it would read it: a link there is not ours,
+    // a file past the reader's cap would only be refused.
+    if (info.isSymLink() || !info.exists() ||
+        !OutsideFileRefusal(path, MaxScheduleFileBytes, OutsideLinks::Refuse).isEmpty())
         return std::nullopt;
     return LastDownload{path, info.lastModified().toUTC()};
 }

@@ -21,6 +21,7 @@ struct LastDownload {
     QString path;
     QDateTime when;  // UTC, the time it was kept
 };
-// The kept schedule, when there is one as a plain file (a link or anything
-// else put there is not offered).
+// The kept schedule, when there is one as a plain file that opening it would
+// read (a link, anything else put there, or a file past the cap of schedule
+// files is not offered).
 std::optional<LastDownload> FindLastDownload(const QString& folder);

@@ -1,10 +1,17 @@
 #include "schedule/ScheduleUrl.h"
 
-#include <QFile>
+#include <QFileInfo>
 
+#include "files/OutsideFile.h"
+#include "schedule/AnsiCodePage.h"
 #include "schedule/DefaultScheduleUrl.h"
 
-#include "schedule/AnsiCodePage.h"
+namespace {
+
+// Only the first line matters; a stray huge file is not read whole.
+constexpr qint64 ConfigHeadBytes = 64 * 1024;
+
+}  // namespace
 
 QString DefaultScheduleUrl() { return QStringLiteral(TUNEBOOK_DEFAULT_SCHEDULE_URL); }
 
@@ -15,11 +22,17 @@ QString ScheduleUrlFromConfig(const QByteArray& configBytes, int codePage) {
     return line.startsWith(QLatin1String("http://")) ? line : DefaultScheduleUrl();
 }
 
+ScheduleUrlRead ReadScheduleUrlChecked(const QString& configPath, int codePage) {
+    const OutsideFileRead head =
+        ReadOutsideFileHead(configPath, ConfigHeadBytes, OutsideLinks::Follow);
+    if (head.ok) return {ScheduleUrlFromConfig(head.bytes, codePage), {}};
+    // Missing, a folder, or not ours to read: the default, as ever. A FIFO
+    // or a device is named, since someone put it there in the file's place.
+    const QFileInfo info(configPath);
+    const bool oddKind = info.exists() && !info.isFile() && !info.isDir();
+    return {DefaultScheduleUrl(), oddKind ? head.reason : QString()};
+}
+
 QString ReadScheduleUrl(const QString& configPath, int codePage) {
-    QFile file(configPath);
-    if (!file.open(QIODevice::ReadOnly)) return DefaultScheduleUrl();
-    // Only the first line matters; a stray huge file is not read whole.
-    const QByteArray head = file.read(64 * 1024);
-    file.close();
-    return ScheduleUrlFromConfig(head, codePage);
+    return ReadScheduleUrlChecked(configPath, codePage).url;
 }

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+// The settings file beside the working copies whose first line names the
+// schedule's address.
+inline const QString ConfigFileName = QStringLiteral("config.ini");
+
 // The address built into the program (a build setting).
 QString DefaultScheduleUrl();
 
@@ -11,6 +15,16 @@ QString DefaultScheduleUrl();
 // line ends at the first carriage return or line feed.
 QString ScheduleUrlFromConfig(const QByteArray& configBytes, int codePage);
 
-// The same for the file at configPath; a missing or unreadable file gives the
-// default.
+// The address config.ini at configPath gives, read through the door for
+// outside files (links followed, only its head read). refusal says what
+// stands there when it is a FIFO, a device or a socket, which is never
+// opened for reading; url is then the default, as for a missing or
+// unreadable file.
+struct ScheduleUrlRead {
+    QString url;
+    QString refusal;  // empty unless the file is refused by its kind
+};
+ScheduleUrlRead ReadScheduleUrlChecked(const QString& configPath, int codePage);
+
+// The address alone.
 QString ReadScheduleUrl(const QString& configPath, int codePage);

@@ -16,14 +16,17 @@ struct ScheduleDownload {
         Done,
         DownloadFailed,  // nothing came (network, status, limits, cancel)
         NotWritten,      // notWritten: DRMSchedule.ini could not be written
+        ConfigNotRead,   // notRead: config.ini is a FIFO, a device or a socket
     };
     Result result = Result::Done;
     FileFailure notWritten;
+    FileFailure notRead;
 };
 
 // Downloads the schedule named by config.ini in the program folder (or the
 // built-in address) into DRMSchedule.ini beside it. On a failure any older
-// DRMSchedule.ini is left as it was.
+// DRMSchedule.ini is left as it was; a link, FIFO or device in its place is
+// refused, never written through.
 ScheduleDownload DownloadScheduleFile(const QString& programFolder, ScheduleFetcher& fetcher);
 
 // Reads DRMSchedule.ini, deletes it, and returns its text decoded from the

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include "files/AtomicFile.h"
@@ -70,11 +69,15 @@ QStringList InstallPrefixes() {
     return {QStringLiteral(TUNEBOOK_INSTALL_PREFIX), QStringLiteral("/usr")};
 }
 
-ProgramFolderChoice ChooseProgramFolder(const QString& exeFolder, const QString& userFolder,
-                                        const QStringList& installPrefixes) {
+bool KeepsListsBesideProgram(const QString& exeFolder, const QStringList& installPrefixes) {
     const bool installed = std::any_of(installPrefixes.begin(), installPrefixes.end(),
                                        [&](const QString& prefix) { return isBelow(exeFolder, prefix); });
-    if (!installed && canCreateFilesIn(exeFolder)) return {exeFolder, {}};
+    return !installed && canCreateFilesIn(exeFolder);
+}
+
+ProgramFolderChoice ChooseProgramFolder(const QString& exeFolder, const QString& userFolder,
+                                        const QStringList& installPrefixes) {
+    if (KeepsListsBesideProgram(exeFolder, installPrefixes)) return {exeFolder, {}};
     QDir().mkpath(userFolder);
     for (const QString& name : WorkingCopyNames)
         if (QFileInfo::exists(QDir(userFolder).filePath(name))) return {userFolder, {}};
@@ -96,10 +99,4 @@ ProgramFolderChoice ChooseProgramFolder(const QString& exeFolder, const QString&
                             "The folder %1 cannot be written, so the station lists now live in %2. "
                             "The lists found in %1 (%3) were copied there.")
                             .arg(from, to, copy.copied.join(QStringLiteral(", ")))};
-}
-
-ProgramFolderChoice ResolveProgramFolder() {
-    return ChooseProgramFolder(
-        QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), InstallPrefixes());
 }

@@ -22,9 +22,10 @@ struct ProgramFolderChoice {
 ProgramFolderChoice ChooseProgramFolder(const QString& exeFolder, const QString& userFolder,
                                         const QStringList& installPrefixes = {});
 
+// Whether a program in exeFolder keeps its lists beside itself: not installed
+// below one of installPrefixes, and the folder takes new files.
+bool KeepsListsBesideProgram(const QString& exeFolder, const QStringList& installPrefixes);
+
 // The prefixes below which a program counts as installed: the build's install
 // prefix and the system's /usr.
 QStringList InstallPrefixes();
-
-// ChooseProgramFolder for this executable and this user.
-ProgramFolderChoice ResolveProgramFolder();

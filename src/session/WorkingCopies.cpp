@@ -34,6 +34,26 @@ QString notKeptText(const QString& path, const QString& reason) {
         .arg(path, reason);
 }
 
+QString refusedText(const QString& path, const QString& reason) {
+    return QCoreApplication::translate(
+               "WorkingCopies",
+               "The station list file %1 cannot be read (%2). It is left as it is; the lists "
+               "start without it.")
+        .arg(path, reason);
+}
+
+// Why what stands at path, or at the end of its chain of links, is no file a
+// working copy can be read from or written to: a FIFO, a device, a socket.
+// Empty for a regular file, a folder (every write to it fails and says so) or
+// nothing at all.
+QString endRefusal(const QString& path) {
+    const ResolvedLink end = ResolveLinkChain(path);
+    if (end.failure) return {};
+    const QFileInfo info(end.target);
+    if (!info.exists() || info.isDir()) return {};
+    return OutsideFileKindRefusal(end.target);
+}
+
 void LowerThisThreadsPriority() {
 #if defined(__linux__)
     // On Linux a thread's nice value is its own.
@@ -69,6 +89,12 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& no
     QStringList& notices = prepared.notices;
     for (Copy& copy : copies) {
         const QFileInfo info(copy.path);
+        if (const QString refusal = endRefusal(copy.path); !refusal.isEmpty()) {
+            copy.leftAlone = true;
+            notices.append(refusedText(copy.path, refusal));
+            prepared.refused.append({copy.path, refusal});
+            continue;
+        }
         if (info.exists()) {
             ResetFileAttributes(copy.path);
             // A folder in a copy's place is no copy to keep aside; every write

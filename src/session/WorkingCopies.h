@@ -19,6 +19,9 @@ class StationBook;
 struct ConversionWrites;
 struct PreparedCopies {
     QStringList notices;  // what the user must be told: one text per copy kept aside
+    // Copies left alone because a FIFO, device or socket stands where they
+    // should be (or where their links lead), and what it is.
+    QVector<FileFailure> refused;
     // The converted bytes of each copy, for the loaders to parse in memory; empty
     // when a copy was not converted (the loaders then read it).
     QByteArray list;

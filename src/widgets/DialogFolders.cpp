@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
+
+#include "session/DialogFoldersFile.h"
+#include "session/ProgramPlaces.h"
 
 namespace DialogFolders {
 
@@ -23,23 +25,19 @@ QString key(Kind kind) {
 
 }  // namespace
 
-QString settingsPath() {
-    // Formed each time, so a test's XDG_CONFIG_HOME holds from the moment it is set.
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .filePath(QStringLiteral("folders.ini"));
-}
+QString settingsPath() { return ProgramPlaces::dialogFoldersFile(); }
 
 QString folder(Kind kind) {
-    const QSettings settings(settingsPath(), QSettings::IniFormat);
-    const QString kept = settings.value(key(kind)).toString();
+    const QString kept = ReadDialogFolder(settingsPath(), key(kind));
     if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void rememberFolder(Kind kind, const QString& folder) {
     if (folder.isEmpty()) return;
-    QSettings settings(settingsPath(), QSettings::IniFormat);
-    settings.setValue(key(kind), QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    // Remembering is a courtesy: a file that cannot take it costs only that.
+    (void)WriteDialogFolder(settingsPath(), key(kind),
+                            QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
 }
 
 void rememberFile(Kind kind, const QString& path) {

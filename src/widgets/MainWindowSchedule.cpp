@@ -10,6 +10,7 @@
 #include "model/StationBook.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/ScheduleUrl.h"
+#include "session/ProgramPlaces.h"
 #include "widgets/CommandActions.h"
 #include "widgets/DownloadWithProgress.h"
 #include "widgets/ScheduleWindow.h"
@@ -33,7 +34,7 @@ void MainWindow::commandBrowseSchedule() {
             // the progress above the window that asked.
             DownloadWithProgress download(browser);
             return download.fetch(ReadScheduleUrl(
-                m_book.pathInProgramFolder(QStringLiteral("config.ini")), SystemAnsiCodePage()));
+                ProgramPlaces(m_book.programFolder()).configFile(), SystemAnsiCodePage()));
         });
         // A choice is a step like any other: Ctrl+Z takes it back from here too.
         browser->addAction(commandAction(Command::Undo));

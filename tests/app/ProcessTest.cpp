@@ -266,6 +266,39 @@ TEST_F(ProcessTest, CommandLineIsAnsweredWithoutAWindow) {
     }
 }
 
+// Where the lists are kept, asked of the program itself (as scripts/run.sh
+// asks it): printed, one line, without making or touching anything.
+TEST_F(ProcessTest, PrintsItsFoldersWithoutTouchingThem) {
+    QTemporaryDir home;
+    const QString given = path(QStringLiteral("given/lists"));
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString printed;
+    } cases[] = {
+        {"program folder beside the program", {QStringLiteral("--print-folder")}, folder.path()},
+        {"program folder given",
+         {QStringLiteral("--folder"), given, QStringLiteral("--print-folder")},
+         given},
+        {"per-user folder", {QStringLiteral("--print-user-folder")}, home.path() + "/data/tunebook"},
+    };
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + "/data");
+        process.setProcessEnvironment(env);
+        process.start(exe, c.arguments);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), c.printed + "\n");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+        EXPECT_FALSE(QFileInfo::exists(home.path() + "/data"));
+    }
+}
+
 // The help in the locale's language: LANG alone is enough, LC_ALL outranks it.
 TEST_F(ProcessTest, HelpFollowsTheLocale) {
     struct Case {

@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "ReceiverFixture.h"
+#include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverBackup.h"
 #include "support/TestFiles.h"
 
@@ -267,3 +269,56 @@ TEST_F(ReceiverBackups, TheNewestBackupIsComparedWithoutFollowingLinks) {
 }
 
 }  // namespace
+
+// Names keep their fixed width whatever the clock or what the folder holds:
+// a year-9999 backup, a clock past it, and entries the program did not make
+// (a file, a name that is no time) never push the next name out of the width.
+TEST(ReceiverBackupNames, KeepTheirWidthWhateverTheClockOrTheFolder) {
+    const struct {
+        const char* name;
+        QStringList folders;  // real backup folders there before
+        QStringList files;    // plain files with a backup's name
+        QDateTime now;
+        QString expected;
+    } cases[] = {
+        {"after a year-9999 backup", {"99991231-235959-999"}, {},
+         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC), "20260304-050607-008"},
+        {"a clock past the width", {}, {}, QDateTime(QDate(12000, 1, 1), QTime(0, 0), Qt::UTC),
+         "99991231-235959-999"},
+        {"a clock past the width and the last name taken", {"99991231-235959-999"}, {},
+         QDateTime(QDate(12000, 1, 1), QTime(0, 0), Qt::UTC), ""},
+        {"a later file decides nothing", {"20260101-000000-000"}, {"20270101-000000-000"},
+         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC), "20260304-050607-008"},
+        {"a name that is no time decides nothing", {"20261399-000000-000"}, {},
+         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC), "20260304-050607-008"},
+        {"a file where the name falls is stepped over", {}, {"20260304-050607-008"},
+         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC), "20260304-050607-009"},
+        {"still rising past a real backup", {"20260304-050607-008"}, {},
+         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC), "20260304-050607-009"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir program;
+        const QString backups = ReceiverBackup::backupsFolder(program.path());
+        for (const QString& folder : c.folders) ASSERT_TRUE(QDir().mkpath(backups + "/" + folder));
+        ASSERT_TRUE(QDir().mkpath(backups));
+        for (const QString& file : c.files) WriteBytes(backups + "/" + file, "not ours");
+        LocalFileStore store;
+        const std::optional<FileFailure> failure =
+            ReceiverBackup(store).store(program.path(), {{"List.ini", "new"}}, c.now);
+        QStringList expected = c.folders;
+        if (c.expected.isEmpty()) {
+            EXPECT_NE(failure, std::nullopt);
+        } else {
+            EXPECT_EQ(failure, std::nullopt);
+            EXPECT_EQ(ReadBytes(backups + "/" + c.expected + "/List.ini"), "new");
+            expected.append(c.expected);
+        }
+        expected.removeAll("20261399-000000-000");
+        expected.sort();
+        QStringList names = ReceiverBackup::backupNames(program.path());
+        names.removeAll("20261399-000000-000");
+        EXPECT_EQ(names, expected);
+        for (const QString& name : names) EXPECT_EQ(name.size(), 19) << name.toStdString();
+    }
+}

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "schedule/LastDownload.h"
+#include "schedule/ScheduleFile.h"
 #include "support/HostilePaths.h"
 #include "support/TestFiles.h"
 
@@ -72,6 +73,17 @@ TEST(LastDownload, WhatElseStandsInItsPlaceIsNeitherWrittenThroughNorOffered) {
         }
         EXPECT_TRUE(!QFileInfo(temp.filePath("elsewhere")).exists() ||
                     ReadBytes(temp.filePath("elsewhere")) == "mine");
+    }
+}
+
+// Offered only when opening it would read it: one byte past the cap of
+// schedule files is not, the cap itself is.
+TEST(LastDownload, IsOfferedOnlyWithinTheCapOfScheduleFiles) {
+    for (const qint64 size : {MaxScheduleFileBytes, MaxScheduleFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir temp;
+        ASSERT_TRUE(MakeSparseFile(QDir(temp.path()).filePath(LastDownloadFileName), size));
+        EXPECT_EQ(FindLastDownload(temp.path()).has_value(), size <= MaxScheduleFileBytes);
     }
 }
 

@@ -84,8 +84,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!files.isEmpty()) {
         const QFileInfo info(files.constFirst());
         if (!info.exists() || info.isDir())
-            return refuse(QCoreApplication::translate("CommandLine",
-                                                      "Unexpected argument: %1 (not a file to open)")
+            return refuse(QCoreApplication::translate(
+                              "CommandLine", "Unexpected argument: %1 (not a file to open)")
                               .arg(files.constFirst()));
         line.file = QDir::cleanPath(info.absoluteFilePath());
     }
@@ -102,16 +102,15 @@ QString HelpText(const QString& programName) {
     parser.addPositionalArgument(
         QCoreApplication::translate("CommandLine", "FILE"),
         QCoreApplication::translate(
-            "CommandLine",
-            "A CSV file to import into its list, or a schedule file to browse."),
+            "CommandLine", "A CSV file to import into its list, or a schedule file to browse."),
         QCoreApplication::translate("CommandLine", "[FILE]"));
     // The parser's own help names "<executable_name>" without an application
     // object; the first line is ours.
     QString options = parser.helpText();
     options = options.mid(options.indexOf(QLatin1Char('\n')) + 1);
-    return QCoreApplication::translate(
-               "CommandLine",
-               "Usage: %1 [options] [FILE]\nEdit the station lists of the Veltro-60 DRM/AM/FM receiver.\n")
+    return QCoreApplication::translate("CommandLine",
+                                       "Usage: %1 [options] [FILE]\nEdit the station lists of the "
+                                       "Veltro-60 DRM/AM/FM receiver.\n")
                .arg(programName) +
            options;
 }

@@ -76,12 +76,15 @@ void walk(QAccessibleInterface* iface, QStringList& faults, int depth = 0) {
             const QList<QAccessibleInterface*> headers =
                 cell && cell->tableCellInterface() ? cell->tableCellInterface()->columnHeaderCells()
                                                    : QList<QAccessibleInterface*>();
-            const QString caption =
-                view->model()->headerData(column, Qt::Horizontal).toString();
+            const QString caption = view->model()->headerData(column, Qt::Horizontal).toString();
             if (!cell) continue;
             if (headers.isEmpty() || headers.constFirst()->text(QAccessible::Name) != caption ||
                 caption.isEmpty())
-                faults << QStringLiteral("column %1 without its caption \"%2\" (%3): ").arg(column).arg(caption, headers.isEmpty() ? QStringLiteral("no header") : headers.constFirst()->text(QAccessible::Name)) +
+                faults << QStringLiteral("column %1 without its caption \"%2\" (%3): ")
+                                  .arg(column)
+                                  .arg(caption, headers.isEmpty() ? QStringLiteral("no header")
+                                                                  : headers.constFirst()->text(
+                                                                        QAccessible::Name)) +
                               describe(iface);
         }
         // The cells themselves hold the list's texts; their headers are checked above.
@@ -173,8 +176,7 @@ const WindowCase WindowCases[] = {
     {"Browse Schedule, shortwave schedule",
      [](Windows& w) -> QWidget* {
          w.main->commandBrowseSchedule();
-         w.main->scheduleWindow()->openFile(
-             TestDataPath(QStringLiteral("schedule/sked-t26.csv")));
+         w.main->scheduleWindow()->openFile(TestDataPath(QStringLiteral("schedule/sked-t26.csv")));
          return w.main->scheduleWindow();
      }},
     {"Keys and Mouse",
@@ -198,8 +200,8 @@ const WindowCase WindowCases[] = {
 class AccessibleNames : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        InstallTranslations(*qApp, GetParam() ? QLocale(QLocale::German, QLocale::Germany)
-                                              : QLocale::c());
+        InstallTranslations(*qApp,
+                            GetParam() ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
     }
     void TearDown() override { qDeleteAll(qApp->findChildren<QTranslator*>()); }
 };

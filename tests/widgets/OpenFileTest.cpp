@@ -35,9 +35,15 @@ TEST(OpenFile, ACsvGoesToItsListsImportAScheduleToBrowse) {
     } cases[] = {
         {"AM export", am, {0, 2, 0, 0}, 1, ""},
         {"FM rows by their header", fm, {0, 0, 1, 0}, 2, ""},
-        {"shortwave schedule", TestDataPath(QStringLiteral("schedule/sked-t26.csv")),
-         {0, 0, 0, 0}, 0, "sked-t26.csv: "},
-        {"DRM schedule", TestDataPath(QStringLiteral("schedule/browse.ini")), {0, 0, 0, 0}, 0,
+        {"shortwave schedule",
+         TestDataPath(QStringLiteral("schedule/sked-t26.csv")),
+         {0, 0, 0, 0},
+         0,
+         "sked-t26.csv: "},
+        {"DRM schedule",
+         TestDataPath(QStringLiteral("schedule/browse.ini")),
+         {0, 0, 0, 0},
+         0,
          "browse.ini: "},
     };
     for (const auto& c : cases) {

@@ -12,6 +12,7 @@ foreach(path
     share/bash-completion/completions/tunebook-cli
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
+    share/mime/packages/${APP_ID}.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man1/tunebook.1.gz)
   if(NOT EXISTS ${PREFIX}/${path})

@@ -47,6 +47,10 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
 else SUDO=; fi
 
-echo "Installing: ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# apt's own lines show that something is happening: a first install fetches
+# a few hundred megabytes.
+echo "Installing packages… (${#missing[@]} missing: ${missing[*]})"
+echo "Updating the package lists…"
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends \
+  -o Dpkg::Progress-Fancy=0 "${missing[@]}"

@@ -4,6 +4,22 @@
 <context>
     <name>AddDialog</name>
     <message>
+        <source>Start hour</source>
+        <translation>Beginn, Stunde</translation>
+    </message>
+    <message>
+        <source>Start minute</source>
+        <translation>Beginn, Minute</translation>
+    </message>
+    <message>
+        <source>Stop hour</source>
+        <translation>Ende, Stunde</translation>
+    </message>
+    <message>
+        <source>Stop minute</source>
+        <translation>Ende, Minute</translation>
+    </message>
+    <message>
         <source>up to 10 characters</source>
         <translation>bis zu 10 Zeichen</translation>
     </message>
@@ -296,10 +312,26 @@
         <translation>Kein Ordner: %1</translation>
     </message>
     <message>
-        <source>Usage: %1 [options]
+        <source>Unexpected argument: %1 (not a file to open)</source>
+        <translation>Unerwartetes Argument: %1 (keine Datei zum Öffnen)</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A CSV file to import into its list, or a schedule file to browse.</source>
+        <translation>Eine CSV-Datei, die in ihre Liste importiert wird, oder ein Sendeplan zum Durchsehen.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]
 Edit the station lists of the Veltro-60 DRM/AM/FM receiver.
 </source>
-        <translation>Aufruf: %1 [Optionen]
+        <translation>Aufruf: %1 [Optionen] [DATEI]
 Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
 </translation>
     </message>
@@ -478,6 +510,14 @@ Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
         <source>Find:</source>
         <translation>Suchen:</translation>
     </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Clear the find</source>
+        <translation>Suche leeren</translation>
+    </message>
 </context>
 <context>
     <name>FolderChange</name>
@@ -492,6 +532,10 @@ Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
 </context>
 <context>
     <name>ImportReport</name>
+    <message>
+        <source>Refused rows</source>
+        <translation>Abgelehnte Zeilen</translation>
+    </message>
     <message>
         <source>Line</source>
         <translation>Zeile</translation>
@@ -763,6 +807,10 @@ Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>More commands</source>
+        <translation>Weitere Befehle</translation>
+    </message>
+    <message>
         <source>%1 UTC</source>
         <translation>%1 UTC</translation>
     </message>
@@ -1023,6 +1071,14 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
 </context>
 <context>
     <name>RestoreBackupDialog</name>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Vorschau: %1</translation>
+    </message>
     <message>
         <source>This backup holds neither List.ini nor User.ini.</source>
         <translation>Diese Sicherung enthält weder List.ini noch User.ini.</translation>
@@ -1333,6 +1389,14 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
 </context>
 <context>
     <name>ScheduleWindow</name>
+    <message>
+        <source>Clear the search</source>
+        <translation>Suche leeren</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Sendeplan</translation>
+    </message>
     <message>
         <source>Open Schedule</source>
         <translation>Sendeplan öffnen</translation>

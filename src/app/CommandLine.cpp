@@ -68,9 +68,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return line;
     };
     if (!parser.parse(arguments)) return refuse(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
         return refuse(QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
-                          .arg(parser.positionalArguments().constFirst()));
+                          .arg(files.at(1)));
     if (parser.isSet(QStringLiteral("help"))) {
         line.action = CommandLine::Action::PrintHelp;
         return line;
@@ -94,6 +95,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                 QCoreApplication::translate("CommandLine", "Not a folder: %1").arg(folder));
         line.folder = QDir::cleanPath(info.absoluteFilePath());
     }
+    if (!files.isEmpty()) {
+        const QFileInfo info(files.constFirst());
+        if (!info.exists() || info.isDir())
+            return refuse(QCoreApplication::translate(
+                              "CommandLine", "Unexpected argument: %1 (not a file to open)")
+                              .arg(files.constFirst()));
+        line.file = QDir::cleanPath(info.absoluteFilePath());
+    }
     return line;
 }
 
@@ -104,13 +113,18 @@ QString VersionText() {
 QString HelpText(const QString& programName) {
     QCommandLineParser parser;
     addOptions(parser);
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "FILE"),
+        QCoreApplication::translate(
+            "CommandLine", "A CSV file to import into its list, or a schedule file to browse."),
+        QCoreApplication::translate("CommandLine", "[FILE]"));
     // The parser's own help names "<executable_name>" without an application
     // object; the first line is ours.
     QString options = parser.helpText();
     options = options.mid(options.indexOf(QLatin1Char('\n')) + 1);
-    return QCoreApplication::translate(
-               "CommandLine",
-               "Usage: %1 [options]\nEdit the station lists of the Veltro-60 DRM/AM/FM receiver.\n")
+    return QCoreApplication::translate("CommandLine",
+                                       "Usage: %1 [options] [FILE]\nEdit the station lists of the "
+                                       "Veltro-60 DRM/AM/FM receiver.\n")
                .arg(programName) +
            options;
 }

@@ -31,7 +31,7 @@ void GrowHeapsInLargeSteps() {
 
 int RunProgram(QApplication& app) { return RunProgram(app, QString()); }
 
-int RunProgram(QApplication& app, const QString& folderOption) {
+int RunProgram(QApplication& app, const QString& folderOption, const QString& fileToOpen) {
     GrowHeapsInLargeSteps();
     ProgramPlaces::nameApplication();
     QCoreApplication::setApplicationVersion(QStringLiteral(TUNEBOOK_VERSION));
@@ -64,6 +64,9 @@ int RunProgram(QApplication& app, const QString& folderOption) {
     session.window()->show();
     // From inside the event loop, so that a signal during a box still ends the
     // program through its shutdown.
-    QTimer::singleShot(0, &app, [&] { session.showStartupNotices(); });
+    QTimer::singleShot(0, &app, [&] {
+        session.showStartupNotices();
+        if (!fileToOpen.isEmpty() && !session.finished()) session.window()->openFile(fileToOpen);
+    });
     return app.exec();
 }

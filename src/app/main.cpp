@@ -63,5 +63,5 @@ int main(int argc, char** argv) {
         (!line.folder.isEmpty() && !QDir().mkpath(line.folder)))
         return answerWithoutWindow(argc, argv, arguments);
     QApplication app(argc, argv);
-    return RunProgram(app, line.folder);
+    return RunProgram(app, line.folder, line.file);
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QVector>
 #include <algorithm>
+#include <array>
 
 #include "rules/AddRecordRules.h"
 #include "commands/ListCommands.h"
@@ -158,6 +159,15 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
         {new QLabel(tr("Start Time(UTC):"), body), timeRow(body, sHourComb, sMinComb)},
         {new QLabel(tr("StopTime(UTC):"), body), timeRow(body, eHourComb, eMinComb)},
     };
+    // What a screen reader calls each field: its caption, or the time's part.
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* box = std::array{txtLabel, txtFreq, txtTarget}[size_t(i)];
+        box->setAccessibleName(fields[i].label->text().remove(QLatin1Char(':')).trimmed());
+    }
+    sHourComb->setAccessibleName(tr("Start hour"));
+    sMinComb->setAccessibleName(tr("Start minute"));
+    eHourComb->setAccessibleName(tr("Stop hour"));
+    eMinComb->setAccessibleName(tr("Stop minute"));
     placeFields(body, fields, true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

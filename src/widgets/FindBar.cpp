@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "find/ListFinder.h"
 
@@ -14,7 +15,11 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     auto* caption = new QLabel(tr("Find:"), this);
     findEdit = new QLineEdit(this);
     findEdit->setObjectName(QStringLiteral("findEdit"));
+    findEdit->setAccessibleName(tr("Find"));
     findEdit->setClearButtonEnabled(true);
+    // The clear button is the line edit's own tool button, made just now.
+    for (QToolButton* button : findEdit->findChildren<QToolButton*>())
+        button->setAccessibleName(tr("Clear the find"));
     caption->setBuddy(findEdit);
     shownLabel = new QLabel(this);
     shownLabel->setObjectName(QStringLiteral("shownLabel"));

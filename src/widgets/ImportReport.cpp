@@ -106,6 +106,7 @@ ImportReport::ImportReport(const QString& fileName, int added, RefusedCsvRows re
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
     refusedView = new QTableView(this);
     refusedView->setObjectName(QStringLiteral("refusedView"));
+    refusedView->setAccessibleName(tr("Refused rows"));
     refusedView->setModel(new RefusedRowsModel(m_refused, refusedView));
     refusedView->setSelectionBehavior(QAbstractItemView::SelectRows);
     refusedView->setEditTriggers(QAbstractItemView::NoEditTriggers);

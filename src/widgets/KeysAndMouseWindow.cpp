@@ -53,6 +53,7 @@ KeysAndMouseWindow::KeysAndMouseWindow(const QList<KeyHelpRow>& rows, QWidget* p
     setWindowTitle(tr("Keys and Mouse"));
     m_table = new QTableWidget(int(rows.size()), 2, this);
     m_table->setObjectName(QStringLiteral("keysTable"));
+    m_table->setAccessibleName(windowTitle());
     m_table->setHorizontalHeaderLabels({tr("Key"), tr("What it does")});
     for (int i = 0; i < rows.size(); ++i) {
         m_table->setItem(i, 0, new QTableWidgetItem(rows[i].keys));

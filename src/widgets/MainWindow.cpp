@@ -49,6 +49,8 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     for (ListKind kind : AllListKinds) {
         auto* view = new StationListView(book.list(kind), m_tabs);
         view->setObjectName(QString::fromLatin1(ViewNames[static_cast<int>(kind)]));
+        // A screen reader says which list it is in, not just "table".
+        view->setAccessibleName(ShownListName(kind));
         m_views[static_cast<size_t>(kind)] = view;
         m_tabs->addTab(view, ShownListName(kind));
         connectList(view);

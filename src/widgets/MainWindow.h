@@ -100,6 +100,9 @@ public:
     void openFind();
     // Appends a CSV file's rows to a list (File > Import, or a file dropped on it).
     void importCsvFile(ListKind kind, const QString& path);
+    // A file handed over from outside (tunebook FILE): a CSV into the import of
+    // its list, a schedule into Browse Schedule.
+    void openFile(const QString& path);
     void showNote(const QString& text) override;
 
     // The cell editor (CellEditorOverlay): places its box (window coordinates),

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include "commands/EditableCells.h"
@@ -146,6 +147,9 @@ void MainWindow::buildToolBar() {
     };
     // The tool bar takes no focus from the lists.
     for (QWidget* child : tools->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+    // The button that shows what a narrow window leaves out has no text of its own.
+    if (auto* more = tools->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More commands"));
 }
 
 QAction* MainWindow::menuAction(const QString& name) const {

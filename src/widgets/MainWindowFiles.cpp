@@ -8,12 +8,14 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
+#include "commands/FileToOpen.h"
 #include "commands/ListCommands.h"
 #include "files/ListCsv.h"
 #include "model/StationBook.h"
 #include "widgets/DialogFolders.h"
 #include "widgets/ImportReport.h"
 #include "widgets/RestoreBackupDialog.h"
+#include "widgets/ScheduleWindow.h"
 
 QString MainWindow::askPath(PathQuestion question, const QString& suggested) {
     if (m_choosePath) return m_choosePath(question, suggested);
@@ -79,6 +81,19 @@ void MainWindow::importCsvFile(ListKind kind, const QString& path) {
     auto* report = new ImportReport(QFileInfo(path).fileName(), import.addedCount(),
                                     import.refused, this);
     report->show();
+}
+
+void MainWindow::openFile(const QString& path) {
+    if (!m_commands) return;
+    const int page = currentPage();
+    const FileToOpen open =
+        ChooseFileToOpen(path, IsListKind(page) ? static_cast<ListKind>(page) : ListKind::DRM);
+    if (open.way == FileToOpen::Way::ImportCsv) {
+        importCsvFile(open.list, path);
+        return;
+    }
+    commandBrowseSchedule();
+    if (m_scheduleWindow) m_scheduleWindow->openFile(path);
 }
 
 void MainWindow::commandRestoreBackup() {

@@ -48,6 +48,7 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
 
     backupList = new QTreeWidget(this);
     backupList->setObjectName(QStringLiteral("backupList"));
+    backupList->setAccessibleName(tr("Backups"));
     backupList->setRootIsDecorated(false);
     QStringList headers = {tr("Saved (local time)"), tr("Saved (UTC)")};
     for (ListKind kind : AllListKinds) headers.append(ShownListShortName(kind));
@@ -80,6 +81,7 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
     previewTabs->setObjectName(QStringLiteral("previewTabs"));
     for (ListKind kind : AllListKinds) {
         auto* view = new QTableView(previewTabs);
+        view->setAccessibleName(tr("Preview: %1").arg(ShownListShortName(kind)));
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setSelectionMode(QAbstractItemView::NoSelection);
         view->verticalHeader()->hide();

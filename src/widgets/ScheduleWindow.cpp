@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "commands/ListCommands.h"
@@ -116,7 +117,10 @@ QHBoxLayout* ScheduleWindow::buildSourceRow() {
     m_clockLabel = new QLabel(this);
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(tr("Search all columns"));
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setClearButtonEnabled(true);
+    for (QToolButton* button : m_search->findChildren<QToolButton*>())
+        button->setAccessibleName(tr("Clear the search"));
     // Its hint whole, beside the clear button.
     m_search->setMinimumWidth(
         m_search->fontMetrics().horizontalAdvance(m_search->placeholderText()) + 40);
@@ -156,6 +160,7 @@ QHBoxLayout* ScheduleWindow::buildFilterRow() {
 
 QTableView* ScheduleWindow::buildTable() {
     m_table = new QTableView(this);
+    m_table->setAccessibleName(tr("Schedule"));
     m_table->setModel(&m_browser.proxy());
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -217,6 +217,16 @@ TEST_F(ProcessTest, CommandLineIsAnsweredWithoutAWindow) {
         {"unknown option", {QStringLiteral("--bogus")}, 2, "", "Unknown option 'bogus'"},
         {"unknown short option", {QStringLiteral("-x")}, 2, "", "Unknown option 'x'"},
         {"stray argument", {QStringLiteral("List.ini")}, 2, "", "Unexpected argument: List.ini"},
+        {"file and a second argument",
+         {path(QStringLiteral("plain-file")), QStringLiteral("more.csv")},
+         2,
+         "",
+         "Unexpected argument: more.csv"},
+        {"file that is a folder",
+         {folder.path()},
+         2,
+         "",
+         "(not a file to open)"},
         {"folder without value",
          {QStringLiteral("--folder")},
          2,
@@ -297,6 +307,31 @@ TEST_F(ProcessTest, PrintsItsFoldersWithoutTouchingThem) {
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
         EXPECT_FALSE(QFileInfo::exists(home.path() + "/data"));
     }
+}
+
+// A file handed to a second start is not opened: it ends at once, says
+// nothing and leaves the running program and its lists alone.
+TEST_F(ProcessTest, ASecondStartWithAFileEndsAtOnceShowingNothing) {
+    QProcess first;
+    launch(first);
+    ASSERT_TRUE(waitUntil([&] { return startedUp(first); }));
+    const QByteArray lists = ReadBytes(path(QStringLiteral("List.ini")));
+    QTemporaryDir elsewhere;
+    const QString csv = QDir(elsewhere.path()).filePath(QStringLiteral("AM.csv"));
+    WriteBytes(csv, "Programme,Frequency(kHz),Band\r\nOne,6000,\r\n");
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(env);
+    second.start(exe, {csv});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.readAllStandardOutput(), QByteArray());
+    EXPECT_EQ(second.readAllStandardError(), QByteArray());
+    EXPECT_EQ(ReadBytes(path(QStringLiteral("List.ini"))), lists);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    terminate(first);
 }
 
 // The help in the locale's language: LANG alone is enough, LC_ALL outranks it.

@@ -291,6 +291,18 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
 <context>
     <name>CommandTexts</name>
     <message>
+        <source>%1 already holds:
+
+%2
+
+Replace them?</source>
+        <translation>%1 enthält schon:
+
+%2
+
+Ersetzen?</translation>
+    </message>
+    <message>
         <source>Can&apos;t write file: %1!%2</source>
         <translation>Datei kann nicht geschrieben werden: %1!%2</translation>
     </message>
@@ -980,6 +992,10 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     <message>
         <source>Changed since the last save to the receiver</source>
         <translation>Geändert seit dem letzten Speichern auf dem Empfänger</translation>
+    </message>
+    <message>
+        <source>Changed since the last load from the receiver</source>
+        <translation>Geändert seit dem letzten Laden vom Empfänger</translation>
     </message>
     <message>
         <source>1 favourite</source>

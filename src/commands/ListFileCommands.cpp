@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -54,6 +55,17 @@ bool ListCommands::exportRecords(const StationList& list, ListKind kind, const Q
 }
 
 bool ListCommands::exportAllLists(const QString& folder) {
+    // As the save dialog of Export List asks for its one file. What is no
+    // regular file is not replaced at all: the write names it.
+    QStringList existing;
+    for (ListKind kind : AllListKinds) {
+        const QString name = ListCsvFileName(kind);
+        if (QFileInfo(QDir(folder).filePath(name)).isFile()) existing.append(name);
+    }
+    if (!existing.isEmpty() &&
+        m_messages.show(ProgramTitle, ReplaceExportedFilesQuestion(folder, existing),
+                        MessageButtons::OkCancel) != MessageAnswer::Ok)
+        return false;
     if (const QVector<FileFailure> failures = WriteAllListsCsv(m_book, folder);
         !failures.isEmpty()) {
         m_messages.show(ProgramTitle, CantWriteFilesText(failures));

@@ -38,6 +38,13 @@ inline QString EditRecordStepText(int row, const QString& listName) {
         .arg(listName);
 }
 
+// Export All Lists into a folder that holds some of its files already.
+inline QString ReplaceExportedFilesQuestion(const QString& folder, const QStringList& names) {
+    return QCoreApplication::translate("CommandTexts",
+                                       "%1 already holds:\n\n%2\n\nReplace them?")
+        .arg(folder, names.join(QLatin1Char('\n')));
+}
+
 // Export List while a find hides some rows: which rows to write.
 inline QString ExportShownRowsQuestion(int shown, int total, const QString& listName) {
     return QCoreApplication::translate(

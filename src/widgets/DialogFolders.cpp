@@ -33,7 +33,9 @@ QString folder(Kind kind) {
     const QSettings settings(settingsPath(), QSettings::IniFormat);
     const QString kept = settings.value(key(kind)).toString();
     if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A missing Documents folder would reach the dialog's name box as a name.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void rememberFolder(Kind kind, const QString& folder) {

@@ -332,6 +332,18 @@ Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
 <context>
     <name>CsvImport</name>
     <message>
+        <source>1 blank row skipped</source>
+        <translation>1 leere Zeile übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 blank rows skipped</source>
+        <translation>%1 leere Zeilen übersprungen</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: it was read as Windows-1252</source>
+        <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Windows-1252 gelesen</translation>
+    </message>
+    <message>
         <source>Frequency: Please input the number followed by &quot;%1&quot;</source>
         <translation>Frequenz: Bitte die Zahl gefolgt von „%1“ eingeben</translation>
     </message>

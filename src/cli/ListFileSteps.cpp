@@ -156,6 +156,7 @@ CliStatus RunImport(CliRun& run) {
                 .arg(import.addedCount())
                 .arg(ShownListName(*kind))
                 .arg(import.refused.size()));
+    for (const QString& note : CsvImportNotes(import)) run.say(note);
     if (!change.close(run)) return CliStatus::Failed;
     return import.refused.isEmpty() ? CliStatus::Done : CliStatus::Failed;
 }

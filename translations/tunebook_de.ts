@@ -321,12 +321,30 @@ Ersetzen?</translation>
     <message>
         <source>The find shows %1 of the %2 rows of %3.
 
-Export only the rows shown?
-Yes: only the rows shown (%1). No: all rows (%2).</source>
+Which rows should be exported?</source>
         <translation>Die Suche zeigt %1 der %2 Zeilen von %3.
 
-Nur die gezeigten Zeilen exportieren?
-Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
+Welche Zeilen sollen exportiert werden?</translation>
+    </message>
+    <message>
+        <source>Export 1 Shown Row</source>
+        <translation>1 gezeigte Zeile exportieren</translation>
+    </message>
+    <message>
+        <source>Export %1 Shown Rows</source>
+        <translation>%1 gezeigte Zeilen exportieren</translation>
+    </message>
+    <message>
+        <source>Export the 1 Row</source>
+        <translation>Die 1 Zeile exportieren</translation>
+    </message>
+    <message>
+        <source>Export All %1 Rows</source>
+        <translation>Alle %1 Zeilen exportieren</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>

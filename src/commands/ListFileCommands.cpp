@@ -31,9 +31,10 @@ std::optional<ListCommands::ExportRows> ListCommands::askExportRows(ListKind kin
     const int hidden = m_window.hiddenRowCount(kind);
     if (hidden <= 0) return ExportRows::All;
     const int total = m_book.list(kind).count();
-    switch (m_messages.show(ProgramTitle,
-                            ExportShownRowsQuestion(total - hidden, total, ListName(kind)),
-                            MessageButtons::YesNoCancel)) {
+    switch (m_messages.present({ProgramTitle,
+                                ExportShownRowsQuestion(total - hidden, total, ListName(kind)),
+                                MessageButtons::YesNoCancel, ExportShownRowsCaption(total - hidden),
+                                ExportAllRowsCaption(total)})) {
         case MessageAnswer::Yes:
             return ExportRows::Shown;
         case MessageAnswer::No:
@@ -63,8 +64,8 @@ bool ListCommands::exportAllLists(const QString& folder) {
         if (QFileInfo(QDir(folder).filePath(name)).isFile()) existing.append(name);
     }
     if (!existing.isEmpty() &&
-        m_messages.show(ProgramTitle, ReplaceExportedFilesQuestion(folder, existing),
-                        MessageButtons::OkCancel) != MessageAnswer::Ok)
+        m_messages.present({ProgramTitle, ReplaceExportedFilesQuestion(folder, existing),
+                            MessageButtons::OkCancel, ReplaceCaption()}) != MessageAnswer::Ok)
         return false;
     if (const QVector<FileFailure> failures = WriteAllListsCsv(m_book, folder);
         !failures.isEmpty()) {

@@ -159,6 +159,7 @@ TEST(ListFileCommands, ExportAllAsksBeforeReplacingFilesNamingThem) {
             EXPECT_EQ(r.boxes.lastText(), r.path("out") + " already holds:\n\n" +
                                               c.present.join('\n') + "\n\nReplace them?");
             EXPECT_EQ(r.boxes.shown().last().buttons, MessageButtons::OkCancel);
+            EXPECT_EQ(r.boxes.shown().last().yesCaption, QString("Replace"));
         }
         for (ListKind kind : AllListKinds) {
             const QString file = r.path("out/" + ListCsvFileName(kind));
@@ -206,6 +207,9 @@ TEST(ListFileCommands, ExportWithRowsHiddenAsksWhichRows) {
             EXPECT_EQ(r.boxes.lastTitle(), QString("Tunebook_Veltro-60"));
             EXPECT_TRUE(r.boxes.lastText().contains("shows 2 of the 3 rows of FM List"))
                 << r.boxes.lastText().toStdString();
+            // Buttons named by what they do.
+            EXPECT_EQ(r.boxes.shown()[0].yesCaption, QString("Export 2 Shown Rows"));
+            EXPECT_EQ(r.boxes.shown()[0].noCaption, QString("Export All 3 Rows"));
         }
     }
 }

@@ -1043,6 +1043,10 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
 <context>
     <name>RestoreBackupDialog</name>
     <message>
+        <source>There are no backups yet. Each Save To Receiver keeps the receiver&apos;s files as they were in a backup first.</source>
+        <translation>Noch keine Sicherungen. Jedes Speichern auf dem Empfänger legt die Dateien des Empfängers zuvor in einer Sicherung ab.</translation>
+    </message>
+    <message>
         <source>This backup holds neither List.ini nor User.ini.</source>
         <translation>Diese Sicherung enthält weder List.ini noch User.ini.</translation>
     </message>

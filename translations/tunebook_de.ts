@@ -339,6 +339,18 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
 <context>
     <name>CommandTexts</name>
     <message>
+        <source>%1 already holds:
+
+%2
+
+Replace them?</source>
+        <translation>%1 enthält schon:
+
+%2
+
+Ersetzen?</translation>
+    </message>
+    <message>
         <source>Can&apos;t write file: %1!%2</source>
         <translation>Datei kann nicht geschrieben werden: %1!%2</translation>
     </message>
@@ -357,16 +369,46 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
     <message>
         <source>The find shows %1 of the %2 rows of %3.
 
-Export only the rows shown?
-Yes: only the rows shown (%1). No: all rows (%2).</source>
+Which rows should be exported?</source>
         <translation>Die Suche zeigt %1 der %2 Zeilen von %3.
 
-Nur die gezeigten Zeilen exportieren?
-Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
+Welche Zeilen sollen exportiert werden?</translation>
+    </message>
+    <message>
+        <source>Export 1 Shown Row</source>
+        <translation>1 gezeigte Zeile exportieren</translation>
+    </message>
+    <message>
+        <source>Export %1 Shown Rows</source>
+        <translation>%1 gezeigte Zeilen exportieren</translation>
+    </message>
+    <message>
+        <source>Export the 1 Row</source>
+        <translation>Die 1 Zeile exportieren</translation>
+    </message>
+    <message>
+        <source>Export All %1 Rows</source>
+        <translation>Alle %1 Zeilen exportieren</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>
     <name>CsvImport</name>
+    <message>
+        <source>1 blank row skipped</source>
+        <translation>1 leere Zeile übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 blank rows skipped</source>
+        <translation>%1 leere Zeilen übersprungen</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: it was read as Windows-1252</source>
+        <translation>Die Datei ist kein UTF-8-Text: Sie wurde als Windows-1252 gelesen</translation>
+    </message>
     <message>
         <source>Frequency: Please input the number followed by &quot;%1&quot;</source>
         <translation>Frequenz: Bitte die Zahl gefolgt von „%1“ eingeben</translation>
@@ -1057,6 +1099,10 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
         <translation>Geändert seit dem letzten Speichern auf dem Empfänger</translation>
     </message>
     <message>
+        <source>Changed since the last load from the receiver</source>
+        <translation>Geändert seit dem letzten Laden vom Empfänger</translation>
+    </message>
+    <message>
         <source>1 favourite</source>
         <translation>1 Favorit</translation>
     </message>
@@ -1078,6 +1124,10 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     <message>
         <source>Preview: %1</source>
         <translation>Vorschau: %1</translation>
+    </message>
+    <message>
+        <source>There are no backups yet. Each Save To Receiver keeps the receiver&apos;s files as they were in a backup first.</source>
+        <translation>Noch keine Sicherungen. Jedes Speichern auf dem Empfänger legt die Dateien des Empfängers zuvor in einer Sicherung ab.</translation>
     </message>
     <message>
         <source>This backup holds neither List.ini nor User.ini.</source>

@@ -170,6 +170,7 @@ CliStatus RunImport(CliRun& run) {
                 .arg(import.addedCount())
                 .arg(ShownListName(*kind))
                 .arg(import.refused.size()));
+    for (const QString& note : CsvImportNotes(import)) run.say(note);
     return import.refused.isEmpty() ? CliStatus::Done : CliStatus::Failed;
 }
 

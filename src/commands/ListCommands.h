@@ -113,6 +113,8 @@ public:
     // Whether the lists are what the receiver was last given or gave in this
     // run; none before the first load or save (ReceiverInStep).
     std::optional<bool> sameAsReceiver() const { return m_receiverInStep.same(m_book); }
+    // Whether that load or save was a load.
+    bool lastFromReceiver() const { return m_receiverInStep.lastWasLoad(); }
 
     // Where Sync From Internet keeps the schedule it downloaded (the per-user
     // cache), for Browse Schedule to offer again; empty (the default) keeps

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -30,9 +31,10 @@ std::optional<ListCommands::ExportRows> ListCommands::askExportRows(ListKind kin
     const int hidden = m_window.hiddenRowCount(kind);
     if (hidden <= 0) return ExportRows::All;
     const int total = m_book.list(kind).count();
-    switch (m_messages.show(ProgramTitle,
-                            ExportShownRowsQuestion(total - hidden, total, ListName(kind)),
-                            MessageButtons::YesNoCancel)) {
+    switch (m_messages.present({ProgramTitle,
+                                ExportShownRowsQuestion(total - hidden, total, ListName(kind)),
+                                MessageButtons::YesNoCancel, ExportShownRowsCaption(total - hidden),
+                                ExportAllRowsCaption(total)})) {
         case MessageAnswer::Yes:
             return ExportRows::Shown;
         case MessageAnswer::No:
@@ -54,6 +56,17 @@ bool ListCommands::exportRecords(const StationList& list, ListKind kind, const Q
 }
 
 bool ListCommands::exportAllLists(const QString& folder) {
+    // As the save dialog of Export List asks for its one file. What is no
+    // regular file is not replaced at all: the write names it.
+    QStringList existing;
+    for (ListKind kind : AllListKinds) {
+        const QString name = ListCsvFileName(kind);
+        if (QFileInfo(QDir(folder).filePath(name)).isFile()) existing.append(name);
+    }
+    if (!existing.isEmpty() &&
+        m_messages.present({ProgramTitle, ReplaceExportedFilesQuestion(folder, existing),
+                            MessageButtons::OkCancel, ReplaceCaption()}) != MessageAnswer::Ok)
+        return false;
     if (const QVector<FileFailure> failures = WriteAllListsCsv(m_book, folder);
         !failures.isEmpty()) {
         m_messages.show(ProgramTitle, CantWriteFilesText(failures));

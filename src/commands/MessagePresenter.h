@@ -23,6 +23,10 @@ struct MessageRequest {
     QString title;
     QString text;
     MessageButtons buttons = MessageButtons::Ok;
+    // Captions in place of "Yes" (or "Ok") and "No", named by what they do;
+    // empty for the standard ones.
+    QString yesCaption = {};
+    QString noCaption = {};
 };
 
 class MessagePresenter {

@@ -22,11 +22,13 @@ QByteArray fingerprint(const StationBook& book) { return fingerprint(ComposeList
 void ReceiverInStep::markSame(const StationBook& book) {
     m_fingerprints = {fingerprint(book)};
     m_known = true;
+    m_lastWasLoad = false;
 }
 
 void ReceiverInStep::markTaken(const StationBook& book, const ComposedListFiles& taken) {
     m_fingerprints = {fingerprint(book), fingerprint(taken)};
     m_known = true;
+    m_lastWasLoad = true;
 }
 
 std::optional<bool> ReceiverInStep::same(const StationBook& book) const {

@@ -25,9 +25,12 @@ public:
     // True when the lists would write the files the receiver holds; none
     // before any load or save.
     std::optional<bool> same(const StationBook& book) const;
+    // The last of them was a load, not a save.
+    bool lastWasLoad() const { return m_lastWasLoad; }
 
 private:
     // None before the first load or save.
     QVector<QByteArray> m_fingerprints;
     bool m_known = false;
+    bool m_lastWasLoad = false;
 };

@@ -25,11 +25,13 @@ QString ReceiverPlaceText(const QString& root) {
     return QCoreApplication::translate("ReceiverTexts", "Receiver at %1").arg(shownRoot(root));
 }
 
-QString ReceiverStateText(std::optional<bool> same) {
+QString ReceiverStateText(std::optional<bool> same, bool sinceLoad) {
     if (!same) return {};
-    return *same ? QCoreApplication::translate("ReceiverTexts", "Same as the receiver")
-                 : QCoreApplication::translate("ReceiverTexts",
-                                               "Changed since the last save to the receiver");
+    if (*same) return QCoreApplication::translate("ReceiverTexts", "Same as the receiver");
+    return sinceLoad ? QCoreApplication::translate("ReceiverTexts",
+                                                   "Changed since the last load from the receiver")
+                     : QCoreApplication::translate("ReceiverTexts",
+                                                   "Changed since the last save to the receiver");
 }
 
 QString SavedToReceiverText(const QString& root, const StationBook& book) {

@@ -15,6 +15,7 @@
 #include "model/PlainListText.h"
 #include "model/ShownText.h"
 #include "model/UnitConversions.h"
+#include "schedule/AnsiCodePage.h"
 
 namespace {
 
@@ -195,14 +196,25 @@ QString CsvRecordText(QByteArrayView record) {
 
 namespace {
 
+bool isBlank(const CsvRow& row) {
+    return std::all_of(row.fields.cbegin(), row.fields.cend(),
+                       [](const QString& field) { return field.trimmed().isEmpty(); });
+}
+
 // shared, when given, holds the bytes (implicitly shared, not copied); else
-// the first refusal copies them.
+// the first refusal copies them. notUtf8, when given, stops the check at the
+// first bytes that are not UTF-8 and is set: the caller reads the file again
+// in the code page.
 CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
-                         const QByteArray& shared) {
+                         const QByteArray& shared, bool* notUtf8 = nullptr) {
     CsvImport result;
     const CsvHeaderLine first = FindCsvHeader(kind, bytes);
     if (!first.found) {
         result.reason = QCoreApplication::translate("CsvImport", "The file is empty");
+        return result;
+    }
+    if (first.fault == CsvRowFault::NotUtf8 && notUtf8) {
+        *notUtf8 = true;
         return result;
     }
     if (first.fault == CsvRowFault::NotUtf8) {
@@ -247,6 +259,10 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
         }
         if (!reader.next(row)) break;
         ++records;
+        if (row.fault == CsvRowFault::NotUtf8 && notUtf8) {
+            *notUtf8 = true;
+            return result;
+        }
         if (row.fault == CsvRowFault::NotUtf8) {
             refuse(row.line, ShownText(CsvNotUtf8Message));
             continue;
@@ -260,6 +276,11 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
             extra = extra || !row.fields[f].isEmpty();
         if (extra) {
             refuse(row.line, ShownText(CsvExtraFieldsMessage));
+            continue;
+        }
+        // A spreadsheet writes its empty rows as ";;;" or ",,,".
+        if (isBlank(row)) {
+            ++result.blankRows;
             continue;
         }
         if (QString text = textRefusal(header, kind, row); !text.isEmpty()) {
@@ -277,10 +298,38 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
 
 }  // namespace
 
+namespace {
+
+CsvImport checkAnyEncoding(ListKind kind, int existingCount, QByteArrayView bytes,
+                           const QByteArray& shared) {
+    bool notUtf8 = false;
+    CsvImport result = checkCsvImport(kind, existingCount, bytes, shared, &notUtf8);
+    if (!notUtf8) return result;
+    const QByteArray utf8 = DecodeAnsiText(bytes.toByteArray(), 1252).toUtf8();
+    result = checkCsvImport(kind, existingCount, utf8, utf8);
+    result.readAsWindows1252 = true;
+    return result;
+}
+
+}  // namespace
+
 CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes) {
-    return checkCsvImport(kind, existingCount, bytes, {});
+    return checkAnyEncoding(kind, existingCount, bytes, {});
 }
 
 CsvImport CheckCsvImport(ListKind kind, int existingCount, const QByteArray& bytes) {
-    return checkCsvImport(kind, existingCount, bytes, bytes);
+    return checkAnyEncoding(kind, existingCount, bytes, bytes);
+}
+
+QStringList CsvImportNotes(const CsvImport& import) {
+    QStringList notes;
+    if (import.blankRows == 1)
+        notes.append(QCoreApplication::translate("CsvImport", "1 blank row skipped"));
+    else if (import.blankRows > 1)
+        notes.append(QCoreApplication::translate("CsvImport", "%1 blank rows skipped")
+                         .arg(import.blankRows));
+    if (import.readAsWindows1252)
+        notes.append(QCoreApplication::translate(
+            "CsvImport", "The file is not UTF-8 text: it was read as Windows-1252"));
+    return notes;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "rules/CsvTime.h"
@@ -30,12 +31,20 @@ struct CsvImport {
     QString reason;                  // why it is refused, for a message box
     QVector<StationRecord> records;  // to append at the end of the list, in file order
     RefusedCsvRows refused;          // in file order
+    int blankRows = 0;               // rows of empty fields only, skipped
+    bool readAsWindows1252 = false;  // the file is not UTF-8 text
     int addedCount() const { return static_cast<int>(records.size()); }
 };
 
+// What the summary of an import adds to its counts: the blank rows skipped
+// and how a file that is not UTF-8 was read, a line each; none for most files.
+QStringList CsvImportNotes(const CsvImport& import);
+
 // Rows of a file whose first line names the list's columns (ListCsv.h,
 // MatchCsvHeader), to be appended to a list of kind that holds existingCount
-// rows.
+// rows. A file that is not UTF-8 text (a spreadsheet's export in the ANSI code
+// page) is read as Windows-1252, as the schedule reader reads one; rows whose
+// fields are all empty or blank are skipped and counted.
 CsvImport CheckCsvImport(ListKind kind, int existingCount, QByteArrayView bytes);
 // The same over bytes the refused rows then share instead of copying.
 CsvImport CheckCsvImport(ListKind kind, int existingCount, const QByteArray& bytes);

@@ -38,13 +38,30 @@ inline QString EditRecordStepText(int row, const QString& listName) {
         .arg(listName);
 }
 
-// Export List while a find hides some rows: which rows to write.
+inline QString ReplaceCaption() { return QCoreApplication::translate("CommandTexts", "Replace"); }
+
+// Export All Lists into a folder that holds some of its files already.
+inline QString ReplaceExportedFilesQuestion(const QString& folder, const QStringList& names) {
+    return QCoreApplication::translate("CommandTexts",
+                                       "%1 already holds:\n\n%2\n\nReplace them?")
+        .arg(folder, names.join(QLatin1Char('\n')));
+}
+
+// Export List while a find hides some rows: which rows to write, and the
+// buttons that say so.
 inline QString ExportShownRowsQuestion(int shown, int total, const QString& listName) {
-    return QCoreApplication::translate(
-               "CommandTexts",
-               "The find shows %1 of the %2 rows of %3.\n\nExport only the rows shown?\n"
-               "Yes: only the rows shown (%1). No: all rows (%2).")
+    return QCoreApplication::translate("CommandTexts",
+                                       "The find shows %1 of the %2 rows of %3.\n\n"
+                                       "Which rows should be exported?")
         .arg(shown)
         .arg(total)
         .arg(listName);
+}
+inline QString ExportShownRowsCaption(int shown) {
+    return shown == 1 ? QCoreApplication::translate("CommandTexts", "Export 1 Shown Row")
+                      : QCoreApplication::translate("CommandTexts", "Export %1 Shown Rows").arg(shown);
+}
+inline QString ExportAllRowsCaption(int total) {
+    return total == 1 ? QCoreApplication::translate("CommandTexts", "Export the 1 Row")
+                      : QCoreApplication::translate("CommandTexts", "Export All %1 Rows").arg(total);
 }

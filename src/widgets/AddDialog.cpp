@@ -263,14 +263,6 @@ bool AddDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void AddDialog::keyPressEvent(QKeyEvent* event) {
-    // Only Cancel and the close box close the dialog; Escape is not a third way.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void AddDialog::whenClosed() {
     if (m_mainWindow) m_mainWindow->setEnabled(true);

@@ -30,7 +30,9 @@ QString settingsPath() { return ProgramPlaces::dialogFoldersFile(); }
 QString folder(Kind kind) {
     const QString kept = ReadDialogFolder(settingsPath(), key(kind));
     if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A missing Documents folder would reach the dialog's name box as a name.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void rememberFolder(Kind kind, const QString& folder) {

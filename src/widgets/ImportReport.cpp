@@ -79,9 +79,10 @@ QString ImportReport::summaryText(int added, int refused) {
 }
 
 QString ImportReport::reportText(const QString& fileName, int added,
-                                 const RefusedCsvRows& refused) {
+                                 const RefusedCsvRows& refused, const QStringList& notes) {
     QString text = tr("Import - %1").arg(fileName) + QLatin1Char('\n') +
                    summaryText(added, int(refused.size())) + QLatin1Char('\n');
+    for (const QString& note : notes) text += note + QLatin1Char('\n');
     if (refused.isEmpty()) return text;
     const QChar tab = QLatin1Char('\t');
     text += lineCaption() + tab + rowCaption() + tab + reasonCaption() + QLatin1Char('\n');
@@ -92,7 +93,14 @@ QString ImportReport::reportText(const QString& fileName, int added,
 }
 
 void ImportReport::copyReport() {
-    QGuiApplication::clipboard()->setText(reportText(m_fileName, m_added, m_refused));
+    QGuiApplication::clipboard()->setText(reportText(m_fileName, m_added, m_refused, m_notes));
+}
+
+void ImportReport::setNotes(const QStringList& notes) {
+    m_notes = notes;
+    QStringList lines{summaryText(m_added, int(m_refused.size()))};
+    lines += notes;
+    summaryLabel->setText(lines.join(QLatin1Char('\n')));
 }
 
 ImportReport::ImportReport(const QString& fileName, int added, RefusedCsvRows refused,

@@ -28,7 +28,10 @@ public:
     // file, the summary, then one tab-separated line per refused row (line,
     // row, reason).
     static QString reportText(const QString& fileName, int added,
-                              const RefusedCsvRows& refused);
+                              const RefusedCsvRows& refused, const QStringList& notes = {});
+
+    // Lines under the summary (blank rows skipped, the file's encoding).
+    void setNotes(const QStringList& notes);
 
     // Puts reportText on the clipboard (Copy and Ctrl+C).
     void copyReport();
@@ -39,4 +42,5 @@ private:
     QString m_fileName;
     int m_added = 0;
     RefusedCsvRows m_refused;
+    QStringList m_notes;
 };

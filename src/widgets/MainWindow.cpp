@@ -28,6 +28,7 @@
 #include "widgets/ColumnGeometry.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/FindBar.h"
+#include "widgets/ListFocusKeeper.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/StationListView.h"
 
@@ -91,6 +92,9 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     // The keys work from the start, without a click: the DRM list, the page
     // on view at start, holds the focus when the window first comes up.
     m_views[static_cast<size_t>(ListKind::DRM)]->setFocus();
+    new ListFocusKeeper(*this, *m_tabs->tabBar(), [this] {
+        if (IsListKind(currentPage())) focusList(static_cast<ListKind>(currentPage()));
+    });
 }
 
 void MainWindow::connectSelection(StationListView* view) {
@@ -185,20 +189,31 @@ QString MainWindow::receiverStateText() const { return m_receiverStatePanel->tex
 
 void MainWindow::showReceiverPlace(const QString& root) {
     m_receiverPanel->setText(ReceiverPlaceText(root));
+    showReceiverState();
 }
 
 void MainWindow::showReceiverState() {
-    const QString text = m_commands ? ReceiverStateText(m_commands->sameAsReceiver()) : QString();
+    // Nothing to be the same as without a receiver.
+    const bool plugged = m_receiverWatch && !m_receiverWatch->root().isEmpty();
+    const QString text = m_commands && plugged
+                             ? ReceiverStateText(m_commands->sameAsReceiver(),
+                                                 m_commands->lastFromReceiver())
+                             : QString();
     m_receiverStatePanel->setText(text);
     // An empty panel takes no room beside the others.
     m_receiverStatePanel->setVisible(!text.isEmpty());
 }
 
 void MainWindow::showStepDone(const QString& text) {
-    m_stepPanel->setText(tr("%1 \u2014 Ctrl+Z takes it back").arg(text));
+    showStepText(tr("%1 \u2014 Ctrl+Z takes it back").arg(text));
 }
 
-void MainWindow::showNote(const QString& text) { m_stepPanel->setText(text); }
+void MainWindow::showNote(const QString& text) { showStepText(text); }
+
+void MainWindow::showStepText(const QString& text) {
+    m_stepPanel->setText(text);
+    m_stepPage = currentPage();
+}
 
 int MainWindow::currentPage() const { return m_tabs->currentIndex(); }
 
@@ -271,6 +286,8 @@ void MainWindow::setPointerX(double x) { m_pointerX = ToInt16(x); }
 void MainWindow::onPageChanged() {
     if (editorShown()) hideEditor();
     showListTotal();
+    // What a step did to the list of another page is no news on this one.
+    if (m_stepPage != currentPage()) m_stepPanel->setText(QString());
     // The find moves with the page: it filters the list on view.
     applyFind();
     // The keys act on the page's list at once, without a click in it: after a

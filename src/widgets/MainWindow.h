@@ -207,6 +207,8 @@ private:
     void followSortMark(const StationList& list, ListKind kind);
     void showReceiverPlace(const QString& root);
     void showReceiverState();
+    // The step panel's text, for the page on view.
+    void showStepText(const QString& text);
     void connectSelection(StationListView* view);
     // MainWindowFind.cpp: the find bar over the pages and the count it shows.
     void buildFind();
@@ -240,6 +242,8 @@ private:
     QTimer* m_clock = nullptr;
 
     qint16 m_pointerX = 0;
+    // The page on view when the step panel's text was shown.
+    int m_stepPage = -1;
     EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
 
     ScheduleWindow* m_scheduleWindow = nullptr;

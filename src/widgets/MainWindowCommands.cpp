@@ -48,11 +48,11 @@ QAction* MainWindow::commandAction(Command command) const { return m_actions->ac
 void MainWindow::buildCommands() {
     m_actions = new CommandActions(*this);
     connect(m_actions, &CommandActions::undone, this, [this](const QString& text) {
-        m_stepPanel->setText(tr("Undone: %1").arg(text));
+        showStepText(tr("Undone: %1").arg(text));
         showListTotal();
     });
     connect(m_actions, &CommandActions::redone, this, [this](const QString& text) {
-        m_stepPanel->setText(tr("Redone: %1").arg(text));
+        showStepText(tr("Redone: %1").arg(text));
         showListTotal();
     });
     buildMenu();

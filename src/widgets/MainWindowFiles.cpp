@@ -80,6 +80,7 @@ void MainWindow::importCsvFile(ListKind kind, const QString& path) {
     if (!import.ok) return;
     auto* report = new ImportReport(QFileInfo(path).fileName(), import.addedCount(),
                                     import.refused, this);
+    report->setNotes(CsvImportNotes(import));
     report->show();
 }
 

@@ -101,6 +101,14 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
     }
     for (QPushButton* button : box->findChildren<QPushButton*>())
         button->setText(TranslateButtonCaption(button->text()));
+    // Captions of the question's own, set after the standard ones are translated.
+    const auto named = [&](QMessageBox::StandardButton which, const QString& caption) {
+        if (QAbstractButton* button = box->button(which); button && !caption.isEmpty())
+            button->setText(caption);
+    };
+    named(QMessageBox::Yes, request.yesCaption);
+    named(QMessageBox::Ok, request.yesCaption);
+    named(QMessageBox::No, request.noCaption);
     // Last: the title's room is measured against the buttons.
     fitToText(*box, request.title);
     return box;

@@ -116,7 +116,14 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
     layout->addLayout(buttons);
     FitToScreen(this, QSize(640, 520));
 
-    if (!m_backups.isEmpty()) backupList->setCurrentItem(backupList->topLevelItem(0));
+    if (!m_backups.isEmpty()) {
+        backupList->setCurrentItem(backupList->topLevelItem(0));
+    } else {
+        // An empty window would leave the listener wondering what to pick.
+        problemLabel->setText(tr("There are no backups yet. Each Save To Receiver keeps the "
+                                 "receiver's files as they were in a backup first."));
+        problemLabel->show();
+    }
 }
 
 RestoreBackupDialog::~RestoreBackupDialog() {

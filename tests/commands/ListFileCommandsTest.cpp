@@ -135,6 +135,44 @@ TEST(ListFileCommands, ExportAllWritesEveryFileItCanAndNamesEachThatFailed) {
     EXPECT_TRUE(QFileInfo(r.path("out/AM.csv")).isDir());
 }
 
+TEST(ListFileCommands, ExportAllAsksBeforeReplacingFilesNamingThem) {
+    const struct {
+        const char* name;
+        QStringList present;  // files in the folder before
+        std::optional<MessageAnswer> answer;  // none: no question expected
+        bool written;
+    } cases[] = {
+        {"an empty folder", {}, std::nullopt, true},
+        {"two files there, Ok", {"DRM.csv", "FM.csv"}, MessageAnswer::Ok, true},
+        {"one file there, Cancel", {"Favourite.csv"}, MessageAnswer::Cancel, false},
+        {"a file of another name", {"notes.csv"}, std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        ASSERT_TRUE(QDir().mkpath(r.path("out")));
+        for (const QString& name : c.present) WriteBytes(r.path("out/" + name), "old\n");
+        if (c.answer) r.boxes.answerNext(*c.answer);
+        EXPECT_EQ(r.commands.exportAllLists(r.path("out")), c.written);
+        ASSERT_EQ(r.boxes.count(), c.answer ? 1 : 0);
+        if (c.answer) {
+            EXPECT_EQ(r.boxes.lastText(), r.path("out") + " already holds:\n\n" +
+                                              c.present.join('\n') + "\n\nReplace them?");
+            EXPECT_EQ(r.boxes.shown().last().buttons, MessageButtons::OkCancel);
+            EXPECT_EQ(r.boxes.shown().last().yesCaption, QString("Replace"));
+        }
+        for (ListKind kind : AllListKinds) {
+            const QString file = r.path("out/" + ListCsvFileName(kind));
+            if (c.written)
+                EXPECT_EQ(ReadBytes(file), ComposeListCsv(r.book.list(kind)));
+            else if (c.present.contains(ListCsvFileName(kind)))
+                EXPECT_EQ(ReadBytes(file), QByteArray("old\n"));
+            else
+                EXPECT_FALSE(QFileInfo::exists(file));
+        }
+    }
+}
+
 }  // namespace
 
 TEST(ListFileCommands, ExportWithRowsHiddenAsksWhichRows) {
@@ -169,6 +207,9 @@ TEST(ListFileCommands, ExportWithRowsHiddenAsksWhichRows) {
             EXPECT_EQ(r.boxes.lastTitle(), QString("Tunebook_Veltro-60"));
             EXPECT_TRUE(r.boxes.lastText().contains("shows 2 of the 3 rows of FM List"))
                 << r.boxes.lastText().toStdString();
+            // Buttons named by what they do.
+            EXPECT_EQ(r.boxes.shown()[0].yesCaption, QString("Export 2 Shown Rows"));
+            EXPECT_EQ(r.boxes.shown()[0].noCaption, QString("Export All 3 Rows"));
         }
     }
 }

@@ -242,12 +242,11 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
           {5, "Programme: " + CsvControlCharacterMessage},
           {8, "Frequency: " + FmRange}}},
         {"rows the file itself spoils", ListKind::FM,
-         "ok,88,\r\ntoo,88,,more\r\ntrailing,89,,,\r\nshort\r\nbad\xFF,88,\r\nopen,\"88\r\n",
+         "ok,88,\r\ntoo,88,,more\r\ntrailing,89,,,\r\nshort\r\nopen,\"88\r\n",
          {{"ok", "88", "VHF"}, {"trailing", "89", "VHF"}},
          {{3, CsvExtraFieldsMessage},
           {5, "Frequency: " + Empty},
-          {6, CsvNotUtf8Message},
-          {7, CsvUnclosedQuoteMessage}}},
+          {6, CsvUnclosedQuoteMessage}}},
     };
     const QByteArray headers[] = {DrmHeader, AmHeader, FmHeader, FavHeader};
     for (const RowCase& c : cases) {
@@ -296,8 +295,9 @@ TEST(CsvImport, ColumnsAreFoundByTheirHeaderNames) {
          "named twice"},
         {"an empty file", ListKind::FM, "", false, {}, "empty"},
         {"only empty lines", ListKind::FM, "\r\n\n\r\n", false, {}, "empty"},
+        // Read as Windows-1252, the header names no "Programme" column.
         {"a header that is not UTF-8", ListKind::FM, "Programme\xFF,Frequency(MHz)\r\n", false, {},
-         "UTF-8"},
+         "Programme"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -480,13 +480,13 @@ TEST(CsvImport, RefusedRowsCarryTheirOwnText) {
     const QByteArray emojiRow = "\"" + QByteArray(197, 'e') + "\xF0\x9F\x93\xBB\";1;VHF";
     const QByteArray bytes = "Programme;Frequency(MHz);Band\r\n"
                              "\"two\r\nlines\";86;VHF\r\n"
-                             "bad\xFF;88;\r\n" +
+                             "bad;1;\r\n" +
                              longRow + "\r\n" + emojiRow + "\r\n\"a\tb\";1;\r\n";
     const CsvImport import = CheckCsvImport(ListKind::FM, 0, bytes);
     ASSERT_TRUE(import.ok) << import.reason.toStdString();
     QStringList texts;
     for (const RefusedCsvRow& r : import.refused) texts << r.text();
-    EXPECT_EQ(texts, QStringList({"\"two  lines\";86;VHF", QString::fromUtf8("bad\xEF\xBF\xBD;88;"),
+    EXPECT_EQ(texts, QStringList({"\"two  lines\";86;VHF", "bad;1;",
                                   QString::fromLatin1(longRow.left(199)) + ellipsis,
                                   // A pair of surrogates is not cut in two.
                                   "\"" + QString(197, u'e') + ellipsis, "\"a b\";1;"}));
@@ -499,12 +499,12 @@ TEST(CsvImport, RefusedRowsCarryTheirOwnText) {
     EXPECT_EQ(full.refused[1].text(), "\"x y\",89,");
 
     // After rows refused for their own reason, past empty lines, from a view
-    // of bytes the import must copy.
-    const QByteArray mixedBytes = FmHeader + "bad\xFF,88,\r\nR1,88,\r\n\r\n\n\"a\r\nb\",\"\"\"q\",\r\nlast";
+    // of bytes the import must copy; a file not UTF-8, read as Windows-1252.
+    const QByteArray mixedBytes = FmHeader + "bad\xFF,1,\r\nR1,88,\r\n\r\n\n\"a\r\nb\",\"\"\"q\",\r\nlast";
     const CsvImport mixed = CheckCsvImport(ListKind::FM, 255, QByteArrayView(mixedBytes));
     QStringList mixedTexts;
     for (qsizetype i = 0; i < mixed.refused.size(); ++i) mixedTexts << mixed.refused.text(i);
-    EXPECT_EQ(mixedTexts, QStringList({QString::fromUtf8("bad\xEF\xBF\xBD,88,"),
+    EXPECT_EQ(mixedTexts, QStringList({q(u"bad\u00FF,1,"),
                                        "\"a  b\",\"\"\"q\",", "last"}));
     EXPECT_EQ(mixed.refused.line(1), 6);
     EXPECT_EQ(mixed.refused.line(2), 8);
@@ -519,3 +519,56 @@ TEST(CsvImport, KeepsTheRefusalWithoutABox) {
 }
 
 }  // namespace
+
+TEST(CsvImport, SpreadsheetBlankRowsAreSkippedAndCounted) {
+    const struct {
+        const char* name;
+        QByteArray rows;
+        int added;
+        int blank;
+        QStringList notes;
+    } cases[] = {
+        {"semicolons", "Programme;Frequency(MHz);Band\r\nR;88;\r\n;;\r\n;;;\r\nS;90;\r\n", 2, 2,
+         {"2 blank rows skipped"}},
+        {"commas and blanks", "Programme,Frequency(MHz),Band\r\n,,\r\n  , ,\t\r\nR,88,\r\n", 1, 2,
+         {"2 blank rows skipped"}},
+        {"one blank row", "Programme,Frequency(MHz),Band\r\nR,88,\r\n   \r\n", 1, 1,
+         {"1 blank row skipped"}},
+        {"empty lines are no rows at all", "Programme,Frequency(MHz),Band\r\n\r\nR,88,\r\n\r\n", 1, 0,
+         {}},
+        // One field filled is a row to check.
+        {"a row not all blank", "Programme,Frequency(MHz),Band\r\n,88,\r\n", 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CsvImport import = CheckCsvImport(ListKind::FM, 0, c.rows);
+        ASSERT_TRUE(import.ok) << import.reason.toStdString();
+        EXPECT_EQ(import.addedCount(), c.added);
+        EXPECT_EQ(import.blankRows, c.blank);
+        EXPECT_EQ(import.refused.size(), c.added == 0 && c.blank == 0 ? 1 : 0)
+            << ShownRefusals(import.refused);
+        EXPECT_EQ(CsvImportNotes(import), c.notes);
+    }
+}
+
+TEST(CsvImport, AFileThatIsNotUtf8IsReadAsWindows1252) {
+    // A spreadsheet's export in the ANSI code page: ü, é, the euro sign.
+    const QByteArray ansi =
+        "Programme;Frequency(kHz);Band\r\nM\xFCnchen;603;\r\nT\xE9l\xE9 \x80;999;\r\n";
+    const CsvImport import = CheckCsvImport(ListKind::AM, 0, ansi);
+    ASSERT_TRUE(import.ok) << import.reason.toStdString();
+    EXPECT_TRUE(import.refused.isEmpty()) << ShownRefusals(import.refused);
+    ASSERT_EQ(import.records.size(), 2);
+    EXPECT_EQ(import.records[0].cell(0), q(u"M\u00FCnchen"));
+    EXPECT_EQ(import.records[1].cell(0), q(u"T\u00E9l\u00E9 \u20AC"));
+    EXPECT_TRUE(import.readAsWindows1252);
+    EXPECT_EQ(CsvImportNotes(import),
+              QStringList{"The file is not UTF-8 text: it was read as Windows-1252"});
+
+    // UTF-8 stays UTF-8, and says nothing of it.
+    const CsvImport utf8 = CheckCsvImport(ListKind::AM, 0, QByteArray("Programme;Frequency(kHz);Band\r\nM\xC3\xBCnchen;603;\r\n"));
+    ASSERT_EQ(utf8.records.size(), 1);
+    EXPECT_EQ(utf8.records[0].cell(0), q(u"M\u00FCnchen"));
+    EXPECT_FALSE(utf8.readAsWindows1252);
+    EXPECT_TRUE(CsvImportNotes(utf8).isEmpty());
+}

@@ -223,7 +223,7 @@ TEST(AddDialog, EnterInAnyBoxSavesOtherKeysDoNot) {
         QWidget* box = boxes[which];
         box->setFocus();
         // Keys that change no text, so that the Enter below still saves.
-        for (Qt::Key key : {Qt::Key_F2, Qt::Key_Escape, Qt::Key_Shift}) QTest::keyClick(box, key);
+        for (Qt::Key key : {Qt::Key_F2, Qt::Key_Shift}) QTest::keyClick(box, key);
         EXPECT_EQ(f.book.list(ListKind::DRM).count(), 0);
         EXPECT_EQ(f.boxes.count(), 0);
         EXPECT_TRUE(d->isVisible());

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -24,8 +25,10 @@ protected:
     }
     void TearDown() override { QFile::remove(DialogFolders::settingsPath()); }
 
+    // Where the dialogs start: the Documents folder, or home where it is missing.
     QString documents() const {
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileInfo(folder).isDir() ? folder : QDir::homePath();
     }
 
     QTemporaryDir temp;
@@ -100,3 +103,15 @@ TEST_F(DialogFoldersTest, AKeptFolderThatIsGoneGivesTheDocumentsFolder) {
 }
 
 }  // namespace
+
+TEST_F(DialogFoldersTest, StartAtHomeWhereThereIsNoDocumentsFolder) {
+    const QByteArray home = qgetenv("HOME");
+    const QString fakeHome = temp.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(fakeHome));
+    qputenv("HOME", fakeHome.toLocal8Bit());
+    EXPECT_EQ(DialogFolders::folder(DialogFolders::Kind::Import), fakeHome);
+    const QString documentsFolder = QDir(fakeHome).filePath("Documents");
+    ASSERT_TRUE(QDir().mkpath(documentsFolder));
+    EXPECT_EQ(DialogFolders::folder(DialogFolders::Kind::Export), documentsFolder);
+    qputenv("HOME", home);
+}

@@ -122,4 +122,23 @@ TEST(ImportReport, WithNothingRefusedOnlyTheCount) {
     EXPECT_EQ(ImportReport::summaryText(0, 32511), QStringLiteral("0 rows added, 32511 refused"));
 }
 
+// Blank rows skipped and the file's encoding stand under the counts, and in
+// what Copy puts on the clipboard.
+TEST(ImportReport, NotesStandUnderTheCounts) {
+    const CsvImport import = CheckCsvImport(
+        ListKind::AM, 0, QByteArray("Programme;Frequency(kHz);Band\r\nM\xFCnchen;603;\r\n;;\r\n"));
+    ASSERT_TRUE(import.ok);
+    ImportReport report("AM.csv", import.addedCount(), import.refused);
+    report.setNotes(CsvImportNotes(import));
+    report.show();
+    EXPECT_EQ(report.summaryLabel->text(),
+              QStringLiteral("1 row added, 0 refused\n1 blank row skipped\n"
+                             "The file is not UTF-8 text: it was read as Windows-1252"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::mouseClick(report.copyCmd, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Import - AM.csv\n1 row added, 0 refused\n1 blank row skipped\n"
+                             "The file is not UTF-8 text: it was read as Windows-1252\n"));
+}
+
 }  // namespace

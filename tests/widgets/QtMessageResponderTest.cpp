@@ -133,6 +133,23 @@ TEST(QtMessageResponder, YesNoCancelAnswersByTheButtonChosen) {
     EXPECT_EQ(QtMessageResponder::answerOf(*box), MessageAnswer::Cancel);
 }
 
+// A question's buttons named by what they do answer as the standard ones.
+TEST(QtMessageResponder, NamedButtonsKeepTheirAnswers) {
+    const QtMessageResponder responder;
+    const MessageRequest question{QStringLiteral("Tunebook_Veltro-60"), QStringLiteral("q"),
+                                  MessageButtons::YesNoCancel, QStringLiteral("Export 2 Shown Rows"),
+                                  QStringLiteral("Export All 3 Rows")};
+    auto box = responder.makeBox(question);
+    EXPECT_EQ(captions(*box), QStringList({"Cancel", "Export 2 Shown Rows", "Export All 3 Rows"}));
+    box->button(QMessageBox::No)->click();
+    EXPECT_EQ(QtMessageResponder::answerOf(*box), MessageAnswer::No);
+    box = responder.makeBox({QStringLiteral("t"), QStringLiteral("q"), MessageButtons::OkCancel,
+                             QStringLiteral("Replace")});
+    EXPECT_EQ(captions(*box), QStringList({"Cancel", "Replace"}));
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_EQ(QtMessageResponder::answerOf(*box), MessageAnswer::Ok);
+}
+
 // The close's question: "Retry" (the default) and "Close anyway", answered
 // Retry only for Retry; Escape and the title bar's close leave it up.
 TEST(QtMessageResponder, RetryCloseBoxStaysUntilOneOfItsButtonsIsChosen) {

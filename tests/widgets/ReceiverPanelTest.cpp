@@ -75,6 +75,7 @@ TEST(ReceiverPanel, TellsWhetherTheListsChangedSinceTheLastSave) {
     QAction* redo = rig.window.barAction(QStringLiteral("Redo"));
     const QString same = QStringLiteral("Same as the receiver");
     const QString changed = QStringLiteral("Changed since the last save to the receiver");
+    const QString changedSinceLoad = QStringLiteral("Changed since the last load from the receiver");
     struct Step {
         const char* what;
         std::function<void()> run;
@@ -103,7 +104,32 @@ TEST(ReceiverPanel, TellsWhetherTheListsChangedSinceTheLastSave) {
          same},
         {"a load of what was saved", [&] { rig.window.commandLoadFromReceiver(); }, same},
         {"the load undone", [&] { undo->trigger(); }, same},
-        {"undone past the last save", [&] { undo->trigger(); }, changed},
+        // The load was the last the receiver saw of the lists.
+        {"undone past the last save", [&] { undo->trigger(); }, changedSinceLoad},
+        {"the receiver pulled out",
+         [&] {
+             rig.pullOut();
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] { return rig.window.receiverStateText().isEmpty(); }, 3000));
+         },
+         QString()},
+        {"and plugged in again",
+         [&] {
+             rig.plugIn();
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] { return !rig.window.receiverStateText().isEmpty(); }, 3000));
+         },
+         changedSinceLoad},
+        {"a load, then its undo with no save",
+         [&] {
+             rig.window.commandLoadFromReceiver();
+             rig.deleteFirstRow(ListKind::AM);
+             undo->trigger();
+             undo->trigger();
+         },
+         changedSinceLoad},
+        {"a save again", [&] { rig.window.commandSaveToReceiver(); }, same},
+        {"an edit after it", [&] { rig.deleteFirstRow(ListKind::DRM); }, changed},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -136,8 +162,8 @@ TEST(ReceiverPanel, ASaveSaysWhereAndWhatItWroteInTheStepPanelOnly) {
     EXPECT_EQ(rig.boxes.count(), 1);
     EXPECT_EQ(rig.window.stepText(), stepBefore);
     EXPECT_EQ(rig.window.receiverText(), QStringLiteral("No receiver"));
-    EXPECT_EQ(rig.window.receiverStateText(),
-              QStringLiteral("Changed since the last save to the receiver"));
+    // Nothing to be the same as, or changed from, without a receiver.
+    EXPECT_EQ(rig.window.receiverStateText(), QString());
 }
 
 }  // namespace

@@ -251,6 +251,10 @@ TEST(RestoreBackupDialog, NoBackupsNothingToRestore) {
     dialog.show();
     EXPECT_EQ(dialog.backupList->topLevelItemCount(), 0);
     EXPECT_FALSE(dialog.restoreCmd->isEnabled());
+    // The window says why it is empty.
+    EXPECT_TRUE(dialog.problemLabel->isVisible());
+    EXPECT_TRUE(dialog.problemLabel->text().startsWith("There are no backups yet."))
+        << dialog.problemLabel->text().toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -178,3 +179,32 @@ TEST(StatusTexts, TheSortArrowShowsOnlyWhileTheListIsInThatOrder) {
 }
 
 }  // namespace
+
+TEST(StatusTexts, AStepTextAboutAnotherListGoesWithThePage) {
+    StatusRig rig;
+    rig.window.show();
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        bool shown;
+    } steps[] = {
+        {"a delete on the DRM list", [&] { rig.deleteFirstRow(ListKind::DRM); }, true},
+        {"to the AM page", [&] { rig.window.tabs()->setCurrentIndex(1); }, false},
+        {"back to the DRM page", [&] { rig.window.tabs()->setCurrentIndex(0); }, false},
+        {"Undo on the DRM page", [&] { rig.window.barAction(QStringLiteral("Undo"))->trigger(); },
+         true},
+        {"a delete on the FM page",
+         [&] {
+             rig.window.tabs()->setCurrentIndex(2);
+             rig.deleteFirstRow(ListKind::FM);
+         },
+         true},
+        {"the FM page again", [&] { rig.window.tabs()->setCurrentIndex(2); }, true},
+        {"to Favourite", [&] { rig.window.tabs()->setCurrentIndex(3); }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        EXPECT_EQ(!rig.window.stepText().isEmpty(), step.shown) << rig.window.stepText().toStdString();
+    }
+}

@@ -322,6 +322,9 @@ TEST_F(ProcessTest, ASecondStartWithAFileEndsAtOnceShowingNothing) {
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Else Qt itself warns on standard error of a missing runtime folder.
+    QTemporaryDir runtime;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     second.setProcessEnvironment(env);
     second.start(exe, {csv});
     ASSERT_TRUE(second.waitForFinished(20000));

@@ -13,7 +13,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include "app/Translations.h"
+#include "session/Translations.h"
 #include "model/StationBook.h"
 #include "support/widgets/TestWindow.h"
 

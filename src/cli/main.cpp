@@ -3,11 +3,13 @@
 #include <QTextStream>
 
 #include "cli/CliCommand.h"
+#include "session/Translations.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // The window's name: its per-user folder, and the name its lock records.
     QCoreApplication::setApplicationName(QStringLiteral("tunebook"));
+    InstallTranslations(app);
     QFile outFile;
     QFile errFile;
     outFile.open(stdout, QIODevice::WriteOnly);

@@ -83,7 +83,7 @@ OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes, OutsideLin
     // and without it the whole buffer would be grown and copied for nothing.
     qint64 reserve = qMin<qint64>(qint64(info.st_size) + 1, limit);
     // Allocated exactly: resize() would round a large buffer up to a power of two.
-    out.bytes = QByteArray(qsizetype(qMax<qint64>(reserve, 0)), Qt::Uninitialized);
+    out.bytes = QByteArray(qMax<qint64>(reserve, 0), Qt::Uninitialized);
     qint64 have = 0;
     for (;;) {
         if (have == out.bytes.size()) {
@@ -100,7 +100,7 @@ OutsideFileRead ReadOutsideFile(const QString& path, qint64 maxBytes, OutsideLin
         have += got;
     }
     if (have > maxBytes) return refused(OutsideFileTooLargeReason(maxBytes));
-    out.bytes.truncate(qsizetype(have));
+    out.bytes.truncate(have);
     out.ok = true;
     return out;
 }

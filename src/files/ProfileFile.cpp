@@ -33,11 +33,11 @@ LoadedProfile loadProfile(const QString& path) {
         // Also FF FE 00 00: here that is a text starting with a null character.
         // Read straight into the text, the working copies being large.
         file.skip(2);
-        const qsizetype units = qsizetype((file.size() - 2) / 2);
+        const qsizetype units = (file.size() - 2) / 2;
         loaded.text.resize(units);
         char16_t* data = reinterpret_cast<char16_t*>(loaded.text.data());
         const qint64 got = file.read(reinterpret_cast<char*>(data), qint64(units) * 2);
-        loaded.text.truncate(qsizetype(std::max<qint64>(0, got) / 2));
+        loaded.text.truncate(std::max<qint64>(0, got) / 2);
         if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian)
             qFromLittleEndian<char16_t>(data, loaded.text.size(), data);
         return loaded;

@@ -126,6 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"on-air", "--at", "half past ten", "--schedule", "x.ini"},
                   "--at takes an ISO 8601 time: half past ten"},
         UsageCase{"SyncBadFormat", {"sync", "--dry-run", "--format", "yaml"}, "--format takes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

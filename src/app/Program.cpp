@@ -8,10 +8,10 @@
 #include <malloc.h>
 #endif
 
-#include "session/ProgramFolder.h"
 #include "app/ProgramSession.h"
 #include "app/SignalWatcher.h"
 #include "app/TestUtcClock.h"
+#include "session/ProgramFolder.h"
 #include "session/Translations.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtMessageResponder.h"

@@ -101,7 +101,8 @@ void DeclareExport(QCommandLineParser& parser) {
 CliStatus RunExport(CliRun& run) {
     const bool all = run.parser.isSet(AllOption);
     if (all == run.parser.isSet(ListOption))
-        return run.usage(ListFileSteps::tr("Give either --list L --output FILE or --all --output-dir DIR"));
+        return run.usage(
+            ListFileSteps::tr("Give either --list L --output FILE or --all --output-dir DIR"));
     StationBook book(run.folder);
     if (all) {
         if (!run.parser.isSet(OutputDirOption))
@@ -115,7 +116,8 @@ CliStatus RunExport(CliRun& run) {
     }
     const std::optional<ListKind> kind = oneList(run);
     if (!kind) return CliStatus::Usage;
-    if (!run.parser.isSet(OutputOption)) return run.usage(ListFileSteps::tr("--list needs --output FILE"));
+    if (!run.parser.isSet(OutputOption))
+        return run.usage(ListFileSteps::tr("--list needs --output FILE"));
     if (!ReadLists(run, book)) return CliStatus::Failed;
     if (const std::optional<FileFailure> failure =
             WriteListCsv(book.list(*kind), run.parser.value(OutputOption))) {
@@ -178,7 +180,10 @@ CliStatus RunCheck(CliRun& run) {
         files.isEmpty() ? CheckListFiles(book.context().listFilePath, book.context().userFilePath)
                         : CheckListFiles(files[0], files[1]);
     // Problems are the result, on standard output, one per line.
-    TextTable table{{ListFileSteps::tr("File"), ListFileSteps::tr("Section"), ListFileSteps::tr("Key"), ListFileSteps::tr("Value"), ListFileSteps::tr("Problem")}, {}};
+    TextTable table{
+        {ListFileSteps::tr("File"), ListFileSteps::tr("Section"), ListFileSteps::tr("Key"),
+         ListFileSteps::tr("Value"), ListFileSteps::tr("Problem")},
+        {}};
     for (const ListFileProblem& p : problems)
         table.rows.append({p.file, p.section, p.key, p.value, p.problem});
     if (!problems.isEmpty()) WriteOut(run, AlignedTable(table).toUtf8());
@@ -190,9 +195,9 @@ CliStatus RunCheck(CliRun& run) {
 CliStatus RunBackups(CliRun& run) {
     StationBook book(run.folder);
     LocalFileStore files;
-    TextTable table{{ListFileSteps::tr("Name"), ListFileSteps::tr("Saved (UTC)"), ShownListShortName(ListKind::DRM),
-                     ShownListShortName(ListKind::AM), ShownListShortName(ListKind::FM),
-                     ShownListShortName(ListKind::Favourite)},
+    TextTable table{{ListFileSteps::tr("Name"), ListFileSteps::tr("Saved (UTC)"),
+                     ShownListShortName(ListKind::DRM), ShownListShortName(ListKind::AM),
+                     ShownListShortName(ListKind::FM), ShownListShortName(ListKind::Favourite)},
                     {}};
     for (const ReceiverBackupInfo& backup : ListReceiverBackups(run.folder)) {
         QStringList row{backup.name,
@@ -220,7 +225,8 @@ void DeclareRestore(QCommandLineParser& parser) {
 
 CliStatus RunRestore(CliRun& run) {
     const QStringList names = run.parser.positionalArguments();
-    if (names.size() != 1) return run.usage(ListFileSteps::tr("restore takes the name of one backup"));
+    if (names.size() != 1)
+        return run.usage(ListFileSteps::tr("restore takes the name of one backup"));
     std::optional<ReceiverBackupInfo> chosen;
     for (const ReceiverBackupInfo& backup : ListReceiverBackups(run.folder))
         if (backup.name == names.front()) chosen = backup;
@@ -238,7 +244,8 @@ CliStatus RunRestore(CliRun& run) {
     const ReceiverBackupContents contents = ReadReceiverBackup(change.book(), *chosen, files);
     if (!contents.restorable()) {
         run.say(CantCopyFileText(contents.load.failure.value_or(FileFailure{
-            chosen->folder, ListFileSteps::tr("The backup does not hold both List.ini and User.ini")})));
+            chosen->folder,
+            ListFileSteps::tr("The backup does not hold both List.ini and User.ini")})));
         change.close(run);
         return CliStatus::Failed;
     }

@@ -140,7 +140,8 @@ CliStatus RunOnAir(CliRun& run) {
     if (run.parser.isSet(AtOption)) {
         const QString given = run.parser.value(AtOption);
         at = QDateTime::fromString(given, Qt::ISODate);
-        if (!at.isValid()) return run.usage(ScheduleSteps::tr("--at takes an ISO 8601 time: %1").arg(given));
+        if (!at.isValid())
+            return run.usage(ScheduleSteps::tr("--at takes an ISO 8601 time: %1").arg(given));
         // A time without an offset is UTC, not local time.
         if (at.timeSpec() == Qt::LocalTime) at.setTimeZone(QTimeZone::utc());
     }

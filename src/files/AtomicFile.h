@@ -46,8 +46,9 @@ using WriteLimit = std::optional<qint64>;
 [[nodiscard]] std::optional<FileFailure> ReplaceFileContentsLimited(const QString& path,
                                                                     const QByteArray& bytes,
                                                                     WriteLimit limit);
-[[nodiscard]] std::optional<FileFailure> ReplaceFileContentsUnsyncedLimited(
-    const QString& path, const QByteArray& bytes, WriteLimit limit);
+[[nodiscard]] std::optional<FileFailure> ReplaceFileContentsUnsyncedLimited(const QString& path,
+                                                                            const QByteArray& bytes,
+                                                                            WriteLimit limit);
 
 // Whether name is that of one of the replacement's temporary files for a file
 // named target: ".<target>.tmp-" and 1 to 6 lowercase hex digits, as

@@ -15,8 +15,9 @@
 // at is rewritten.
 // converted, when given, receives the copy's bytes as they now stand on disk
 // (FF FE and UTF-16LE), so start-up can parse them without reading them back.
-[[nodiscard]] std::optional<FileFailure> ConvertWorkingCopyToUtf16(
-    const QString& path, QByteArray* converted = nullptr, WriteLimit limit = std::nullopt);
+[[nodiscard]] std::optional<FileFailure> ConvertWorkingCopyToUtf16(const QString& path,
+                                                                   QByteArray* converted = nullptr,
+                                                                   WriteLimit limit = std::nullopt);
 
 // The two steps of the conversion apart, for start-up, which reads each copy
 // once for its check and its conversion and writes it while parsing: the whole

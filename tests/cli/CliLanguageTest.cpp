@@ -31,8 +31,7 @@ protected:
         if (all) qputenv("LC_ALL", all);
     }
 
-    static constexpr const char* LocaleVariables[] = {"LANG", "LC_ALL", "LC_MESSAGES",
-                                                      "LANGUAGE"};
+    static constexpr const char* LocaleVariables[] = {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"};
     struct Saved {
         const char* name;
         bool set;
@@ -82,16 +81,16 @@ TEST_F(CliLanguage, FollowsTheLocaleOfTheEnvironment) {
          "Siehe 'tunebook-cli on-air --help'.\n"},
     };
     const LocaleCase locales[] = {
-        {"de_DE.UTF-8", nullptr, true},      {"de_AT.UTF-8", nullptr, true},
-        {"de_DE.UTF-8", "C.UTF-8", false},   {"C", nullptr, false},
-        {"en_GB.UTF-8", nullptr, false},     {"fr_FR.UTF-8", nullptr, false},
+        {"de_DE.UTF-8", nullptr, true},    {"de_AT.UTF-8", nullptr, true},
+        {"de_DE.UTF-8", "C.UTF-8", false}, {"C", nullptr, false},
+        {"en_GB.UTF-8", nullptr, false},   {"fr_FR.UTF-8", nullptr, false},
     };
     for (const LocaleCase& locale : locales) {
         setLocale(locale.lang, locale.all);
         for (const Said& s : said) {
-            SCOPED_TRACE(testing::Message() << "LANG=" << locale.lang
-                                            << " LC_ALL=" << (locale.all ? locale.all : "")
-                                            << " " << s.arguments.join(u' ').toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << "LANG=" << locale.lang << " LC_ALL=" << (locale.all ? locale.all : "")
+                         << " " << s.arguments.join(u' ').toStdString());
             const CliResult run = RunCli(s.arguments + QStringList{"--folder", folder});
             ASSERT_TRUE(run.finished);
             EXPECT_EQ(run.status, s.status);

@@ -39,9 +39,9 @@ void FillCorpusBook(StationBook& book, int records) {
     QRandomGenerator random(20250117u + unsigned(records));
     QVector<StationRecord> drm, am, fm, fav;
     for (int i = 0; i < records; ++i) {
-        const int pick = int(random.bounded(records));
-        const int start = int(random.bounded(24 * 60));
-        const int stop = (start + 30 + int(random.bounded(180))) % (24 * 60);
+        const int pick = random.bounded(records);
+        const int start = random.bounded(24 * 60);
+        const int stop = (start + 30 + random.bounded(180)) % (24 * 60);
         const QString time = QStringLiteral("%1:%2-%3:%4")
                                  .arg(start / 60, 2, 10, QChar(u'0'))
                                  .arg(start % 60, 2, 10, QChar(u'0'))
@@ -49,16 +49,16 @@ void FillCorpusBook(StationBook& book, int records) {
                                  .arg(stop % 60, 2, 10, QChar(u'0'));
         drm.append({CorpusName(pick, records), QString::number(3950 + random.bounded(22000)), time,
                     utf8(Targets[random.bounded(int(std::size(Targets)))])});
-        am.append({CorpusName(int(random.bounded(records)), records),
+        am.append({CorpusName(random.bounded(records), records),
                    QString::number(153 + random.bounded(26000)), QStringLiteral("MW")});
-        fm.append({CorpusName(int(random.bounded(records)), records),
+        fm.append({CorpusName(random.bounded(records), records),
                    NumberText(87.5 + random.bounded(411) * 0.05), QStringLiteral("VHF")});
         if (i % 2)
-            fav.append({CorpusName(int(random.bounded(records)), records),
+            fav.append({CorpusName(random.bounded(records), records),
                         NumberText(87.5 + random.bounded(206) * 0.1) + MhzSuffix,
                         QStringLiteral("FM")});
         else
-            fav.append({CorpusName(int(random.bounded(records)), records),
+            fav.append({CorpusName(random.bounded(records), records),
                         QString::number(522 + random.bounded(1188)) + KhzSuffix,
                         i % 4 ? QStringLiteral("AM") : QStringLiteral("DRM")});
     }

@@ -37,8 +37,8 @@ QByteArray browserScheduleBytes() {
     QByteArray text = "[DRMSchedule]\r\n";
     text.reserve(4'300'000);
     for (int i = 0; i < Entries; ++i) {
-        const int start = static_cast<int>(random.bounded(24 * 4)) * 15;
-        const int stop = (start + 30 + static_cast<int>(random.bounded(8)) * 30) % (24 * 60);
+        const int start = random.bounded(24 * 4) * 15;
+        const int stop = (start + 30 + random.bounded(8) * 30) % (24 * 60);
         const auto hhmm = [](int m) {
             return QByteArray::number(m / 60).rightJustified(2, '0') +
                    QByteArray::number(m % 60).rightJustified(2, '0');
@@ -46,7 +46,7 @@ QByteArray browserScheduleBytes() {
         QByteArray days(7, '1');
         for (int d = 0; d < 7; ++d)
             if (random.bounded(4) == 0) days[d] = '0';
-        const int k = static_cast<int>(random.bounded(6));
+        const int k = random.bounded(6);
         text += "StartStopTimeUTC=" + hhmm(start) + '-' + hhmm(stop) + "\r\n";
         text += "Days[SMTWTFS]=" + days + "\r\n";
         text += "Frequency=" + QByteArray::number(153 + random.bounded(26'000)) + "\r\n";

@@ -35,14 +35,14 @@ QByteArray skedSeasonBytes() {
                QByteArray::number(m % 60).rightJustified(2, '0');
     };
     for (int i = 0; i < SkedLines; ++i) {
-        const int start = static_cast<int>(random.bounded(24 * 4)) * 15;
-        const int stop = (start + 30 + static_cast<int>(random.bounded(8)) * 30) % (24 * 60);
-        const int k = static_cast<int>(random.bounded(8));
+        const int start = random.bounded(24 * 4) * 15;
+        const int stop = (start + 30 + random.bounded(8) * 30) % (24 * 60);
+        const int k = random.bounded(8);
         // Mostly shortwave, some medium and long wave, a few with decimals.
-        const int band = static_cast<int>(random.bounded(10));
-        const int khz = band == 0  ? 153 + static_cast<int>(random.bounded(130))
-                        : band < 3 ? 531 + static_cast<int>(random.bounded(1170))
-                                   : 2300 + static_cast<int>(random.bounded(24'000));
+        const int band = random.bounded(10);
+        const int khz = band == 0  ? 153 + random.bounded(130)
+                        : band < 3 ? 531 + random.bounded(1170)
+                                   : 2300 + random.bounded(24'000);
         text += QByteArray::number(khz) + (band == 9 ? ".0;" : ";");
         text += hhmm(start) + '-' + hhmm(stop) + ';' + days[random.bounded(8)] + ';';
         text += QByteArray(itu[k]) + ";Radio " + QByteArray::number(i % 700) + ' ' + sites[k] + ';';

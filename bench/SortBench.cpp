@@ -33,14 +33,14 @@ QString latinName(QRandomGenerator& random) {
                                         "News",  "BBC",   "Kiss",  "Classic", "Jazz"};
     QString name = QString::fromLatin1(words[random.bounded(10)]);
     name += u' ';
-    for (int i = 0, n = 3 + static_cast<int>(random.bounded(5)); i < n; ++i)
+    for (int i = 0, n = 3 + random.bounded(5); i < n; ++i)
         name += QChar(random.bounded(2) ? u'a' + random.bounded(26) : u'A' + random.bounded(26));
     return name;
 }
 
 QString chineseName(QRandomGenerator& random) {
     QString name;
-    for (int i = 0, n = 2 + static_cast<int>(random.bounded(3)); i < n; ++i)
+    for (int i = 0, n = 2 + random.bounded(3); i < n; ++i)
         name += QChar(static_cast<char16_t>(0x4E00 + random.bounded(0x5000)));
     return name + QStringLiteral("电台");
 }
@@ -52,7 +52,7 @@ QVector<StationRecord> makeRows(Names names) {
     for (int i = 0; i < Rows; ++i) {
         const QString name = names == Names::Latin     ? latinName(random)
                              : names == Names::Chinese ? chineseName(random)
-                                                       : CorpusName(int(random.bounded(Rows)), Rows);
+                                                       : CorpusName(random.bounded(Rows), Rows);
         const QString freq = NumberText(87.5 + random.bounded(206) / 10.0);
         rows.append(StationRecord(name, freq, QStringLiteral("VHF")));
     }

@@ -1,6 +1,6 @@
-// Any reply of the schedule service through the decoding and ApplySchedule:
-// exactly one message, and a DRM list of nothing but entries that pass the
-// checks (or the old list when the text is no schedule).
+// Any reply of the schedule service through the decoding, RebuildFromScheduleText
+// and ShowScheduleRebuild: exactly one message, and a DRM list of nothing but
+// entries that pass the checks (or the old list when the text is no schedule).
 //
 // Input: one byte choosing how the rest becomes text (raw UTF-16 code units,
 // or one of the ANSI code pages), then the reply's bytes.

@@ -26,6 +26,8 @@ test_packages=(
   desktop-file-utils appstream
   e2fsprogs util-linux
   libclang-rt-14-dev
+  # The format check (-DTUNEBOOK_CHECK_FORMAT=ON).
+  clang-format
   dpkg-dev file lintian man-db
 )
 

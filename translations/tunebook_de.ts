@@ -814,6 +814,101 @@ Welche Zeilen sollen exportiert werden?</translation>
     </message>
 </context>
 <context>
+    <name>ListFileSteps</name>
+    <message>
+        <source>--list is needed: drm, am, fm or fav</source>
+        <translation>--list wird gebraucht: drm, am, fm oder fav</translation>
+    </message>
+    <message>
+        <source>--list takes one list: drm, am, fm or fav</source>
+        <translation>--list nimmt eine Liste: drm, am, fm oder fav</translation>
+    </message>
+    <message>
+        <source>--format takes table, csv or json</source>
+        <translation>--format nimmt table, csv oder json</translation>
+    </message>
+    <message>
+        <source>--list takes drm, am, fm, fav or all</source>
+        <translation>--list nimmt drm, am, fm, fav oder all</translation>
+    </message>
+    <message>
+        <source>Give either --list L --output FILE or --all --output-dir DIR</source>
+        <translation>Entweder --list L --output FILE oder --all --output-dir DIR angeben</translation>
+    </message>
+    <message>
+        <source>--all needs --output-dir DIR</source>
+        <translation>--all braucht --output-dir DIR</translation>
+    </message>
+    <message>
+        <source>--list needs --output FILE</source>
+        <translation>--list braucht --output FILE</translation>
+    </message>
+    <message>
+        <source>import takes one CSV file</source>
+        <translation>import nimmt eine CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Line %1: %2: %3</source>
+        <translation>Zeile %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 rows added to %2, %3 refused</source>
+        <translation>%1 Zeilen zu %2 hinzugefügt, %3 abgelehnt</translation>
+    </message>
+    <message>
+        <source>check takes a List.ini and a User.ini, or neither</source>
+        <translation>check nimmt eine List.ini und eine User.ini oder keine von beiden</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>Keine Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>%1 problems found</source>
+        <translation>%1 Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Saved (UTC)</source>
+        <translation>Gespeichert (UTC)</translation>
+    </message>
+    <message>
+        <source>restore takes the name of one backup</source>
+        <translation>restore nimmt den Namen einer Sicherung</translation>
+    </message>
+    <message>
+        <source>No backup is named %1</source>
+        <translation>Keine Sicherung heißt %1</translation>
+    </message>
+    <message>
+        <source>The backup does not hold both List.ini and User.ini</source>
+        <translation>Die Sicherung enthält nicht sowohl List.ini als auch User.ini</translation>
+    </message>
+</context>
+<context>
     <name>ListFinder</name>
     <message>
         <source>%1 of %2 shown</source>
@@ -1078,6 +1173,21 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     <message>
         <source>The file read back from the receiver differs from the one written</source>
         <translation>Die vom Empfänger zurückgelesene Datei weicht von der geschriebenen ab</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverSteps</name>
+    <message>
+        <source>%1 DRM, %2 AM, %3 FM, %4 favourites</source>
+        <translation>%1 DRM, %2 AM, %3 FM, %4 Favoriten</translation>
+    </message>
+    <message>
+        <source>Loaded from %1: %2</source>
+        <translation>Geladen von %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1: %2</source>
+        <translation>Gespeichert auf %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1478,13 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     <message>
         <source>runs over midnight</source>
         <translation>läuft über Mitternacht</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleSteps</name>
+    <message>
+        <source>--at takes an ISO 8601 time: %1</source>
+        <translation>--at nimmt eine Zeit nach ISO 8601: %1</translation>
     </message>
 </context>
 <context>

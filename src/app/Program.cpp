@@ -12,7 +12,8 @@
 #include "app/ProgramSession.h"
 #include "app/SignalWatcher.h"
 #include "app/TestUtcClock.h"
-#include "app/Translations.h"
+#include "session/ProgramFolder.h"
+#include "session/Translations.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtMessageResponder.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
-#include "app/Translations.h"
+#include "session/Translations.h"
 #include "session/ProgramPlaces.h"
 
 namespace {

@@ -17,7 +17,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ListFileSteps", text); }
+// The context these texts are translated in.
+struct ListFileSteps {
+    Q_DECLARE_TR_FUNCTIONS(ListFileSteps)
+};
 
 const QCommandLineOption ListOption(QStringLiteral("list"),
                                     QStringLiteral("The list: drm, am, fm, fav or all."),
@@ -35,12 +38,12 @@ const QCommandLineOption OutputDirOption(QStringLiteral("output-dir"),
 // The one list --list names; nullopt after a usage message.
 std::optional<ListKind> oneList(const CliRun& run) {
     if (!run.parser.isSet(ListOption)) {
-        run.usage(tr("--list is needed: drm, am, fm or fav"));
+        run.usage(ListFileSteps::tr("--list is needed: drm, am, fm or fav"));
         return std::nullopt;
     }
     const std::optional<QVector<ListKind>> kinds = ListsNamed(run.parser.value(ListOption));
     if (!kinds || kinds->size() != 1) {
-        run.usage(tr("--list takes one list: drm, am, fm or fav"));
+        run.usage(ListFileSteps::tr("--list takes one list: drm, am, fm or fav"));
         return std::nullopt;
     }
     return kinds->front();
@@ -59,7 +62,7 @@ QCommandLineOption FormatOption() {
 std::optional<OutputFormat> ChosenFormat(const CliRun& run) {
     const std::optional<OutputFormat> format =
         OutputFormatNamed(run.parser.value(QStringLiteral("format")));
-    if (!format) run.usage(tr("--format takes table, csv or json"));
+    if (!format) run.usage(ListFileSteps::tr("--format takes table, csv or json"));
     return format;
 }
 
@@ -83,7 +86,7 @@ void DeclareShow(QCommandLineParser& parser) {
 
 CliStatus RunShow(CliRun& run) {
     const std::optional<QVector<ListKind>> kinds = ListsNamed(run.parser.value(ListOption));
-    if (!kinds) return run.usage(tr("--list takes drm, am, fm, fav or all"));
+    if (!kinds) return run.usage(ListFileSteps::tr("--list takes drm, am, fm, fav or all"));
     const std::optional<OutputFormat> format = ChosenFormat(run);
     if (!format) return CliStatus::Usage;
     StationBook book(run.folder);
@@ -99,14 +102,15 @@ void DeclareExport(QCommandLineParser& parser) {
 CliStatus RunExport(CliRun& run) {
     const bool all = run.parser.isSet(AllOption);
     if (all == run.parser.isSet(ListOption))
-        return run.usage(tr("Give either --list L --output FILE or --all --output-dir DIR"));
+        return run.usage(
+            ListFileSteps::tr("Give either --list L --output FILE or --all --output-dir DIR"));
     StationBook book(run.folder);
     if (all) {
         if (!run.parser.isSet(OutputDirOption))
-            return run.usage(tr("--all needs --output-dir DIR"));
+            return run.usage(ListFileSteps::tr("--all needs --output-dir DIR"));
         // An empty name would mean the current folder, which no one wrote.
         if (run.parser.value(OutputDirOption).isEmpty())
-            return run.usage(tr("--output-dir needs the name of a folder"));
+            return run.usage(ListFileSteps::tr("--output-dir needs the name of a folder"));
         if (!ReadLists(run, book)) return CliStatus::Failed;
         const QVector<FileFailure> failures =
             WriteAllListsCsv(book, run.parser.value(OutputDirOption));
@@ -116,10 +120,10 @@ CliStatus RunExport(CliRun& run) {
     }
     const std::optional<ListKind> kind = oneList(run);
     if (!kind) return CliStatus::Usage;
-    if (!run.parser.isSet(OutputOption)) return run.usage(tr("--list needs --output FILE"));
+    if (!run.parser.isSet(OutputOption)) return run.usage(ListFileSteps::tr("--list needs --output FILE"));
     const QString output = run.parser.value(OutputOption);
     if (output.isEmpty())
-        return run.usage(tr("--output needs the name of a file, or - for standard output"));
+        return run.usage(ListFileSteps::tr("--output needs the name of a file, or - for standard output"));
     if (!ReadLists(run, book)) return CliStatus::Failed;
     // "-" is standard output, as for most programs, never a file of that name.
     if (output == u"-") {
@@ -140,7 +144,7 @@ void DeclareImport(QCommandLineParser& parser) {
 
 CliStatus RunImport(CliRun& run) {
     const QStringList files = run.parser.positionalArguments();
-    if (files.size() != 1) return run.usage(tr("import takes one CSV file"));
+    if (files.size() != 1) return run.usage(ListFileSteps::tr("import takes one CSV file"));
     const std::optional<ListKind> kind = oneList(run);
     if (!kind) return CliStatus::Usage;
     const QString& path = files.front();
@@ -165,8 +169,8 @@ CliStatus RunImport(CliRun& run) {
     // whole report.
     if (!change.close(run)) return CliStatus::Failed;
     for (const RefusedCsvRow& row : import.refused)
-        run.say(tr("Line %1: %2: %3").arg(row.line).arg(row.text(), row.message));
-    run.say(tr("%1 rows added to %2, %3 refused")
+        run.say(ListFileSteps::tr("Line %1: %2: %3").arg(row.line).arg(row.text(), row.message));
+    run.say(ListFileSteps::tr("%1 rows added to %2, %3 refused")
                 .arg(import.addedCount())
                 .arg(ShownListName(*kind))
                 .arg(import.refused.size()));
@@ -183,27 +187,30 @@ void DeclareCheck(QCommandLineParser& parser) {
 CliStatus RunCheck(CliRun& run) {
     const QStringList files = run.parser.positionalArguments();
     if (!files.isEmpty() && files.size() != 2)
-        return run.usage(tr("check takes a List.ini and a User.ini, or neither"));
+        return run.usage(ListFileSteps::tr("check takes a List.ini and a User.ini, or neither"));
     const StationBook book(run.folder);
     const QVector<ListFileProblem> problems =
         files.isEmpty() ? CheckListFiles(book.context().listFilePath, book.context().userFilePath)
                         : CheckListFiles(files[0], files[1]);
     // Problems are the result, on standard output, one per line.
-    TextTable table{{tr("File"), tr("Section"), tr("Key"), tr("Value"), tr("Problem")}, {}};
+    TextTable table{
+        {ListFileSteps::tr("File"), ListFileSteps::tr("Section"), ListFileSteps::tr("Key"),
+         ListFileSteps::tr("Value"), ListFileSteps::tr("Problem")},
+        {}};
     for (const ListFileProblem& p : problems)
         table.rows.append({p.file, p.section, p.key, p.value, p.problem});
     if (!problems.isEmpty()) WriteOut(run, AlignedTable(table).toUtf8());
-    run.say(problems.isEmpty() ? tr("No problems found")
-                               : tr("%1 problems found").arg(problems.size()));
+    run.say(problems.isEmpty() ? ListFileSteps::tr("No problems found")
+                               : ListFileSteps::tr("%1 problems found").arg(problems.size()));
     return problems.isEmpty() ? CliStatus::Done : CliStatus::Failed;
 }
 
 CliStatus RunBackups(CliRun& run) {
     StationBook book(run.folder);
     LocalFileStore files;
-    TextTable table{{tr("Name"), tr("Saved (UTC)"), ShownListShortName(ListKind::DRM),
-                     ShownListShortName(ListKind::AM), ShownListShortName(ListKind::FM),
-                     ShownListShortName(ListKind::Favourite)},
+    TextTable table{{ListFileSteps::tr("Name"), ListFileSteps::tr("Saved (UTC)"),
+                     ShownListShortName(ListKind::DRM), ShownListShortName(ListKind::AM),
+                     ShownListShortName(ListKind::FM), ShownListShortName(ListKind::Favourite)},
                     {}};
     for (const ReceiverBackupInfo& backup : ListReceiverBackups(run.folder)) {
         QStringList row{backup.name,
@@ -231,12 +238,13 @@ void DeclareRestore(QCommandLineParser& parser) {
 
 CliStatus RunRestore(CliRun& run) {
     const QStringList names = run.parser.positionalArguments();
-    if (names.size() != 1) return run.usage(tr("restore takes the name of one backup"));
+    if (names.size() != 1)
+        return run.usage(ListFileSteps::tr("restore takes the name of one backup"));
     std::optional<ReceiverBackupInfo> chosen;
     for (const ReceiverBackupInfo& backup : ListReceiverBackups(run.folder))
         if (backup.name == names.front()) chosen = backup;
     if (!chosen) {
-        run.say(tr("No backup is named %1").arg(names.front()));
+        run.say(ListFileSteps::tr("No backup is named %1").arg(names.front()));
         return CliStatus::Failed;
     }
     if (!chosen->refusal.isEmpty()) {
@@ -249,7 +257,8 @@ CliStatus RunRestore(CliRun& run) {
     const ReceiverBackupContents contents = ReadReceiverBackup(change.book(), *chosen, files);
     if (!contents.restorable()) {
         run.say(CantCopyFileText(contents.load.failure.value_or(FileFailure{
-            chosen->folder, tr("The backup does not hold both List.ini and User.ini")})));
+            chosen->folder,
+            ListFileSteps::tr("The backup does not hold both List.ini and User.ini")})));
         change.close(run);
         return CliStatus::Failed;
     }

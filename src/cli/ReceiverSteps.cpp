@@ -13,10 +13,13 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ReceiverSteps", text); }
+// The context these texts are translated in.
+struct ReceiverSteps {
+    Q_DECLARE_TR_FUNCTIONS(ReceiverSteps)
+};
 
 QString counts(const StationBook& book) {
-    return tr("%1 DRM, %2 AM, %3 FM, %4 favourites")
+    return ReceiverSteps::tr("%1 DRM, %2 AM, %3 FM, %4 favourites")
         .arg(book.list(ListKind::DRM).count())
         .arg(book.list(ListKind::AM).count())
         .arg(book.list(ListKind::FM).count())
@@ -58,7 +61,7 @@ CliStatus RunLoad(CliRun& run) {
     change.filesReplaced();
     for (ListKind kind : AllListKinds) change.book().list(kind).removeAll();
     LoadAllLists(change.book());
-    run.say(tr("Loaded from %1: %2")
+    run.say(ReceiverSteps::tr("Loaded from %1: %2")
                 .arg(QDir::cleanPath(receiver.link.receiverRoot()), counts(change.book())));
     return change.close(run) ? CliStatus::Done : CliStatus::Failed;
 }
@@ -71,7 +74,7 @@ CliStatus RunSave(CliRun& run) {
     if (!outcome.done())
         run.say(TransferMessageText(outcome));
     else
-        run.say(tr("Saved to %1: %2")
+        run.say(ReceiverSteps::tr("Saved to %1: %2")
                     .arg(QDir::cleanPath(receiver.link.receiverRoot()), counts(change.book())));
     const bool closed = change.close(run);
     return outcome.done() && closed ? CliStatus::Done : CliStatus::Failed;

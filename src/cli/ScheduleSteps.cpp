@@ -20,7 +20,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ScheduleSteps", text); }
+// The context these texts are translated in.
+struct ScheduleSteps {
+    Q_DECLARE_TR_FUNCTIONS(ScheduleSteps)
+};
 
 const QCommandLineOption UrlOption(QStringLiteral("url"),
                                    QStringLiteral("The schedule's address (default: the first "
@@ -148,7 +151,8 @@ CliStatus RunOnAir(CliRun& run) {
     if (run.parser.isSet(AtOption)) {
         const QString given = run.parser.value(AtOption);
         at = QDateTime::fromString(given, Qt::ISODate);
-        if (!at.isValid()) return run.usage(tr("--at takes an ISO 8601 time: %1").arg(given));
+        if (!at.isValid())
+            return run.usage(ScheduleSteps::tr("--at takes an ISO 8601 time: %1").arg(given));
         // A time without an offset is UTC, not local time.
         if (at.timeSpec() == Qt::LocalTime) at.setTimeZone(QTimeZone::utc());
     }

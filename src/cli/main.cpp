@@ -7,11 +7,13 @@
 #include "cli/CliCommand.h"
 #include "cli/StandardOutput.h"
 #include "session/ProgramPlaces.h"
+#include "session/Translations.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // The window's name: its per-user folder, and the name its lock records.
     ProgramPlaces::nameApplication();
+    InstallTranslations(app);
     // Results are checked as they are written; messages go out as they can.
     StandardOutput outFile(STDOUT_FILENO);
     QFile errFile;

@@ -16,8 +16,6 @@
 
 namespace {
 
-qint64 g_writeLimit = -1;
-
 // Links followed before a chain counts as a loop, as the kernel does.
 constexpr int MaxLinkHops = 40;
 
@@ -38,10 +36,10 @@ QString namePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1
 
 // Writes every byte or returns the failure; the injected limit fails as a full
 // disk does, after writing what fits.
-QString writeAll(int fd, const QByteArray& bytes) {
-    const bool limited = g_writeLimit >= 0 && g_writeLimit < bytes.size();
+QString writeAll(int fd, const QByteArray& bytes, WriteLimit limit) {
+    const bool limited = limit && *limit < bytes.size();
     const char* data = bytes.constData();
-    qsizetype left = limited ? qsizetype(g_writeLimit) : bytes.size();
+    qsizetype left = limited ? qMax<qint64>(*limit, 0) : bytes.size();
     while (left > 0) {
         const ssize_t put = ::write(fd, data, size_t(left));
         if (put < 0) {
@@ -105,7 +103,8 @@ int createTemporary(const QString& target, QString& temp) {
     return -1;
 }
 
-QString replaceContents(const QString& path, const QByteArray& bytes, bool synced) {
+QString replaceContents(const QString& path, const QByteArray& bytes, bool synced,
+                        WriteLimit limit) {
     const ResolvedLink resolved = ResolveLinkChain(path);
     if (resolved.failure) return resolved.failure->reason;
     const QString& target = resolved.target;
@@ -123,7 +122,7 @@ QString replaceContents(const QString& path, const QByteArray& bytes, bool synce
     const int fd = createTemporary(target, temp);
     if (fd < 0) return ErrnoText(errno);
     const QByteArray nativeTemp = nativePath(temp);
-    QString reason = writeAll(fd, bytes);
+    QString reason = writeAll(fd, bytes, limit);
     if (reason.isEmpty() && existed) {
         // The new file takes the old one's place in every respect the user set.
         // Best effort: a file system without modes still gets its contents.
@@ -154,8 +153,6 @@ std::optional<FileFailure> failed(const QString& path, const QString& reason) {
 }
 
 }  // namespace
-
-void SetReplaceWriteLimitForTesting(qint64 bytes) { g_writeLimit = bytes; }
 
 bool IsReplaceTemporaryName(const QString& name, const QString& target) {
     const QString prefix = temporaryPrefix(target);
@@ -191,12 +188,23 @@ ResolvedLink ResolveLinkChain(const QString& path) {
 }
 
 std::optional<FileFailure> ReplaceFileContents(const QString& path, const QByteArray& bytes) {
-    return failed(path, replaceContents(path, bytes, true));
+    return ReplaceFileContentsLimited(path, bytes, std::nullopt);
 }
 
 std::optional<FileFailure> ReplaceFileContentsUnsynced(const QString& path,
                                                        const QByteArray& bytes) {
-    return failed(path, replaceContents(path, bytes, false));
+    return ReplaceFileContentsUnsyncedLimited(path, bytes, std::nullopt);
+}
+
+std::optional<FileFailure> ReplaceFileContentsLimited(const QString& path, const QByteArray& bytes,
+                                                      WriteLimit limit) {
+    return failed(path, replaceContents(path, bytes, true, limit));
+}
+
+std::optional<FileFailure> ReplaceFileContentsUnsyncedLimited(const QString& path,
+                                                              const QByteArray& bytes,
+                                                              WriteLimit limit) {
+    return failed(path, replaceContents(path, bytes, false, limit));
 }
 
 std::optional<FileFailure> WriteFileInPlace(const QString& path, const QByteArray& bytes) {
@@ -204,7 +212,7 @@ std::optional<FileFailure> WriteFileInPlace(const QString& path, const QByteArra
     const int fd =
         ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) return failed(path, ErrnoText(errno));
-    QString reason = writeAll(fd, bytes);
+    QString reason = writeAll(fd, bytes, std::nullopt);
     if (reason.isEmpty()) {
         reason = finish(fd, true);
     } else {

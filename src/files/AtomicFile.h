@@ -23,6 +23,10 @@ struct ResolvedLink {
 };
 ResolvedLink ResolveLinkChain(const QString& path);
 
+// A write limit is failure injection for tests: after that many bytes, the
+// write fails as on a full disk. Without one (the default) nothing is limited.
+using WriteLimit = std::optional<qint64>;
+
 // Replaces the file's whole contents through a temporary file in its folder,
 // synced and renamed over it: on any failure the previous file stays exactly
 // as it was and the temporary is gone. A symbolic link (or chain of them) stays
@@ -40,6 +44,14 @@ ResolvedLink ResolveLinkChain(const QString& path);
 [[nodiscard]] std::optional<FileFailure> ReplaceFileContentsUnsynced(const QString& path,
                                                                      const QByteArray& bytes);
 
+// Both replacements under a write limit, for the writers tests hand one.
+[[nodiscard]] std::optional<FileFailure> ReplaceFileContentsLimited(const QString& path,
+                                                                    const QByteArray& bytes,
+                                                                    WriteLimit limit);
+[[nodiscard]] std::optional<FileFailure> ReplaceFileContentsUnsyncedLimited(const QString& path,
+                                                                            const QByteArray& bytes,
+                                                                            WriteLimit limit);
+
 // Whether name is that of one of the replacement's temporary files for a file
 // named target: ".<target>.tmp-" and 1 to 6 lowercase hex digits, as
 // ReplaceFileContents makes them. A killed run may leave one behind.
@@ -51,7 +63,3 @@ bool IsReplaceTemporaryName(const QString& name, const QString& target);
 // is removed, so it cannot pass for a whole one.
 [[nodiscard]] std::optional<FileFailure> WriteFileInPlace(const QString& path,
                                                           const QByteArray& bytes);
-
-// Failure injection for tests: after this many bytes, writes fail as on a full
-// disk. Negative (the default) turns it off.
-void SetReplaceWriteLimitForTesting(qint64 bytes);

@@ -99,10 +99,11 @@ void AppendCsvRow(QByteArray& out, const QStringList& fields) {
 
 QString ListCsvFileName(ListKind kind) { return KindInfo(kind).csvFileName; }
 
-std::optional<FileFailure> WriteListCsv(const StationList& list, const QString& path) {
+std::optional<FileFailure> WriteListCsv(const StationList& list, const QString& path,
+                                        WriteLimit limit) {
     const QString refusal = targetRefusal(path);
     if (!refusal.isEmpty()) return FileFailure{path, refusal};
-    return ReplaceFileContents(path, ComposeListCsv(list));
+    return ReplaceFileContentsLimited(path, ComposeListCsv(list), limit);
 }
 
 QVector<FileFailure> WriteAllListsCsv(const StationBook& book, const QString& folder) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "files/AtomicFile.h"
 #include "files/FileFailure.h"
 #include "files/ProfileText.h"
 #include "model/StationBook.h"
@@ -47,7 +48,8 @@ QString ListCsvFileName(ListKind kind);
 // a device, FIFO, socket or folder is refused and nothing is written. A
 // failure names the path as given, not where a link leads, and the reason
 // ("The file is a FIFO", or the system's text).
-std::optional<FileFailure> WriteListCsv(const StationList& list, const QString& path);
+std::optional<FileFailure> WriteListCsv(const StationList& list, const QString& path,
+                                        WriteLimit limit = std::nullopt);
 // One file per list in the folder, named by ListCsvFileName, DRM first. A file
 // that fails does not stop the others: each is tried, each failure listed.
 QVector<FileFailure> WriteAllListsCsv(const StationBook& book, const QString& folder);

@@ -209,11 +209,11 @@ QByteArray composeUserFile(const StationBook& book) {
     return out.finish();
 }
 
-void replaceWorkingCopy(const QString& path, const QByteArray& bytes,
+void replaceWorkingCopy(const QString& path, const QByteArray& bytes, WriteLimit limit,
                         QVector<FileFailure>& failures) {
     // A working copy left read-only is rewritten all the same.
     ResetFileAttributes(path);
-    if (std::optional<FileFailure> failure = ReplaceFileContents(path, bytes))
+    if (std::optional<FileFailure> failure = ReplaceFileContentsLimited(path, bytes, limit))
         failures.append(std::move(*failure));
 }
 
@@ -233,7 +233,8 @@ QVector<FileFailure> WriteListFiles(const StationBook& book) {
 QVector<FileFailure> WriteListFiles(const StationBook& book, const ComposedListFiles& files) {
     QVector<FileFailure> failures;
     // User.ini is still written when List.ini fails: each file saved is one less lost.
-    replaceWorkingCopy(book.context().listFilePath, files.list, failures);
-    replaceWorkingCopy(book.context().userFilePath, files.user, failures);
+    const ListFileContext& context = book.context();
+    replaceWorkingCopy(context.listFilePath, files.list, context.writeLimit, failures);
+    replaceWorkingCopy(context.userFilePath, files.user, context.writeLimit, failures);
     return failures;
 }

@@ -94,7 +94,7 @@ std::optional<QString> readUpTo(int fd, qint64 sizeHint, qint64 limit, QByteArra
     // and without it the whole buffer would be grown and copied for nothing.
     const qint64 reserve = qMin<qint64>(sizeHint + 1, limit);
     // Allocated exactly: resize() would round a large buffer up to a power of two.
-    bytes = QByteArray(qsizetype(qMax<qint64>(reserve, 0)), Qt::Uninitialized);
+    bytes = QByteArray(qMax<qint64>(reserve, 0), Qt::Uninitialized);
     qint64 have = 0;
     for (;;) {
         if (have == bytes.size()) {
@@ -109,7 +109,7 @@ std::optional<QString> readUpTo(int fd, qint64 sizeHint, qint64 limit, QByteArra
         if (got == 0) break;
         have += got;
     }
-    bytes.truncate(qsizetype(have));
+    bytes.truncate(have);
     return std::nullopt;
 }
 

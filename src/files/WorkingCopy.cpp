@@ -193,7 +193,8 @@ QByteArray WorkingCopyUtf16(const QByteArray& bytes) {
     return Utf8ToMarkedUtf16LE(bytes);
 }
 
-std::optional<FileFailure> ConvertWorkingCopyToUtf16(const QString& path, QByteArray* converted) {
+std::optional<FileFailure> ConvertWorkingCopyToUtf16(const QString& path, QByteArray* converted,
+                                                     WriteLimit limit) {
     QByteArray bytes;
     // An unreadable copy is left alone rather than replaced by an empty one.
     if (std::optional<FileFailure> failure = ReadWorkingCopy(path, bytes)) return failure;
@@ -206,7 +207,7 @@ std::optional<FileFailure> ConvertWorkingCopyToUtf16(const QString& path, QByteA
     ResetFileAttributes(path);
     // Either form of the copy loads the same lists, so a crash at any point is
     // harmless and the rename need not wait for the disk.
-    if (std::optional<FileFailure> failure = ReplaceFileContentsUnsynced(path, utf16))
+    if (std::optional<FileFailure> failure = ReplaceFileContentsUnsyncedLimited(path, utf16, limit))
         return failure;
     if (converted) *converted = std::move(utf16);
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "files/AtomicFile.h"
 #include "files/FileFailure.h"
 
 // Converts a working copy to UTF-16LE with its mark, the form the loaders read:
@@ -15,7 +16,8 @@
 // converted, when given, receives the copy's bytes as they now stand on disk
 // (FF FE and UTF-16LE), so start-up can parse them without reading them back.
 [[nodiscard]] std::optional<FileFailure> ConvertWorkingCopyToUtf16(const QString& path,
-                                                                   QByteArray* converted = nullptr);
+                                                                   QByteArray* converted = nullptr,
+                                                                   WriteLimit limit = std::nullopt);
 
 // The two steps of the conversion apart, for start-up, which reads each copy
 // once for its check and its conversion and writes it while parsing: the whole

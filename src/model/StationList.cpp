@@ -9,8 +9,7 @@ namespace {
 // Numbers line up by their last digit, their header above them.
 QVariant columnAlignment(ListKind kind, int column) {
     const bool number = ListColumns(kind).at(column).key == QLatin1String("FREQ");
-    return QVariant::fromValue(
-        Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    return QVariant::fromValue((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 }  // namespace

@@ -291,11 +291,11 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
             return {};
         case Qt::TextAlignmentRole:
             if (index.column() == Frequency || index.column() == Power)
-                return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             if (index.column() == OnAir) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
             return {};
         case OnAirRole:
-            return bool(m_onAir[size_t(row)]);
+            return m_onAir[size_t(row)];
         case FileIndexRole:
             return m_entries[row].fileIndex();
         default:
@@ -306,7 +306,7 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
 QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole &&
         (section == Frequency || section == Power))
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);

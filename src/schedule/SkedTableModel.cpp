@@ -234,7 +234,7 @@ QVariant SkedTableModel::data(const QModelIndex& index, int role) const {
             return {};
         case Qt::TextAlignmentRole:
             if (index.column() == Frequency)
-                return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             if (index.column() == OnAir) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
             return {};
         case OnAirRole:

@@ -123,7 +123,8 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& no
         // A seed, or a folder in a copy's place, is converted from what the
         // path now holds.
         if (!copy.read) {
-            if (ConvertWorkingCopyToUtf16(copy.path, copy.converted)) copy.converted->clear();
+            if (ConvertWorkingCopyToUtf16(copy.path, copy.converted, book.context().writeLimit))
+                copy.converted->clear();
             continue;
         }
         if (IsWorkingCopyUtf16(copy.bytes)) {
@@ -135,8 +136,8 @@ PreparedCopies PrepareWorkingCopies(const StationBook& book, const QDateTime& no
         ResetFileAttributes(copy.path);
         // Either form of the copy loads the same lists, so a crash at any point
         // is harmless and the rename need not wait for the disk.
-        const auto write = [path = copy.path, utf16] {
-            return !ReplaceFileContentsUnsynced(path, utf16);
+        const auto write = [path = copy.path, utf16, limit = book.context().writeLimit] {
+            return !ReplaceFileContentsUnsyncedLimited(path, utf16, limit);
         };
         if (utf16.size() < WriteAsideSize) {
             if (write()) *copy.converted = std::move(utf16);

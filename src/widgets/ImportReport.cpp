@@ -60,8 +60,8 @@ public:
 private:
     // The line numbers to the right, as numbers are in every list.
     static QVariant alignment(int column) {
-        return QVariant::fromValue(
-            Qt::Alignment((column == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        return QVariant::fromValue((column == 0 ? Qt::AlignRight : Qt::AlignLeft) |
+                                   Qt::AlignVCenter);
     }
 
     RefusedCsvRows m_rows;

@@ -81,10 +81,9 @@ TEST(StartupLoad, ALargeCopyWrittenWhileParsedLoadsAsTheFileDoes) {
         WriteBytes(book.context().userFilePath, user);
         // The limit binds the large write only: User.ini's is written first,
         // at once, and 2 bytes per character already make the list's longer.
-        SetReplaceWriteLimitForTesting(writeFails ? utf8.size() : -1);
+        if (writeFails) book.context().writeLimit = utf8.size();
         const PreparedCopies prepared = PrepareWorkingCopies(book);
         LoadWorkingCopies(book, prepared);
-        SetReplaceWriteLimitForTesting(-1);
 
         const QByteArray onDisk = ReadBytes(book.context().listFilePath);
         if (writeFails) {

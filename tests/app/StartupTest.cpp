@@ -239,14 +239,13 @@ TEST_F(StartupTest, ALargeCopysConversionIsSettledOnceTheWindowIsPainted) {
         const QString list = QDir(here.path()).filePath(QStringLiteral("List.ini"));
         WriteBytes(list, utf8);
         // Only the large write is longer than the file itself.
-        SetReplaceWriteLimitForTesting(writeFails ? utf8.size() : -1);
         ProgramSession session(here.path(), RecordedMessages());
+        if (writeFails) session.book().context().writeLimit = utf8.size();
         ASSERT_TRUE(session.start());
         ASSERT_TRUE(session.startupWritesPending());
         session.window()->show();
         for (int i = 0; i < 500 && session.startupWritesPending(); ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        SetReplaceWriteLimitForTesting(-1);
         ASSERT_FALSE(session.startupWritesPending());
 
         const QByteArray onDisk = ReadBytes(list);

@@ -13,8 +13,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include "app/Translations.h"
 #include "model/StationBook.h"
+#include "session/Translations.h"
 #include "support/widgets/TestWindow.h"
 
 namespace {

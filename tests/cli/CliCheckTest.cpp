@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NoListFile",
                   QByteArray("just some text\r\n"),
                   {"|||The file is not a station list file: it holds no [Total] section"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CliCheck, TheQuirkyFilesTheLoadersTakeAreCheckedAsTheyLoad) {
     const QString list = TestDataPath("quirky-List.ini");

@@ -149,6 +149,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ExportToNoFolder",
                   {"export", "--all", "--output-dir", ""},
                   "--output-dir needs the name of a folder"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST(ListCsv, SkippingAgreesWithReadingOnAnyBytes) {
         const char alphabet[] = {'a', delimiter, '"', '"', '\r', '\n', ' ', ','};
         for (int round = 0; round < 3000; ++round) {
             QByteArray bytes;
-            const int length = int(random.bounded(1, 80));
+            const int length = random.bounded(1, 80);
             for (int i = 0; i < length; ++i) bytes.append(alphabet[random.bounded(8)]);
             QVector<std::pair<int, QByteArray>> read, skipped;
             CsvReader reading(bytes, CsvMaxFieldBytes, delimiter);
@@ -171,12 +171,12 @@ TEST(ListCsv, SkippingTheRestAtOnceAgreesWithSkippingEach) {
         for (int round = 0; round < 2000; ++round) {
             QByteArray bytes = round % 7 == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
             // Mostly plain letters, so that records run over more than one block.
-            const int length = int(random.bounded(0, 300));
-            const int plain = int(random.bounded(2, 10));
+            const int length = random.bounded(0, 300);
+            const int plain = random.bounded(2, 10);
             for (int i = 0; i < length; ++i)
                 bytes.append(alphabet[random.bounded(8) < plain - 2 ? 7 + random.bounded(3)
                                                                     : random.bounded(7)]);
-            const int readFirst = int(random.bounded(0, 3));
+            const int readFirst = random.bounded(0, 3);
             CsvReader each(bytes, CsvMaxFieldBytes, delimiter);
             CsvReader once(bytes, CsvMaxFieldBytes, delimiter);
             CsvRow row;
@@ -190,7 +190,7 @@ TEST(ListCsv, SkippingTheRestAtOnceAgreesWithSkippingEach) {
                 const QByteArrayView record = each.recordBytes();
                 skipped.append({record.data() - bytes.constData(), record.size(), line});
             }
-            const QVector<CsvRecordPlace> passed = once.skipRest(int(random.bounded(0, 4)));
+            const QVector<CsvRecordPlace> passed = once.skipRest(random.bounded(0, 4));
             ASSERT_EQ(passed.size(), skipped.size()) << Shown(bytes);
             for (qsizetype i = 0; i < passed.size(); ++i) {
                 EXPECT_EQ(passed[i].line, skipped[i].line) << Shown(bytes) << " record " << i;
@@ -330,8 +330,6 @@ TEST(ListCsv, MatchesHeaderNames) {
 
 class ListCsvFiles : public ::testing::Test {
 protected:
-    void TearDown() override { SetReplaceWriteLimitForTesting(-1); }
-
     QTemporaryDir dir;
     StationBook book;
     void fill() {
@@ -356,8 +354,7 @@ TEST_F(ListCsvFiles, FailureNamesTheFileAndKeepsTheOldOne) {
     fill();
     const QString path = dir.filePath("DRM.csv");
     WriteBytes(path, "old contents");
-    SetReplaceWriteLimitForTesting(10);
-    const std::optional<FileFailure> failure = WriteListCsv(book.list(ListKind::DRM), path);
+    const std::optional<FileFailure> failure = WriteListCsv(book.list(ListKind::DRM), path, 10);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->path, path);
     EXPECT_EQ(failure->reason, QStringLiteral("No space left on device"));

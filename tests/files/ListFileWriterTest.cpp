@@ -98,7 +98,6 @@ QByteArray UserFileKeyByKey(const StationBook& book, const QString& path) {
 class WriterTest : public ::testing::Test {
 protected:
     void SetUp() override { m_book.setProgramFolder(m_dir.path()); }
-    void TearDown() override { SetReplaceWriteLimitForTesting(-1); }
     QByteArray listBytes() const { return ReadBytes(m_book.context().listFilePath); }
     QByteArray userBytes() const { return ReadBytes(m_book.context().userFilePath); }
 
@@ -258,7 +257,7 @@ TEST_F(WriterTest, AFullDiskLeavesThePreviousFileWholeAndIsReported) {
     WriteBytes(m_book.context().listFilePath, "previous list");
     WriteBytes(m_book.context().userFilePath, "previous user");
     m_book.list(ListKind::DRM).append(StationRecord("Radio A", "3995", "06:00-07:00", "Europe"));
-    SetReplaceWriteLimitForTesting(10);
+    m_book.context().writeLimit = 10;
     const QVector<FileFailure> failures = WriteListFiles(m_book);
     ASSERT_FALSE(failures.isEmpty());
     EXPECT_EQ(failures[0].path, m_book.context().listFilePath);

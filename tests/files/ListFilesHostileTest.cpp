@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeclaredCountCase{"1e9", MaxDeclaredRecords},
                       DeclaredCountCase{"1e308", MaxDeclaredRecords},
                       DeclaredCountCase{"65537", MaxDeclaredRecords}),
-    [](const ::testing::TestParamInfo<DeclaredCountCase>& info) {
-        QByteArray name(info.param.count);
+    [](const ::testing::TestParamInfo<DeclaredCountCase>& test) {
+        QByteArray name(test.param.count);
         name.replace('.', 'p').replace('-', 'm').replace('+', 'p');
         return "count_" + name.toStdString();
     });

@@ -66,9 +66,7 @@ TEST(WorkingCopy, AFailedConversionLeavesTheUtf8CopyWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath("List.ini");
     WriteBytes(path, " \r\n[Total]\r\ndrmnumber=0\r\n");
-    SetReplaceWriteLimitForTesting(5);
-    const std::optional<FileFailure> failure = ConvertWorkingCopyToUtf16(path);
-    SetReplaceWriteLimitForTesting(-1);
+    const std::optional<FileFailure> failure = ConvertWorkingCopyToUtf16(path, nullptr, 5);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->path, path);
     EXPECT_FALSE(failure->reason.isEmpty());

@@ -88,10 +88,10 @@ TEST(StationListRemoval, RowSetEndsAsRemovingRowByRow) {
     for (int r = 0; r < 30; ++r) all.append(r);
     cases.push_back({30, all, 29});
     for (int n = 0; n < 200; ++n) {
-        Case c{int(random.bounded(1, 60)), {}, -1};
+        Case c{random.bounded(1, 60), {}, -1};
         for (int r = 0; r < c.rows; ++r)
             if (random.bounded(3) == 0) c.picked.append(r);
-        c.current = int(random.bounded(c.rows + 1)) - 1;
+        c.current = random.bounded(c.rows + 1) - 1;
         cases.push_back(c);
     }
     for (const Case& c : cases) {

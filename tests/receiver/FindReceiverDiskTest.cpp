@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiscoveryCase{"OnlyUnreadyVolume", {{"/media/a", Receiver, false, true}}, ReceiverNotFound},
         DiscoveryCase{
             "TrailingSlashNotDoubled", {{"/media/rx/", Receiver, true, true}}, "/media/rx/"}),
-    [](const ::testing::TestParamInfo<DiscoveryCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DiscoveryCase>& test) { return test.param.name; });
 
 TEST(ReceiverAbsent, RecognisesTheNotFoundTextInAnyCase) {
     EXPECT_TRUE(IsReceiverAbsent(QStringLiteral("Unkonwn Driver")));

@@ -70,31 +70,31 @@ INSTANTIATE_TEST_SUITE_P(
     Receiver, SaveFault,
     ::testing::Values(
         FaultCase{"ReadOnly",
-                  [](FaultTarget& t) {
-                      t.files.failOn(FileOp::Write, ReceiverLink::ListTempName,
+                  [](FaultTarget& on) {
+                      on.files.failOn(FileOp::Write, ReceiverLink::ListTempName,
                                      "Read-only file system");
                   },
                   "/rx/List\\.ini", "Read-only file system"},
         FaultCase{"TooLittleFreeSpace",
-                  [](FaultTarget& t) { t.volumes.available[t.receiverRoot] = 50; },
+                  [](FaultTarget& on) { on.volumes.available[on.receiverRoot] = 50; },
                   "/rx/List\\.ini", "Not enough free space on the receiver"},
         FaultCase{"RoomForTheFirstFileOnly",
-                  [](FaultTarget& t) {
+                  [](FaultTarget& on) {
                       // The working copy is the UTF-16 form of the ASCII List.ini the
                       // save writes again: a mark and two bytes per character.
-                      t.volumes.available[t.receiverRoot] =
-                          (QFileInfo(t.listFilePath).size() - 2) / 2;
+                      on.volumes.available[on.receiverRoot] =
+                          (QFileInfo(on.listFilePath).size() - 2) / 2;
                   },
                   "/rx/User\\.ini", "Not enough free space on the receiver"},
         FaultCase{"FillsUpDuringTheSecondFile",
-                  [](FaultTarget& t) {
-                      t.files.failOn(FileOp::Write, ReceiverLink::UserTempName,
+                  [](FaultTarget& on) {
+                      on.files.failOn(FileOp::Write, ReceiverLink::UserTempName,
                                      "No space left on device");
                   },
                   "/rx/User\\.ini", "No space left on device"},
         FaultCase{"ReadsBackDifferently",
-                  [](FaultTarget& t) {
-                      t.files.onWrite = [](const QString& path, const QByteArray& bytes) {
+                  [](FaultTarget& on) {
+                      on.files.onWrite = [](const QString& path, const QByteArray& bytes) {
                           QByteArray landed = bytes;
                           if (path.endsWith(ReceiverLink::UserTempName)) landed[5] = 'X';
                           return landed;
@@ -103,37 +103,37 @@ INSTANTIATE_TEST_SUITE_P(
                   "/rx/User\\.ini", "The file read back from the receiver differs"},
         // The first read of the receiver's List.ini is for the backup.
         FaultCase{"RenamedFileReadsBackDifferently",
-                  [](FaultTarget& t) {
+                  [](FaultTarget& on) {
                       auto reads = std::make_shared<int>(0);
-                      t.files.onRead = [reads](const QString& path, const QByteArray& bytes) {
+                      on.files.onRead = [reads](const QString& path, const QByteArray& bytes) {
                           if (!path.endsWith("/rx/List.ini") || ++*reads != 2) return bytes;
                           return bytes.left(bytes.size() / 2);
                       };
                   },
                   "/rx/List\\.ini", "The file read back from the receiver differs"},
         FaultCase{"RemovedBetweenTheTwoRenames",
-                  [](FaultTarget& t) {
-                      t.files.failOn(FileOp::Replace, "/rx/User.ini", "No such device");
+                  [](FaultTarget& on) {
+                      on.files.failOn(FileOp::Replace, "/rx/User.ini", "No such device");
                   },
                   "/rx/User\\.ini", "No such device"},
         FaultCase{"RemovedBetweenTheTwoRenamesOfAFreshReceiver",
-                  [](FaultTarget& t) {
-                      t.files.failOn(FileOp::Replace, "/rx/User.ini", "No such device");
+                  [](FaultTarget& on) {
+                      on.files.failOn(FileOp::Replace, "/rx/User.ini", "No such device");
                   },
                   "/rx/User\\.ini", "No such device", false},
         FaultCase{"FolderSyncFails",
-                  [](FaultTarget& t) {
-                      t.files.failOn(FileOp::SyncFolder, t.receiverRoot, "Input/output error");
+                  [](FaultTarget& on) {
+                      on.files.failOn(FileOp::SyncFolder, on.receiverRoot, "Input/output error");
                   },
                   "/rx/", "Input/output error"},
         FaultCase{"RenamedFileUnreadable",
-                  [](FaultTarget& t) {
-                      t.files.failOn(FileOp::Read, "/rx/List.ini", "Input/output error", 2);
+                  [](FaultTarget& on) {
+                      on.files.failOn(FileOp::Read, "/rx/List.ini", "Input/output error", 2);
                   },
                   "/rx/List\\.ini", "Input/output error"},
         FaultCase{"OldFileUnreadable",
-                  [](FaultTarget& t) {
-                      t.files.failOn(FileOp::Read, "/rx/User.ini", "Input/output error");
+                  [](FaultTarget& on) {
+                      on.files.failOn(FileOp::Read, "/rx/User.ini", "Input/output error");
                   },
                   "/rx/User\\.ini", "Input/output error"},
         // Not ours, so not cleared: named itself, not the file it would replace.
@@ -143,15 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "/rx/TBLIST\\.TMP", "The file is a folder"},
         FaultCase{"BackupNotWritten",
-                  [](FaultTarget& t) {
-                      t.files.fault = [](FileOp op, const QString& path) -> std::optional<QString> {
+                  [](FaultTarget& on) {
+                      on.files.fault = [](FileOp op, const QString& path) -> std::optional<QString> {
                           if (op == FileOp::Write && path.contains("/backups/"))
                               return QStringLiteral("No space left on device");
                           return std::nullopt;
                       };
                   },
                   "/program/backups/\\d{8}-\\d{6}-\\d{3}/List\\.ini", "No space left on device"}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FaultCase>& test) { return test.param.name; });
 
 // Load faults: the box names the file, and the lists, the working copies and
 // the receiver's files stay exactly as they were.
@@ -182,14 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
     Receiver, LoadFault,
     ::testing::Values(
         FaultCase{"ReceiverFileUnreadable",
-                  [](FaultTarget& t) {
-                      t.files.failOn(FileOp::Read, "/rx/User.ini", "Input/output error");
+                  [](FaultTarget& on) {
+                      on.files.failOn(FileOp::Read, "/rx/User.ini", "Input/output error");
                   },
                   "/rx/User\\.ini", "Input/output error"},
         // Unplugged between the check for the file and its copy.
         FaultCase{"ReceiverFileVanishes",
-                  [](FaultTarget& t) {
-                      t.files.fault = [](FileOp op, const QString& path) -> std::optional<QString> {
+                  [](FaultTarget& on) {
+                      on.files.fault = [](FileOp op, const QString& path) -> std::optional<QString> {
                           if (op == FileOp::Read && path.endsWith("/rx/List.ini"))
                               QFile::remove(path);
                           return std::nullopt;
@@ -210,16 +210,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "section",
                   false},
         FaultCase{"ProgramFolderFull",
-                  [](FaultTarget& t) {
-                      t.files.failOn(FileOp::Write, "User.ini" + ReceiverLink::LoadTempSuffix,
+                  [](FaultTarget& on) {
+                      on.files.failOn(FileOp::Write, "User.ini" + ReceiverLink::LoadTempSuffix,
                                      "No space left on device");
                   },
                   "/program/User\\.ini\\.load", "No space left on device"},
         FaultCase{"SecondWorkingCopyNotReplaced",
-                  [](FaultTarget& t) {
-                      t.files.failOn(FileOp::Replace, "/program/User.ini", "Permission denied");
+                  [](FaultTarget& on) {
+                      on.files.failOn(FileOp::Replace, "/program/User.ini", "Permission denied");
                   },
                   "/program/User\\.ini", "Permission denied"}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FaultCase>& test) { return test.param.name; });
 
 }  // namespace

@@ -100,9 +100,9 @@ TEST(FieldRules, MessagesPerFrontEnd) {
         {RuleFault::Empty, "Input can't be empty", "Input can't be empty"},
         {RuleFault::AllSpace, "Input can't be all space", "Input can't be all space"},
         {RuleFault::NotDigit, "Please input (0-9)", "Please input zero to nine"},
-        {RuleFault::DRMRange, DRMRange, DRMRange},
-        {RuleFault::AMRange, AMRange, AMRange},
-        {RuleFault::FMRange, FMRange, FMRange},
+        {RuleFault::DRMRange, DRMRangeText, DRMRangeText},
+        {RuleFault::AMRange, AMRangeText, AMRangeText},
+        {RuleFault::FMRange, FMRangeText, FMRangeText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.editor);

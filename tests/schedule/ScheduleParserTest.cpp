@@ -72,7 +72,7 @@ const QString Illegal = "Illegal file,sync failed";
 
 }  // namespace
 
-TEST(ApplySchedule, TextsToRowsAndMessage) {
+TEST(RebuildFromSchedule, TextsToRowsAndMessage) {
     const QString good = entry("0600-0700", "3995", "Europe", "Test");
     const QString goodCrLf = entry("0600-0700", "3995", "Europe", "Test", "\r\n");
     QString blankCrLf = goodCrLf;
@@ -128,7 +128,7 @@ TEST(ApplySchedule, TextsToRowsAndMessage) {
     }
 }
 
-TEST(ApplySchedule, FieldChecks) {
+TEST(RebuildFromSchedule, FieldChecks) {
     const struct {
         const char* time;
         const char* freq;
@@ -176,7 +176,7 @@ TEST(ApplySchedule, FieldChecks) {
     }
 }
 
-TEST(ApplySchedule, EmptyTargetOrProgrammeRefused) {
+TEST(RebuildFromSchedule, EmptyTargetOrProgrammeRefused) {
     StationList drm(ListKind::DRM);
     EXPECT_EQ(RebuildFromSchedule(header() + entry("0600-0700", "3995", "", "Test") +
                                       entry("0600-0700", "3995", "Europe", "") +
@@ -187,7 +187,7 @@ TEST(ApplySchedule, EmptyTargetOrProgrammeRefused) {
     EXPECT_EQ(drm.record(0), StationRecord("  Spaced ", "3995", "06:00-07:00", "  "));
 }
 
-TEST(ApplySchedule, StopsAt256InFileOrder) {
+TEST(RebuildFromSchedule, StopsAt256InFileOrder) {
     QString text = header();
     for (int i = 0; i < 300; ++i)
         text += entry("0600-0700", QString::number(i), "T", "R" + QString::number(i));
@@ -198,7 +198,7 @@ TEST(ApplySchedule, StopsAt256InFileOrder) {
     EXPECT_EQ(out.status, "Total Number Of DRM List: 256");
 }
 
-TEST(ApplySchedule, RefusedEntriesDoNotCountTowardTheLimit) {
+TEST(RebuildFromSchedule, RefusedEntriesDoNotCountTowardTheLimit) {
     QString text = header();
     for (int i = 0; i < 300; ++i)
         text += entry(i % 2 ? "0600-0700" : "2300-0100", "3995", "T", "R" + QString::number(i));
@@ -207,7 +207,7 @@ TEST(ApplySchedule, RefusedEntriesDoNotCountTowardTheLimit) {
     EXPECT_EQ(drm.record(149).cell(0), "R299");
 }
 
-TEST(ApplySchedule, ReadsTextsLongerThan16BitIndex) {
+TEST(RebuildFromSchedule, ReadsTextsLongerThan16BitIndex) {
     // A real schedule of a few hundred entries passes 32,767 characters easily.
     const QString filler = "Remarks=" + QString(1000, 'x');
     QString text = header();

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     if (argc != 6) return 2;
     Display* display = XOpenDisplay(nullptr);
     if (!display) return 3;
-    Window window = (Window)strtoul(argv[1], NULL, 0);
+    Window window = strtoul(argv[1], NULL, 0);
     int x = atoi(argv[2]), y = atoi(argv[3]);
     unsigned w = (unsigned)atoi(argv[4]), h = (unsigned)atoi(argv[5]);
     XImage* image = XGetImage(display, window, x, y, w, h, AllPlanes, ZPixmap);

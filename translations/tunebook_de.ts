@@ -907,6 +907,14 @@ Welche Zeilen sollen exportiert werden?</translation>
         <source>The backup does not hold both List.ini and User.ini</source>
         <translation>Die Sicherung enthält nicht sowohl List.ini als auch User.ini</translation>
     </message>
+    <message>
+        <source>--output-dir needs the name of a folder</source>
+        <translation>--output-dir braucht den Namen eines Ordners</translation>
+    </message>
+    <message>
+        <source>--output needs the name of a file, or - for standard output</source>
+        <translation>--output braucht den Namen einer Datei oder - für die Standardausgabe</translation>
+    </message>
 </context>
 <context>
     <name>ListFinder</name>

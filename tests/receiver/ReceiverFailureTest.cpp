@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "/rx/User\\.ini", "Input/output error"},
         // Not ours, so not cleared: named itself, not the file it would replace.
         FaultCase{"TemporaryIsAFolder",
-                  [](FaultTarget& t) {
-                      QDir().mkpath(t.receiverRoot + ReceiverLink::ListTempName);
+                  [](FaultTarget& on) {
+                      QDir().mkpath(on.receiverRoot + ReceiverLink::ListTempName);
                   },
                   "/rx/TBLIST\\.TMP", "The file is a folder"},
         FaultCase{"BackupNotWritten",
@@ -198,13 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "/rx/List\\.ini", "No such file or directory", false},
         // Random bytes would load as empty lists in place of the listener's.
         FaultCase{"ReceiverListIsNoListFile",
-                  [](FaultTarget& t) {
-                      WriteBytes(t.receiverRoot + "List.ini", "\x8f\x03Z\xc1 no list\r\n\xff");
+                  [](FaultTarget& on) {
+                      WriteBytes(on.receiverRoot + "List.ini", "\x8f\x03Z\xc1 no list\r\n\xff");
                   },
                   "/rx/List\\.ini",
                   "The file is not a station list file: it holds no [Total] section", false},
         FaultCase{"ReceiverUserIsNoListFile",
-                  [](FaultTarget& t) { WriteBytes(t.receiverRoot + "User.ini", "\x01\x02\x03"); },
+                  [](FaultTarget& on) { WriteBytes(on.receiverRoot + "User.ini", "\x01\x02\x03"); },
                   "/rx/User\\.ini",
                   "The file is not a station list file: it holds no [Total], [LAST], [Version] "
                   "section",

@@ -109,7 +109,7 @@ TEST_F(ReceiverLoad, WithoutReceiverShowsTheDiskMessageAndChangesNothing) {
 TEST_F(ReceiverLoad, ClearsTheTemporariesOfAKilledSave) {
     putFixtureOnReceiver(QStringLiteral("List.ini"), QStringLiteral("List.ini"));
     putFixtureOnReceiver(QStringLiteral("User.ini"), QStringLiteral("User.ini"));
-    const QMap<QString, QByteArray> files = filesIn(m_receiver);
+    const QMap<QString, QByteArray> before = filesIn(m_receiver);
     WriteBytes(onReceiver(ReceiverLink::ListTempName), "[Total]\r\ndrmnumber=0\r\n");
     WriteBytes(onReceiver(ReceiverLink::UserTempName), "[Total]\r\n");
 
@@ -117,7 +117,7 @@ TEST_F(ReceiverLoad, ClearsTheTemporariesOfAKilledSave) {
 
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
     EXPECT_EQ(allRecords()[0], ReceiverDrm());
-    EXPECT_EQ(filesIn(m_receiver), files);
+    EXPECT_EQ(filesIn(m_receiver), before);
 }
 
 // A receiver missing either file: the box names the missing file, and neither

@@ -11,7 +11,7 @@
 #include <QTranslator>
 #include <functional>
 
-#include "app/Translations.h"
+#include "session/Translations.h"
 #include "commands/ListCommands.h"
 #include "support/TestFiles.h"
 #include "support/widgets/TestWindow.h"
@@ -57,7 +57,7 @@ bool takesInput(QAccessible::Role role) {
 QString describe(QAccessibleInterface* iface) {
     QObject* object = iface->object();
     return QStringLiteral("%1 %2 (%3)")
-        .arg(QAccessible::Role(iface->role()))
+        .arg(int(iface->role()))
         .arg(object ? object->objectName() : QString(),
              object ? QString::fromLatin1(object->metaObject()->className()) : QString());
 }
@@ -248,6 +248,6 @@ TEST_P(AccessibleNames, ListsAndTheFindAreNamedByWhatTheyAre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccessibleNames, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("German") : std::string("English");
+                         [](const testing::TestParamInfo<bool>& test) {
+                             return test.param ? std::string("German") : std::string("English");
                          });

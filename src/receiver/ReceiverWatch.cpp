@@ -51,8 +51,8 @@ void ReceiverWatch::apply(quint64 generation, const ReceiverSearch& search) {
 void ReceiverWatch::watchLoop() {
     // A change of the mount table shows as POLLPRI on it; without it the
     // period alone is left.
-    const int table = ::open(QFile::encodeName(m_options.mountTable).constData(),
-                             O_RDONLY | O_CLOEXEC);
+    const int table =
+        ::open(QFile::encodeName(m_options.mountTable).constData(), O_RDONLY | O_CLOEXEC);
     QByteArray lastTable;
     bool searched = false;
     bool lastHadSilent = false;
@@ -72,8 +72,8 @@ void ReceiverWatch::watchLoop() {
         }
         pollfd waits[2] = {{m_wake, POLLIN, 0}, {table, POLLPRI, 0}};
         const int count = table >= 0 ? 2 : 1;
-        const int ready =
-            ::poll(waits, static_cast<nfds_t>(count), static_cast<int>(m_options.pollInterval.count()));
+        const int ready = ::poll(waits, static_cast<nfds_t>(count),
+                                 static_cast<int>(m_options.pollInterval.count()));
         if (ready < 0 && errno != EINTR) break;
     }
     if (table >= 0) ::close(table);

@@ -52,9 +52,8 @@ Outstanding& outstanding() {
         struct statfs info {};
         Record record{static_cast<std::uint32_t>(i), 0, 0, 0};
         if (::statfs(paths[i], &info) == 0) {
-            const std::uint64_t unit =
-                info.f_frsize > 0 ? static_cast<std::uint64_t>(info.f_frsize)
-                                  : static_cast<std::uint64_t>(info.f_bsize);
+            const std::uint64_t unit = info.f_frsize > 0 ? static_cast<std::uint64_t>(info.f_frsize)
+                                                         : static_cast<std::uint64_t>(info.f_bsize);
             record.ok = 1;
             record.total = static_cast<std::uint64_t>(info.f_blocks) * unit;
             record.available = static_cast<std::uint64_t>(info.f_bavail) * unit;

@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     }
     const std::string options =
         "fd=" + std::to_string(fd) + ",rootmode=40000,user_id=0,group_id=0,allow_other";
-    if (::mount("silentfuse", argv[1], "fuse.silentfuse", MS_NOSUID | MS_NODEV,
-                options.c_str()) != 0) {
+    if (::mount("silentfuse", argv[1], "fuse.silentfuse", MS_NOSUID | MS_NODEV, options.c_str()) !=
+        0) {
         std::perror("mount");
         return 1;
     }

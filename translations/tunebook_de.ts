@@ -1209,6 +1209,10 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
         <translation>Empfänger unter %1</translation>
     </message>
     <message>
+        <source>No answer from %1: left out of the search for the receiver</source>
+        <translation>Keine Antwort von %1: bei der Suche nach dem Empfänger übergangen</translation>
+    </message>
+    <message>
         <source>Same as the receiver</source>
         <translation>Gleich wie auf dem Empfänger</translation>
     </message>

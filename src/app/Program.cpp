@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTextStream>
 #include <QTimer>
 
 #if defined(__GLIBC__)
@@ -14,6 +15,7 @@
 #include "app/TestUtcClock.h"
 #include "session/ProgramFolder.h"
 #include "session/Translations.h"
+#include "session/WorkingCopies.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtMessageResponder.h"
 
@@ -52,9 +54,17 @@ int RunProgram(QApplication& app, const QString& folderOption, const QString& fi
     session.window()->setScheduleClock(ProgramUtcClock());
 
     messages.setOwner(session.window());
+    // Whoever sent the signal may not be there to answer a box: a failed
+    // write is said on standard error and the exit status tells it.
     QObject::connect(&watcher, &SignalWatcher::terminationRequested, &app, [&] {
-        session.finish();
-        QCoreApplication::quit();
+        const QVector<FileFailure> failures = session.finishForSignal();
+        if (failures.isEmpty()) {
+            QCoreApplication::quit();
+            return;
+        }
+        QTextStream(stderr) << QStringLiteral("tunebook: %1\n").arg(SaveFailureText(failures))
+                            << Qt::flush;
+        QCoreApplication::exit(1);
     });
     // The desktop session may end without closing the window; keep the lists
     // then, and again if the program is told to quit some other way.

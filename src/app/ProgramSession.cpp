@@ -121,3 +121,15 @@ void ProgramSession::finish() {
     if (!m_savedAtClose) saveWorkingCopies();
     m_instance.release();
 }
+
+QVector<FileFailure> ProgramSession::finishForSignal() {
+    if (m_finished || !m_window) return {};
+    m_finished = true;
+    QVector<FileFailure> failures;
+    if (!m_savedAtClose) {
+        settleWorkingCopies();
+        failures = SaveWorkingCopies(m_book);
+    }
+    m_instance.release();
+    return failures;
+}

@@ -61,6 +61,10 @@ public:
     // window's close already settled them.
     void finish();
     bool finished() const { return m_finished; }
+    // The shutdown for a signal: as finish(), but no one may be there to
+    // answer a box, so a failed write is returned instead of shown (the
+    // working copies then stay as they were on disk).
+    QVector<FileFailure> finishForSignal();
 
     // Names of the files the writer replaces in the program folder, whose
     // temporaries a killed run may leave there.

@@ -25,6 +25,12 @@ QString ReceiverPlaceText(const QString& root) {
     return QCoreApplication::translate("ReceiverTexts", "Receiver at %1").arg(shownRoot(root));
 }
 
+QString ReceiverSilentText(const QString& root) {
+    return QCoreApplication::translate("ReceiverTexts",
+                                       "No answer from %1: left out of the search for the receiver")
+        .arg(shownRoot(root));
+}
+
 QString ReceiverStateText(std::optional<bool> same, bool sinceLoad) {
     if (!same) return {};
     if (*same) return QCoreApplication::translate("ReceiverTexts", "Same as the receiver");

@@ -12,6 +12,8 @@ QString ReceiverPlaceText(const QString& root);
 // "Same as the receiver" / "Changed since the last save to the receiver" (or
 // "load from", when the last of them was a load); empty when nothing is known yet.
 QString ReceiverStateText(std::optional<bool> same, bool sinceLoad = false);
+// A volume left out of the receiver search because it did not answer.
+QString ReceiverSilentText(const QString& root);
 // After a save: "Saved to /media/…: 143 DRM, 12 AM, 5 FM, 8 favourites", the
 // counts of the records written.
 QString SavedToReceiverText(const QString& root, const StationBook& book);

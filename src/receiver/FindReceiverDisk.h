@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "receiver/VolumeSource.h"
 
@@ -15,6 +16,14 @@ inline const QString ReceiverNotFound = QStringLiteral("Unkonwn Driver");
 // order of the root paths, ending with "/" so that a file name can be appended
 // directly; ReceiverNotFound otherwise. Never fails and shows nothing.
 QString FindReceiverDisk(const VolumeSource& source);
+
+// One search as FindReceiverDisk makes it, with the roots of the volumes that
+// did not answer in time and were left out, in root order.
+struct ReceiverSearch {
+    QString root;        // as FindReceiverDisk returns it
+    QStringList silent;  // as the volume source names them
+};
+ReceiverSearch SearchReceiverDisk(const VolumeSource& source);
 
 // How callers tell the not-found result (letter case ignored).
 bool IsReceiverAbsent(const QString& receiverRoot);

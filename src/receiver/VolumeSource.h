@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -9,6 +10,7 @@ struct MountedVolume {
     qint64 bytesTotal = 0;  // blocks times block size
     bool ready = false;
     bool valid = false;
+    bool answered = true;  // false: asked for its size, it did not answer in time
 };
 
 // The computer's volumes, behind an interface so tests can present any set of
@@ -22,4 +24,8 @@ public:
     // Bytes a new file may still take on the volume holding rootPath, or -1
     // when that cannot be told.
     virtual qint64 bytesAvailable(const QString& rootPath) const = 0;
+    // The text the volumes are listed from, for telling cheaply whether they
+    // may have changed: the same non-empty text means the same volumes. Empty
+    // when there is no such text, and the volumes must be asked each time.
+    virtual QByteArray mountTable() const { return {}; }
 };

@@ -92,7 +92,13 @@ SingleInstance::FolderLock SingleInstance::lockFolder(const QString& programFold
 }
 
 void SingleInstance::releaseFolder() {
-    if (m_folderFd >= 0) ::close(m_folderFd);
+    // Unlocked before the close: a child process forked meanwhile (the
+    // receiver search asks volumes from one) shares the descriptor, and a
+    // close alone would leave the folder locked until that child ends.
+    if (m_folderFd >= 0) {
+        ::flock(m_folderFd, LOCK_UN);
+        ::close(m_folderFd);
+    }
     m_folderFd = -1;
 }
 

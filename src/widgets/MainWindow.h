@@ -73,9 +73,9 @@ public:
     // receiver") and whether the lists are what it was last given or gave.
     QString receiverText() const;
     QString receiverStateText() const;
-    // Polls for the receiver through the commands' volume source; null
-    // without commands.
-    ReceiverWatch* receiverWatch() const { return m_receiverWatch; }
+    // How often the receiver's panel looks at the volumes when the mount
+    // table has not changed (tests shorten it); from the next setCommands.
+    void setReceiverPollInterval(int milliseconds) { m_receiverPollMs = milliseconds; }
 
     // ListWindow
     int currentPage() const override;
@@ -232,6 +232,7 @@ private:
     ElidedLabel* m_receiverPanel = nullptr;
     ElidedLabel* m_receiverStatePanel = nullptr;
     ReceiverWatch* m_receiverWatch = nullptr;
+    int m_receiverPollMs = 1000;
     QMetaObject::Connection m_followSteps;  // the receiver's state follows the undo stack
     QLabel* m_findPanel = nullptr;
     FindBar* m_findBar = nullptr;

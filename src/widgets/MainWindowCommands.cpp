@@ -24,6 +24,7 @@
 #include "commands/ListCommands.h"
 #include "commands/MenuState.h"
 #include "commands/MessagePresenter.h"
+#include "commands/ReceiverTexts.h"
 #include "model/StationBook.h"
 #include "receiver/ReceiverLink.h"
 #include "receiver/ReceiverWatch.h"
@@ -168,8 +169,12 @@ void MainWindow::setCommands(ListCommands* commands) {
     delete m_receiverWatch;
     m_receiverWatch = nullptr;
     if (commands) {
-        m_receiverWatch = new ReceiverWatch(commands->receiver().volumes(), this);
+        ReceiverWatchOptions options;
+        options.pollInterval = std::chrono::milliseconds(m_receiverPollMs);
+        m_receiverWatch = new ReceiverWatch(commands->receiver().volumes(), this, options);
         connect(m_receiverWatch, &ReceiverWatch::changed, this, &MainWindow::showReceiverPlace);
+        connect(m_receiverWatch, &ReceiverWatch::silent, this,
+                [this](const QString& root) { showNote(ReceiverSilentText(root)); });
         // Every change of the lists is a step, an undo or a redo.
         m_followSteps = connect(&commands->undoStack(), &QUndoStack::indexChanged, this,
                                 &MainWindow::showReceiverState);

@@ -227,4 +227,18 @@ TEST(CliSync, FailuresSayWhyAndKeepTheList) {
     }
 }
 
+// A server that sends a byte a second would hold a download for the whole
+// overall limit (five minutes); the least pace ends it in about half a minute.
+TEST(CliOnAir, ATricklingDownloadEndsLongBeforeTheOverallLimit) {
+    LocalHttpServer server;
+    LocalHttpServer::Response trickle = reply(schedule({"North"}));
+    trickle.trickleMs = 1000;
+    server.route("/s", trickle);
+    const CliResult run = RunCli({"on-air", "--url", server.url("/s")}, 90'000);
+    ASSERT_TRUE(run.finished) << "still running after 90 s";
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("Download failed,Please check the network"))
+        << run.err.toStdString();
+}
+
 }  // namespace

@@ -19,6 +19,17 @@ e2e_need() {
     for tool in "$@"; do command -v "$tool" >/dev/null || skip "$tool is missing"; done
 }
 
+# Runs the calling script again in a mount namespace of its own (call it
+# first, with the script's arguments), so that what it mounts is seen by
+# nothing else on the machine and goes with it.
+e2e_private_mounts() {
+    if [ -z "${E2E_PRIVATE_MOUNTS:-}" ]; then
+        [ "$(id -u)" = 0 ] || skip "a mount namespace of its own needs root"
+        command -v unshare >/dev/null || skip "unshare is missing"
+        E2E_PRIVATE_MOUNTS=1 exec unshare -m --propagation private bash "$0" "$@"
+    fi
+}
+
 work=
 program_pid=
 xvfb_pid=

@@ -163,6 +163,36 @@ TEST(HttpScheduleFetcher, OverallLimitEndsATricklingTransfer) {
     EXPECT_EQ(fetcher.fetch(server.url("/trickle")), QByteArray(40, 'x'));
 }
 
+// Past its grace a transfer must keep the least pace on average: a trickle
+// ends long before the overall limit, a slow start or a fast body does not.
+TEST(HttpScheduleFetcher, LeastPaceEndsATrickleNotASlowStart) {
+    LocalHttpServer server;
+    Response trickle = ok(QByteArray(200, 'x'));
+    trickle.trickleMs = 50;  // 20 bytes a second, ten seconds in all
+    server.route("/trickle", trickle);
+    Response slowStart = ok(QByteArray(50'000, 'y'));
+    slowStart.delayMs = 400;
+    server.route("/slow-start", slowStart);
+    server.route("/fast", ok(QByteArray(200'000, 'z')));
+
+    const struct {
+        const char* target;
+        std::optional<QByteArray> body;
+    } cases[] = {
+        {"/trickle", std::nullopt},
+        {"/slow-start", QByteArray(50'000, 'y')},
+        {"/fast", QByteArray(200'000, 'z')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        HttpScheduleFetcher fetcher;
+        fetcher.setIdleTimeout(2000);
+        // 1 KB a second from 600 ms on.
+        fetcher.setLeastPace(1000, 600);
+        EXPECT_EQ(fetcher.fetch(server.url(c.target)), c.body);
+    }
+}
+
 TEST(HttpScheduleFetcher, UnreachableOrMalformedAddresses) {
     quint16 closedPort = 0;
     {

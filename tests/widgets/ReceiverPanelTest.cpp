@@ -38,6 +38,7 @@ struct ReceiverRig {
         QDir().mkpath(book.programFolder());
         FillSampleLists(book);
         volumes.add(QStringLiteral("/"), 250'000'000'000);
+        window.setReceiverPollInterval(20);
         window.setCommands(&commands);
     }
     void plugIn() { volumes.add(receiver, ReceiverDiskSize); }
@@ -164,6 +165,28 @@ TEST(ReceiverPanel, ASaveSaysWhereAndWhatItWroteInTheStepPanelOnly) {
     EXPECT_EQ(rig.window.receiverText(), QStringLiteral("No receiver"));
     // Nothing to be the same as, or changed from, without a receiver.
     EXPECT_EQ(rig.window.receiverStateText(), QString());
+}
+
+TEST(ReceiverPanel, NamesAVolumeThatDoesNotAnswerInTheStepPanelOnce) {
+    ReceiverRig rig;
+    MountedVolume hung{QStringLiteral("/mnt/hung"), 0, false, true};
+    hung.answered = false;
+    rig.volumes.presented.append(hung);
+    rig.plugIn();
+    const QString note =
+        QStringLiteral("No answer from /mnt/hung: left out of the search for the receiver");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.window.stepText() == note; }, 5000))
+        << rig.window.stepText().toStdString();
+    // The receiver is found past it, and later looks do not say it again.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return rig.window.receiverText() == QStringLiteral("Receiver at ") + rig.receiver; },
+        5000));
+    rig.deleteFirstRow(ListKind::DRM);
+    const QString step = rig.window.stepText();
+    ASSERT_NE(step, note);
+    QTest::qWait(200);
+    EXPECT_EQ(rig.window.stepText(), step);
+    EXPECT_EQ(rig.boxes.count(), 0);
 }
 
 }  // namespace

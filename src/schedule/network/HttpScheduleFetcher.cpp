@@ -1,5 +1,6 @@
 #include "schedule/network/HttpScheduleFetcher.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QScopeGuard>
@@ -7,6 +8,7 @@
 
 namespace {
 constexpr qint64 ReadBufferBytes = 256 * 1024;
+constexpr int PaceCheckMs = 250;
 }  // namespace
 
 HttpScheduleFetcher::HttpScheduleFetcher(QObject* parent) : QObject(parent) {}
@@ -40,6 +42,9 @@ std::optional<QByteArray> HttpScheduleFetcher::fetch(const QString& url) {
     QTimer overall;
     overall.setSingleShot(true);
     overall.setInterval(m_overallTimeoutMs);
+    QTimer pace;
+    pace.setInterval(PaceCheckMs);
+    QElapsedTimer running;
 
     // Receiver of every connection below, so none outlives this call.
     QObject context;
@@ -61,6 +66,10 @@ std::optional<QByteArray> HttpScheduleFetcher::fetch(const QString& url) {
 
     connect(&idle, &QTimer::timeout, &context, fail);
     connect(&overall, &QTimer::timeout, &context, fail);
+    connect(&pace, &QTimer::timeout, &context, [&] {
+        const qint64 past = running.elapsed() - m_paceGraceMs;
+        if (past > 0 && body.size() * 1000 < m_leastBytesPerSecond * past) fail();
+    });
     connect(reply, &QNetworkReply::metaDataChanged, &context, [&] {
         idle.start();
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -84,9 +93,12 @@ std::optional<QByteArray> HttpScheduleFetcher::fetch(const QString& url) {
     emit transferStarted(url);
     idle.start();
     overall.start();
+    running.start();
+    pace.start();
     if (!reply->isFinished()) loop.exec();
     idle.stop();
     overall.stop();
+    pace.stop();
 
     if (m_failed || reply->error() != QNetworkReply::NoError) return std::nullopt;
     body += reply->readAll();

@@ -12,23 +12,33 @@ class QNetworkReply;
 // Downloads a schedule over HTTP, blocking the caller in a local event loop
 // while the transfer runs so a progress dialog can still paint. Every request
 // bypasses caches; redirects are followed only to the same or a safer scheme.
-// A transfer fails when nothing arrives for the idle time-out, when the whole
-// transfer takes longer than the overall limit (a server that trickles a byte
-// now and then), when the body grows past the size limit, on any network
-// error or non-2xx status, and when cancel() is called.
+// A transfer fails when nothing arrives for the idle time-out, when past its
+// first half minute it has come slower than the least pace on average (a
+// server that trickles a byte now and then), when the whole transfer takes
+// longer than the overall limit, when the body grows past the size limit, on
+// any network error or non-2xx status, and when cancel() is called.
 class HttpScheduleFetcher : public QObject, public ScheduleFetcher {
     Q_OBJECT
 public:
     static constexpr int DefaultIdleTimeoutMs = 30'000;
     static constexpr int DefaultOverallTimeoutMs = 5 * 60'000;
     static constexpr qint64 DefaultMaxBytes = 4 * 1024 * 1024;
+    // A schedule of a few hundred kilobytes comes in well under a minute even
+    // over a poor line; a trickle would take hours.
+    static constexpr int DefaultPaceGraceMs = 30'000;
+    static constexpr qint64 DefaultLeastBytesPerSecond = 512;
 
     explicit HttpScheduleFetcher(QObject* parent = nullptr);
 
     void setIdleTimeout(int milliseconds) { m_idleTimeoutMs = milliseconds; }
     void setOverallTimeout(int milliseconds) { m_overallTimeoutMs = milliseconds; }
     int overallTimeout() const { return m_overallTimeoutMs; }
-    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
+    // From graceMs after the start on, the body so far must have come at
+    // bytesPerSecond on average over the time past the grace.
+    void setLeastPace(qint64 bytesPerSecond, int graceMs) {
+        m_leastBytesPerSecond = bytesPerSecond;
+        m_paceGraceMs = graceMs;
+    }
 
     std::optional<QByteArray> fetch(const QString& url) override;
 
@@ -52,5 +62,7 @@ private:
     int m_idleTimeoutMs = DefaultIdleTimeoutMs;
     int m_overallTimeoutMs = DefaultOverallTimeoutMs;
     qint64 m_maxBytes = DefaultMaxBytes;
+    qint64 m_leastBytesPerSecond = DefaultLeastBytesPerSecond;
+    int m_paceGraceMs = DefaultPaceGraceMs;
     bool m_failed = false;
 };

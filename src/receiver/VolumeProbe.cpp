@@ -55,8 +55,8 @@ Outstanding& outstanding() {
             const std::uint64_t unit = info.f_frsize > 0 ? static_cast<std::uint64_t>(info.f_frsize)
                                                          : static_cast<std::uint64_t>(info.f_bsize);
             record.ok = 1;
-            record.total = static_cast<std::uint64_t>(info.f_blocks) * unit;
-            record.available = static_cast<std::uint64_t>(info.f_bavail) * unit;
+            record.total = info.f_blocks * unit;
+            record.available = info.f_bavail * unit;
         }
         if (::write(out, &record, sizeof record) != static_cast<ssize_t>(sizeof record)) _exit(1);
     }

@@ -47,10 +47,9 @@ struct ShortCodes {
 // or as the day after the start, lies between the start and the end. Most
 // lines of a season are off the air by their times alone.
 bool withinTimes(const SkedLine& e, int minute) {
-    constexpr int MinutesPerDay = 24 * 60;
     const unsigned length = unsigned(e.endMinute() - e.startMinute());
     return unsigned(minute - e.startMinute()) < length ||
-           unsigned(minute + MinutesPerDay - e.startMinute()) < length;
+           unsigned(minute + 24 * 60 - e.startMinute()) < length;
 }
 
 QDateTime minuteOf(const QDateTime& moment) {

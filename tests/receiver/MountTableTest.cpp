@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "garbage\n\n43 22 0:53 / relative rw - tmpfs c rw\n"
                   "44 22 0:54 / /mnt/nodash rw tmpfs c rw\n45 22 0:55 / /mnt/ok rw - tmpfs d rw",
                   {"/mnt/ok"}}),
-    [](const testing::TestParamInfo<MountCase>& info) {
-        return "case" + std::to_string(info.index);
+    [](const testing::TestParamInfo<MountCase>& test) {
+        return "case" + std::to_string(test.index);
     });
 
 TEST(MountTable, ThisProcessHasOneWithItsRootInIt) {

@@ -6,35 +6,13 @@
 #include <QUndoGroup>
 #include <array>
 
+#include "commands/Command.h"
+
 class MainWindow;
 class QAction;
 class QUndoStack;
 struct MenuState;
 
-// The window's commands, one each, whichever menu, bar or key shows them.
-enum class Command {
-    Edit,
-    EditRecord,
-    Delete,
-    AddNew,
-    AddToFavourites,
-    SyncInternet,
-    LoadFromReceiver,
-    SaveToReceiver,
-    DeleteAll,
-    Undo,
-    Redo,
-    ExportList,
-    ExportAll,
-    Import,
-    RestoreBackup,
-    Find,
-    Quit,
-    KeysAndMouse,
-    About,
-    BrowseSchedule,
-};
-inline constexpr int CommandCount = static_cast<int>(Command::BrowseSchedule) + 1;
 
 // One QAction per command, made here once: the popup, the menu bar, the tool
 // bar and Help > Keys and Mouse all show these same objects. Undo and Redo

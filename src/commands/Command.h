@@ -1,0 +1,26 @@
+#pragma once
+
+// The window's commands, one each, whichever menu, bar or key shows them.
+enum class Command {
+    Edit,
+    EditRecord,
+    Delete,
+    AddNew,
+    AddToFavourites,
+    SyncInternet,
+    LoadFromReceiver,
+    SaveToReceiver,
+    DeleteAll,
+    Undo,
+    Redo,
+    ExportList,
+    ExportAll,
+    Import,
+    RestoreBackup,
+    Find,
+    Quit,
+    KeysAndMouse,
+    About,
+    BrowseSchedule,
+};
+inline constexpr int CommandCount = static_cast<int>(Command::BrowseSchedule) + 1;

@@ -77,7 +77,7 @@
     </message>
 </context>
 <context>
-    <name>CommandActions</name>
+    <name>CommandTable</name>
     <message>
         <source>Edit(&amp;E)</source>
         <translation>Bearbeiten(&amp;E)</translation>
@@ -241,6 +241,58 @@
     <message>
         <source>Delete A&amp;ll Record</source>
         <translation>Alle Einträge &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>B&amp;earbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Löschen (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Add &amp;New Record</source>
+        <translation>&amp;Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>&amp;Add To Favourite</source>
+        <translation>Zu F&amp;avoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sync From &amp;Internet</source>
+        <translation>Aus dem &amp;Internet abgleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Load From Receiver</source>
+        <translation>Vom Empfänger &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save To Receiver</source>
+        <translation>Auf dem Empfänger &amp;speichern</translation>
+    </message>
+    <message>
+        <source>edit the current cell</source>
+        <translation>die aktuelle Zelle bearbeiten</translation>
+    </message>
+    <message>
+        <source>end the find</source>
+        <translation>die Suche beenden</translation>
+    </message>
+    <message>
+        <source>the command menu at the current row</source>
+        <translation>das Befehlsmenü an der aktuellen Zeile</translation>
+    </message>
+    <message>
+        <source>find rows that hold a text</source>
+        <translation>Zeilen suchen, die einen Text enthalten</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>diese Liste der Tasten</translation>
     </message>
 </context>
 <context>
@@ -516,28 +568,12 @@ Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
 <context>
     <name>KeysAndMouseWindow</name>
     <message>
-        <source>Enter, double-click</source>
-        <translation>Eingabetaste, Doppelklick</translation>
-    </message>
-    <message>
         <source>edit the cell under the pointer</source>
         <translation>die Zelle unter dem Mauszeiger bearbeiten</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Entf</translation>
-    </message>
-    <message>
-        <source>delete the selected rows</source>
-        <translation>die ausgewählten Zeilen löschen</translation>
-    </message>
-    <message>
         <source> or </source>
         <translation> oder </translation>
-    </message>
-    <message>
-        <source>Right button, Shift+F10, Menu key</source>
-        <translation>Rechte Maustaste, Umschalt+F10, Menütaste</translation>
     </message>
     <message>
         <source>the command menu</source>
@@ -576,14 +612,6 @@ Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
         <translation>Alle Zeiten sind UTC.</translation>
     </message>
     <message>
-        <source>Arrow keys, F2</source>
-        <translation>Pfeiltasten, F2</translation>
-    </message>
-    <message>
-        <source>choose a cell, edit it</source>
-        <translation>eine Zelle wählen, sie bearbeiten</translation>
-    </message>
-    <message>
         <source>Tab, Shift+Tab in the editor</source>
         <translation>Tab, Umschalt+Tab im Editor</translation>
     </message>
@@ -600,12 +628,28 @@ Ja: nur die gezeigten Zeilen (%1). Nein: alle Zeilen (%2).</translation>
         <translation>Eintrag bearbeiten</translation>
     </message>
     <message>
-        <source>Escape on a list</source>
-        <translation>Escape auf einer Liste</translation>
+        <source>Double-click</source>
+        <translation>Doppelklick</translation>
     </message>
     <message>
-        <source>end the find</source>
-        <translation>die Suche beenden</translation>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>choose a cell</source>
+        <translation>eine Zelle wählen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Strg+Tab, Strg+Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>the next or previous list</source>
+        <translation>die nächste oder vorige Liste</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Rechte Maustaste</translation>
     </message>
 </context>
 <context>

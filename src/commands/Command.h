@@ -22,5 +22,9 @@ enum class Command {
     KeysAndMouse,
     About,
     BrowseSchedule,
+    // Keys typed on a list that no menu shows.
+    EditCell,
+    EndFind,
+    CommandMenu,
 };
-inline constexpr int CommandCount = static_cast<int>(Command::BrowseSchedule) + 1;
+inline constexpr int CommandCount = static_cast<int>(Command::CommandMenu) + 1;

@@ -12,7 +12,7 @@
 #include "model/ListKind.h"
 #include "rules/EditValues.h"
 #include "commands/CellEditing.h"
-#include "commands/KeyMap.h"
+#include "commands/CommandHost.h"
 #include "commands/ListWindow.h"
 #include "commands/MenuState.h"
 #include "schedule/OnAir.h"
@@ -39,7 +39,7 @@ class StationListView;
 
 // The program's window: the four lists on four pages, the status bar, the
 // popup menu of commands and the cell editor box.
-class MainWindow : public QMainWindow, public ListWindow {
+class MainWindow : public QMainWindow, public ListWindow, public CommandHost {
     Q_OBJECT
 public:
     explicit MainWindow(StationBook& book, QWidget* parent = nullptr);
@@ -73,9 +73,6 @@ public:
     // receiver") and whether the lists are what it was last given or gave.
     QString receiverText() const;
     QString receiverStateText() const;
-    // Polls for the receiver through the commands' volume source; null
-    // without commands.
-    ReceiverWatch* receiverWatch() const { return m_receiverWatch; }
 
     // ListWindow
     int currentPage() const override;
@@ -97,7 +94,7 @@ public:
     // The find bar over the lists (Ctrl+F): its text hides the rows of the
     // list on view that do not hold it.
     FindBar* findBar() const { return m_findBar; }
-    void openFind();
+    void openFind() override;
     // Appends a CSV file's rows to a list (File > Import, or a file dropped on it).
     void importCsvFile(ListKind kind, const QString& path);
     void showNote(const QString& text) override;
@@ -125,17 +122,16 @@ public:
     // updateCommandMenu, then pops the menu up at the pointer.
     void showCommandMenu();
     // The same from the keyboard (Shift+F10, the Menu key): at the current row.
-    void showCommandMenuAtCurrentRow(ListKind kind);
+    void showCommandMenuAtCurrentRow(ListKind kind) override;
     // The same, whenever the page, the selection or the rows change.
     void updateBarActions();
 
     // What a key typed on a list runs; the lists call it with their key events.
     void handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers);
-    void runListCommand(ListKind kind, ListCommand command);
 
     // Browse Schedule (MainWindowSchedule.cpp): opens the one schedule window,
     // or brings it back; its choices go to the commands.
-    void commandBrowseSchedule();
+    void commandBrowseSchedule() override;
     // The time the schedule window marks on-air entries by (the system clock
     // unless set).
     void setScheduleClock(UtcClock clock);
@@ -152,27 +148,27 @@ signals:
     void closing();
 
 public slots:
-    void commandEdit();
+    void commandEdit() override;
     // Edit Record: the add dialog filled with the current row of the list on view.
-    void commandEditRecord();
-    void commandDelete();
-    void commandAddNew();
-    void commandAddToFavourites();
-    void commandSyncInternet();
-    void commandLoadFromReceiver();
-    void commandSaveToReceiver();
-    void commandDeleteAll();
-    void commandExportList();
-    void commandExportAll();
-    void commandImport();
-    void commandRestoreBackup();
-    void showKeysAndMouse();
-    void showAbout();
-    void commandQuit();
+    void commandEditRecord() override;
+    void commandDelete() override;
+    void commandAddNew() override;
+    void commandAddToFavourites() override;
+    void commandSyncInternet() override;
+    void commandLoadFromReceiver() override;
+    void commandSaveToReceiver() override;
+    void commandDeleteAll() override;
+    void commandExportList() override;
+    void commandExportAll() override;
+    void commandImport() override;
+    void commandRestoreBackup() override;
+    void showKeysAndMouse() override;
+    void showAbout() override;
+    void commandQuit() override;
     // The edit of Enter, Ctrl+E and a double-click: the column under the pointer.
     EditStart beginEdit(ListKind kind);
     // F2: the current cell's column; one the editor never takes opens Edit Record.
-    void editCurrentCell(ListKind kind);
+    void editCurrentCell(ListKind kind) override;
     // The edit of the current row's cell in editColumn (1-based).
     void editCell(ListKind kind, int editColumn);
     // Tab and Shift+Tab in the editor: commits the text as Enter does, then
@@ -189,6 +185,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // The keys typed on a list: on that list.
+    void editOnList(ListKind kind) override;
+    void deleteOnList(ListKind kind) override;
+    void endFind(ListKind kind) override;
     // MainWindowCommands.cpp: the actions made once, then put where they show.
     void buildCommands();
     void buildMenu();

@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QUndoStack>
 
+#include "commands/CommandTable.h"
 #include "commands/EditableCells.h"
 #include "commands/KeyMap.h"
 #include "commands/ListCommands.h"
@@ -137,7 +138,7 @@ void MainWindow::buildToolBar() {
     m_loadIcons = [this] {
         for (const std::optional<Command>& command : shown) {
             if (!command) continue;
-            const CommandActions::ToolLook look = CommandActions::toolLook(*command);
+            const ToolLook& look = CommandRowOf(*command).tool;
             commandAction(*command)->setIcon(QIcon::fromTheme(
                 QString::fromLatin1(look.icon),
                 style()->standardIcon(static_cast<QStyle::StandardPixmap>(look.fallback))));
@@ -204,42 +205,15 @@ void MainWindow::showCommandMenuAtCurrentRow(ListKind kind) {
 void MainWindow::updateBarActions() { updateCommandMenu(); }
 
 void MainWindow::handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers) {
-    if (key == Qt::Key_Escape) {
-        if (!m_findBar->isHidden()) m_findBar->end();
-        return;
-    }
-    if (const auto state = commandState(kind)) runListCommand(kind, KeyCommand(*state, key, modifiers));
+    if (const auto state = commandState(kind))
+        if (const auto command = KeyCommand(*state, key, modifiers))
+            RunOnList(*this, *command, kind);
 }
 
-void MainWindow::runListCommand(ListKind kind, ListCommand command) {
-    switch (command) {
-        case ListCommand::None:
-            break;
-        case ListCommand::DeleteSelectedRows:
-            deleteSelectedRows(kind);
-            break;
-        case ListCommand::BeginEdit:
-            beginEdit(kind);
-            break;
-        case ListCommand::EditCell:
-            editCurrentCell(kind);
-            break;
-        case ListCommand::AddNew:
-            commandAddNew();
-            break;
-        case ListCommand::LoadFromReceiver:
-            commandLoadFromReceiver();
-            break;
-        case ListCommand::SyncInternet:
-            commandSyncInternet();
-            break;
-        case ListCommand::SaveToReceiver:
-            commandSaveToReceiver();
-            break;
-        case ListCommand::AddToFavourites:
-            commandAddToFavourites();
-            break;
-    }
+void MainWindow::editOnList(ListKind kind) { beginEdit(kind); }
+void MainWindow::deleteOnList(ListKind kind) { deleteSelectedRows(kind); }
+void MainWindow::endFind(ListKind) {
+    if (!m_findBar->isHidden()) m_findBar->end();
 }
 
 void MainWindow::showKeysAndMouse() {

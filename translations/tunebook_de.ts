@@ -834,6 +834,16 @@ Station lists for the Veltro-60 DRM/AM/FM receiver.</source>
 Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     </message>
     <message>
+        <source>Licence: GNU General Public License, version 3 or later
+Qt %1
+%2
+Folder in use: %3</source>
+        <translation>Lizenz: GNU General Public License, Version 3 oder später
+Qt %1
+%2
+Verwendeter Ordner: %3</translation>
+    </message>
+    <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,9 @@
 #include "widgets/StationListView.h"
 
 namespace {
+
+// Where the project keeps its sources and takes its reports.
+constexpr char ProjectAddress[] = "https://github.com/tunebook/tunebook";
 
 // A separator where a menu or bar lists none.
 constexpr std::optional<Command> Gap = std::nullopt;
@@ -225,9 +229,15 @@ void MainWindow::showKeysAndMouse() {
 
 void MainWindow::showAbout() {
     if (!m_commands) return;
-    m_commands->messages().show(
-        tr("About Tunebook"), tr("Tunebook %1\nStation lists for the Veltro-60 DRM/AM/FM receiver.")
-                                  .arg(QCoreApplication::applicationVersion()));
+    const QString what = tr("Tunebook %1\nStation lists for the Veltro-60 DRM/AM/FM receiver.")
+                             .arg(QCoreApplication::applicationVersion());
+    const QString more = tr("Licence: GNU General Public License, version 3 or later\n"
+                            "Qt %1\n"
+                            "%2\n"
+                            "Folder in use: %3")
+                             .arg(QString::fromLatin1(qVersion()), QString::fromLatin1(ProjectAddress),
+                                  QDir::toNativeSeparators(m_book.programFolder()));
+    m_commands->messages().show(tr("About Tunebook"), what + QStringLiteral("\n\n") + more);
 }
 
 void MainWindow::commandQuit() { close(); }

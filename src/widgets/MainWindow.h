@@ -94,9 +94,6 @@ public:
     // The find bar over the lists (Ctrl+F): its text hides the rows of the
     // list on view that do not hold it.
     FindBar* findBar() const { return m_findBar; }
-    void openFind() override;
-    // Appends a CSV file's rows to a list (File > Import, or a file dropped on it).
-    void importCsvFile(ListKind kind, const QString& path);
     void showNote(const QString& text) override;
 
     // The cell editor (CellEditorOverlay): places its box (window coordinates),
@@ -114,24 +111,16 @@ public:
     void setEditColumn(int column);
     // The pointer's last x over any list, rounded half to even.
     int pointerX() const { return m_pointerX; }
-    void setPointerX(double x);
 
     // Sets the enabled states of the commands for the page on view; false
     // (and nothing changed) for a page outside 0..3.
     bool updateCommandMenu();
     // updateCommandMenu, then pops the menu up at the pointer.
     void showCommandMenu();
-    // The same from the keyboard (Shift+F10, the Menu key): at the current row.
-    void showCommandMenuAtCurrentRow(ListKind kind) override;
     // The same, whenever the page, the selection or the rows change.
     void updateBarActions();
 
-    // What a key typed on a list runs; the lists call it with their key events.
-    void handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers);
 
-    // Browse Schedule (MainWindowSchedule.cpp): opens the one schedule window,
-    // or brings it back; its choices go to the commands.
-    void commandBrowseSchedule() override;
     // The time the schedule window marks on-air entries by (the system clock
     // unless set).
     void setScheduleClock(UtcClock clock);
@@ -148,6 +137,20 @@ signals:
     void closing();
 
 public slots:
+    // The edit of Enter, Ctrl+E and a double-click: the column under the pointer.
+    EditStart beginEdit(ListKind kind);
+    void deleteSelectedRows(ListKind kind);
+    void sortByHeader(ListKind kind, int column);
+    void commitEdit(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // The command table's functions (CommandHost): the actions and keys run
+    // them, and tests through RunCommand and RunOnList.
     void commandEdit() override;
     // Edit Record: the add dialog filled with the current row of the list on view.
     void commandEditRecord() override;
@@ -165,8 +168,12 @@ public slots:
     void showKeysAndMouse() override;
     void showAbout() override;
     void commandQuit() override;
-    // The edit of Enter, Ctrl+E and a double-click: the column under the pointer.
-    EditStart beginEdit(ListKind kind);
+    void openFind() override;
+    // Browse Schedule (MainWindowSchedule.cpp): opens the one schedule window,
+    // or brings it back; its choices go to the commands.
+    void commandBrowseSchedule() override;
+    // From the keyboard (Shift+F10, the Menu key): the menu at the current row.
+    void showCommandMenuAtCurrentRow(ListKind kind) override;
     // F2: the current cell's column; one the editor never takes opens Edit Record.
     void editCurrentCell(ListKind kind) override;
     // The edit of the current row's cell in editColumn (1-based).
@@ -175,16 +182,11 @@ public slots:
     // edits the next (or previous) editable cell; a refused value stays in
     // the editor over its cell.
     void moveEdit(const QString& text, bool forward);
-    void deleteSelectedRows(ListKind kind);
-    void sortByHeader(ListKind kind, int column);
-    void commitEdit(const QString& text);
-
-protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-
-private:
+    // What a key typed on a list runs; the lists call it with their key events.
+    void handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers);
+    // Appends a CSV file's rows to a list (File > Import, or a file dropped on it).
+    void importCsvFile(ListKind kind, const QString& path);
+    void setPointerX(double x);
     // The keys typed on a list: on that list.
     void editOnList(ListKind kind) override;
     void deleteOnList(ListKind kind) override;

@@ -90,8 +90,7 @@ public:
     virtual EditStart beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit);
     // The same for a column chosen from the keyboard (F2, Tab): the current
     // row's cell in editColumn (1-based) rather than the one under the pointer.
-    EditStart beginEditCell(ListKind kind, int editColumn, CellEditorHost& host,
-                            EditValues& edit);
+    EditStart beginEditCell(ListKind kind, int editColumn, CellEditorHost& host, EditValues& edit);
     // Hands the editor's text to the rule set of the list on view (a refusal
     // is shown in its box), then gives that list the focus. Other pages do
     // nothing. False when the value was refused (or no list is on view).

@@ -231,12 +231,13 @@ void MainWindow::showAbout() {
     if (!m_commands) return;
     const QString what = tr("Tunebook %1\nStation lists for the Veltro-60 DRM/AM/FM receiver.")
                              .arg(QCoreApplication::applicationVersion());
-    const QString more = tr("Licence: GNU General Public License, version 3 or later\n"
-                            "Qt %1\n"
-                            "%2\n"
-                            "Folder in use: %3")
-                             .arg(QString::fromLatin1(qVersion()), QString::fromLatin1(ProjectAddress),
-                                  QDir::toNativeSeparators(m_book.programFolder()));
+    const QString more =
+        tr("Licence: GNU General Public License, version 3 or later\n"
+           "Qt %1\n"
+           "%2\n"
+           "Folder in use: %3")
+            .arg(QString::fromLatin1(qVersion()), QString::fromLatin1(ProjectAddress),
+                 QDir::toNativeSeparators(m_book.programFolder()));
     m_commands->messages().show(tr("About Tunebook"), what + QStringLiteral("\n\n") + more);
 }
 

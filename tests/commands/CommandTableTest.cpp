@@ -74,7 +74,8 @@ TEST(CommandTable, NoKeyRunsTwoCommands) {
         }
         for (const QKeySequence& sequence : row.keys) {
             const int key = sequence[0].toCombined();
-            EXPECT_FALSE(keys.contains(key)) << row.name << " " << sequence.toString().toStdString();
+            EXPECT_FALSE(keys.contains(key))
+                << row.name << " " << sequence.toString().toStdString();
             keys.insert(key);
         }
     }
@@ -125,8 +126,7 @@ TEST(CommandTable, EachCommandRunsItsFunctionFromAMenuAndFromAList) {
 TEST(CommandTable, OnlyTheTransfersRunOncePerPress) {
     for (const CommandRow& row : CommandRows()) {
         const bool transfer = row.id == Command::LoadFromReceiver ||
-                              row.id == Command::SaveToReceiver ||
-                              row.id == Command::SyncInternet;
+                              row.id == Command::SaveToReceiver || row.id == Command::SyncInternet;
         EXPECT_EQ(row.repeats, !transfer) << row.name;
     }
 }

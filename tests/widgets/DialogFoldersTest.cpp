@@ -5,8 +5,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "commands/CommandTable.h"
 #include "MainWindowTestSupport.h"
+#include "commands/CommandTable.h"
 #include "widgets/DialogFolders.h"
 #include "widgets/MainWindow.h"
 
@@ -56,10 +56,8 @@ TEST_F(DialogFoldersTest, StartInTheDocumentsFolderThenRememberTheLastOnePerKind
     const QString a = temp.filePath("a");
     const QString b = temp.filePath("b");
     const Step steps[] = {
-        {"Export at first", Command::ExportList, a + "/mine.csv",
-         documents() + "/DRM.csv"},
-        {"Import at first: not the export's folder", Command::Import, b + "/in.csv",
-         documents()},
+        {"Export at first", Command::ExportList, a + "/mine.csv", documents() + "/DRM.csv"},
+        {"Import at first: not the export's folder", Command::Import, b + "/in.csv", documents()},
         {"Export again", Command::ExportList, "", a + "/DRM.csv"},
         {"Export All: the same kind", Command::ExportAll, b, a},
         {"Export after Export All", Command::ExportList, "", b + "/DRM.csv"},

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "commands/CommandTable.h"
 #include "MainWindowTestSupport.h"
+#include "commands/CommandTable.h"
 #include "commands/ListCommands.h"
 #include "receiver/FakeVolumeSource.h"
 #include "receiver/FindReceiverDisk.h"
@@ -102,7 +102,8 @@ TEST(ReceiverPanel, TellsWhetherTheListsChangedSinceTheLastSave) {
              RunCommand(rig.window, Command::SaveToReceiver);
          },
          same},
-        {"a load of what was saved", [&] { RunCommand(rig.window, Command::LoadFromReceiver); }, same},
+        {"a load of what was saved", [&] { RunCommand(rig.window, Command::LoadFromReceiver); },
+         same},
         {"the load undone", [&] { undo->trigger(); }, same},
         {"undone past the last save", [&] { undo->trigger(); }, changed},
     };

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <functional>
 
-#include "commands/CommandTable.h"
 #include "MainWindowTestSupport.h"
+#include "commands/CommandTable.h"
 #include "schedule/ScheduleFetcher.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"
@@ -74,7 +74,8 @@ TEST(StatusTexts, CtrlZIsOfferedOnlyAfterAChangeThatIsAnUndoStep) {
              RunCommand(r.window, Command::Import);
          },
          true},
-        {"Sync From Internet", [](StatusRig& r) { RunCommand(r.window, Command::SyncInternet); }, true},
+        {"Sync From Internet", [](StatusRig& r) { RunCommand(r.window, Command::SyncInternet); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

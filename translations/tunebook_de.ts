@@ -101,7 +101,7 @@
     </message>
 </context>
 <context>
-    <name>CommandActions</name>
+    <name>CommandTable</name>
     <message>
         <source>Edit(&amp;E)</source>
         <translation>Bearbeiten(&amp;E)</translation>
@@ -265,6 +265,58 @@
     <message>
         <source>Delete A&amp;ll Record</source>
         <translation>Alle Einträge &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>B&amp;earbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Löschen (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Add &amp;New Record</source>
+        <translation>&amp;Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>&amp;Add To Favourite</source>
+        <translation>Zu F&amp;avoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sync From &amp;Internet</source>
+        <translation>Aus dem &amp;Internet abgleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Load From Receiver</source>
+        <translation>Vom Empfänger &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save To Receiver</source>
+        <translation>Auf dem Empfänger &amp;speichern</translation>
+    </message>
+    <message>
+        <source>edit the current cell</source>
+        <translation>die aktuelle Zelle bearbeiten</translation>
+    </message>
+    <message>
+        <source>end the find</source>
+        <translation>die Suche beenden</translation>
+    </message>
+    <message>
+        <source>the command menu at the current row</source>
+        <translation>das Befehlsmenü an der aktuellen Zeile</translation>
+    </message>
+    <message>
+        <source>find rows that hold a text</source>
+        <translation>Zeilen suchen, die einen Text enthalten</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>diese Liste der Tasten</translation>
     </message>
 </context>
 <context>
@@ -622,28 +674,12 @@ Welche Zeilen sollen exportiert werden?</translation>
 <context>
     <name>KeysAndMouseWindow</name>
     <message>
-        <source>Enter, double-click</source>
-        <translation>Eingabetaste, Doppelklick</translation>
-    </message>
-    <message>
         <source>edit the cell under the pointer</source>
         <translation>die Zelle unter dem Mauszeiger bearbeiten</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Entf</translation>
-    </message>
-    <message>
-        <source>delete the selected rows</source>
-        <translation>die ausgewählten Zeilen löschen</translation>
-    </message>
-    <message>
         <source> or </source>
         <translation> oder </translation>
-    </message>
-    <message>
-        <source>Right button, Shift+F10, Menu key</source>
-        <translation>Rechte Maustaste, Umschalt+F10, Menütaste</translation>
     </message>
     <message>
         <source>the command menu</source>
@@ -682,14 +718,6 @@ Welche Zeilen sollen exportiert werden?</translation>
         <translation>Alle Zeiten sind UTC.</translation>
     </message>
     <message>
-        <source>Arrow keys, F2</source>
-        <translation>Pfeiltasten, F2</translation>
-    </message>
-    <message>
-        <source>choose a cell, edit it</source>
-        <translation>eine Zelle wählen, sie bearbeiten</translation>
-    </message>
-    <message>
         <source>Tab, Shift+Tab in the editor</source>
         <translation>Tab, Umschalt+Tab im Editor</translation>
     </message>
@@ -706,12 +734,28 @@ Welche Zeilen sollen exportiert werden?</translation>
         <translation>Eintrag bearbeiten</translation>
     </message>
     <message>
-        <source>Escape on a list</source>
-        <translation>Escape auf einer Liste</translation>
+        <source>Double-click</source>
+        <translation>Doppelklick</translation>
     </message>
     <message>
-        <source>end the find</source>
-        <translation>die Suche beenden</translation>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>choose a cell</source>
+        <translation>eine Zelle wählen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Strg+Tab, Strg+Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>the next or previous list</source>
+        <translation>die nächste oder vorige Liste</translation>
+    </message>
+    <message>
+        <source>Right button</source>
+        <translation>Rechte Maustaste</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1052,16 @@ Welche Zeilen sollen exportiert werden?</translation>
 Station lists for the Veltro-60 DRM/AM/FM receiver.</source>
         <translation>Tunebook %1
 Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or later
+Qt %1
+%2
+Folder in use: %3</source>
+        <translation>Lizenz: GNU General Public License, Version 3 oder später
+Qt %1
+%2
+Verwendeter Ordner: %3</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>

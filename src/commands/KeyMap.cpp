@@ -1,47 +1,47 @@
 #include "commands/KeyMap.h"
 
+#include "commands/CommandTable.h"
+
 namespace {
 
-struct CtrlKey {
-    int key;
-    ListCommand command;
-    // The command's state in the menus; null for one that is always on.
-    bool MenuState::*enabled;
-};
-
-// The letters Ctrl runs on a list. Each acts only where its menu item is on,
-// so the keys and the menus agree by the one state function.
-const CtrlKey CtrlKeys[] = {
-    {Qt::Key_E, ListCommand::BeginEdit, &MenuState::edit},
-    {Qt::Key_D, ListCommand::DeleteSelectedRows, &MenuState::del},
-    {Qt::Key_N, ListCommand::AddNew, &MenuState::addNew},
-    {Qt::Key_A, ListCommand::AddToFavourites, &MenuState::addTo},
-    {Qt::Key_L, ListCommand::LoadFromReceiver, nullptr},
-    {Qt::Key_S, ListCommand::SaveToReceiver, nullptr},
-    {Qt::Key_I, ListCommand::SyncInternet, &MenuState::syncInternet},
-};
+bool heldAllows(HeldKeys rule, Qt::KeyboardModifiers held) {
+    switch (rule) {
+        case HeldKeys::Any:
+            return true;
+        case HeldKeys::AnyButCtrlAlone:
+            return held != Qt::ControlModifier;
+        case HeldKeys::None:
+            return held == Qt::NoModifier;
+        case HeldKeys::ShiftAlone:
+            return held == Qt::ShiftModifier;
+    }
+    return false;
+}
 
 }  // namespace
 
-ListCommand KeyCommand(const MenuState& state, int key, Qt::KeyboardModifiers modifiers) {
+std::optional<Command> KeyCommand(const MenuState& state, int key,
+                                  Qt::KeyboardModifiers modifiers) {
     // Meta and the keypad flag take no part: keypad Enter is Enter.
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (held != Qt::ControlModifier) {
-        if (key == Qt::Key_Delete) return ListCommand::DeleteSelectedRows;
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) return ListCommand::BeginEdit;
-        if (key == Qt::Key_F2 && held == Qt::NoModifier) return ListCommand::EditCell;
-        return ListCommand::None;
+    for (const CommandRow& row : CommandRows())
+        for (const ListKey& listKey : row.listKeys)
+            if (listKey.key == key && heldAllows(listKey.held, held)) return row.id;
+    if (held != Qt::ControlModifier) return std::nullopt;
+    const QKeyCombination typed(Qt::ControlModifier, static_cast<Qt::Key>(key));
+    for (const CommandRow& row : CommandRows()) {
+        if (row.scope != CommandScope::List) continue;
+        for (const QKeySequence& sequence : row.keys)
+            if (sequence.count() == 1 && sequence[0] == typed)
+                return !row.enabled || state.*row.enabled ? std::optional(row.id) : std::nullopt;
     }
-    for (const CtrlKey& entry : CtrlKeys)
-        if (entry.key == key)
-            return !entry.enabled || state.*entry.enabled ? entry.command : ListCommand::None;
-    return ListCommand::None;
+    return std::nullopt;
 }
 
-ListCommand KeyCommand(ListKind list, int key, Qt::KeyboardModifiers modifiers,
-                       bool hasSelection) {
+std::optional<Command> KeyCommand(ListKind list, int key, Qt::KeyboardModifiers modifiers,
+                                  bool hasSelection) {
     // No key empties a list, so the row count the state takes does not matter here.
     const auto state = CommandMenuState(static_cast<int>(list), 0, hasSelection ? 1 : 0);
-    return state ? KeyCommand(*state, key, modifiers) : ListCommand::None;
+    return state ? KeyCommand(*state, key, modifiers) : std::nullopt;
 }

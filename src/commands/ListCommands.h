@@ -34,6 +34,8 @@ QString ListName(ListKind kind);
 // and the schedule fetcher. The program
 // session makes one and hands it to the main window; tests hand it fakes.
 // Each member is defined in the file of its concept (DeleteRows.cpp, ...).
+// The virtual members are the ones the window's events reach: its tests
+// record them to see which command an event ran.
 class ListCommands {
 public:
     ListCommands(StationBook& book, ListWindow& window, MessagePresenter& messages,
@@ -78,7 +80,7 @@ public:
     // Checks the dialog's fields for the list in the dialog's order and
     // appends the new record at the end of that list, or shows the first
     // refusal in its box.
-    virtual SaveOutcome saveNewRecord(ListKind kind, const NewRecordFields& fields);
+    SaveOutcome saveNewRecord(ListKind kind, const NewRecordFields& fields);
 
     // Starts an edit on the list's current row in the column under PointerX.
     // Stops silently without a selected row (widths untouched), and after
@@ -88,8 +90,7 @@ public:
     virtual EditStart beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit);
     // The same for a column chosen from the keyboard (F2, Tab): the current
     // row's cell in editColumn (1-based) rather than the one under the pointer.
-    virtual EditStart beginEditCell(ListKind kind, int editColumn, CellEditorHost& host,
-                                    EditValues& edit);
+    EditStart beginEditCell(ListKind kind, int editColumn, CellEditorHost& host, EditValues& edit);
     // Hands the editor's text to the rule set of the list on view (a refusal
     // is shown in its box), then gives that list the focus. Other pages do
     // nothing. False when the value was refused (or no list is on view).
@@ -101,7 +102,7 @@ public:
     // Checks the dialog's fields as saveNewRecord does and puts the record in
     // place of the row, as one undo step (none when nothing changed). Added
     // means the row holds the fields now and the dialog may close.
-    virtual SaveOutcome saveEditedRecord(ListKind kind, int row, const NewRecordFields& fields);
+    SaveOutcome saveEditedRecord(ListKind kind, int row, const NewRecordFields& fields);
 
     virtual void loadFromReceiver();
     // A save that got through says where and what it wrote, as a note.

@@ -6,252 +6,26 @@
 #include <QStyle>
 #include <QUndoStack>
 
+#include "commands/CommandTable.h"
 #include "commands/MenuState.h"
 #include "widgets/MainWindow.h"
 
+// The table gives the style's pixmaps by number.
+static_assert(StandardIcon::SP_TrashIcon == QStyle::SP_TrashIcon);
+static_assert(StandardIcon::SP_FileDialogNewFolder == QStyle::SP_FileDialogNewFolder);
+static_assert(StandardIcon::SP_FileDialogDetailedView == QStyle::SP_FileDialogDetailedView);
+static_assert(StandardIcon::SP_FileDialogInfoView == QStyle::SP_FileDialogInfoView);
+static_assert(StandardIcon::SP_FileDialogContentsView == QStyle::SP_FileDialogContentsView);
+static_assert(StandardIcon::SP_DialogOpenButton == QStyle::SP_DialogOpenButton);
+static_assert(StandardIcon::SP_DialogSaveButton == QStyle::SP_DialogSaveButton);
+static_assert(StandardIcon::SP_DialogYesButton == QStyle::SP_DialogYesButton);
+static_assert(StandardIcon::SP_ArrowBack == QStyle::SP_ArrowBack);
+static_assert(StandardIcon::SP_ArrowForward == QStyle::SP_ArrowForward);
+static_assert(StandardIcon::SP_BrowserReload == QStyle::SP_BrowserReload);
+
 namespace {
 
-struct CommandItem {
-    Command command;
-    const char* name;  // the object name tests and the key help find it by
-    const char* caption;
-    QList<QKeySequence> shortcuts;
-    // WidgetShortcut: only shown, typed on a list the key map runs the
-    // command. WindowShortcut: works anywhere in the window.
-    Qt::ShortcutContext context;
-    void (MainWindow::*run)();  // null for Undo and Redo: the undo stack runs them
-    bool MenuState::*enabled;   // null: enabled whatever the page
-    const char* help;
-    CommandActions::ToolLook tool;
-};
-
-constexpr auto Widget = Qt::WidgetShortcut;
-constexpr auto Window = Qt::WindowShortcut;
-
-// Every command, in the order of the enum.
-const CommandItem Items[] = {
-    {Command::Edit,
-     "Edt",
-     QT_TRANSLATE_NOOP("CommandActions", "Edit(&E)"),
-     {QKeySequence(Qt::CTRL | Qt::Key_E)},
-     Widget,
-     &MainWindow::commandEdit,
-     &MenuState::edit,
-     QT_TRANSLATE_NOOP("CommandActions", "edit"),
-     {QT_TRANSLATE_NOOP("CommandActions", "Edit"), "document-edit",
-      QStyle::SP_FileDialogDetailedView}},
-    // The whole row in the add dialog: the DRM time too, which no cell editor takes.
-    {Command::EditRecord,
-     "EditRecord",
-     QT_TRANSLATE_NOOP("CommandActions", "Edit Re&cord\u2026"),
-     {},
-     Window,
-     &MainWindow::commandEditRecord,
-     &MenuState::editRecord,
-     "",
-     {QT_TRANSLATE_NOOP("CommandActions", "Record"), "document-properties",
-      QStyle::SP_FileDialogInfoView}},
-    {Command::Delete,
-     "Del",
-     QT_TRANSLATE_NOOP("CommandActions", "Delete(&D)"),
-     {QKeySequence(Qt::CTRL | Qt::Key_D)},
-     Widget,
-     &MainWindow::commandDelete,
-     &MenuState::del,
-     QT_TRANSLATE_NOOP("CommandActions", "delete"),
-     {QT_TRANSLATE_NOOP("CommandActions", "Delete"), "edit-delete", QStyle::SP_TrashIcon}},
-    {Command::AddNew,
-     "AddNew",
-     QT_TRANSLATE_NOOP("CommandActions", "Add New Record(&N)"),
-     {QKeySequence(Qt::CTRL | Qt::Key_N)},
-     Widget,
-     &MainWindow::commandAddNew,
-     &MenuState::addNew,
-     QT_TRANSLATE_NOOP("CommandActions", "add a record"),
-     {QT_TRANSLATE_NOOP("CommandActions", "Add"), "list-add", QStyle::SP_FileDialogNewFolder}},
-    {Command::AddToFavourites,
-     "AddTo",
-     QT_TRANSLATE_NOOP("CommandActions", "Add To Favourite(&A)"),
-     {QKeySequence(Qt::CTRL | Qt::Key_A)},
-     Widget,
-     &MainWindow::commandAddToFavourites,
-     &MenuState::addTo,
-     QT_TRANSLATE_NOOP("CommandActions", "add to favourites"),
-     {QT_TRANSLATE_NOOP("CommandActions", "Favourite"), "starred", QStyle::SP_DialogYesButton}},
-    {Command::SyncInternet,
-     "SyncInternet",
-     QT_TRANSLATE_NOOP("CommandActions", "Sync From Internet(&I)"),
-     {QKeySequence(Qt::CTRL | Qt::Key_I)},
-     Widget,
-     &MainWindow::commandSyncInternet,
-     &MenuState::syncInternet,
-     QT_TRANSLATE_NOOP("CommandActions", "sync the DRM list from the internet"),
-     {QT_TRANSLATE_NOOP("CommandActions", "Sync"), "view-refresh", QStyle::SP_BrowserReload}},
-    {Command::LoadFromReceiver,
-     "LoadFromReceiver",
-     QT_TRANSLATE_NOOP("CommandActions", "Load From Receiver(&L)"),
-     {QKeySequence(Qt::CTRL | Qt::Key_L)},
-     Widget,
-     &MainWindow::commandLoadFromReceiver,
-     nullptr,
-     QT_TRANSLATE_NOOP("CommandActions", "load from the receiver"),
-     {QT_TRANSLATE_NOOP("CommandActions", "Load"), "document-open", QStyle::SP_DialogOpenButton}},
-    {Command::SaveToReceiver,
-     "SaveToReceiver",
-     QT_TRANSLATE_NOOP("CommandActions", "Save To Receiver(&S)"),
-     {QKeySequence(Qt::CTRL | Qt::Key_S)},
-     Widget,
-     &MainWindow::commandSaveToReceiver,
-     nullptr,
-     QT_TRANSLATE_NOOP("CommandActions", "save to the receiver"),
-     {QT_TRANSLATE_NOOP("CommandActions", "Save"), "document-save", QStyle::SP_DialogSaveButton}},
-    {Command::DeleteAll,
-     "DeleteAll",
-     QT_TRANSLATE_NOOP("CommandActions", "Delete All Record"),
-     {},
-     Widget,
-     &MainWindow::commandDeleteAll,
-     &MenuState::deleteAll,
-     "",
-     {}},
-    {Command::Undo,
-     "Undo",
-     QT_TRANSLATE_NOOP("CommandActions", "&Undo"),
-     {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-     Window,
-     nullptr,
-     nullptr,
-     QT_TRANSLATE_NOOP("CommandActions", "undo"),
-     {QT_TRANSLATE_NOOP("CommandActions", "Undo"), "edit-undo", QStyle::SP_ArrowBack}},
-    {Command::Redo,
-     "Redo",
-     QT_TRANSLATE_NOOP("CommandActions", "&Redo"),
-     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-     Window,
-     nullptr,
-     nullptr,
-     QT_TRANSLATE_NOOP("CommandActions", "redo"),
-     {QT_TRANSLATE_NOOP("CommandActions", "Redo"), "edit-redo", QStyle::SP_ArrowForward}},
-    {Command::ExportList,
-     "ExportList",
-     QT_TRANSLATE_NOOP("CommandActions", "&Export List..."),
-     {},
-     Window,
-     &MainWindow::commandExportList,
-     nullptr,
-     "",
-     {}},
-    {Command::ExportAll,
-     "ExportAll",
-     QT_TRANSLATE_NOOP("CommandActions", "Export &All Lists..."),
-     {},
-     Window,
-     &MainWindow::commandExportAll,
-     nullptr,
-     "",
-     {}},
-    {Command::Import,
-     "Import",
-     QT_TRANSLATE_NOOP("CommandActions", "&Import..."),
-     {},
-     Window,
-     &MainWindow::commandImport,
-     nullptr,
-     "",
-     {}},
-    {Command::RestoreBackup,
-     "RestoreBackup",
-     QT_TRANSLATE_NOOP("CommandActions", "&Restore Backup..."),
-     {},
-     Window,
-     &MainWindow::commandRestoreBackup,
-     nullptr,
-     "",
-     {}},
-    {Command::Find,
-     "Find",
-     QT_TRANSLATE_NOOP("CommandActions", "&Find"),
-     {QKeySequence(Qt::CTRL | Qt::Key_F)},
-     Window,
-     &MainWindow::openFind,
-     nullptr,
-     "",
-     {}},
-    {Command::Quit,
-     "Quit",
-     QT_TRANSLATE_NOOP("CommandActions", "&Quit"),
-     {QKeySequence(Qt::CTRL | Qt::Key_Q)},
-     Window,
-     &MainWindow::commandQuit,
-     nullptr,
-     "",
-     {}},
-    {Command::KeysAndMouse,
-     "KeysAndMouse",
-     QT_TRANSLATE_NOOP("CommandActions", "&Keys and Mouse"),
-     {QKeySequence(Qt::Key_F1)},
-     Window,
-     &MainWindow::showKeysAndMouse,
-     nullptr,
-     "",
-     {}},
-    {Command::About,
-     "About",
-     QT_TRANSLATE_NOOP("CommandActions", "&About Tunebook"),
-     {},
-     Window,
-     &MainWindow::showAbout,
-     nullptr,
-     "",
-     {}},
-    // The schedule goes with Sync From Internet, on the DRM page.
-    {Command::BrowseSchedule,
-     "BrowseSchedule",
-     QT_TRANSLATE_NOOP("CommandActions", "&Browse Schedule\u2026"),
-     {},
-     Window,
-     &MainWindow::commandBrowseSchedule,
-     &MenuState::syncInternet,
-     "",
-     {QT_TRANSLATE_NOOP("CommandActions", "Browse"), "x-office-calendar",
-      QStyle::SP_FileDialogContentsView}},
-};
-static_assert(std::size(Items) == CommandCount);
-
-const CommandItem& item(Command command) { return Items[static_cast<size_t>(command)]; }
-
-// Menu bar captions that the popup's caption does not give by the rule of
-// menuBarCaption: Delete All Record has no access key in the popup, and the
-// Edit menu's A and D are taken.
-struct BarCaption {
-    Command command;
-    const char* caption;
-};
-const BarCaption BarCaptions[] = {
-    {Command::DeleteAll, QT_TRANSLATE_NOOP("CommandActions", "Delete A&ll Record")},
-};
-
-// The words of a caption with its access key marked in them: "Load From
-// Receiver(&L)" gives "&Load From Receiver". The key goes on the first word
-// that begins with it, else on its first letter anywhere, else it stays as a
-// suffix.
-QString captionInWords(const QString& caption) {
-    const qsizetype open = caption.lastIndexOf(QStringLiteral("(&"));
-    if (open < 0 || !caption.endsWith(QLatin1Char(')')) || caption.size() - open != 4)
-        return caption;
-    const QChar key = caption.at(open + 2);
-    const QString words = caption.left(open).trimmed();
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < words.size() && at < 0; ++i)
-        if ((i == 0 || words.at(i - 1).isSpace()) &&
-            words.at(i).toCaseFolded() == key.toCaseFolded())
-            at = i;
-    if (at < 0) at = words.indexOf(key, 0, Qt::CaseInsensitive);
-    if (at < 0) return words + QStringLiteral(" (&") + key + QLatin1Char(')');
-    QString marked = words;
-    marked.insert(at, QLatin1Char('&'));
-    return marked;
-}
+bool followsStack(Command command) { return command == Command::Undo || command == Command::Redo; }
 
 // A caption as plain words: no access key mark, "&&" as "&".
 QString plainWords(const QString& caption) {
@@ -266,12 +40,12 @@ QString plainWords(const QString& caption) {
 }  // namespace
 
 CommandActions::CommandActions(MainWindow& window) : QObject(&window) {
-    for (const CommandItem& entry : Items) {
-        Q_ASSERT(&entry == &item(entry.command));
+    for (const CommandRow& entry : CommandRows()) {
+        if (entry.scope == CommandScope::ListKeysOnly) continue;
         QAction* action = nullptr;
-        const QString caption = QCoreApplication::translate("CommandActions", entry.caption);
-        if (entry.command == Command::Undo || entry.command == Command::Redo) {
-            const bool undo = entry.command == Command::Undo;
+        const QString caption = CommandText(entry.caption);
+        if (followsStack(entry.id)) {
+            const bool undo = entry.id == Command::Undo;
             action = undo ? m_undoGroup.createUndoAction(this, caption)
                           : m_undoGroup.createRedoAction(this, caption);
             // Run here rather than by the group, so the step's text is read
@@ -291,51 +65,50 @@ CommandActions::CommandActions(MainWindow& window) : QObject(&window) {
             });
         } else {
             action = new QAction(caption, this);
-            connect(action, &QAction::triggered, &window, entry.run);
+            const Command command = entry.id;
+            CommandHost& host = window;
+            connect(action, &QAction::triggered, &window,
+                    [&host, command] { RunCommand(host, command); });
         }
         action->setObjectName(QString::fromLatin1(entry.name));
-        action->setShortcuts(entry.shortcuts);
-        action->setShortcutContext(entry.context);
+        action->setShortcuts(entry.keys);
+        // A list's keys are only shown: typed on a list the key map runs them.
+        const bool windowWide = entry.scope == CommandScope::Window;
+        action->setShortcutContext(windowWide ? Qt::WindowShortcut : Qt::WidgetShortcut);
         // In the popup menu the keys are shown beside the captions.
         action->setShortcutVisibleInContextMenu(true);
-        if (entry.tool.caption)
-            action->setIconText(QCoreApplication::translate("CommandActions", entry.tool.caption));
-        if (entry.context == Qt::WindowShortcut && !entry.shortcuts.isEmpty())
-            window.addAction(action);
+        if (entry.tool.caption) action->setIconText(CommandText(entry.tool.caption));
+        if (windowWide && !entry.keys.isEmpty()) window.addAction(action);
         followToolTip(action);
         // Undo's and Redo's texts follow the stack; their tooltips follow them.
         connect(action, &QAction::changed, this, [action] { followToolTip(action); });
-        m_actions[static_cast<size_t>(entry.command)] = action;
+        m_actions[static_cast<size_t>(entry.id)] = action;
     }
 }
 
 QString CommandActions::popupCaption(Command command) {
-    return QCoreApplication::translate("CommandActions", item(command).caption);
+    return CommandText(CommandRowOf(command).caption);
 }
 
 QString CommandActions::menuBarCaption(Command command) {
-    for (const BarCaption& bar : BarCaptions)
-        if (bar.command == command)
-            return QCoreApplication::translate("CommandActions", bar.caption);
-    return captionInWords(popupCaption(command));
+    return CommandText(CommandRowOf(command).barCaption);
 }
 
 void CommandActions::showMenuBarCaptions(const QList<QAction*>& actions, bool menuBar) {
-    for (const CommandItem& entry : Items) {
-        if (entry.command == Command::Undo || entry.command == Command::Redo) continue;
-        QAction* shown = action(entry.command);
-        if (!actions.contains(shown)) continue;
-        shown->setText(menuBar ? menuBarCaption(entry.command) : popupCaption(entry.command));
+    for (const CommandRow& entry : CommandRows()) {
+        QAction* shown = action(entry.id);
+        if (!shown || followsStack(entry.id) || !actions.contains(shown)) continue;
+        shown->setText(menuBar ? menuBarCaption(entry.id) : popupCaption(entry.id));
     }
 }
 
 void CommandActions::followToolTip(QAction* action) {
-    // The menu bar's words whichever captions show now.
-    QString words = plainWords(captionInWords(action->text()));
-    for (const CommandItem& entry : Items)
-        if (action->objectName() == QLatin1String(entry.name) && entry.command != Command::Undo &&
-            entry.command != Command::Redo)
-            words = plainWords(menuBarCaption(entry.command));
+    // The menu bar's words whichever captions show now; Undo's and Redo's
+    // name their step.
+    QString words = plainWords(action->text());
+    for (const CommandRow& entry : CommandRows())
+        if (action->objectName() == QLatin1String(entry.name) && !followsStack(entry.id))
+            words = plainWords(menuBarCaption(entry.id));
     const QKeySequence key = action->shortcut();
     const QString tip = key.isEmpty() ? words
                                       : QStringLiteral("%1 (%2)").arg(
@@ -345,20 +118,13 @@ void CommandActions::followToolTip(QAction* action) {
 
 QAction* CommandActions::find(const QString& name) const {
     for (QAction* action : m_actions)
-        if (action->objectName() == name) return action;
+        if (action && action->objectName() == name) return action;
     return nullptr;
 }
 
-QString CommandActions::helpText(Command command) {
-    const char* help = item(command).help;
-    return *help ? QCoreApplication::translate("CommandActions", help) : QString();
-}
-
-CommandActions::ToolLook CommandActions::toolLook(Command command) { return item(command).tool; }
-
 void CommandActions::applyState(const MenuState& state) {
-    for (const CommandItem& entry : Items)
-        if (entry.enabled) action(entry.command)->setEnabled(state.*entry.enabled);
+    for (const CommandRow& entry : CommandRows())
+        if (entry.enabled && action(entry.id)) action(entry.id)->setEnabled(state.*entry.enabled);
 }
 
 void CommandActions::followUndoStack(QUndoStack* stack) {

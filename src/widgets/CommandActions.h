@@ -6,35 +6,12 @@
 #include <QUndoGroup>
 #include <array>
 
+#include "commands/Command.h"
+
 class MainWindow;
 class QAction;
 class QUndoStack;
 struct MenuState;
-
-// The window's commands, one each, whichever menu, bar or key shows them.
-enum class Command {
-    Edit,
-    EditRecord,
-    Delete,
-    AddNew,
-    AddToFavourites,
-    SyncInternet,
-    LoadFromReceiver,
-    SaveToReceiver,
-    DeleteAll,
-    Undo,
-    Redo,
-    ExportList,
-    ExportAll,
-    Import,
-    RestoreBackup,
-    Find,
-    Quit,
-    KeysAndMouse,
-    About,
-    BrowseSchedule,
-};
-inline constexpr int CommandCount = static_cast<int>(Command::BrowseSchedule) + 1;
 
 // One QAction per command, made here once: the popup, the menu bar, the tool
 // bar and Help > Keys and Mouse all show these same objects. Undo and Redo
@@ -42,27 +19,16 @@ inline constexpr int CommandCount = static_cast<int>(Command::BrowseSchedule) + 
 class CommandActions : public QObject {
     Q_OBJECT
 public:
-    // The actions run the window's command functions; those whose keys work
-    // anywhere in the window are added to it.
+    // The actions of the command table's rows, which run the window's
+    // command functions; those whose keys work anywhere in the window are
+    // added to it. A command without an action (a key on a list) has none here.
     explicit CommandActions(MainWindow& window);
 
     QAction* action(Command command) const { return m_actions[static_cast<size_t>(command)]; }
     // By object name (Edt, Del, AddNew, ..., Undo, Quit, About), or null.
     QAction* find(const QString& name) const;
-    // What the command does, in the words of Help > Keys and Mouse.
-    static QString helpText(Command command);
-    // The tool bar's caption under the icon, its theme icon and the style's
-    // stand-in; empty for commands not on the tool bar.
-    struct ToolLook {
-        const char* caption = nullptr;
-        const char* icon = nullptr;
-        int fallback = 0;  // QStyle::StandardPixmap
-    };
-    static ToolLook toolLook(Command command);
-
-    // The caption in the menu bar's menus, in the desktop's style: the
-    // popup's words without its "(&L)" suffix, the access key on a letter of
-    // the words, unique within its menu (the popup keeps its own captions).
+    // The caption in the menu bar's menus, in the desktop's style (the popup
+    // keeps its own captions).
     static QString menuBarCaption(Command command);
     // The popup's caption; for Undo and Redo the stack gives the text.
     static QString popupCaption(Command command);

@@ -4,44 +4,62 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "commands/CommandTable.h"
 #include "widgets/CommandActions.h"
 #include "widgets/ScreenFit.h"
 
+namespace {
+
+// A key typed on a list as the help names it: with Shift where only Shift may
+// be held.
+QString listKeyText(const ListKey& key) {
+    const QKeyCombination typed(
+        key.held == HeldKeys::ShiftAlone ? Qt::ShiftModifier : Qt::NoModifier,
+        static_cast<Qt::Key>(key.key));
+    return QKeySequence(typed).toString(QKeySequence::NativeText);
+}
+
+}  // namespace
+
 QList<KeyHelpRow> KeysAndMouseRows(const CommandActions& actions) {
-    QList<KeyHelpRow> rows = {
-        {QCoreApplication::translate("KeysAndMouseWindow", "Enter, double-click"),
-         QCoreApplication::translate("KeysAndMouseWindow", "edit the cell under the pointer")},
-        {QCoreApplication::translate("KeysAndMouseWindow", "Delete"),
-         QCoreApplication::translate("KeysAndMouseWindow", "delete the selected rows")},
-        {QCoreApplication::translate("KeysAndMouseWindow", "Arrow keys, F2"),
-         QCoreApplication::translate("KeysAndMouseWindow", "choose a cell, edit it")},
-        {QCoreApplication::translate("KeysAndMouseWindow", "Tab, Shift+Tab in the editor"),
-         QCoreApplication::translate("KeysAndMouseWindow",
-                                     "keep the text, edit the next or previous cell")},
-        {QCoreApplication::translate("KeysAndMouseWindow", "Double-click a DRM time or a band"),
-         QCoreApplication::translate("KeysAndMouseWindow", "Edit Record")},
-        {QCoreApplication::translate("KeysAndMouseWindow", "Escape on a list"),
-         QCoreApplication::translate("KeysAndMouseWindow", "end the find")},
-    };
-    // The commands' rows: each action's own keys.
-    for (Command command : {Command::Edit, Command::Delete, Command::AddNew,
-                            Command::AddToFavourites, Command::LoadFromReceiver,
-                            Command::SaveToReceiver, Command::SyncInternet, Command::Undo,
-                            Command::Redo}) {
+    // The commands' rows, in the table's order: each action's own keys, then
+    // the keys the command takes on a list.
+    QList<KeyHelpRow> rows;
+    for (const CommandRow& command : CommandRows()) {
+        const QString help = CommandText(command.help);
+        if (help.isEmpty()) continue;
         QStringList keys;
-        for (const QKeySequence& shortcut : actions.action(command)->shortcuts())
-            keys << shortcut.toString(QKeySequence::NativeText);
-        rows.append({keys.join(QCoreApplication::translate("KeysAndMouseWindow", " or ")),
-                     CommandActions::helpText(command)});
+        if (const QAction* action = actions.action(command.id))
+            for (const QKeySequence& shortcut : action->shortcuts())
+                keys << shortcut.toString(QKeySequence::NativeText);
+        for (const ListKey& key : command.listKeys)
+            if (key.shown) keys << listKeyText(key);
+        if (!keys.isEmpty())
+            rows.append(
+                {keys.join(QCoreApplication::translate("KeysAndMouseWindow", " or ")), help});
     }
+    // What the mouse does, and the keys of the editor and the pages.
     rows.append(
-        {QCoreApplication::translate("KeysAndMouseWindow", "Right button, Shift+F10, Menu key"),
-         QCoreApplication::translate("KeysAndMouseWindow", "the command menu")});
+        {QCoreApplication::translate("KeysAndMouseWindow", "Double-click"),
+         QCoreApplication::translate("KeysAndMouseWindow", "edit the cell under the pointer")});
+    rows.append(
+        {QCoreApplication::translate("KeysAndMouseWindow", "Double-click a DRM time or a band"),
+         QCoreApplication::translate("KeysAndMouseWindow", "Edit Record")});
+    rows.append({QCoreApplication::translate("KeysAndMouseWindow", "Arrow keys"),
+                 QCoreApplication::translate("KeysAndMouseWindow", "choose a cell")});
+    rows.append({QCoreApplication::translate("KeysAndMouseWindow", "Tab, Shift+Tab in the editor"),
+                 QCoreApplication::translate("KeysAndMouseWindow",
+                                             "keep the text, edit the next or previous cell")});
+    rows.append({QCoreApplication::translate("KeysAndMouseWindow", "Ctrl+Tab, Ctrl+Shift+Tab"),
+                 QCoreApplication::translate("KeysAndMouseWindow", "the next or previous list")});
+    rows.append({QCoreApplication::translate("KeysAndMouseWindow", "Right button"),
+                 QCoreApplication::translate("KeysAndMouseWindow", "the command menu")});
     rows.append({QCoreApplication::translate("KeysAndMouseWindow", "A click on a column header"),
                  QCoreApplication::translate("KeysAndMouseWindow", "sorts the list by it")});
     return rows;

@@ -162,8 +162,6 @@ void MainWindow::connectList(StationListView* view) {
             });
     connect(view, &StationListView::pointerMoved, this, &MainWindow::setPointerX);
     connect(view, &StationListView::rightButtonDown, this, &MainWindow::showCommandMenu);
-    connect(view, &StationListView::menuKeyPressed, this,
-            [this, kind] { showCommandMenuAtCurrentRow(kind); });
     connect(view, &StationListView::listClicked, this, &MainWindow::hideEditor);
     connect(view, &StationListView::rowClicked, this, [this] {
         hideEditor();

@@ -12,7 +12,7 @@
 #include "model/ListKind.h"
 #include "rules/EditValues.h"
 #include "commands/CellEditing.h"
-#include "commands/KeyMap.h"
+#include "commands/CommandHost.h"
 #include "commands/ListWindow.h"
 #include "commands/MenuState.h"
 #include "schedule/OnAir.h"
@@ -39,7 +39,7 @@ class StationListView;
 
 // The program's window: the four lists on four pages, the status bar, the
 // popup menu of commands and the cell editor box.
-class MainWindow : public QMainWindow, public ListWindow {
+class MainWindow : public QMainWindow, public ListWindow, public CommandHost {
     Q_OBJECT
 public:
     explicit MainWindow(StationBook& book, QWidget* parent = nullptr);
@@ -97,9 +97,6 @@ public:
     // The find bar over the lists (Ctrl+F): its text hides the rows of the
     // list on view that do not hold it.
     FindBar* findBar() const { return m_findBar; }
-    void openFind();
-    // Appends a CSV file's rows to a list (File > Import, or a file dropped on it).
-    void importCsvFile(ListKind kind, const QString& path);
     // A file handed over from outside (tunebook FILE): a CSV into the import of
     // its list, a schedule into Browse Schedule.
     void openFile(const QString& path);
@@ -120,25 +117,16 @@ public:
     void setEditColumn(int column);
     // The pointer's last x over any list, rounded half to even.
     int pointerX() const { return m_pointerX; }
-    void setPointerX(double x);
 
     // Sets the enabled states of the commands for the page on view; false
     // (and nothing changed) for a page outside 0..3.
     bool updateCommandMenu();
     // updateCommandMenu, then pops the menu up at the pointer.
     void showCommandMenu();
-    // The same from the keyboard (Shift+F10, the Menu key): at the current row.
-    void showCommandMenuAtCurrentRow(ListKind kind);
     // The same, whenever the page, the selection or the rows change.
     void updateBarActions();
 
-    // What a key typed on a list runs; the lists call it with their key events.
-    void handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers);
-    void runListCommand(ListKind kind, ListCommand command);
 
-    // Browse Schedule (MainWindowSchedule.cpp): opens the one schedule window,
-    // or brings it back; its choices go to the commands.
-    void commandBrowseSchedule();
     // The time the schedule window marks on-air entries by (the system clock
     // unless set).
     void setScheduleClock(UtcClock clock);
@@ -155,33 +143,8 @@ signals:
     void closing();
 
 public slots:
-    void commandEdit();
-    // Edit Record: the add dialog filled with the current row of the list on view.
-    void commandEditRecord();
-    void commandDelete();
-    void commandAddNew();
-    void commandAddToFavourites();
-    void commandSyncInternet();
-    void commandLoadFromReceiver();
-    void commandSaveToReceiver();
-    void commandDeleteAll();
-    void commandExportList();
-    void commandExportAll();
-    void commandImport();
-    void commandRestoreBackup();
-    void showKeysAndMouse();
-    void showAbout();
-    void commandQuit();
     // The edit of Enter, Ctrl+E and a double-click: the column under the pointer.
     EditStart beginEdit(ListKind kind);
-    // F2: the current cell's column; one the editor never takes opens Edit Record.
-    void editCurrentCell(ListKind kind);
-    // The edit of the current row's cell in editColumn (1-based).
-    void editCell(ListKind kind, int editColumn);
-    // Tab and Shift+Tab in the editor: commits the text as Enter does, then
-    // edits the next (or previous) editable cell; a refused value stays in
-    // the editor over its cell.
-    void moveEdit(const QString& text, bool forward);
     void deleteSelectedRows(ListKind kind);
     void sortByHeader(ListKind kind, int column);
     void commitEdit(const QString& text);
@@ -192,6 +155,48 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // The command table's functions (CommandHost): the actions and keys run
+    // them, and tests through RunCommand and RunOnList.
+    void commandEdit() override;
+    // Edit Record: the add dialog filled with the current row of the list on view.
+    void commandEditRecord() override;
+    void commandDelete() override;
+    void commandAddNew() override;
+    void commandAddToFavourites() override;
+    void commandSyncInternet() override;
+    void commandLoadFromReceiver() override;
+    void commandSaveToReceiver() override;
+    void commandDeleteAll() override;
+    void commandExportList() override;
+    void commandExportAll() override;
+    void commandImport() override;
+    void commandRestoreBackup() override;
+    void showKeysAndMouse() override;
+    void showAbout() override;
+    void commandQuit() override;
+    void openFind() override;
+    // Browse Schedule (MainWindowSchedule.cpp): opens the one schedule window,
+    // or brings it back; its choices go to the commands.
+    void commandBrowseSchedule() override;
+    // From the keyboard (Shift+F10, the Menu key): the menu at the current row.
+    void showCommandMenuAtCurrentRow(ListKind kind) override;
+    // F2: the current cell's column; one the editor never takes opens Edit Record.
+    void editCurrentCell(ListKind kind) override;
+    // The edit of the current row's cell in editColumn (1-based).
+    void editCell(ListKind kind, int editColumn);
+    // Tab and Shift+Tab in the editor: commits the text as Enter does, then
+    // edits the next (or previous) editable cell; a refused value stays in
+    // the editor over its cell.
+    void moveEdit(const QString& text, bool forward);
+    // What a key typed on a list runs; the lists call it with their key events.
+    void handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers);
+    // Appends a CSV file's rows to a list (File > Import, or a file dropped on it).
+    void importCsvFile(ListKind kind, const QString& path);
+    void setPointerX(double x);
+    // The keys typed on a list: on that list.
+    void editOnList(ListKind kind) override;
+    void deleteOnList(ListKind kind) override;
+    void endFind(ListKind kind) override;
     // MainWindowCommands.cpp: the actions made once, then put where they show.
     void buildCommands();
     void buildMenu();

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "commands/CommandTable.h"
 #include "commands/EditableCells.h"
 #include "commands/KeyMap.h"
 #include "commands/ListCommands.h"
@@ -38,6 +40,9 @@
 #include "widgets/StationListView.h"
 
 namespace {
+
+// Where the project keeps its sources and takes its reports.
+constexpr char ProjectAddress[] = "https://github.com/tunebook/tunebook";
 
 // A separator where a menu or bar lists none.
 constexpr std::optional<Command> Gap = std::nullopt;
@@ -139,7 +144,7 @@ void MainWindow::buildToolBar() {
     m_loadIcons = [this] {
         for (const std::optional<Command>& command : shown) {
             if (!command) continue;
-            const CommandActions::ToolLook look = CommandActions::toolLook(*command);
+            const ToolLook& look = CommandRowOf(*command).tool;
             commandAction(*command)->setIcon(QIcon::fromTheme(
                 QString::fromLatin1(look.icon),
                 style()->standardIcon(static_cast<QStyle::StandardPixmap>(look.fallback))));
@@ -213,42 +218,15 @@ void MainWindow::showCommandMenuAtCurrentRow(ListKind kind) {
 void MainWindow::updateBarActions() { updateCommandMenu(); }
 
 void MainWindow::handleListKey(ListKind kind, int key, Qt::KeyboardModifiers modifiers) {
-    if (key == Qt::Key_Escape) {
-        if (!m_findBar->isHidden()) m_findBar->end();
-        return;
-    }
-    if (const auto state = commandState(kind)) runListCommand(kind, KeyCommand(*state, key, modifiers));
+    if (const auto state = commandState(kind))
+        if (const auto command = KeyCommand(*state, key, modifiers))
+            RunOnList(*this, *command, kind);
 }
 
-void MainWindow::runListCommand(ListKind kind, ListCommand command) {
-    switch (command) {
-        case ListCommand::None:
-            break;
-        case ListCommand::DeleteSelectedRows:
-            deleteSelectedRows(kind);
-            break;
-        case ListCommand::BeginEdit:
-            beginEdit(kind);
-            break;
-        case ListCommand::EditCell:
-            editCurrentCell(kind);
-            break;
-        case ListCommand::AddNew:
-            commandAddNew();
-            break;
-        case ListCommand::LoadFromReceiver:
-            commandLoadFromReceiver();
-            break;
-        case ListCommand::SyncInternet:
-            commandSyncInternet();
-            break;
-        case ListCommand::SaveToReceiver:
-            commandSaveToReceiver();
-            break;
-        case ListCommand::AddToFavourites:
-            commandAddToFavourites();
-            break;
-    }
+void MainWindow::editOnList(ListKind kind) { beginEdit(kind); }
+void MainWindow::deleteOnList(ListKind kind) { deleteSelectedRows(kind); }
+void MainWindow::endFind(ListKind) {
+    if (!m_findBar->isHidden()) m_findBar->end();
 }
 
 void MainWindow::showKeysAndMouse() {
@@ -260,9 +238,16 @@ void MainWindow::showKeysAndMouse() {
 
 void MainWindow::showAbout() {
     if (!m_commands) return;
-    m_commands->messages().show(
-        tr("About Tunebook"), tr("Tunebook %1\nStation lists for the Veltro-60 DRM/AM/FM receiver.")
-                                  .arg(QCoreApplication::applicationVersion()));
+    const QString what = tr("Tunebook %1\nStation lists for the Veltro-60 DRM/AM/FM receiver.")
+                             .arg(QCoreApplication::applicationVersion());
+    const QString more =
+        tr("Licence: GNU General Public License, version 3 or later\n"
+           "Qt %1\n"
+           "%2\n"
+           "Folder in use: %3")
+            .arg(QString::fromLatin1(qVersion()), QString::fromLatin1(ProjectAddress),
+                 QDir::toNativeSeparators(m_book.programFolder()));
+    m_commands->messages().show(tr("About Tunebook"), what + QStringLiteral("\n\n") + more);
 }
 
 void MainWindow::commandQuit() { close(); }

@@ -13,6 +13,7 @@
 
 #include "model/StationList.h"
 #include "find/FindProxyModel.h"
+#include "commands/CommandTable.h"
 #include "commands/KeyMap.h"
 #include "widgets/ColumnGeometry.h"
 #include "widgets/ListCellDelegate.h"
@@ -134,28 +135,18 @@ void StationListView::applyColumnWidths() {
 
 void StationListView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    const Qt::KeyboardModifiers held =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && held == Qt::ShiftModifier)) {
+    const auto command = KeyCommand(m_kind, key, event->modifiers(), true);
+    // A key held down repeats; a transfer runs once per press.
+    if (event->isAutoRepeat() && command && !CommandRowOf(*command).repeats) {
         event->accept();
-        emit menuKeyPressed();
         return;
     }
-    // A key held down repeats; a transfer runs once per press.
-    if (event->isAutoRepeat()) {
-        const ListCommand command = KeyCommand(m_kind, key, event->modifiers(), true);
-        if (command == ListCommand::LoadFromReceiver || command == ListCommand::SaveToReceiver ||
-            command == ListCommand::SyncInternet) {
-            event->accept();
-            return;
-        }
-    }
     emit keyDown(key, event->modifiers());
-    // The key map owns Delete, Enter, F2, Escape (it ends a find) and the
-    // Ctrl letters (Ctrl+A must not select all); arrows, paging and type-ahead
-    // stay the view's.
+    // The key map owns Delete, Enter, F2, Escape (it ends a find), the menu
+    // keys and the Ctrl letters (Ctrl+A must not select all); arrows, paging
+    // and type-ahead stay the view's.
     const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
-    if (key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter ||
+    if (command || key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter ||
         key == Qt::Key_F2 || key == Qt::Key_Escape ||
         (letter && (event->modifiers() & Qt::ControlModifier))) {
         event->accept();

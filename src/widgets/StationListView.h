@@ -49,8 +49,6 @@ signals:
     void listClicked();
     void rowClicked(int row);
     void rowDoubleClicked(int row);
-    // Shift+F10 or the Menu key: the command menu, from the keyboard.
-    void menuKeyPressed();
     // The view's model was swapped (a find began or ended): so was its
     // selection model.
     void modelSwapped();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
@@ -177,4 +178,57 @@ TEST_F(MenuLanguage, FollowsTheSystemLocale) {
     if (expected.isEmpty()) GTEST_SKIP() << "run with a locale of its own by CTest";
     InstallTranslations(*qApp);
     expectMenus(expected == "de");
+}
+
+// The German captions of the menu bar's menus while they are open, and of
+// the popup, item by item: the bar's are the table's own, not the popup's
+// with its "(&B)" taken apart.
+TEST_F(MenuLanguage, GermanBarAndPopupCaptionsAreTheirOwn) {
+    InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        const char* name;
+        const char* bar;
+        const char* popup;  // null: not in the popup
+    } items[] = {
+        {"LoadFromReceiver", "Vom Empfänger &laden", "Vom Empfänger laden(&L)"},
+        {"SaveToReceiver", "Auf dem Empfänger &speichern", "Auf dem Empfänger speichern(&S)"},
+        {"ExportList", "Liste &exportieren...", nullptr},
+        {"ExportAll", "&Alle Listen exportieren...", nullptr},
+        {"Import", "&Importieren...", nullptr},
+        {"RestoreBackup", "Sicherung &wiederherstellen...", nullptr},
+        {"Quit", "&Beenden", nullptr},
+        {"Edt", "B&earbeiten", "Bearbeiten(&E)"},
+        {"EditRecord", "Eintrag &bearbeiten…", nullptr},
+        {"Del", "Löschen (&D)", "Löschen(&D)"},
+        {"DeleteAll", "Alle Einträge &löschen", "Alle Einträge löschen"},
+        {"AddNew", "&Neuer Eintrag", "Neuer Eintrag(&N)"},
+        {"AddTo", "Zu F&avoriten hinzufügen", "Zu Favoriten hinzufügen(&A)"},
+        {"Find", "&Suchen", nullptr},
+        {"SyncInternet", "Aus dem &Internet abgleichen", "Aus dem Internet abgleichen(&I)"},
+        {"BrowseSchedule", "Sendeplan &durchsuchen…", nullptr},
+        {"KeysAndMouse", "&Tasten und Maus", nullptr},
+        {"About", "&Über Tunebook", nullptr},
+    };
+    StationBook book;
+    TestWindow window(book);
+    QMap<QString, QString> bar;
+    for (QAction* title : window.menuBar()->actions()) {
+        QMenu* menu = title->menu();
+        emit menu->aboutToShow();
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) bar.insert(action->objectName(), action->text());
+        emit menu->aboutToHide();
+    }
+    QMap<QString, QString> popup;
+    for (QAction* action : window.commandMenu()->actions())
+        if (!action->isSeparator()) popup.insert(action->objectName(), action->text());
+    ASSERT_EQ(bar.size() - 2, qsizetype(std::size(items)));  // and Undo, Redo
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.name);
+        EXPECT_EQ(bar.value(QLatin1String(item.name)), QString::fromUtf8(item.bar));
+        if (item.popup)
+            EXPECT_EQ(popup.value(QLatin1String(item.name)), QString::fromUtf8(item.popup));
+        else
+            EXPECT_FALSE(popup.contains(QLatin1String(item.name)));
+    }
 }

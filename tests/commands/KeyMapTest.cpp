@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "commands/KeyMap.h"
 
 namespace {
@@ -15,10 +17,18 @@ struct KeyCase {
     int key;
     Qt::KeyboardModifiers mask;
     bool selection;
-    ListCommand expected;
+    std::optional<Command> expected;
 };
 
-using C = ListCommand;
+// The commands' names as the keys' cases read best.
+namespace C {
+constexpr std::optional<Command> None,
+    DeleteSelectedRows = Command::Delete, BeginEdit = Command::Edit, EditCell = Command::EditCell,
+    AddNew = Command::AddNew, LoadFromReceiver = Command::LoadFromReceiver,
+    SaveToReceiver = Command::SaveToReceiver, SyncInternet = Command::SyncInternet,
+    AddToFavourites = Command::AddToFavourites, EndFind = Command::EndFind,
+    CommandMenu = Command::CommandMenu;
+}  // namespace C
 
 const KeyCase keyCases[] = {
     // Delete and Enter act with any mask but Ctrl alone, selection or not.
@@ -71,6 +81,18 @@ const KeyCase keyCases[] = {
     {DRM, 'A', Ctrl, true, C::AddToFavourites},
     {Fav, 'A', Ctrl, true, C::None},
     {FM, 'A', Ctrl, false, C::None},
+    // Escape ends a find with any mask; the menu keys open the menu.
+    {DRM, Qt::Key_Escape, None, false, C::EndFind},
+    {AM, Qt::Key_Escape, Ctrl, true, C::EndFind},
+    {FM, Qt::Key_F10, Shift, true, C::CommandMenu},
+    {Fav, Qt::Key_F10, None, true, C::None},
+    {DRM, Qt::Key_F10, Ctrl | Shift, false, C::None},
+    {AM, Qt::Key_Menu, None, false, C::CommandMenu},
+    {FM, Qt::Key_Menu, Alt, true, C::CommandMenu},
+    // Window keys are not the key map's: their actions' shortcuts run them.
+    {DRM, 'F', Ctrl, true, C::None},
+    {DRM, 'Z', Ctrl, true, C::None},
+    {AM, Qt::Key_F1, None, true, C::None},
     // Other Ctrl keys.
     {DRM, 'X', Ctrl, true, C::None},
     {Fav, 'Q', Ctrl, false, C::None},
@@ -101,7 +123,7 @@ TEST(KeyMap, CtrlLettersActOnlyWhereTheirMenuItemIsOn) {
     struct Letter {
         int key;
         bool MenuState::*item;  // null: on whatever the page
-        ListCommand command;
+        std::optional<Command> command;
     };
     const Letter letters[] = {
         {'E', &MenuState::edit, C::BeginEdit},

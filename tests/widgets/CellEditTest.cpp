@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "commands/CommandTable.h"
 #include "support/RuleTestPrinting.h"
 #include "support/MessageRecorder.h"
 #include "widgets/AddDialog.h"
@@ -294,7 +295,7 @@ TEST_F(CellEditTest, AddNewOpensTheDialogOverADisabledWindow) {
     showPage(ListKind::Favourite);
     // The item is off on this page; the command itself still refuses.
     EXPECT_FALSE(window.menuAction("AddNew")->isEnabled());
-    window.commandAddNew();
+    RunCommand(window, Command::AddNew);
     EXPECT_TRUE(window.isEnabled());
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.lastText(), QString("Max number of each list is 256!"));

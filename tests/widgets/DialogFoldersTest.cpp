@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "MainWindowTestSupport.h"
+#include "commands/CommandTable.h"
 #include "widgets/DialogFolders.h"
 #include "widgets/MainWindow.h"
 
@@ -51,27 +52,25 @@ TEST_F(DialogFoldersTest, StartInTheDocumentsFolderThenRememberTheLastOnePerKind
     });
     struct Step {
         const char* what;
-        void (MainWindow::*command)();
+        Command command;
         QString answer;
         QString suggested;  // what the dialog was offered
     };
     const QString a = temp.filePath("a");
     const QString b = temp.filePath("b");
     const Step steps[] = {
-        {"Export at first", &MainWindow::commandExportList, a + "/mine.csv",
-         documents() + "/DRM.csv"},
-        {"Import at first: not the export's folder", &MainWindow::commandImport, b + "/in.csv",
-         documents()},
-        {"Export again", &MainWindow::commandExportList, "", a + "/DRM.csv"},
-        {"Export All: the same kind", &MainWindow::commandExportAll, b, a},
-        {"Export after Export All", &MainWindow::commandExportList, "", b + "/DRM.csv"},
-        {"Import again", &MainWindow::commandImport, "", b},
+        {"Export at first", Command::ExportList, a + "/mine.csv", documents() + "/DRM.csv"},
+        {"Import at first: not the export's folder", Command::Import, b + "/in.csv", documents()},
+        {"Export again", Command::ExportList, "", a + "/DRM.csv"},
+        {"Export All: the same kind", Command::ExportAll, b, a},
+        {"Export after Export All", Command::ExportList, "", b + "/DRM.csv"},
+        {"Import again", Command::Import, "", b},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         answer = step.answer;
         asked.clear();
-        (window.*step.command)();
+        RunCommand(window, step.command);
         ASSERT_EQ(asked.size(), 1);
         EXPECT_EQ(asked.front().suggested, step.suggested);
     }
@@ -82,7 +81,7 @@ TEST_F(DialogFoldersTest, StartInTheDocumentsFolderThenRememberTheLastOnePerKind
         return QString();
     });
     asked.clear();
-    next.commandImport();
+    RunCommand(next, Command::Import);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.front().suggested, b);
 }

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "commands/CommandTable.h"
 #include "commands/ListCommands.h"
 #include "model/StationBook.h"
 #include "model/StationColumn.h"
@@ -126,7 +127,7 @@ TEST_F(FindInWindow, AnEditWritesTheShownRowsOwnRecord) {
 TEST_F(FindInWindow, DeleteAllAsksAboutTheWholeListAndSaysSo) {
     find("bern");
     boxes.answerNext(MessageAnswer::Ok);
-    window.commandDeleteAll();
+    RunCommand(window, Command::DeleteAll);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.shown()[0].text,
               QStringLiteral("All list will be deleted and can't be recovered\n"
@@ -136,7 +137,7 @@ TEST_F(FindInWindow, DeleteAllAsksAboutTheWholeListAndSaysSo) {
     QTest::keyClick(window.findBar()->findEdit, Qt::Key_Escape);
     window.commands()->undoStack().undo();
     boxes.answerNext(MessageAnswer::Cancel);
-    window.commandDeleteAll();
+    RunCommand(window, Command::DeleteAll);
     EXPECT_EQ(boxes.lastText(), QStringLiteral("All list will be deleted and can't be recovered"));
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "commands/CommandTable.h"
 #include "schedule/LastDownload.h"
 #include "schedule/ScheduleFetcher.h"
 #include "support/HostilePaths.h"
@@ -45,7 +46,7 @@ struct OfferRig {
     ~OfferRig() { QLocale::setDefault(before); }
 
     ScheduleWindow* browse() {
-        window.commandBrowseSchedule();
+        RunCommand(window, Command::BrowseSchedule);
         return window.scheduleWindow();
     }
     QString keptPath() const { return QDir(cache).filePath(LastDownloadFileName); }
@@ -63,7 +64,7 @@ TEST(LastDownloadOffer, BrowseScheduleOffersWhatTheLastSyncDownloaded) {
     QPushButton* last = browser->lastDownloadButton();
     EXPECT_FALSE(last->isVisibleTo(browser));  // nothing downloaded yet
 
-    rig.window.commandSyncInternet();
+    RunCommand(rig.window, Command::SyncInternet);
     EXPECT_TRUE(last->isVisibleTo(browser));
     EXPECT_EQ(ReadBytes(rig.keptPath()), rig.fetcher.reply);
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "MainWindowTestSupport.h"
+#include "commands/CommandTable.h"
 #include "commands/ListCommands.h"
 #include "receiver/FakeVolumeSource.h"
 #include "receiver/FindReceiverDisk.h"
@@ -86,7 +87,7 @@ TEST(ReceiverPanel, TellsWhetherTheListsChangedSinceTheLastSave) {
         // Nothing is known of the receiver before a save or load this run.
         {"start", [] {}, QString()},
         {"an edit before any save", [&] { rig.deleteFirstRow(ListKind::AM); }, QString()},
-        {"a save", [&] { rig.window.commandSaveToReceiver(); }, same},
+        {"a save", [&] { RunCommand(rig.window, Command::SaveToReceiver); }, same},
         {"an edit", [&] { rig.deleteFirstRow(ListKind::DRM); }, changed},
         {"Undo back to the saved lists", [&] { undo->trigger(); }, same},
         {"Redo", [&] { redo->trigger(); }, changed},
@@ -100,10 +101,11 @@ TEST(ReceiverPanel, TellsWhetherTheListsChangedSinceTheLastSave) {
         {"another save",
          [&] {
              rig.deleteFirstRow(ListKind::FM);
-             rig.window.commandSaveToReceiver();
+             RunCommand(rig.window, Command::SaveToReceiver);
          },
          same},
-        {"a load of what was saved", [&] { rig.window.commandLoadFromReceiver(); }, same},
+        {"a load of what was saved", [&] { RunCommand(rig.window, Command::LoadFromReceiver); },
+         same},
         {"the load undone", [&] { undo->trigger(); }, same},
         // The load was the last the receiver saw of the lists.
         {"undone past the last save", [&] { undo->trigger(); }, changedSinceLoad},
@@ -146,7 +148,7 @@ TEST(ReceiverPanel, ASaveSaysWhereAndWhatItWroteInTheStepPanelOnly) {
     rig.plugIn();
     rig.deleteFirstRow(ListKind::Favourite);
     const QString totalBefore = rig.window.statusText();
-    rig.window.commandSaveToReceiver();
+    RunCommand(rig.window, Command::SaveToReceiver);
     EXPECT_EQ(rig.window.stepText(),
               QStringLiteral("Saved to %1: 3 DRM, 3 AM, 3 FM, 2 favourites").arg(rig.receiver));
     EXPECT_EQ(rig.boxes.count(), 0) << rig.boxes.lastText().toStdString();
@@ -159,7 +161,7 @@ TEST(ReceiverPanel, ASaveSaysWhereAndWhatItWroteInTheStepPanelOnly) {
     rig.pullOut();
     rig.deleteFirstRow(ListKind::DRM);
     const QString stepBefore = rig.window.stepText();
-    rig.window.commandSaveToReceiver();
+    RunCommand(rig.window, Command::SaveToReceiver);
     EXPECT_EQ(rig.boxes.count(), 1);
     EXPECT_EQ(rig.window.stepText(), stepBefore);
     EXPECT_EQ(rig.window.receiverText(), QStringLiteral("No receiver"));

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "MainWindowTestSupport.h"
+#include "commands/CommandTable.h"
 #include "schedule/ScheduleFetcher.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"
@@ -66,15 +67,16 @@ TEST(StatusTexts, CtrlZIsOfferedOnlyAfterAChangeThatIsAnUndoStep) {
     const Case cases[] = {
         {"a delete", [](StatusRig& r) { r.deleteFirstRow(ListKind::AM); }, true},
         {"a sort", [](StatusRig& r) { r.window.sortByHeader(ListKind::AM, 1); }, true},
-        {"Export List", [](StatusRig& r) { r.window.commandExportList(); }, false},
-        {"Export All Lists", [](StatusRig& r) { r.window.commandExportAll(); }, false},
+        {"Export List", [](StatusRig& r) { RunCommand(r.window, Command::ExportList); }, false},
+        {"Export All Lists", [](StatusRig& r) { RunCommand(r.window, Command::ExportAll); }, false},
         {"an import",
          [](StatusRig& r) {
-             r.window.commandExportList();
-             r.window.commandImport();
+             RunCommand(r.window, Command::ExportList);
+             RunCommand(r.window, Command::Import);
          },
          true},
-        {"Sync From Internet", [](StatusRig& r) { r.window.commandSyncInternet(); }, true},
+        {"Sync From Internet", [](StatusRig& r) { RunCommand(r.window, Command::SyncInternet); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,11 +154,11 @@ TEST(StatusTexts, TheSortArrowShowsOnlyWhileTheListIsInThatOrder) {
          [](StatusRig& r) { r.window.barAction(QStringLiteral("Undo"))->trigger(); }, false},
         {"an import",
          [](StatusRig& r) {
-             r.window.commandExportList();
-             r.window.commandImport();
+             RunCommand(r.window, Command::ExportList);
+             RunCommand(r.window, Command::Import);
          },
          false},
-        {"a sync", [](StatusRig& r) { r.window.commandSyncInternet(); }, false},
+        {"a sync", [](StatusRig& r) { RunCommand(r.window, Command::SyncInternet); }, false},
         {"the sort again",
          [](StatusRig& r) {
              r.deleteFirstRow(ListKind::DRM);

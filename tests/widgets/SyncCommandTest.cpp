@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "commands/CommandTable.h"
 #include "support/LocalHttpServer.h"
 #include "model/StationBook.h"
 #include "schedule/SyncFromInternet.h"
@@ -93,7 +94,7 @@ TEST_F(SyncCommandTest, ModalProgressWithBytesWhileTheTransferRuns) {
     server.route("/s", r);
     Seen seen;
     watchAt(400, seen);
-    window.commandSyncInternet();
+    RunCommand(window, Command::SyncInternet);
     EXPECT_TRUE(seen.modal);
     EXPECT_TRUE(seen.visible);
     EXPECT_TRUE(QRegularExpression("[1-9][0-9]* bytes received").match(seen.label).hasMatch())
@@ -113,7 +114,7 @@ TEST_F(SyncCommandTest, TheBarIsRealWhenTheServerSendsALengthAndTheLabelNamesThe
         server.route("/s", r);
         Seen seen;
         watchAt(400, seen);
-        window.commandSyncInternet();
+        RunCommand(window, Command::SyncInternet);
         ASSERT_TRUE(seen.visible);
         EXPECT_TRUE(seen.label.startsWith("Downloading the DRM schedule from 127.0.0.1..."))
             << seen.label.toStdString();
@@ -136,7 +137,7 @@ TEST_F(SyncCommandTest, CancelIsAFailedDownload) {
     server.route("/s", r);
     Seen seen;
     watchAt(200, seen, true);
-    window.commandSyncInternet();
+    RunCommand(window, Command::SyncInternet);
     EXPECT_TRUE(seen.visible);
     EXPECT_EQ(messages.lastText(), "Download failed,Please check the network");
     ASSERT_EQ(book.list(ListKind::DRM).count(), 1);

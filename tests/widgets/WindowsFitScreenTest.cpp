@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "commands/CommandTable.h"
 #include "model/StationBook.h"
 #include "rules/CsvImport.h"
 #include "schedule/network/HttpScheduleFetcher.h"
@@ -95,7 +96,7 @@ TEST(WindowsFitScreen, MainWindow) {
 
 TEST(WindowsFitScreen, BrowseScheduleWithASchedule) {
     ShownMainWindow shown;
-    shown.window.commandBrowseSchedule();
+    RunCommand(shown.window, Command::BrowseSchedule);
     ScheduleWindow* browse = shown.window.scheduleWindow();
     ASSERT_TRUE(browse);
     ASSERT_TRUE(browse->openFile(TestDataPath("schedule/browse.ini")));
@@ -146,7 +147,7 @@ TEST(AddDialogBoxes, EachBoxShowsItsWholeText) {
     for (const Case& c : cases) {
         ShownMainWindow shown;
         shown.window.tabs()->setCurrentIndex(int(c.list));
-        shown.window.commandAddNew();
+        RunCommand(shown.window, Command::AddNew);
         auto* dialog = shown.window.findChild<AddDialog*>();
         ASSERT_TRUE(dialog);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
@@ -166,7 +167,7 @@ TEST(WindowsFitScreen, AddDialogOnEachList) {
     for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM}) {
         ShownMainWindow shown;
         shown.window.tabs()->setCurrentIndex(int(kind));
-        shown.window.commandAddNew();
+        RunCommand(shown.window, Command::AddNew);
         auto* dialog = shown.window.findChild<AddDialog*>();
         ASSERT_TRUE(dialog) << int(kind);
         expectInsideScreen(dialog);
@@ -246,7 +247,7 @@ TEST(WindowsFitScreen, DownloadProgress) {
 
 TEST(WindowsFitScreen, KeysAndMouseHelp) {
     ShownMainWindow shown;
-    shown.window.showKeysAndMouse();
+    RunCommand(shown.window, Command::KeysAndMouse);
     expectInsideScreen(shown.window.findChild<KeysAndMouseWindow*>());
 }
 

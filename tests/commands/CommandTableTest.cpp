@@ -9,7 +9,7 @@
 namespace {
 
 // Records which of the window's functions a command reached.
-class RecordingHost : public CommandHost {
+class RecordingHost final : public CommandHost {
 public:
     QStringList calls;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "commands/CommandTable.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -127,7 +129,7 @@ struct Windows {
         FillSampleLists(book);
         main = std::make_unique<TestWindow>(book);
         main->show();
-        main->openFind();
+        RunCommand(*main, Command::Find);
     }
     ListCommands& commands() { return *main->commands(); }
 };
@@ -155,33 +157,33 @@ const WindowCase WindowCases[] = {
      }},
     {"Restore Backup",
      [](Windows& w) -> QWidget* {
-         w.main->commandRestoreBackup();
+         RunCommand(*w.main, Command::RestoreBackup);
          return shown<RestoreBackupDialog>(*w.main);
      }},
     {"import report",
      [](Windows& w) -> QWidget* {
-         const QString csv = QDir(w.folder.path()).filePath(QStringLiteral("in.csv"));
+         const QString csv = QDir(w.folder.path()).filePath(QStringLiteral("DRM.csv"));
          WriteBytes(csv,
                     "Programme,Frequency(kHz),Time(UTC),Target\r\n"
                     "Good,6000,10:00-11:00,Europe\r\nBad,99999,10:00-11:00,Europe\r\n");
-         w.main->importCsvFile(ListKind::DRM, csv);
+         w.main->openFile(csv);
          return shown<ImportReport>(*w.main);
      }},
     {"Browse Schedule, DRM schedule",
      [](Windows& w) -> QWidget* {
-         w.main->commandBrowseSchedule();
+         RunCommand(*w.main, Command::BrowseSchedule);
          w.main->scheduleWindow()->openFile(TestDataPath(QStringLiteral("schedule/browse.ini")));
          return w.main->scheduleWindow();
      }},
     {"Browse Schedule, shortwave schedule",
      [](Windows& w) -> QWidget* {
-         w.main->commandBrowseSchedule();
+         RunCommand(*w.main, Command::BrowseSchedule);
          w.main->scheduleWindow()->openFile(TestDataPath(QStringLiteral("schedule/sked-t26.csv")));
          return w.main->scheduleWindow();
      }},
     {"Keys and Mouse",
      [](Windows& w) -> QWidget* {
-         w.main->showKeysAndMouse();
+         RunCommand(*w.main, Command::KeysAndMouse);
          return shown<KeysAndMouseWindow>(*w.main);
      }},
     {"message box",

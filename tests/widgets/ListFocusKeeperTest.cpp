@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "commands/CommandTable.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -74,28 +76,28 @@ TEST(ListFocusKeeper, TheListOnViewHasTheFocusBackAfterEachDialog) {
     } cases[] = {
         {"Add, Cancel", ListKind::DRM,
          [](FocusRig& r) {
-             r.window.commandAddNew();
+             RunCommand(r.window, Command::AddNew);
              ASSERT_NE(openAddDialog(), nullptr);
              QTest::mouseClick(openAddDialog()->findChild<QPushButton*>("cancelCmd"), Qt::LeftButton);
          },
          2},
         {"Add, Escape", ListKind::AM,
          [](FocusRig& r) {
-             r.window.commandAddNew();
+             RunCommand(r.window, Command::AddNew);
              ASSERT_NE(openAddDialog(), nullptr);
              QTest::keyClick(openAddDialog()->txtLabel, Qt::Key_Escape);
          },
          2},
         {"Add, close box", ListKind::DRM,
          [](FocusRig& r) {
-             r.window.commandAddNew();
+             RunCommand(r.window, Command::AddNew);
              ASSERT_NE(openAddDialog(), nullptr);
              openAddDialog()->close();
          },
          2},
         {"Add, Enter saves", ListKind::AM,
          [](FocusRig& r) {
-             r.window.commandAddNew();
+             RunCommand(r.window, Command::AddNew);
              AddDialog* d = openAddDialog();
              ASSERT_NE(d, nullptr);
              QTest::keyClicks(d->txtLabel, "AM Three");
@@ -105,7 +107,7 @@ TEST(ListFocusKeeper, TheListOnViewHasTheFocusBackAfterEachDialog) {
          3, 2},
         {"Edit Record, Escape", ListKind::DRM,
          [](FocusRig& r) {
-             r.window.commandEditRecord();
+             RunCommand(r.window, Command::EditRecord);
              ASSERT_NE(openAddDialog(), nullptr);
              QTest::keyClick(openAddDialog()->txtLabel, Qt::Key_Escape);
          },

@@ -125,13 +125,13 @@ TEST(ReceiverPanel, TellsWhetherTheListsChangedSinceTheLastSave) {
          changedSinceLoad},
         {"a load, then its undo with no save",
          [&] {
-             rig.window.commandLoadFromReceiver();
+             RunCommand(rig.window, Command::LoadFromReceiver);
              rig.deleteFirstRow(ListKind::AM);
              undo->trigger();
              undo->trigger();
          },
          changedSinceLoad},
-        {"a save again", [&] { rig.window.commandSaveToReceiver(); }, same},
+        {"a save again", [&] { RunCommand(rig.window, Command::SaveToReceiver); }, same},
         {"an edit after it", [&] { rig.deleteFirstRow(ListKind::DRM); }, changed},
     };
     for (const Step& step : steps) {

@@ -14,7 +14,7 @@
 #include "model/StationBook.h"
 #include "support/FakeListWindow.h"
 #include "schedule/AnsiCodePage.h"
-#include "schedule/ScheduleParser.h"
+#include "schedule/drm/ScheduleParser.h"
 #include "commands/SyncCommand.h"
 #include "commands/MessagePresenter.h"
 

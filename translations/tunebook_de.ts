@@ -1380,7 +1380,7 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     </message>
 </context>
 <context>
-    <name>SkedAmChoice</name>
+    <name>ShortwaveAmChoice</name>
     <message>
         <source>1 station</source>
         <translation>1 Sender</translation>
@@ -1423,7 +1423,7 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     </message>
 </context>
 <context>
-    <name>SkedChoiceCommands</name>
+    <name>ShortwaveChoiceCommands</name>
     <message>
         <source>The AM list was kept: no chosen entry gives a station</source>
         <translation>Die AM-Liste blieb, wie sie war: kein gewählter Eintrag ergibt einen Sender</translation>
@@ -1438,7 +1438,7 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     </message>
 </context>
 <context>
-    <name>SkedEntry</name>
+    <name>ShortwaveEntry</name>
     <message>
         <source>too few fields</source>
         <translation>zu wenige Felder</translation>
@@ -1465,7 +1465,7 @@ Senderlisten für den DRM/AM/FM-Empfänger Veltro-60.</translation>
     </message>
 </context>
 <context>
-    <name>SkedTableModel</name>
+    <name>ShortwaveTableModel</name>
     <message>
         <source>On air now</source>
         <translation>Jetzt auf Sendung</translation>

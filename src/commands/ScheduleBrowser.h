@@ -8,14 +8,14 @@
 #include <functional>
 #include <optional>
 
-#include "commands/SkedAmChoice.h"
+#include "commands/ShortwaveAmChoice.h"
 #include "schedule/OnAir.h"
-#include "schedule/ScheduleChoice.h"
-#include "schedule/ScheduleEntry.h"
+#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/drm/ScheduleEntry.h"
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"
-#include "schedule/SkedFilterProxy.h"
-#include "schedule/SkedTableModel.h"
+#include "schedule/shortwave/ShortwaveFilterProxy.h"
+#include "schedule/shortwave/ShortwaveTableModel.h"
 
 class ListCommands;
 class MessagePresenter;
@@ -64,7 +64,7 @@ public:
     // begins with; false, after a message, when it is neither.
     bool showScheduleText(const QString& text, const QString& origin);
     // A shortwave schedule is on view (else the DRM schedule, or none).
-    bool showsSked() const { return m_showsSked; }
+    bool showsShortwave() const { return m_showsShortwave; }
     // The table of the schedule on view.
     QAbstractItemModel* shownProxy();
     // The distinct texts of the Language or Target column of the schedule on view.
@@ -97,20 +97,20 @@ public:
     std::optional<QString> replace(const ScheduleChoice& choice);
 
     // The same for a shortwave schedule and the AM list.
-    QVector<SkedEntry> skedEntriesOfRows(QModelIndexList rows) const;
-    SkedAmChoice skedChoiceToAdd(const QVector<SkedEntry>& chosen) const;
-    SkedAmChoice skedChoiceToReplace(const QVector<SkedEntry>& chosen) const;
-    std::optional<QString> addSked(const SkedAmChoice& choice);
-    std::optional<QString> replaceSked(const SkedAmChoice& choice);
+    QVector<ShortwaveEntry> shortwaveEntriesOfRows(QModelIndexList rows) const;
+    ShortwaveAmChoice shortwaveChoiceToAdd(const QVector<ShortwaveEntry>& chosen) const;
+    ShortwaveAmChoice shortwaveChoiceToReplace(const QVector<ShortwaveEntry>& chosen) const;
+    std::optional<QString> addShortwave(const ShortwaveAmChoice& choice);
+    std::optional<QString> replaceShortwave(const ShortwaveAmChoice& choice);
 
     ScheduleTableModel& model() { return m_model; }
     const ScheduleTableModel& model() const { return m_model; }
     ScheduleFilterProxy& proxy() { return m_proxy; }
     const ScheduleFilterProxy& proxy() const { return m_proxy; }
-    SkedTableModel& skedModel() { return m_skedModel; }
-    const SkedTableModel& skedModel() const { return m_skedModel; }
-    SkedFilterProxy& skedProxy() { return m_skedProxy; }
-    const SkedFilterProxy& skedProxy() const { return m_skedProxy; }
+    ShortwaveTableModel& shortwaveModel() { return m_skedModel; }
+    const ShortwaveTableModel& shortwaveModel() const { return m_skedModel; }
+    ShortwaveFilterProxy& shortwaveProxy() { return m_skedProxy; }
+    const ShortwaveFilterProxy& shortwaveProxy() const { return m_skedProxy; }
 
 signals:
     // A new schedule is on view (its entry count); the filter's choices may
@@ -120,9 +120,9 @@ signals:
 private:
     ScheduleTableModel m_model;
     ScheduleFilterProxy m_proxy;
-    SkedTableModel m_skedModel;
-    SkedFilterProxy m_skedProxy;
-    bool m_showsSked = false;
+    ShortwaveTableModel m_skedModel;
+    ShortwaveFilterProxy m_skedProxy;
+    bool m_showsShortwave = false;
     MessagePresenter& m_messages;
     ListCommands* m_commands;
     UtcClock m_clock;

@@ -6,13 +6,13 @@
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "files/OutsideFile.h"
-#include "schedule/LastDownload.h"
+#include "schedule/network/LastDownload.h"
 #include "session/ScheduleBrowserMessages.h"
-#include "schedule/ScheduleEntries.h"
-#include "schedule/ScheduleFetcher.h"
+#include "schedule/drm/ScheduleEntries.h"
+#include "schedule/network/ScheduleFetcher.h"
 #include "schedule/ScheduleFile.h"
-#include "schedule/ScheduleParser.h"
-#include "schedule/SyncFromInternet.h"
+#include "schedule/drm/ScheduleParser.h"
+#include "schedule/network/SyncFromInternet.h"
 
 RebuildLeftOut ShowScheduleRebuild(const QString& text, const ScheduleRebuild& rebuild,
                                    ListWindow& window, MessagePresenter& messages) {

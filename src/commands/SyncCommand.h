@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "schedule/RebuildLeftOut.h"
+#include "schedule/drm/RebuildLeftOut.h"
 
 class ListWindow;
 class MessagePresenter;

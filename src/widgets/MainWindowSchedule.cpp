@@ -9,7 +9,7 @@
 #include "commands/ListCommands.h"
 #include "model/StationBook.h"
 #include "schedule/AnsiCodePage.h"
-#include "schedule/ScheduleUrl.h"
+#include "schedule/network/ScheduleUrl.h"
 #include "widgets/CommandActions.h"
 #include "widgets/DownloadWithProgress.h"
 #include "widgets/ScheduleWindow.h"

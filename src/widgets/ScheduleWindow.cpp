@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 #include "commands/ListCommands.h"
-#include "schedule/LastDownload.h"
+#include "schedule/network/LastDownload.h"
 #include "widgets/DialogFolders.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/ScreenFit.h"
@@ -197,7 +197,7 @@ void ScheduleWindow::connectControls() {
     followSelection();
     for (const QAbstractItemModel* proxy :
          {static_cast<const QAbstractItemModel*>(&m_browser.proxy()),
-          static_cast<const QAbstractItemModel*>(&m_browser.skedProxy())}) {
+          static_cast<const QAbstractItemModel*>(&m_browser.shortwaveProxy())}) {
         connect(proxy, &QAbstractItemModel::modelReset, this, &ScheduleWindow::updateButtons);
         connect(proxy, &QAbstractItemModel::rowsRemoved, this, &ScheduleWindow::updateStatus);
         connect(proxy, &QAbstractItemModel::rowsInserted, this, &ScheduleWindow::updateStatus);
@@ -206,9 +206,9 @@ void ScheduleWindow::connectControls() {
     }
     connect(&m_browser, &ScheduleBrowser::scheduleShown, this, &ScheduleWindow::followSchedule);
     connect(m_addButton, &QPushButton::clicked, this, [this] {
-        if (m_browser.showsSked()) {
-            const SkedAmChoice choice = m_browser.skedChoiceToAdd(selectedSkedEntries());
-            if (const std::optional<QString> done = m_browser.addSked(choice)) showOutcome(*done);
+        if (m_browser.showsShortwave()) {
+            const ShortwaveAmChoice choice = m_browser.shortwaveChoiceToAdd(selectedShortwaveEntries());
+            if (const std::optional<QString> done = m_browser.addShortwave(choice)) showOutcome(*done);
             return;
         }
         const ScheduleChoice choice = choiceToAdd();
@@ -222,9 +222,9 @@ void ScheduleWindow::connectControls() {
         m_addButton->click();
     });
     connect(m_replaceButton, &QPushButton::clicked, this, [this] {
-        if (m_browser.showsSked()) {
-            const SkedAmChoice choice = m_browser.skedChoiceToReplace(selectedSkedEntries());
-            if (const std::optional<QString> done = m_browser.replaceSked(choice))
+        if (m_browser.showsShortwave()) {
+            const ShortwaveAmChoice choice = m_browser.shortwaveChoiceToReplace(selectedShortwaveEntries());
+            if (const std::optional<QString> done = m_browser.replaceShortwave(choice))
                 showOutcome(*done);
             return;
         }
@@ -303,7 +303,7 @@ bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin
 
 void ScheduleWindow::followSchedule(int entries) {
     m_outcome->clear();
-    showTableOf(m_browser.showsSked());
+    showTableOf(m_browser.showsShortwave());
     // The choices of the old schedule may not exist in this one.
     const QSignalBlocker blockLanguage(m_language);
     const QSignalBlocker blockTarget(m_target);
@@ -312,7 +312,7 @@ void ScheduleWindow::followSchedule(int entries) {
     applyFilter();
     // Measured on the first thousand rows at most (the header's precision).
     m_table->resizeColumnsToContents();
-    if (m_browser.showsSked()) widenToColumns();
+    if (m_browser.showsShortwave()) widenToColumns();
     updateStatus();
     emit scheduleShown(entries);
 }
@@ -379,13 +379,13 @@ void ScheduleWindow::chooseFile() {
 }
 
 QVector<ScheduleEntry> ScheduleWindow::selectedEntries() const {
-    if (m_browser.showsSked()) return {};
+    if (m_browser.showsShortwave()) return {};
     return m_browser.entriesOfRows(m_table->selectionModel()->selectedRows());
 }
 
-QVector<SkedEntry> ScheduleWindow::selectedSkedEntries() const {
-    if (!m_browser.showsSked()) return {};
-    return m_browser.skedEntriesOfRows(m_table->selectionModel()->selectedRows());
+QVector<ShortwaveEntry> ScheduleWindow::selectedShortwaveEntries() const {
+    if (!m_browser.showsShortwave()) return {};
+    return m_browser.shortwaveEntriesOfRows(m_table->selectionModel()->selectedRows());
 }
 
 bool ScheduleWindow::splitOverMidnight() const { return m_split->isChecked(); }

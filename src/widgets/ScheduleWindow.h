@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "commands/ScheduleBrowser.h"
-#include "schedule/LastDownload.h"
+#include "schedule/network/LastDownload.h"
 
 class ListCommands;
 class MessagePresenter;
@@ -78,7 +78,7 @@ public:
     // The selected entries, in the order the table shows them.
     QVector<ScheduleEntry> selectedEntries() const;
     // The same when a shortwave schedule is on view.
-    QVector<SkedEntry> selectedSkedEntries() const;
+    QVector<ShortwaveEntry> selectedShortwaveEntries() const;
     bool splitOverMidnight() const;
     ScheduleChoice choiceToAdd() const;
     ScheduleChoice choiceToReplace() const;

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "schedule/LastDownload.h"
-#include "schedule/ScheduleFetcher.h"
+#include "schedule/network/LastDownload.h"
+#include "schedule/network/ScheduleFetcher.h"
 #include "support/HostilePaths.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"

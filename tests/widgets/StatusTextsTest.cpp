@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "MainWindowTestSupport.h"
-#include "schedule/ScheduleFetcher.h"
+#include "schedule/network/ScheduleFetcher.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"
 #include "widgets/ElidedLabel.h"

@@ -1,0 +1,28 @@
+#include "schedule/network/LastDownload.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "files/AtomicFile.h"
+#include "files/OutsideFile.h"
+
+std::optional<FileFailure> KeepLastDownload(const QString& folder, const QByteArray& bytes) {
+    if (folder.isEmpty()) return std::nullopt;
+    if (!QDir().mkpath(folder))
+        return FileFailure{folder, QStringLiteral("The folder cannot be made")};
+    const QString path = QDir(folder).filePath(LastDownloadFileName);
+    // A link put there is not followed to whatever file it names.
+    if (QFileInfo(path).isSymLink())
+        return FileFailure{path, QStringLiteral("It is a symbolic link")};
+    return ReplaceFileContents(path, bytes);
+}
+
+std::optional<LastDownload> FindLastDownload(const QString& folder) {
+    if (folder.isEmpty()) return std::nullopt;
+    const QString path = QDir(folder).filePath(LastDownloadFileName);
+    const QFileInfo info(path);
+    // lstat first: a link there is not ours.
+    if (info.isSymLink() || !info.exists() || !OutsideFileKindRefusal(path).isEmpty())
+        return std::nullopt;
+    return LastDownload{path, info.lastModified().toUTC()};
+}

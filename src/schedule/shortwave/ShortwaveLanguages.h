@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-// The name of a common language code of the shortwave schedule ("E" English,
+// The name of a language code of the shortwave schedule ("E" English,
 // "HI" Hindi), letter case as the schedule writes it; empty for a code the
 // table does not know.
 QLatin1StringView ShortwaveLanguageName(QStringView code);

@@ -452,3 +452,38 @@ TEST(ShortwaveSchedule, TheWindowsFileDoorReadsItAsItsPublisherWroteIt) {
         EXPECT_EQ(sked.entries[0].station().toString(), station) << codePage;
     }
 }
+
+TEST(ShortwaveSchedule, NamesEveryLanguageOfThePublishersList) {
+    // Across the list: one-letter codes, two and three letters, the codes
+    // written in mixed case, and those with a hyphen inside.
+    const struct {
+        const char* code;
+        const char* shown;
+    } cases[] = {
+        {"AF", "AF (Afrikaans)"},       {"AH", "AH (Amharic)"},
+        {"AM", "AM (Amoy)"},            {"AZ", "AZ (Azeri)"},
+        {"BE", "BE (Bengali)"},         {"BR", "BR (Burmese)"},
+        {"CA", "CA (Cantonese)"},       {"CT", "CT (Catalan)"},
+        {"D-P", "D-P (Low German)"},    {"DR", "DR (Dari)"},
+        {"EO", "EO (Esperanto)"},       {"FA", "FA (Faroese)"},
+        {"FS", "FS (Farsi)"},           {"GE", "GE (Georgian)"},
+        {"HB", "HB (Hebrew)"},          {"HK", "HK (Hakka)"},
+        {"K-S", "K-S (Karen-Sgaw)"},    {"KiR", "KiR (Kirundi)"},
+        {"KUs", "KUs (Sorani Kurdish)"}, {"L", "L (Latin)"},
+        {"MAL", "MAL (Malayalam)"},     {"NL", "NL (Dutch)"},
+        {"OO", "OO (Oromo)"},           {"PS", "PS (Pashto)"},
+        {"Q", "Q (Quechua)"},           {"SHk", "SHk (Shan-Khamti)"},
+        {"SWA", "SWA (Swahili)"},       {"TB", "TB (Tibetan)"},
+        {"TIG", "TIG (Tigrinya)"},      {"UZ", "UZ (Uzbek)"},
+        {"V", "V (Basque)"},            {"Ves", "Ves (Vespers)"},
+        {"W", "W (Wolof)"},             {"YO", "YO (Yoruba)"},
+        {"Z", "Z (Zulu)"},              {"ZH", "ZH (Zhuang)"},
+        // Not on the list, or not as written: as they stand.
+        {"kir", "kir"},                 {"KIR", "KIR"},
+        {"-TY", "-TY"},                 {"ZZZ", "ZZZ"},
+        {"E ", "E "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortwaveLanguageText(QString::fromUtf8(c.code)), QString::fromUtf8(c.shown))
+            << c.code;
+}

@@ -29,7 +29,6 @@ public:
     QStringView language() const { return field(ShortwaveField::Lng); }
     QStringView target() const { return field(ShortwaveField::Target); }
     QStringView remarks() const { return field(ShortwaveField::Remarks); }
-    QStringView startDateText() const { return field(ShortwaveField::StartDate); }
     QStringView stopDateText() const { return field(ShortwaveField::StopDate); }
     // "HH:MM" of the start and of the stop as written (24:00 stays), or the
     // file's text before and after its first "-" when the time is bad.

@@ -6,6 +6,7 @@
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "schedule/drm/ScheduleParser.h"
+#include "schedule/drm/ScheduleSync.h"
 #include "commands/SyncCommand.h"
 
 namespace {
@@ -50,8 +51,9 @@ Outcome apply(const QString& text) {
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     FakeListWindow window(book);
     MessageRecorder recorder;
-    ShowScheduleRebuild(text, RebuildFromScheduleText(text, book.list(ListKind::DRM)), window,
-                        recorder);
+    const ScheduleSync sync = SyncScheduleText(text);
+    ApplyScheduleSync(sync, book.list(ListKind::DRM));
+    ShowScheduleRebuild(sync, window, recorder);
     Outcome out;
     out.drm = book.list(ListKind::DRM).records();
     out.amCount = book.list(ListKind::AM).count();

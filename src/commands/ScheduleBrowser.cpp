@@ -33,7 +33,7 @@ ScheduleBrowser::ScheduleBrowser(MessagePresenter& messages, ListCommands* comma
       m_clock(SystemUtcClock()),
       m_codePage(SystemAnsiCodePage()) {
     m_proxy.setScheduleModel(&m_model);
-    m_skedProxy.setShortwaveModel(&m_skedModel);
+    m_shortwaveProxy.setShortwaveModel(&m_shortwaveModel);
     refreshClock();
 }
 
@@ -62,12 +62,9 @@ bool ScheduleBrowser::showDownloaded(const QByteArray& bytes) {
 bool ScheduleBrowser::showScheduleText(const QString& text, const QString& origin) {
     if (IsShortwaveText(text)) {
         ShortwaveSchedule sked = ParseShortwaveText(text);
-        m_origin = origin;
-        m_showsShortwave = true;
-        m_model.setEntries({});
-        m_skedModel.setMoment(m_clock());
-        m_skedModel.setEntries(std::move(sked.entries));
-        emit scheduleShown(static_cast<int>(m_skedModel.entries().size()));
+        m_lastShortwave = sked.entries;
+        m_lastShortwaveOrigin = origin;
+        showShortwave(std::move(sked.entries), origin);
         return true;
     }
     ScheduleEntries parsed = ParseScheduleEntries(text);
@@ -77,10 +74,25 @@ bool ScheduleBrowser::showScheduleText(const QString& text, const QString& origi
     }
     m_origin = origin;
     m_showsShortwave = false;
-    m_skedModel.setEntries({});
+    m_shortwaveModel.setEntries({});
     m_model.setMoment(UtcMomentOf(m_clock()));
     m_model.setEntries(std::move(parsed.entries));
     emit scheduleShown(static_cast<int>(m_model.entries().size()));
+    return true;
+}
+
+void ScheduleBrowser::showShortwave(ShortwaveEntries entries, const QString& origin) {
+    m_origin = origin;
+    m_showsShortwave = true;
+    m_model.setEntries({});
+    m_shortwaveModel.setMoment(m_clock());
+    m_shortwaveModel.setEntries(std::move(entries));
+    emit scheduleShown(static_cast<int>(m_shortwaveModel.entries().size()));
+}
+
+bool ScheduleBrowser::showLastShortwaveSchedule() {
+    if (m_showsShortwave || m_lastShortwaveOrigin.isEmpty()) return false;
+    showShortwave(m_lastShortwave, m_lastShortwaveOrigin);
     return true;
 }
 
@@ -99,7 +111,7 @@ bool ScheduleBrowser::refreshClock() {
     const UtcMoment moment = UtcMomentOf(now);
     m_clockText = QStringLiteral("UTC ") + tr(WeekdayNames[moment.weekday]) + u' ' +
                   now.time().toString(QStringLiteral("HH:mm"));
-    const bool shortwaveMoved = m_skedModel.setMoment(now);
+    const bool shortwaveMoved = m_shortwaveModel.setMoment(now);
     if (moment == m_model.moment()) return shortwaveMoved;
     m_model.setMoment(moment);
     return true;
@@ -112,11 +124,11 @@ QString ScheduleBrowser::statusText() const {
     if (m_showsShortwave) {
         QString text = tr("%1: %2 entries, %3 shown, %4 on air")
                            .arg(m_origin)
-                           .arg(m_skedModel.entries().size())
-                           .arg(m_skedProxy.rowCount())
-                           .arg(m_skedModel.onAirCount());
-        if (m_skedModel.refusedCount() > 0)
-            text += tr(", %1 refused").arg(m_skedModel.refusedCount());
+                           .arg(m_shortwaveModel.entries().size())
+                           .arg(m_shortwaveProxy.rowCount())
+                           .arg(m_shortwaveModel.onAirCount());
+        if (m_shortwaveModel.refusedCount() > 0)
+            text += tr(", %1 refused").arg(m_shortwaveModel.refusedCount());
         return text;
     }
     QString text = tr("%1: %2 entries, %3 shown, %4 on air")
@@ -162,16 +174,16 @@ std::optional<QString> ScheduleBrowser::replace(const ScheduleChoice& choice) {
 }
 
 QAbstractItemModel* ScheduleBrowser::shownProxy() {
-    return m_showsShortwave ? static_cast<QAbstractItemModel*>(&m_skedProxy) : &m_proxy;
+    return m_showsShortwave ? static_cast<QAbstractItemModel*>(&m_shortwaveProxy) : &m_proxy;
 }
 
 QStringList ScheduleBrowser::distinctLanguages() const {
-    return m_showsShortwave ? m_skedModel.distinctTexts(ShortwaveTableModel::Language)
+    return m_showsShortwave ? m_shortwaveModel.distinctTexts(ShortwaveTableModel::Language)
                        : m_model.distinctTexts(ScheduleTableModel::Language);
 }
 
 QStringList ScheduleBrowser::distinctTargets() const {
-    return m_showsShortwave ? m_skedModel.distinctTexts(ShortwaveTableModel::Target)
+    return m_showsShortwave ? m_shortwaveModel.distinctTexts(ShortwaveTableModel::Target)
                        : m_model.distinctTexts(ScheduleTableModel::Target);
 }
 
@@ -181,7 +193,7 @@ QVector<ShortwaveEntry> ScheduleBrowser::shortwaveEntriesOfRows(QModelIndexList 
     QVector<ShortwaveEntry> entries;
     entries.reserve(rows.size());
     for (const QModelIndex& index : rows)
-        entries.append(m_skedModel.entry(m_skedProxy.mapToSource(index).row()));
+        entries.append(m_shortwaveModel.entry(m_shortwaveProxy.mapToSource(index).row()));
     return entries;
 }
 

@@ -65,6 +65,9 @@ public:
     bool showScheduleText(const QString& text, const QString& origin);
     // A shortwave schedule is on view (else the DRM schedule, or none).
     bool showsShortwave() const { return m_showsShortwave; }
+    // Brings back the last shortwave schedule shown, when another schedule
+    // has taken its place; false when none was shown or it is on view.
+    bool showLastShortwaveSchedule();
     // The table of the schedule on view.
     QAbstractItemModel* shownProxy();
     // The distinct texts of the Language or Target column of the schedule on view.
@@ -83,7 +86,7 @@ public:
 
     void setFilter(const ScheduleFilter& filter) {
         m_proxy.setFilter(filter);
-        m_skedProxy.setFilter(filter);
+        m_shortwaveProxy.setFilter(filter);
     }
 
     // The entries of rows of the proxy, in the order the table shows them.
@@ -107,10 +110,10 @@ public:
     const ScheduleTableModel& model() const { return m_model; }
     ScheduleFilterProxy& proxy() { return m_proxy; }
     const ScheduleFilterProxy& proxy() const { return m_proxy; }
-    ShortwaveTableModel& shortwaveModel() { return m_skedModel; }
-    const ShortwaveTableModel& shortwaveModel() const { return m_skedModel; }
-    ShortwaveFilterProxy& shortwaveProxy() { return m_skedProxy; }
-    const ShortwaveFilterProxy& shortwaveProxy() const { return m_skedProxy; }
+    ShortwaveTableModel& shortwaveModel() { return m_shortwaveModel; }
+    const ShortwaveTableModel& shortwaveModel() const { return m_shortwaveModel; }
+    ShortwaveFilterProxy& shortwaveProxy() { return m_shortwaveProxy; }
+    const ShortwaveFilterProxy& shortwaveProxy() const { return m_shortwaveProxy; }
 
 signals:
     // A new schedule is on view (its entry count); the filter's choices may
@@ -118,11 +121,16 @@ signals:
     void scheduleShown(int entries);
 
 private:
+    void showShortwave(ShortwaveEntries entries, const QString& origin);
+
     ScheduleTableModel m_model;
     ScheduleFilterProxy m_proxy;
-    ShortwaveTableModel m_skedModel;
-    ShortwaveFilterProxy m_skedProxy;
+    ShortwaveTableModel m_shortwaveModel;
+    ShortwaveFilterProxy m_shortwaveProxy;
     bool m_showsShortwave = false;
+    // The last shortwave schedule shown, and where it came from.
+    ShortwaveEntries m_lastShortwave;
+    QString m_lastShortwaveOrigin;
     MessagePresenter& m_messages;
     ListCommands* m_commands;
     UtcClock m_clock;

@@ -204,14 +204,14 @@ const CommandItem Items[] = {
      nullptr,
      "",
      {}},
-    // The schedule goes with Sync From Internet, on the DRM page.
+    // The schedule fills the DRM list, or from a shortwave schedule the AM list.
     {Command::BrowseSchedule,
      "BrowseSchedule",
      QT_TRANSLATE_NOOP("CommandActions", "&Browse Schedule\u2026"),
      {},
      Window,
      &MainWindow::commandBrowseSchedule,
-     &MenuState::syncInternet,
+     &MenuState::browseSchedule,
      "",
      {QT_TRANSLATE_NOOP("CommandActions", "Browse"), "x-office-calendar",
       QStyle::SP_FileDialogContentsView}},

@@ -40,6 +40,9 @@ void MainWindow::commandBrowseSchedule() {
         browser->addAction(commandAction(Command::Redo));
         m_scheduleWindow = browser;
     }
+    // From the AM page the shortwave schedule is the one that fills its list.
+    if (currentPage() == static_cast<int>(ListKind::AM))
+        m_scheduleWindow->browser().showLastShortwaveSchedule();
     m_scheduleWindow->show();
     m_scheduleWindow->raise();
     m_scheduleWindow->activateWindow();

@@ -177,6 +177,10 @@ QAbstractItemModel* ScheduleBrowser::shownProxy() {
     return m_showsShortwave ? static_cast<QAbstractItemModel*>(&m_shortwaveProxy) : &m_proxy;
 }
 
+int ScheduleBrowser::daysColumn() const {
+    return m_showsShortwave ? int(ShortwaveTableModel::Days) : int(ScheduleTableModel::Days);
+}
+
 QStringList ScheduleBrowser::distinctLanguages() const {
     return m_showsShortwave ? m_shortwaveModel.distinctTexts(ShortwaveTableModel::Language)
                        : m_model.distinctTexts(ScheduleTableModel::Language);

@@ -70,6 +70,8 @@ public:
     bool showLastShortwaveSchedule();
     // The table of the schedule on view.
     QAbstractItemModel* shownProxy();
+    // Its Days column.
+    int daysColumn() const;
     // The distinct texts of the Language or Target column of the schedule on view.
     QStringList distinctLanguages() const;
     QStringList distinctTargets() const;

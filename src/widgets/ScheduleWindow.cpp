@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QShowEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -163,8 +165,10 @@ QTableView* ScheduleWindow::buildTable() {
     m_table->setWordWrap(false);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
-    // Fixed rows: the view never measures the rows of a large schedule.
+    // Fixed rows: the view never measures the rows of a large schedule. As
+    // high as the main lists' rows.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setResizeContentsPrecision(1000);
     m_table->horizontalHeader()->setStretchLastSection(true);
     // Unsorted (file order) until a header is clicked.
@@ -312,7 +316,8 @@ void ScheduleWindow::followSchedule(int entries) {
     applyFilter();
     // Measured on the first thousand rows at most (the header's precision).
     m_table->resizeColumnsToContents();
-    if (m_browser.showsShortwave()) widenToColumns();
+    fitDaysColumn();
+    widenToColumns();
     updateStatus();
     emit scheduleShown(entries);
 }
@@ -334,14 +339,48 @@ void ScheduleWindow::showTableOf(bool sked) {
     m_split->setEnabled(!sked);
 }
 
+void ScheduleWindow::fitDaysColumn() {
+    // Every row's Days whole, not only the first thousand's: a season holds
+    // a few dozen Days texts, measured once each.
+    const QAbstractItemModel* model = m_table->model();
+    const int column = m_browser.daysColumn();
+    QSet<QString> seen;
+    const QFontMetrics metrics = m_table->fontMetrics();
+    int widest = -1;
+    int widestRow = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString text = model->index(row, column).data().toString();
+        if (seen.contains(text)) continue;
+        seen.insert(text);
+        const int width = metrics.horizontalAdvance(text);
+        if (width > widest) {
+            widest = width;
+            widestRow = row;
+        }
+    }
+    if (widestRow < 0) return;
+    // As the view measures a cell of its own, grid line included.
+    const int wanted = m_table->sizeHintForIndex(model->index(widestRow, column)).width() +
+                       (m_table->showGrid() ? 1 : 0);
+    QHeaderView* header = m_table->horizontalHeader();
+    if (header->sectionSize(column) < wanted) header->resizeSection(column, wanted);
+}
+
 void ScheduleWindow::widenToColumns() {
-    // Eleven columns and a reason in the last: wider than the window's first
+    // A dozen columns and a reason in the last: wider than the window's first
     // size. Grown to show them all where the screen has room, never shrunk.
     const QMargins margins = layout()->contentsMargins();
     const int wanted = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
                        m_table->verticalScrollBar()->sizeHint().width() + margins.left() +
                        margins.right();
-    if (wanted > width()) resize(BoundedToScreen(this, QSize(wanted, height())));
+    if (wanted <= width()) return;
+    resize(BoundedToScreen(this, QSize(wanted, height())));
+    // Grown to the right: moved back left where that edge left the screen.
+    if (!isVisible() || !screen()) return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.right() > area.right())
+        move(std::max(area.left(), frame.left() - (frame.right() - area.right())), frame.top());
 }
 
 void ScheduleWindow::fillChoices(QComboBox* box, const QString& allText, const QStringList& texts) {

@@ -137,6 +137,8 @@ private:
     void fillChoices(QComboBox* box, const QString& allText, const QStringList& texts);
     // The table, the captions and the choices for the schedule on view.
     void showTableOf(bool sked);
+    // The Days column as wide as its widest text in any row.
+    void fitDaysColumn();
     void widenToColumns();
     void updateButtons();
     void updateStatus();

@@ -88,6 +88,12 @@ QString ShortwaveAmChoiceText(const ShortwaveAmChoice& choice, ScheduleChoiceKin
                 ? QCoreApplication::translate("ShortwaveAmChoice", "%1 added").arg(stationsText(records))
                 : QCoreApplication::translate("ShortwaveAmChoice", "The AM list now holds %1")
                       .arg(stationsText(records)));
+    parts << ShortwaveAmChoiceReasons(choice);
+    return parts.join(QStringLiteral("; "));
+}
+
+QStringList ShortwaveAmChoiceReasons(const ShortwaveAmChoice& choice) {
+    QStringList parts;
     if (choice.duplicates > 0)
         parts << QCoreApplication::translate("ShortwaveAmChoice", "%1 %2 already in the list")
                      .arg(QString::number(choice.duplicates), wasText(choice.duplicates));
@@ -102,5 +108,5 @@ QString ShortwaveAmChoiceText(const ShortwaveAmChoice& choice, ScheduleChoiceKin
     if (choice.overLimit > 0)
         parts << QCoreApplication::translate("ShortwaveAmChoice", "%1 did not fit into the list")
                      .arg(choice.overLimit);
-    return parts.join(QStringLiteral("; "));
+    return parts;
 }

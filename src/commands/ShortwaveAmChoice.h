@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <optional>
 
@@ -42,3 +43,5 @@ ShortwaveAmChoice ChooseAmToReplace(const QVector<ShortwaveEntry>& chosen);
 // "2 stations added; 1 was already in the list; 1 was refused: Out of
 // range: ...". The limit is not in it: ListFullMessage says that.
 QString ShortwaveAmChoiceText(const ShortwaveAmChoice& choice, ScheduleChoiceKind kind);
+// Its parts after the first: what was not taken, and why.
+QStringList ShortwaveAmChoiceReasons(const ShortwaveAmChoice& choice);

@@ -34,8 +34,7 @@ QString ListCommands::replaceAmWithShortwaveChoice(const ShortwaveAmChoice& choi
     if (choice.records.isEmpty()) {
         // A choice that gives nothing is no reason to empty the list.
         m_window.showListTotal();
-        const QString why =
-            ShortwaveAmChoiceText(choice, ScheduleChoiceKind::Replace).section(QStringLiteral("; "), 1);
+        const QString why = ShortwaveAmChoiceReasons(choice).join(QStringLiteral("; "));
         const QString kept = QCoreApplication::translate(
             "ShortwaveChoiceCommands", "The AM list was kept: no chosen entry gives a station");
         return why.isEmpty() ? kept : kept + QStringLiteral("; ") + why;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "session/CommandTexts.h"
 #include "model/ShownText.h"
@@ -36,3 +37,5 @@ enum class ScheduleChoiceKind { Add, Replace };
 // or a message: "2 stations added; 1 was already in the list; 1 runs over
 // midnight and was refused". The limit is not in it: ListFullMessage says that.
 QString ScheduleChoiceText(const ScheduleChoice& choice, ScheduleChoiceKind kind);
+// Its parts after the first: what was not taken, and why.
+QStringList ScheduleChoiceReasons(const ScheduleChoice& choice);

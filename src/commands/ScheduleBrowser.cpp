@@ -173,6 +173,24 @@ std::optional<QString> ScheduleBrowser::replace(const ScheduleChoice& choice) {
     return m_commands->replaceWithScheduleChoice(choice);
 }
 
+ScheduleBrowser::RowsTaken ScheduleBrowser::takeRows(const QModelIndexList& rows,
+                                                     ScheduleChoiceKind kind,
+                                                     bool splitOverMidnight) {
+    const bool adding = kind == ScheduleChoiceKind::Add;
+    RowsTaken taken;
+    if (m_showsShortwave) {
+        const QVector<ShortwaveEntry> chosen = shortwaveEntriesOfRows(rows);
+        taken.done = adding ? addShortwave(shortwaveChoiceToAdd(chosen))
+                            : replaceShortwave(shortwaveChoiceToReplace(chosen));
+        return taken;
+    }
+    const QVector<ScheduleEntry> chosen = entriesOfRows(rows);
+    taken.drmChoice = adding ? choiceToAdd(chosen, splitOverMidnight)
+                             : choiceToReplace(chosen, splitOverMidnight);
+    taken.done = adding ? add(*taken.drmChoice) : replace(*taken.drmChoice);
+    return taken;
+}
+
 QAbstractItemModel* ScheduleBrowser::shownProxy() {
     return m_showsShortwave ? static_cast<QAbstractItemModel*>(&m_shortwaveProxy) : &m_proxy;
 }

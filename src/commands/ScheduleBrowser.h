@@ -101,6 +101,16 @@ public:
     std::optional<QString> add(const ScheduleChoice& choice);
     std::optional<QString> replace(const ScheduleChoice& choice);
 
+    // Add to or Replace the list the schedule on view fills with the entries
+    // of rows of its table, as one undo step: the DRM schedule's choice (none
+    // for a shortwave schedule) and what the commands did (none without them).
+    struct RowsTaken {
+        std::optional<ScheduleChoice> drmChoice;
+        std::optional<QString> done;
+    };
+    RowsTaken takeRows(const QModelIndexList& rows, ScheduleChoiceKind kind,
+                       bool splitOverMidnight);
+
     // The same for a shortwave schedule and the AM list.
     QVector<ShortwaveEntry> shortwaveEntriesOfRows(QModelIndexList rows) const;
     ShortwaveAmChoice shortwaveChoiceToAdd(const QVector<ShortwaveEntry>& chosen) const;

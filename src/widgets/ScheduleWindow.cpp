@@ -209,33 +209,27 @@ void ScheduleWindow::connectControls() {
         connect(proxy, &QAbstractItemModel::layoutChanged, this, &ScheduleWindow::updateStatus);
     }
     connect(&m_browser, &ScheduleBrowser::scheduleShown, this, &ScheduleWindow::followSchedule);
-    connect(m_addButton, &QPushButton::clicked, this, [this] {
-        if (m_browser.showsShortwave()) {
-            const ShortwaveAmChoice choice = m_browser.shortwaveChoiceToAdd(selectedShortwaveEntries());
-            if (const std::optional<QString> done = m_browser.addShortwave(choice)) showOutcome(*done);
-            return;
+    // The browser knows which list the schedule on view fills.
+    const auto take = [this](ScheduleChoiceKind kind) {
+        const ScheduleBrowser::RowsTaken taken = m_browser.takeRows(
+            m_table->selectionModel()->selectedRows(), kind, splitOverMidnight());
+        if (taken.drmChoice) {
+            if (kind == ScheduleChoiceKind::Add)
+                emit addRequested(*taken.drmChoice);
+            else
+                emit replaceRequested(*taken.drmChoice);
         }
-        const ScheduleChoice choice = choiceToAdd();
-        emit addRequested(choice);
-        if (const std::optional<QString> done = m_browser.add(choice)) showOutcome(*done);
-    });
+        if (taken.done) showOutcome(*taken.done);
+    };
+    connect(m_addButton, &QPushButton::clicked, this, [take] { take(ScheduleChoiceKind::Add); });
     // A double-click adds the entry under the pointer, as Add does.
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         m_table->selectionModel()->select(
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_addButton->click();
     });
-    connect(m_replaceButton, &QPushButton::clicked, this, [this] {
-        if (m_browser.showsShortwave()) {
-            const ShortwaveAmChoice choice = m_browser.shortwaveChoiceToReplace(selectedShortwaveEntries());
-            if (const std::optional<QString> done = m_browser.replaceShortwave(choice))
-                showOutcome(*done);
-            return;
-        }
-        const ScheduleChoice choice = choiceToReplace();
-        emit replaceRequested(choice);
-        if (const std::optional<QString> done = m_browser.replace(choice)) showOutcome(*done);
-    });
+    connect(m_replaceButton, &QPushButton::clicked, this,
+            [take] { take(ScheduleChoiceKind::Replace); });
 }
 
 void ScheduleWindow::startClock() {
@@ -420,11 +414,6 @@ void ScheduleWindow::chooseFile() {
 QVector<ScheduleEntry> ScheduleWindow::selectedEntries() const {
     if (m_browser.showsShortwave()) return {};
     return m_browser.entriesOfRows(m_table->selectionModel()->selectedRows());
-}
-
-QVector<ShortwaveEntry> ScheduleWindow::selectedShortwaveEntries() const {
-    if (!m_browser.showsShortwave()) return {};
-    return m_browser.shortwaveEntriesOfRows(m_table->selectionModel()->selectedRows());
 }
 
 bool ScheduleWindow::splitOverMidnight() const { return m_split->isChecked(); }

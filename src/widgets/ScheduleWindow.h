@@ -77,8 +77,6 @@ public:
 
     // The selected entries, in the order the table shows them.
     QVector<ScheduleEntry> selectedEntries() const;
-    // The same when a shortwave schedule is on view.
-    QVector<ShortwaveEntry> selectedShortwaveEntries() const;
     bool splitOverMidnight() const;
     ScheduleChoice choiceToAdd() const;
     ScheduleChoice choiceToReplace() const;

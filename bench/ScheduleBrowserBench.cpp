@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "schedule/AnsiCodePage.h"
-#include "schedule/ScheduleEntries.h"
+#include "schedule/drm/ScheduleEntries.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"

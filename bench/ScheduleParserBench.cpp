@@ -5,7 +5,7 @@
 
 #include "model/StationList.h"
 #include "schedule/AnsiCodePage.h"
-#include "schedule/ScheduleParser.h"
+#include "schedule/drm/ScheduleParser.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include <chrono>
 #include <vector>
 
-#include "schedule/SkedFilterProxy.h"
-#include "schedule/SkedSchedule.h"
-#include "schedule/SkedTableModel.h"
+#include "schedule/shortwave/ShortwaveFilterProxy.h"
+#include "schedule/shortwave/ShortwaveSchedule.h"
+#include "schedule/shortwave/ShortwaveTableModel.h"
 
 namespace {
 
-constexpr int SkedLines = 10'000;
+constexpr int ShortwaveLines = 10'000;
 
-QByteArray skedSeasonBytes() {
+QByteArray shortwaveSeasonBytes() {
     static const char* const days[] = {"", "", "", "Mo-Fr", "Sa,Su", "1245", "Sa-Mo", "irr"};
     static const char* const itu[] = {"D", "G", "CHN", "USA", "IND", "ROU", "F", "KRE"};
     static const char* const languages[] = {"E", "F", "D", "S", "A", "R", "M", "C", "HI", "-TS"};
@@ -34,7 +34,7 @@ QByteArray skedSeasonBytes() {
         return QByteArray::number(m / 60).rightJustified(2, '0') +
                QByteArray::number(m % 60).rightJustified(2, '0');
     };
-    for (int i = 0; i < SkedLines; ++i) {
+    for (int i = 0; i < ShortwaveLines; ++i) {
         const int start = random.bounded(24 * 4) * 15;
         const int stop = (start + 30 + random.bounded(8) * 30) % (24 * 60);
         const int k = random.bounded(8);
@@ -52,39 +52,39 @@ QByteArray skedSeasonBytes() {
     return text;
 }
 
-const QString& skedPath() {
+const QString& shortwavePath() {
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString p = dir.filePath(QStringLiteral("sked-b26.csv"));
         QFile file(p);
-        if (file.open(QIODevice::WriteOnly)) file.write(skedSeasonBytes());
+        if (file.open(QIODevice::WriteOnly)) file.write(shortwaveSeasonBytes());
         return p;
     }();
     return path;
 }
 
-QString skedReadAndDecode() {
-    QFile file(skedPath());
+QString shortwaveReadAndDecode() {
+    QFile file(shortwavePath());
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return DecodeSkedBytes(file.readAll());
+    return DecodeShortwaveBytes(file.readAll());
 }
 
 // On air on a Wednesday at noon, shortwave, in English, with "radio" (all of
 // them) somewhere: every condition of the filter is looked at.
-const ScheduleFilter SkedFilter{
+const ScheduleFilter ShortwaveFilter{
     QStringLiteral("radio"), QStringLiteral("E (English)"), {}, ScheduleBand::SW, true};
-const QDateTime SkedWednesdayNoon(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
+const QDateTime ShortwaveWednesdayNoon(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
 
 // What opening the file in the window does, under a filter already set.
-int skedReadParseFilter(SkedTableModel& model, SkedFilterProxy& proxy) {
-    QFile file(skedPath());
+int shortwaveReadParseFilter(ShortwaveTableModel& model, ShortwaveFilterProxy& proxy) {
+    QFile file(shortwavePath());
     if (!file.open(QIODevice::ReadOnly)) return -1;
-    model.setEntries(ReadSkedSchedule(file.readAll()).entries);
+    model.setEntries(ReadShortwaveSchedule(file.readAll()).entries);
     return proxy.rowCount();
 }
 
 template <typename Work>
-double skedSeconds(Work work) {
+double shortwaveSeconds(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -98,8 +98,8 @@ double medianOf(std::vector<double> values) {
 }
 
 void BM_SkedReadAndDecode(benchmark::State& state) {
-    const qint64 bytes = QFile(skedPath()).size();
-    for (auto _ : state) benchmark::DoNotOptimize(skedReadAndDecode());
+    const qint64 bytes = QFile(shortwavePath()).size();
+    for (auto _ : state) benchmark::DoNotOptimize(shortwaveReadAndDecode());
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["file_bytes"] = double(bytes);
 }
@@ -110,18 +110,18 @@ BENCHMARK(BM_SkedReadAndDecode)->Unit(benchmark::kMillisecond);
 // decodes the file alone, so both medians come from the same run under the
 // same load; the ratio of the medians is x_read_decode.
 void BM_SkedReadParseFilter(benchmark::State& state) {
-    SkedTableModel model;
-    model.setMoment(SkedWednesdayNoon);
-    SkedFilterProxy proxy;
-    proxy.setSkedModel(&model);
-    proxy.setFilter(SkedFilter);
+    ShortwaveTableModel model;
+    model.setMoment(ShortwaveWednesdayNoon);
+    ShortwaveFilterProxy proxy;
+    proxy.setShortwaveModel(&model);
+    proxy.setFilter(ShortwaveFilter);
     int shown = 0;
     std::vector<double> opens;
     std::vector<double> reads;
     for (auto _ : state) {
-        reads.push_back(skedSeconds([] { benchmark::DoNotOptimize(skedReadAndDecode()); }));
-        const double open = skedSeconds(
-            [&] { benchmark::DoNotOptimize(shown = skedReadParseFilter(model, proxy)); });
+        reads.push_back(shortwaveSeconds([] { benchmark::DoNotOptimize(shortwaveReadAndDecode()); }));
+        const double open = shortwaveSeconds(
+            [&] { benchmark::DoNotOptimize(shown = shortwaveReadParseFilter(model, proxy)); });
         opens.push_back(open);
         state.SetIterationTime(open);
     }
@@ -137,7 +137,7 @@ BENCHMARK(BM_SkedReadParseFilter)->UseManualTime()->Unit(benchmark::kMillisecond
 
 void BM_SkedReadOnly(benchmark::State& state) {
     for (auto _ : state) {
-        QFile file(skedPath());
+        QFile file(shortwavePath());
         if (!file.open(QIODevice::ReadOnly)) return;
         benchmark::DoNotOptimize(file.readAll());
     }
@@ -146,27 +146,27 @@ BENCHMARK(BM_SkedReadOnly)->Unit(benchmark::kMillisecond);
 
 // The parts: the lines alone, then the model taking them, then the filter.
 void BM_SkedParse(benchmark::State& state) {
-    const QString text = skedReadAndDecode();
-    for (auto _ : state) benchmark::DoNotOptimize(ParseSkedText(text));
+    const QString text = shortwaveReadAndDecode();
+    for (auto _ : state) benchmark::DoNotOptimize(ParseShortwaveText(text));
 }
 BENCHMARK(BM_SkedParse)->Unit(benchmark::kMillisecond);
 
 void BM_SkedModelTakesEntries(benchmark::State& state) {
     // The entries as the reader gives them, as the window hands them on.
-    const SkedEntries entries = ParseSkedText(skedReadAndDecode()).entries;
-    SkedTableModel model;
-    model.setMoment(SkedWednesdayNoon);
+    const ShortwaveEntries entries = ParseShortwaveText(shortwaveReadAndDecode()).entries;
+    ShortwaveTableModel model;
+    model.setMoment(ShortwaveWednesdayNoon);
     for (auto _ : state) model.setEntries(entries);
 }
 BENCHMARK(BM_SkedModelTakesEntries)->Unit(benchmark::kMillisecond);
 
 void BM_SkedModelAndFirstPass(benchmark::State& state) {
-    const SkedEntries entries = ParseSkedText(skedReadAndDecode()).entries;
-    SkedTableModel model;
-    model.setMoment(SkedWednesdayNoon);
-    SkedFilterProxy proxy;
-    proxy.setSkedModel(&model);
-    proxy.setFilter(SkedFilter);
+    const ShortwaveEntries entries = ParseShortwaveText(shortwaveReadAndDecode()).entries;
+    ShortwaveTableModel model;
+    model.setMoment(ShortwaveWednesdayNoon);
+    ShortwaveFilterProxy proxy;
+    proxy.setShortwaveModel(&model);
+    proxy.setFilter(ShortwaveFilter);
     for (auto _ : state) {
         model.setEntries(entries);
         benchmark::DoNotOptimize(proxy.rowCount());
@@ -175,14 +175,14 @@ void BM_SkedModelAndFirstPass(benchmark::State& state) {
 BENCHMARK(BM_SkedModelAndFirstPass)->Unit(benchmark::kMillisecond);
 
 void BM_SkedFilterOnly(benchmark::State& state) {
-    SkedTableModel model;
-    model.setMoment(SkedWednesdayNoon);
-    model.setEntries(ParseSkedText(skedReadAndDecode()).entries);
-    SkedFilterProxy proxy;
-    proxy.setSkedModel(&model);
+    ShortwaveTableModel model;
+    model.setMoment(ShortwaveWednesdayNoon);
+    model.setEntries(ParseShortwaveText(shortwaveReadAndDecode()).entries);
+    ShortwaveFilterProxy proxy;
+    proxy.setShortwaveModel(&model);
     for (auto _ : state) {
         proxy.setFilter({});
-        proxy.setFilter(SkedFilter);
+        proxy.setFilter(ShortwaveFilter);
         benchmark::DoNotOptimize(proxy.rowCount());
     }
 }

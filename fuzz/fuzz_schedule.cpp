@@ -12,9 +12,11 @@
 #include <cstdlib>
 
 #include "model/StationBook.h"
+#include "model/StationList.h"
 #include "support/FakeListWindow.h"
 #include "schedule/AnsiCodePage.h"
-#include "schedule/ScheduleParser.h"
+#include "schedule/drm/ScheduleParser.h"
+#include "schedule/drm/ScheduleSync.h"
 #include "commands/SyncCommand.h"
 #include "commands/MessagePresenter.h"
 
@@ -81,8 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                  QStringLiteral("MW")));
     FakeListWindow window(book);
 
-    ShowScheduleRebuild(text, RebuildFromScheduleText(text, book.list(ListKind::DRM)), window,
-                        boxes);
+    const ScheduleSync sync = SyncScheduleText(text);
+    ApplyScheduleSync(sync, book.list(ListKind::DRM));
+    ShowScheduleRebuild(sync, window, boxes);
 
     if (shown.size() != 1) fail(QStringLiteral("%1 messages shown").arg(shown.size()));
     if (shown[0].title != ProgramTitle || shown[0].buttons != MessageButtons::Ok)
@@ -105,5 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                  : QStringLiteral("The number of new station is: %1").arg(drm.count());
     if (shown[0].text != expected) fail(QStringLiteral("message \"%1\" for %2 rows").arg(shown[0].text).arg(drm.count()));
     for (int row = 0; row < drm.count(); ++row) checkRow(drm.record(row), row);
+    // Read once for the rows and the counts, yet the very rows the rebuild appends.
+    StationList rebuilt(ListKind::DRM);
+    if (RebuildFromSchedule(text, rebuilt) != drm.count() || rebuilt.records() != drm.records())
+        fail(QStringLiteral("%1 rows where the rebuild appends %2").arg(drm.count()).arg(rebuilt.count()));
+    if (sync.leftOut.stations != drm.count())
+        fail(QStringLiteral("left-out counts for %1 stations, not %2").arg(sync.leftOut.stations).arg(drm.count()));
     return 0;
 }

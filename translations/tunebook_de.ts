@@ -1704,7 +1704,7 @@ Verwendeter Ordner: %3</translation>
     </message>
 </context>
 <context>
-    <name>SkedAmChoice</name>
+    <name>ShortwaveAmChoice</name>
     <message>
         <source>1 station</source>
         <translation>1 Sender</translation>
@@ -1747,7 +1747,7 @@ Verwendeter Ordner: %3</translation>
     </message>
 </context>
 <context>
-    <name>SkedChoiceCommands</name>
+    <name>ShortwaveChoiceCommands</name>
     <message>
         <source>The AM list was kept: no chosen entry gives a station</source>
         <translation>Die AM-Liste blieb, wie sie war: kein gewählter Eintrag ergibt einen Sender</translation>
@@ -1762,7 +1762,7 @@ Verwendeter Ordner: %3</translation>
     </message>
 </context>
 <context>
-    <name>SkedEntry</name>
+    <name>ShortwaveEntry</name>
     <message>
         <source>too few fields</source>
         <translation>zu wenige Felder</translation>
@@ -1789,7 +1789,7 @@ Verwendeter Ordner: %3</translation>
     </message>
 </context>
 <context>
-    <name>SkedTableModel</name>
+    <name>ShortwaveTableModel</name>
     <message>
         <source>On air now</source>
         <translation>Jetzt auf Sendung</translation>

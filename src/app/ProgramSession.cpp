@@ -10,7 +10,7 @@
 #include "commands/MessagePresenter.h"
 #include "commands/SaveBeforeClose.h"
 #include "files/LeftoverTemporaries.h"
-#include "schedule/SyncFromInternet.h"
+#include "schedule/network/SyncFromInternet.h"
 #include "session/ProgramPlaces.h"
 #include "session/WorkingCopies.h"
 #include "widgets/DownloadWithProgress.h"

@@ -1,8 +1,8 @@
 #include "cli/OnAirSchedule.h"
 
 #include "schedule/OnAir.h"
-#include "schedule/ScheduleEntries.h"
-#include "schedule/SkedSchedule.h"
+#include "schedule/drm/ScheduleEntries.h"
+#include "schedule/shortwave/ShortwaveSchedule.h"
 
 namespace {
 
@@ -25,17 +25,17 @@ TextTable drmOnAirTable(const QString& text, const QDateTime& at) {
     return OnAirTable(drmOnAir(text, UtcMomentOf(at)));
 }
 
-bool isSkedSchedule(const QString& text) { return IsSkedText(text); }
+bool isShortwaveSchedule(const QString& text) { return IsShortwaveText(text); }
 
 // The shortwave schedule's fields by their JSON names: khz, start, stop, ...
-TextTable skedOnAirTable(const QString& text, const QDateTime& at) {
+TextTable shortwaveOnAirTable(const QString& text, const QDateTime& at) {
     TextTable table;
-    for (const QLatin1StringView name : SkedJsonNames()) table.header.append(QString(name));
-    const SkedMoment moment = SkedMomentOf(at);
-    for (const SkedEntry& entry : ParseSkedText(text).entries) {
-        if (!SkedOnAir(entry, moment)) continue;
+    for (const QLatin1StringView name : ShortwaveJsonNames()) table.header.append(QString(name));
+    const ShortwaveMoment moment = ShortwaveMomentOf(at);
+    for (const ShortwaveEntry& entry : ParseShortwaveText(text).entries) {
+        if (!ShortwaveOnAir(entry, moment)) continue;
         QStringList row;
-        for (const QLatin1StringView name : SkedJsonNames()) row.append(SkedJsonValue(entry, name));
+        for (const QLatin1StringView name : ShortwaveJsonNames()) row.append(ShortwaveJsonValue(entry, name));
         table.rows.append(row);
     }
     return table;
@@ -61,7 +61,7 @@ TextTable OnAirTable(const QVector<OnAirRow>& rows) {
 const QVector<OnAirFormat>& OnAirFormats() {
     static const QVector<OnAirFormat> formats = {
         {"DRM schedule", isDrmSchedule, drmOnAirTable},
-        {"shortwave schedule", isSkedSchedule, skedOnAirTable},
+        {"shortwave schedule", isShortwaveSchedule, shortwaveOnAirTable},
     };
     return formats;
 }

@@ -263,14 +263,14 @@ const CommandRow Rows[] = {
      &CommandHost::showAbout,
      nullptr,
      Repeats},
-    // The schedule goes with Sync From Internet, on the DRM page.
+    // The schedule fills the DRM list, or from a shortwave schedule the AM list.
     {Command::BrowseSchedule,
      "BrowseSchedule",
      QT_TRANSLATE_NOOP("CommandTable", "&Browse Schedule\u2026"),
      QT_TRANSLATE_NOOP("CommandTable", "&Browse Schedule\u2026"),
      {},
      Window,
-     &MenuState::syncInternet,
+     &MenuState::browseSchedule,
      {},
      "",
      {QT_TRANSLATE_NOOP("CommandTable", "Browse"), "x-office-calendar", SP_FileDialogContentsView},

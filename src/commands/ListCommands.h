@@ -21,7 +21,7 @@ class ReceiverLink;
 class ScheduleFetcher;
 struct EditValues;
 struct ScheduleChoice;
-struct SkedAmChoice;
+struct ShortwaveAmChoice;
 
 // Makes the fetcher for one download; the window's factory adds its progress window.
 using ScheduleFetcherFactory = std::function<std::unique_ptr<ScheduleFetcher>()>;
@@ -157,10 +157,10 @@ public:
     // a whole schedule. A choice without records keeps the list.
     virtual QString replaceWithScheduleChoice(const ScheduleChoice& choice);
     // The same for the AM list from a shortwave schedule
-    // (SkedChoiceCommands.cpp): the AM range message when a chosen entry lies
+    // (ShortwaveChoiceCommands.cpp): the AM range message when a chosen entry lies
     // outside the AM ranges, the limit message when the list is full.
-    virtual QString addSkedChoice(const SkedAmChoice& choice);
-    virtual QString replaceAmWithSkedChoice(const SkedAmChoice& choice);
+    virtual QString addShortwaveChoice(const ShortwaveAmChoice& choice);
+    virtual QString replaceAmWithShortwaveChoice(const ShortwaveAmChoice& choice);
 
 protected:
     // Pushes a step, which makes its change, and tells the window what was done.
@@ -178,7 +178,7 @@ private:
     EditStart startEdit(ListKind kind, const QVector<int>& selected, CellEditorHost& host,
                         EditValues& edit);
     bool exportRecords(const StationList& list, ListKind kind, const QString& path);
-    void showSkedChoiceBoxes(const SkedAmChoice& choice, bool cut);
+    void showShortwaveChoiceBoxes(const ShortwaveAmChoice& choice, bool cut);
 
     StationBook& m_book;
     ListWindow& m_window;

@@ -14,5 +14,6 @@ std::optional<MenuState> CommandMenuState(int page, int rowCount, int selectedCo
     state.syncInternet = kind == ListKind::DRM;
     state.addNew = KindInfo(kind).addedByDialog;
     state.editRecord = selectedCount == 1 && KindInfo(kind).addedByDialog;
+    state.browseSchedule = kind == ListKind::DRM || kind == ListKind::AM;
     return state;
 }

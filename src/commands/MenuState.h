@@ -13,6 +13,9 @@ struct MenuState {
     bool deleteAll = false;
     // Edit Record: one row selected in a list the add dialog adds to.
     bool editRecord = false;
+    // Browse Schedule: the DRM schedule fills the DRM list, the shortwave
+    // schedule the AM list.
+    bool browseSchedule = false;
 
     friend bool operator==(const MenuState&, const MenuState&) = default;
 };

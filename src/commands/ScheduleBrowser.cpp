@@ -11,9 +11,9 @@
 #include "model/StationBook.h"
 #include "model/StationList.h"
 #include "schedule/AnsiCodePage.h"
-#include "schedule/RebuildLeftOut.h"
-#include "schedule/ScheduleEntries.h"
-#include "schedule/SkedSchedule.h"
+#include "schedule/drm/RebuildLeftOut.h"
+#include "schedule/drm/ScheduleEntries.h"
+#include "schedule/shortwave/ShortwaveSchedule.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ ScheduleBrowser::ScheduleBrowser(MessagePresenter& messages, ListCommands* comma
       m_clock(SystemUtcClock()),
       m_codePage(SystemAnsiCodePage()) {
     m_proxy.setScheduleModel(&m_model);
-    m_skedProxy.setSkedModel(&m_skedModel);
+    m_shortwaveProxy.setShortwaveModel(&m_shortwaveModel);
     refreshClock();
 }
 
@@ -55,19 +55,16 @@ bool ScheduleBrowser::openFile(const QString& path) {
 
 bool ScheduleBrowser::showDownloaded(const QByteArray& bytes) {
     // A shortwave schedule is decoded as its publisher writes it, as when opened.
-    const QString text = IsSkedBytes(bytes) ? DecodeSkedBytes(bytes) : DecodeAnsiText(bytes, m_codePage);
+    const QString text = IsShortwaveBytes(bytes) ? DecodeShortwaveBytes(bytes) : DecodeAnsiText(bytes, m_codePage);
     return showScheduleText(text, tr("download"));
 }
 
 bool ScheduleBrowser::showScheduleText(const QString& text, const QString& origin) {
-    if (IsSkedText(text)) {
-        SkedSchedule sked = ParseSkedText(text);
-        m_origin = origin;
-        m_showsSked = true;
-        m_model.setEntries({});
-        m_skedModel.setMoment(m_clock());
-        m_skedModel.setEntries(std::move(sked.entries));
-        emit scheduleShown(static_cast<int>(m_skedModel.entries().size()));
+    if (IsShortwaveText(text)) {
+        ShortwaveSchedule sked = ParseShortwaveText(text);
+        m_lastShortwave = sked.entries;
+        m_lastShortwaveOrigin = origin;
+        showShortwave(std::move(sked.entries), origin);
         return true;
     }
     ScheduleEntries parsed = ParseScheduleEntries(text);
@@ -76,11 +73,26 @@ bool ScheduleBrowser::showScheduleText(const QString& text, const QString& origi
         return false;
     }
     m_origin = origin;
-    m_showsSked = false;
-    m_skedModel.setEntries({});
+    m_showsShortwave = false;
+    m_shortwaveModel.setEntries({});
     m_model.setMoment(UtcMomentOf(m_clock()));
     m_model.setEntries(std::move(parsed.entries));
     emit scheduleShown(static_cast<int>(m_model.entries().size()));
+    return true;
+}
+
+void ScheduleBrowser::showShortwave(ShortwaveEntries entries, const QString& origin) {
+    m_origin = origin;
+    m_showsShortwave = true;
+    m_model.setEntries({});
+    m_shortwaveModel.setMoment(m_clock());
+    m_shortwaveModel.setEntries(std::move(entries));
+    emit scheduleShown(static_cast<int>(m_shortwaveModel.entries().size()));
+}
+
+bool ScheduleBrowser::showLastShortwaveSchedule() {
+    if (m_showsShortwave || m_lastShortwaveOrigin.isEmpty()) return false;
+    showShortwave(m_lastShortwave, m_lastShortwaveOrigin);
     return true;
 }
 
@@ -99,8 +111,8 @@ bool ScheduleBrowser::refreshClock() {
     const UtcMoment moment = UtcMomentOf(now);
     m_clockText = QStringLiteral("UTC ") + tr(WeekdayNames[moment.weekday]) + u' ' +
                   now.time().toString(QStringLiteral("HH:mm"));
-    const bool skedMoved = m_skedModel.setMoment(now);
-    if (moment == m_model.moment()) return skedMoved;
+    const bool shortwaveMoved = m_shortwaveModel.setMoment(now);
+    if (moment == m_model.moment()) return shortwaveMoved;
     m_model.setMoment(moment);
     return true;
 }
@@ -109,14 +121,14 @@ QString ScheduleBrowser::statusText() const {
     const int total = static_cast<int>(m_model.entries().size());
     if (total == 0 && m_origin.isEmpty())
         return tr("Open a schedule file or download the schedule");
-    if (m_showsSked) {
+    if (m_showsShortwave) {
         QString text = tr("%1: %2 entries, %3 shown, %4 on air")
                            .arg(m_origin)
-                           .arg(m_skedModel.entries().size())
-                           .arg(m_skedProxy.rowCount())
-                           .arg(m_skedModel.onAirCount());
-        if (m_skedModel.refusedCount() > 0)
-            text += tr(", %1 refused").arg(m_skedModel.refusedCount());
+                           .arg(m_shortwaveModel.entries().size())
+                           .arg(m_shortwaveProxy.rowCount())
+                           .arg(m_shortwaveModel.onAirCount());
+        if (m_shortwaveModel.refusedCount() > 0)
+            text += tr(", %1 refused").arg(m_shortwaveModel.refusedCount());
         return text;
     }
     QString text = tr("%1: %2 entries, %3 shown, %4 on air")
@@ -161,47 +173,69 @@ std::optional<QString> ScheduleBrowser::replace(const ScheduleChoice& choice) {
     return m_commands->replaceWithScheduleChoice(choice);
 }
 
+ScheduleBrowser::RowsTaken ScheduleBrowser::takeRows(const QModelIndexList& rows,
+                                                     ScheduleChoiceKind kind,
+                                                     bool splitOverMidnight) {
+    const bool adding = kind == ScheduleChoiceKind::Add;
+    RowsTaken taken;
+    if (m_showsShortwave) {
+        const QVector<ShortwaveEntry> chosen = shortwaveEntriesOfRows(rows);
+        taken.done = adding ? addShortwave(shortwaveChoiceToAdd(chosen))
+                            : replaceShortwave(shortwaveChoiceToReplace(chosen));
+        return taken;
+    }
+    const QVector<ScheduleEntry> chosen = entriesOfRows(rows);
+    taken.drmChoice = adding ? choiceToAdd(chosen, splitOverMidnight)
+                             : choiceToReplace(chosen, splitOverMidnight);
+    taken.done = adding ? add(*taken.drmChoice) : replace(*taken.drmChoice);
+    return taken;
+}
+
 QAbstractItemModel* ScheduleBrowser::shownProxy() {
-    return m_showsSked ? static_cast<QAbstractItemModel*>(&m_skedProxy) : &m_proxy;
+    return m_showsShortwave ? static_cast<QAbstractItemModel*>(&m_shortwaveProxy) : &m_proxy;
+}
+
+int ScheduleBrowser::daysColumn() const {
+    return m_showsShortwave ? int(ShortwaveTableModel::Days) : int(ScheduleTableModel::Days);
 }
 
 QStringList ScheduleBrowser::distinctLanguages() const {
-    return m_showsSked ? m_skedModel.distinctTexts(SkedTableModel::Language)
+    return m_showsShortwave ? m_shortwaveModel.distinctTexts(ShortwaveTableModel::Language)
                        : m_model.distinctTexts(ScheduleTableModel::Language);
 }
 
 QStringList ScheduleBrowser::distinctTargets() const {
-    return m_showsSked ? m_skedModel.distinctTexts(SkedTableModel::Target)
+    return m_showsShortwave ? m_shortwaveModel.distinctTexts(ShortwaveTableModel::Target)
                        : m_model.distinctTexts(ScheduleTableModel::Target);
 }
 
-QVector<SkedEntry> ScheduleBrowser::skedEntriesOfRows(QModelIndexList rows) const {
+QVector<ShortwaveEntry> ScheduleBrowser::shortwaveEntriesOfRows(QModelIndexList rows) const {
     std::sort(rows.begin(), rows.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    QVector<SkedEntry> entries;
+    QVector<ShortwaveEntry> entries;
     entries.reserve(rows.size());
     for (const QModelIndex& index : rows)
-        entries.append(m_skedModel.entry(m_skedProxy.mapToSource(index).row()));
+        entries.append(m_shortwaveModel.entry(m_shortwaveProxy.mapToSource(index).row()));
     return entries;
 }
 
-SkedAmChoice ScheduleBrowser::skedChoiceToAdd(const QVector<SkedEntry>& chosen) const {
+ShortwaveAmChoice ScheduleBrowser::shortwaveChoiceToAdd(const QVector<ShortwaveEntry>& chosen) const {
     if (m_am) return ChooseAmToAdd(chosen, *m_am);
     if (m_commands) return ChooseAmToAdd(chosen, m_commands->book().list(ListKind::AM));
     const StationList noRows(ListKind::AM);
     return ChooseAmToAdd(chosen, noRows);
 }
 
-SkedAmChoice ScheduleBrowser::skedChoiceToReplace(const QVector<SkedEntry>& chosen) const {
+ShortwaveAmChoice ScheduleBrowser::shortwaveChoiceToReplace(const QVector<ShortwaveEntry>& chosen) const {
     return ChooseAmToReplace(chosen);
 }
 
-std::optional<QString> ScheduleBrowser::addSked(const SkedAmChoice& choice) {
+std::optional<QString> ScheduleBrowser::addShortwave(const ShortwaveAmChoice& choice) {
     if (!m_commands) return std::nullopt;
-    return m_commands->addSkedChoice(choice);
+    return m_commands->addShortwaveChoice(choice);
 }
 
-std::optional<QString> ScheduleBrowser::replaceSked(const SkedAmChoice& choice) {
+std::optional<QString> ScheduleBrowser::replaceShortwave(const ShortwaveAmChoice& choice) {
     if (!m_commands) return std::nullopt;
-    return m_commands->replaceAmWithSkedChoice(choice);
+    return m_commands->replaceAmWithShortwaveChoice(choice);
 }

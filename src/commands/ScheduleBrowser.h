@@ -8,14 +8,14 @@
 #include <functional>
 #include <optional>
 
-#include "commands/SkedAmChoice.h"
+#include "commands/ShortwaveAmChoice.h"
 #include "schedule/OnAir.h"
-#include "schedule/ScheduleChoice.h"
-#include "schedule/ScheduleEntry.h"
+#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/drm/ScheduleEntry.h"
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"
-#include "schedule/SkedFilterProxy.h"
-#include "schedule/SkedTableModel.h"
+#include "schedule/shortwave/ShortwaveFilterProxy.h"
+#include "schedule/shortwave/ShortwaveTableModel.h"
 
 class ListCommands;
 class MessagePresenter;
@@ -64,9 +64,14 @@ public:
     // begins with; false, after a message, when it is neither.
     bool showScheduleText(const QString& text, const QString& origin);
     // A shortwave schedule is on view (else the DRM schedule, or none).
-    bool showsSked() const { return m_showsSked; }
+    bool showsShortwave() const { return m_showsShortwave; }
+    // Brings back the last shortwave schedule shown, when another schedule
+    // has taken its place; false when none was shown or it is on view.
+    bool showLastShortwaveSchedule();
     // The table of the schedule on view.
     QAbstractItemModel* shownProxy();
+    // Its Days column.
+    int daysColumn() const;
     // The distinct texts of the Language or Target column of the schedule on view.
     QStringList distinctLanguages() const;
     QStringList distinctTargets() const;
@@ -83,7 +88,7 @@ public:
 
     void setFilter(const ScheduleFilter& filter) {
         m_proxy.setFilter(filter);
-        m_skedProxy.setFilter(filter);
+        m_shortwaveProxy.setFilter(filter);
     }
 
     // The entries of rows of the proxy, in the order the table shows them.
@@ -96,21 +101,31 @@ public:
     std::optional<QString> add(const ScheduleChoice& choice);
     std::optional<QString> replace(const ScheduleChoice& choice);
 
+    // Add to or Replace the list the schedule on view fills with the entries
+    // of rows of its table, as one undo step: the DRM schedule's choice (none
+    // for a shortwave schedule) and what the commands did (none without them).
+    struct RowsTaken {
+        std::optional<ScheduleChoice> drmChoice;
+        std::optional<QString> done;
+    };
+    RowsTaken takeRows(const QModelIndexList& rows, ScheduleChoiceKind kind,
+                       bool splitOverMidnight);
+
     // The same for a shortwave schedule and the AM list.
-    QVector<SkedEntry> skedEntriesOfRows(QModelIndexList rows) const;
-    SkedAmChoice skedChoiceToAdd(const QVector<SkedEntry>& chosen) const;
-    SkedAmChoice skedChoiceToReplace(const QVector<SkedEntry>& chosen) const;
-    std::optional<QString> addSked(const SkedAmChoice& choice);
-    std::optional<QString> replaceSked(const SkedAmChoice& choice);
+    QVector<ShortwaveEntry> shortwaveEntriesOfRows(QModelIndexList rows) const;
+    ShortwaveAmChoice shortwaveChoiceToAdd(const QVector<ShortwaveEntry>& chosen) const;
+    ShortwaveAmChoice shortwaveChoiceToReplace(const QVector<ShortwaveEntry>& chosen) const;
+    std::optional<QString> addShortwave(const ShortwaveAmChoice& choice);
+    std::optional<QString> replaceShortwave(const ShortwaveAmChoice& choice);
 
     ScheduleTableModel& model() { return m_model; }
     const ScheduleTableModel& model() const { return m_model; }
     ScheduleFilterProxy& proxy() { return m_proxy; }
     const ScheduleFilterProxy& proxy() const { return m_proxy; }
-    SkedTableModel& skedModel() { return m_skedModel; }
-    const SkedTableModel& skedModel() const { return m_skedModel; }
-    SkedFilterProxy& skedProxy() { return m_skedProxy; }
-    const SkedFilterProxy& skedProxy() const { return m_skedProxy; }
+    ShortwaveTableModel& shortwaveModel() { return m_shortwaveModel; }
+    const ShortwaveTableModel& shortwaveModel() const { return m_shortwaveModel; }
+    ShortwaveFilterProxy& shortwaveProxy() { return m_shortwaveProxy; }
+    const ShortwaveFilterProxy& shortwaveProxy() const { return m_shortwaveProxy; }
 
 signals:
     // A new schedule is on view (its entry count); the filter's choices may
@@ -118,11 +133,16 @@ signals:
     void scheduleShown(int entries);
 
 private:
+    void showShortwave(ShortwaveEntries entries, const QString& origin);
+
     ScheduleTableModel m_model;
     ScheduleFilterProxy m_proxy;
-    SkedTableModel m_skedModel;
-    SkedFilterProxy m_skedProxy;
-    bool m_showsSked = false;
+    ShortwaveTableModel m_shortwaveModel;
+    ShortwaveFilterProxy m_shortwaveProxy;
+    bool m_showsShortwave = false;
+    // The last shortwave schedule shown, and where it came from.
+    ShortwaveEntries m_lastShortwave;
+    QString m_lastShortwaveOrigin;
     MessagePresenter& m_messages;
     ListCommands* m_commands;
     UtcClock m_clock;

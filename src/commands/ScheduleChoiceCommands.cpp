@@ -9,7 +9,7 @@
 #include "commands/MessagePresenter.h"
 #include "session/ScheduleBrowserMessages.h"
 #include "model/ShownText.h"
-#include "schedule/ScheduleChoice.h"
+#include "schedule/drm/ScheduleChoice.h"
 
 QString ListCommands::addScheduleChoice(const ScheduleChoice& choice) {
     StationList& drm = m_book.list(ListKind::DRM);
@@ -28,8 +28,7 @@ QString ListCommands::replaceWithScheduleChoice(const ScheduleChoice& choice) {
         // Unlike a whole schedule, a choice that gives nothing is no reason to
         // empty the list: the listener picked the wrong rows.
         m_window.showListTotal();
-        const QString why = ScheduleChoiceText(choice, ScheduleChoiceKind::Replace)
-                                .section(QStringLiteral("; "), 1);
+        const QString why = ScheduleChoiceReasons(choice).join(QStringLiteral("; "));
         const QString kept = QCoreApplication::translate(
             "ScheduleChoiceCommands", "The DRM list was kept: no chosen entry gives a station");
         return why.isEmpty() ? kept : kept + QStringLiteral("; ") + why;

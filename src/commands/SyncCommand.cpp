@@ -6,25 +6,22 @@
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "files/OutsideFile.h"
-#include "schedule/LastDownload.h"
+#include "schedule/network/LastDownload.h"
 #include "session/ScheduleBrowserMessages.h"
-#include "schedule/ScheduleEntries.h"
-#include "schedule/ScheduleFetcher.h"
+#include "schedule/network/ScheduleFetcher.h"
 #include "schedule/ScheduleFile.h"
-#include "schedule/ScheduleParser.h"
-#include "schedule/SyncFromInternet.h"
+#include "schedule/drm/ScheduleSync.h"
+#include "schedule/network/SyncFromInternet.h"
 
-RebuildLeftOut ShowScheduleRebuild(const QString& text, const ScheduleRebuild& rebuild,
-                                   ListWindow& window, MessagePresenter& messages) {
+RebuildLeftOut ShowScheduleRebuild(const ScheduleSync& sync, ListWindow& window,
+                                   MessagePresenter& messages) {
     RebuildLeftOut leftOut;
-    if (!rebuild.isSchedule) {
+    if (!sync.isSchedule) {
         messages.show(ProgramTitle,
                       QCoreApplication::translate("SyncCommand", "Illegal file,sync failed"));
     } else {
-        messages.show(ProgramTitle, NewStationsText(rebuild.appended));
-        // The entries framed as the rebuild framed them, so the counts add up.
-        leftOut = CountRebuildLeftOut(ParseScheduleEntries(text).entries);
-        leftOut.stations = rebuild.appended;
+        messages.show(ProgramTitle, NewStationsText(static_cast<int>(sync.records.size())));
+        leftOut = sync.leftOut;
     }
     window.showListTotal();
     return leftOut;
@@ -63,22 +60,20 @@ void ListCommands::syncFromInternet() {
             ReadOutsideFile(m_book.pathInProgramFolder(ScheduleFileName), MaxScheduleFileBytes);
         if (kept.ok) (void)KeepLastDownload(m_lastDownloadFolder, kept.bytes);
     }
-    // The rebuild works on a draft of the DRM list; its step puts the new rows
-    // on screen before the box tells how many there are.
-    const QString text = TakeScheduleFile(m_book.programFolder());
-    StationBook rebuilt = draft({ListKind::DRM});
-    const StationList& drm = rebuilt.list(ListKind::DRM);
-    const ScheduleRebuild rebuild = RebuildFromScheduleText(text, rebuilt.list(ListKind::DRM));
-    const bool changed = drm.records() != m_book.list(ListKind::DRM).records();
+    // Read once; the step puts the new rows on screen before the box tells
+    // how many there are.
+    const ScheduleSync sync = SyncScheduleText(TakeScheduleFile(m_book.programFolder()));
+    const bool changed =
+        sync.isSchedule && sync.records != m_book.list(ListKind::DRM).records();
     if (changed) {
         ListsReplacedStep::Lists after = snapshot({});
-        after.records[static_cast<size_t>(ListKind::DRM)] = drm.records();
+        after.records[static_cast<size_t>(ListKind::DRM)] = sync.records;
         pushStep(new ListsReplacedStep(
             QCoreApplication::translate("SyncCommand", "Sync From Internet: %1 DRM stations")
-                .arg(drm.count()),
+                .arg(sync.records.size()),
             m_book, snapshot({ListKind::DRM}), std::move(after)));
     }
-    const RebuildLeftOut leftOut = ShowScheduleRebuild(text, rebuild, m_window, m_messages);
+    const RebuildLeftOut leftOut = ShowScheduleRebuild(sync, m_window, m_messages);
     // The box keeps its one number; what the rebuild dropped without a word
     // is told beside it, with where to find those entries.
     if (leftOut.total() == 0) return;

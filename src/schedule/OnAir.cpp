@@ -1,6 +1,6 @@
 #include "schedule/OnAir.h"
 
-#include "schedule/ScheduleEntry.h"
+#include "schedule/drm/ScheduleEntry.h"
 
 namespace {
 

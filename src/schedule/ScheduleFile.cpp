@@ -3,7 +3,7 @@
 #include "files/OutsideFile.h"
 #include "files/TextCodec.h"
 #include "schedule/AnsiCodePage.h"
-#include "schedule/SkedSchedule.h"
+#include "schedule/shortwave/ShortwaveSchedule.h"
 
 QString DecodeScheduleFile(const QByteArray& bytes, int codePage) {
     uint32_t lead = 0;
@@ -28,6 +28,6 @@ ScheduleFileText ReadScheduleFile(const QString& path, int codePage) {
     if (!read.ok) return {false, read.reason, {}};
     // A shortwave schedule is read as its publisher writes it, whatever the
     // code page the DRM schedule is read from.
-    if (IsSkedBytes(read.bytes)) return {true, {}, DecodeSkedBytes(read.bytes)};
+    if (IsShortwaveBytes(read.bytes)) return {true, {}, DecodeShortwaveBytes(read.bytes)};
     return {true, {}, DecodeScheduleFile(read.bytes, codePage)};
 }

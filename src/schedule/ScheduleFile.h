@@ -21,5 +21,5 @@ inline constexpr qint64 MaxScheduleFileBytes = 16 * 1024 * 1024;
 // Reads a whole local schedule file (a path the listener chose, through the
 // door for outside files: links followed, a regular file at their end, at most
 // MaxScheduleFileBytes) and decodes it as DecodeScheduleFile does; a shortwave
-// schedule (its header first) as DecodeSkedBytes does.
+// schedule (its header first) as DecodeShortwaveBytes does.
 ScheduleFileText ReadScheduleFile(const QString& path, int codePage);

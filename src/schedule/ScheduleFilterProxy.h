@@ -24,7 +24,6 @@ public:
     explicit ScheduleFilterProxy(QObject* parent = nullptr);
 
     void setScheduleModel(ScheduleTableModel* model);
-    ScheduleTableModel* scheduleModel() const { return m_model; }
 
     void setFilter(const ScheduleFilter& filter);
     const ScheduleFilter& filter() const { return m_filter; }

@@ -9,7 +9,7 @@
 
 #include "model/AmBand.h"
 #include "schedule/OnAir.h"
-#include "schedule/ScheduleEntry.h"
+#include "schedule/drm/ScheduleEntry.h"
 
 // The AM band of an entry's frequency, by the rules the lists read bands from
 // their file with; None for a bad frequency or one between the bands.

@@ -101,14 +101,19 @@ QString RebuildSummaryText(const RebuildLeftOut& leftOut) {
 }
 
 QString ScheduleChoiceText(const ScheduleChoice& choice, ScheduleChoiceKind kind) {
-    QStringList parts;
     const int records = static_cast<int>(choice.records.size());
-    parts << (kind == ScheduleChoiceKind::Add
-                  ? QCoreApplication::translate("ScheduleBrowserMessages", "%1 added")
-                        .arg(stations(records))
-                  : QCoreApplication::translate("ScheduleBrowserMessages",
-                                                "The DRM list now holds %1")
-                        .arg(stations(records)));
+    QStringList parts{kind == ScheduleChoiceKind::Add
+                          ? QCoreApplication::translate("ScheduleBrowserMessages", "%1 added")
+                                .arg(stations(records))
+                          : QCoreApplication::translate("ScheduleBrowserMessages",
+                                                        "The DRM list now holds %1")
+                                .arg(stations(records))};
+    parts << ScheduleChoiceReasons(choice);
+    return parts.join(QStringLiteral("; "));
+}
+
+QStringList ScheduleChoiceReasons(const ScheduleChoice& choice) {
+    QStringList parts;
     if (choice.entriesSplit > 0)
         parts << QCoreApplication::translate("ScheduleBrowserMessages",
                                              "%1 %2 over midnight and went in as two")
@@ -127,7 +132,7 @@ QString ScheduleChoiceText(const ScheduleChoice& choice, ScheduleChoiceKind kind
         parts << QCoreApplication::translate("ScheduleBrowserMessages",
                                              "%1 did not fit into the list")
                      .arg(choice.overLimit);
-    return parts.join(QStringLiteral("; "));
+    return parts;
 }
 
 QString CannotOpenScheduleMessage(const QString& path, const QString& reason) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "session/CommandTexts.h"
 #include "model/ShownText.h"
-#include "schedule/RebuildLeftOut.h"
-#include "schedule/ScheduleChoice.h"
+#include "schedule/drm/RebuildLeftOut.h"
+#include "schedule/drm/ScheduleChoice.h"
 
 // What a rebuild left out, for the message after Sync From Internet:
 // "3 run over midnight and were left out — Browse Schedule shows them", or
@@ -36,3 +37,5 @@ enum class ScheduleChoiceKind { Add, Replace };
 // or a message: "2 stations added; 1 was already in the list; 1 runs over
 // midnight and was refused". The limit is not in it: ListFullMessage says that.
 QString ScheduleChoiceText(const ScheduleChoice& choice, ScheduleChoiceKind kind);
+// Its parts after the first: what was not taken, and why.
+QStringList ScheduleChoiceReasons(const ScheduleChoice& choice);

@@ -16,7 +16,7 @@
 #include "files/TextCodec.h"
 #include "files/WorkingCopy.h"
 #include "model/StationBook.h"
-#include "schedule/SyncFromInternet.h"
+#include "schedule/network/SyncFromInternet.h"
 
 namespace {
 

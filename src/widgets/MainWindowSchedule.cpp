@@ -9,7 +9,7 @@
 #include "commands/ListCommands.h"
 #include "model/StationBook.h"
 #include "schedule/AnsiCodePage.h"
-#include "schedule/ScheduleUrl.h"
+#include "schedule/network/ScheduleUrl.h"
 #include "session/ProgramPlaces.h"
 #include "widgets/CommandActions.h"
 #include "widgets/DownloadWithProgress.h"
@@ -41,6 +41,9 @@ void MainWindow::commandBrowseSchedule() {
         browser->addAction(commandAction(Command::Redo));
         m_scheduleWindow = browser;
     }
+    // From the AM page the shortwave schedule is the one that fills its list.
+    if (currentPage() == static_cast<int>(ListKind::AM))
+        m_scheduleWindow->browser().showLastShortwaveSchedule();
     m_scheduleWindow->show();
     m_scheduleWindow->raise();
     m_scheduleWindow->activateWindow();

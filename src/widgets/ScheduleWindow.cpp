@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QShowEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -22,7 +24,7 @@
 #include <QVBoxLayout>
 
 #include "commands/ListCommands.h"
-#include "schedule/LastDownload.h"
+#include "schedule/network/LastDownload.h"
 #include "widgets/DialogFolders.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/ScreenFit.h"
@@ -168,8 +170,10 @@ QTableView* ScheduleWindow::buildTable() {
     m_table->setWordWrap(false);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
-    // Fixed rows: the view never measures the rows of a large schedule.
+    // Fixed rows: the view never measures the rows of a large schedule. As
+    // high as the main lists' rows.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setResizeContentsPrecision(1000);
     m_table->horizontalHeader()->setStretchLastSection(true);
     // Unsorted (file order) until a header is clicked.
@@ -202,7 +206,7 @@ void ScheduleWindow::connectControls() {
     followSelection();
     for (const QAbstractItemModel* proxy :
          {static_cast<const QAbstractItemModel*>(&m_browser.proxy()),
-          static_cast<const QAbstractItemModel*>(&m_browser.skedProxy())}) {
+          static_cast<const QAbstractItemModel*>(&m_browser.shortwaveProxy())}) {
         connect(proxy, &QAbstractItemModel::modelReset, this, &ScheduleWindow::updateButtons);
         connect(proxy, &QAbstractItemModel::rowsRemoved, this, &ScheduleWindow::updateStatus);
         connect(proxy, &QAbstractItemModel::rowsInserted, this, &ScheduleWindow::updateStatus);
@@ -210,33 +214,27 @@ void ScheduleWindow::connectControls() {
         connect(proxy, &QAbstractItemModel::layoutChanged, this, &ScheduleWindow::updateStatus);
     }
     connect(&m_browser, &ScheduleBrowser::scheduleShown, this, &ScheduleWindow::followSchedule);
-    connect(m_addButton, &QPushButton::clicked, this, [this] {
-        if (m_browser.showsSked()) {
-            const SkedAmChoice choice = m_browser.skedChoiceToAdd(selectedSkedEntries());
-            if (const std::optional<QString> done = m_browser.addSked(choice)) showOutcome(*done);
-            return;
+    // The browser knows which list the schedule on view fills.
+    const auto take = [this](ScheduleChoiceKind kind) {
+        const ScheduleBrowser::RowsTaken taken = m_browser.takeRows(
+            m_table->selectionModel()->selectedRows(), kind, splitOverMidnight());
+        if (taken.drmChoice) {
+            if (kind == ScheduleChoiceKind::Add)
+                emit addRequested(*taken.drmChoice);
+            else
+                emit replaceRequested(*taken.drmChoice);
         }
-        const ScheduleChoice choice = choiceToAdd();
-        emit addRequested(choice);
-        if (const std::optional<QString> done = m_browser.add(choice)) showOutcome(*done);
-    });
+        if (taken.done) showOutcome(*taken.done);
+    };
+    connect(m_addButton, &QPushButton::clicked, this, [take] { take(ScheduleChoiceKind::Add); });
     // A double-click adds the entry under the pointer, as Add does.
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         m_table->selectionModel()->select(
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_addButton->click();
     });
-    connect(m_replaceButton, &QPushButton::clicked, this, [this] {
-        if (m_browser.showsSked()) {
-            const SkedAmChoice choice = m_browser.skedChoiceToReplace(selectedSkedEntries());
-            if (const std::optional<QString> done = m_browser.replaceSked(choice))
-                showOutcome(*done);
-            return;
-        }
-        const ScheduleChoice choice = choiceToReplace();
-        emit replaceRequested(choice);
-        if (const std::optional<QString> done = m_browser.replace(choice)) showOutcome(*done);
-    });
+    connect(m_replaceButton, &QPushButton::clicked, this,
+            [take] { take(ScheduleChoiceKind::Replace); });
 }
 
 void ScheduleWindow::startClock() {
@@ -308,7 +306,7 @@ bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin
 
 void ScheduleWindow::followSchedule(int entries) {
     m_outcome->clear();
-    showTableOf(m_browser.showsSked());
+    showTableOf(m_browser.showsShortwave());
     // The choices of the old schedule may not exist in this one.
     const QSignalBlocker blockLanguage(m_language);
     const QSignalBlocker blockTarget(m_target);
@@ -317,7 +315,8 @@ void ScheduleWindow::followSchedule(int entries) {
     applyFilter();
     // Measured on the first thousand rows at most (the header's precision).
     m_table->resizeColumnsToContents();
-    if (m_browser.showsSked()) widenToColumns();
+    fitDaysColumn();
+    widenToColumns();
     updateStatus();
     emit scheduleShown(entries);
 }
@@ -339,14 +338,48 @@ void ScheduleWindow::showTableOf(bool sked) {
     m_split->setEnabled(!sked);
 }
 
+void ScheduleWindow::fitDaysColumn() {
+    // Every row's Days whole, not only the first thousand's: a season holds
+    // a few dozen Days texts, measured once each.
+    const QAbstractItemModel* model = m_table->model();
+    const int column = m_browser.daysColumn();
+    QSet<QString> seen;
+    const QFontMetrics metrics = m_table->fontMetrics();
+    int widest = -1;
+    int widestRow = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString text = model->index(row, column).data().toString();
+        if (seen.contains(text)) continue;
+        seen.insert(text);
+        const int width = metrics.horizontalAdvance(text);
+        if (width > widest) {
+            widest = width;
+            widestRow = row;
+        }
+    }
+    if (widestRow < 0) return;
+    // As the view measures a cell of its own, grid line included.
+    const int wanted = m_table->sizeHintForIndex(model->index(widestRow, column)).width() +
+                       (m_table->showGrid() ? 1 : 0);
+    QHeaderView* header = m_table->horizontalHeader();
+    if (header->sectionSize(column) < wanted) header->resizeSection(column, wanted);
+}
+
 void ScheduleWindow::widenToColumns() {
-    // Eleven columns and a reason in the last: wider than the window's first
+    // A dozen columns and a reason in the last: wider than the window's first
     // size. Grown to show them all where the screen has room, never shrunk.
     const QMargins margins = layout()->contentsMargins();
     const int wanted = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
                        m_table->verticalScrollBar()->sizeHint().width() + margins.left() +
                        margins.right();
-    if (wanted > width()) resize(BoundedToScreen(this, QSize(wanted, height())));
+    if (wanted <= width()) return;
+    resize(BoundedToScreen(this, QSize(wanted, height())));
+    // Grown to the right: moved back left where that edge left the screen.
+    if (!isVisible() || !screen()) return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.right() > area.right())
+        move(std::max(area.left(), frame.left() - (frame.right() - area.right())), frame.top());
 }
 
 void ScheduleWindow::fillChoices(QComboBox* box, const QString& allText, const QStringList& texts) {
@@ -384,13 +417,8 @@ void ScheduleWindow::chooseFile() {
 }
 
 QVector<ScheduleEntry> ScheduleWindow::selectedEntries() const {
-    if (m_browser.showsSked()) return {};
+    if (m_browser.showsShortwave()) return {};
     return m_browser.entriesOfRows(m_table->selectionModel()->selectedRows());
-}
-
-QVector<SkedEntry> ScheduleWindow::selectedSkedEntries() const {
-    if (!m_browser.showsSked()) return {};
-    return m_browser.skedEntriesOfRows(m_table->selectionModel()->selectedRows());
 }
 
 bool ScheduleWindow::splitOverMidnight() const { return m_split->isChecked(); }

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "commands/ScheduleBrowser.h"
-#include "schedule/LastDownload.h"
+#include "schedule/network/LastDownload.h"
 
 class ListCommands;
 class MessagePresenter;
@@ -77,8 +77,6 @@ public:
 
     // The selected entries, in the order the table shows them.
     QVector<ScheduleEntry> selectedEntries() const;
-    // The same when a shortwave schedule is on view.
-    QVector<SkedEntry> selectedSkedEntries() const;
     bool splitOverMidnight() const;
     ScheduleChoice choiceToAdd() const;
     ScheduleChoice choiceToReplace() const;
@@ -137,6 +135,8 @@ private:
     void fillChoices(QComboBox* box, const QString& allText, const QStringList& texts);
     // The table, the captions and the choices for the schedule on view.
     void showTableOf(bool sked);
+    // The Days column as wide as its widest text in any row.
+    void fitDaysColumn();
     void widenToColumns();
     void updateButtons();
     void updateStatus();

@@ -15,8 +15,8 @@
 #include "model/StationBook.h"
 #include "model/StationColumn.h"
 #include "schedule/OnAir.h"
-#include "schedule/ScheduleEntries.h"
-#include "schedule/ScheduleParser.h"
+#include "schedule/drm/ScheduleEntries.h"
+#include "schedule/drm/ScheduleParser.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestFiles.h"
 
@@ -87,15 +87,15 @@ TEST(CliOnAirFile, FieldsAsTheScheduleSpellsThem) {
 // The shortwave schedule by its own field names: over midnight on both sides
 // by the day it starts (Friday 2026-12-18 23:00-01:00 runs into Saturday, the
 // Saturday start is no weekday), and the stations the window's rule puts on air.
-struct SkedOnAirCase {
+struct ShortwaveOnAirCase {
     const char* at;
     QStringList stations;
 };
 
-class CliSkedOnAir : public ::testing::TestWithParam<SkedOnAirCase> {};
+class CliShortwaveOnAir : public ::testing::TestWithParam<ShortwaveOnAirCase> {};
 
-TEST_P(CliSkedOnAir, GivesTheEntriesOnAirByTheirFieldNames) {
-    const SkedOnAirCase& c = GetParam();
+TEST_P(CliShortwaveOnAir, GivesTheEntriesOnAirByTheirFieldNames) {
+    const ShortwaveOnAirCase& c = GetParam();
     const CliResult run = RunCli({"on-air", "--schedule", TestDataPath("schedule/sked-t26.csv"),
                                   "--at", c.at, "--format", "json"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -110,14 +110,14 @@ TEST_P(CliSkedOnAir, GivesTheEntriesOnAirByTheirFieldNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CliSkedOnAir,
-    ::testing::Values(SkedOnAirCase{"2026-12-18T23:30:00Z", {"Long Wave One", "Medium Night"}},
-                      SkedOnAirCase{"2026-12-19T00:30:00Z", {"Long Wave One", "Medium Night"}},
-                      SkedOnAirCase{"2026-12-20T00:30:00Z", {"Long Wave One"}},
-                      SkedOnAirCase{"2026-12-19T13:30:00Z",
+    Table, CliShortwaveOnAir,
+    ::testing::Values(ShortwaveOnAirCase{"2026-12-18T23:30:00Z", {"Long Wave One", "Medium Night"}},
+                      ShortwaveOnAirCase{"2026-12-19T00:30:00Z", {"Long Wave One", "Medium Night"}},
+                      ShortwaveOnAirCase{"2026-12-20T00:30:00Z", {"Long Wave One"}},
+                      ShortwaveOnAirCase{"2026-12-19T13:30:00Z",
                                     {"Long Wave One", "Voice Weekend", "Weekend Wrap"}}));
 
-TEST(CliSkedOnAirFile, FieldsInTheFilesOrder) {
+TEST(CliShortwaveOnAirFile, FieldsInTheFilesOrder) {
     const CliResult run = RunCli({"on-air", "--schedule", TestDataPath("schedule/sked-t26.csv"),
                                   "--at", "2026-12-18T23:30:00Z", "--format", "csv"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();

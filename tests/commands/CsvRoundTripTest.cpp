@@ -9,9 +9,9 @@
 #include "files/ListCsv.h"
 #include "files/ListFileWriter.h"
 #include "files/ListLoaders.h"
-#include "schedule/ScheduleChoice.h"
-#include "schedule/ScheduleEntries.h"
-#include "schedule/ScheduleParser.h"
+#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/drm/ScheduleEntries.h"
+#include "schedule/drm/ScheduleParser.h"
 #include "support/MessageRecorder.h"
 
 // Whatever made a list, its own Export List then Delete All Record then Import

@@ -8,24 +8,24 @@ struct MenuCase {
     int page;
     int rows;
     int selected;
-    // edit, del, addTo, syncInternet, addNew, deleteAll, editRecord
+    // edit, del, addTo, syncInternet, addNew, deleteAll, editRecord, browseSchedule
     MenuState expected;
 };
 
 const MenuCase menuCases[] = {
-    {0, 0, 0, {false, false, false, true, true, false, false}},
-    {0, 5, 0, {false, false, false, true, true, true, false}},
-    {0, 5, 1, {true, true, true, true, true, true, true}},
-    {0, 5, 2, {true, true, true, true, true, true, false}},
-    {1, 0, 0, {false, false, false, false, true, false, false}},
-    {1, 3, 1, {true, true, true, false, true, true, true}},
-    {1, 3, 3, {true, true, true, false, true, true, false}},
-    {2, 1, 0, {false, false, false, false, true, true, false}},
-    {2, 12, 1, {true, true, true, false, true, true, true}},
-    {3, 0, 0, {false, false, false, false, false, false, false}},
+    {0, 0, 0, {false, false, false, true, true, false, false, true}},
+    {0, 5, 0, {false, false, false, true, true, true, false, true}},
+    {0, 5, 1, {true, true, true, true, true, true, true, true}},
+    {0, 5, 2, {true, true, true, true, true, true, false, true}},
+    {1, 0, 0, {false, false, false, false, true, false, false, true}},
+    {1, 3, 1, {true, true, true, false, true, true, true, true}},
+    {1, 3, 3, {true, true, true, false, true, true, false, true}},
+    {2, 1, 0, {false, false, false, false, true, true, false, false}},
+    {2, 12, 1, {true, true, true, false, true, true, true, false}},
+    {3, 0, 0, {false, false, false, false, false, false, false, false}},
     // The favourites have no add dialog, so no Edit Record either.
-    {3, 1, 1, {true, true, false, false, false, true, false}},
-    {3, 4, 0, {false, false, false, false, false, true, false}},
+    {3, 1, 1, {true, true, false, false, false, true, false, false}},
+    {3, 4, 0, {false, false, false, false, false, true, false, false}},
 };
 
 }  // namespace
@@ -43,6 +43,7 @@ TEST(MenuState, EnabledItemsByPageRowsAndSelection) {
         EXPECT_EQ(state->addNew, c.expected.addNew);
         EXPECT_EQ(state->deleteAll, c.expected.deleteAll);
         EXPECT_EQ(state->editRecord, c.expected.editRecord);
+        EXPECT_EQ(state->browseSchedule, c.expected.browseSchedule);
     }
 }
 

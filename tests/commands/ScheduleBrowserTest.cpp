@@ -138,9 +138,9 @@ TEST(ScheduleBrowser, DownloadsAShortwaveScheduleAsItsPublisherWritesIt) {
                           "6000;1300-1400;;S;Radio H\xC3\xB6rby;E;Eu;;1;;\r\n");
     });
     ASSERT_TRUE(rig.browser.download());
-    ASSERT_TRUE(rig.browser.showsSked());
-    ASSERT_EQ(rig.browser.skedModel().entries().size(), 1);
-    EXPECT_EQ(rig.browser.skedModel().entries()[0].station().toString(), "Radio H\u00f6rby");
+    ASSERT_TRUE(rig.browser.showsShortwave());
+    ASSERT_EQ(rig.browser.shortwaveModel().entries().size(), 1);
+    EXPECT_EQ(rig.browser.shortwaveModel().entries()[0].station().toString(), "Radio H\u00f6rby");
 }
 
 TEST(ScheduleBrowser, ClockMovesTheMarksOnANewMinuteOnly) {

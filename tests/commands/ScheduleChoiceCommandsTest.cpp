@@ -5,8 +5,8 @@
 
 #include "session/CommandTexts.h"
 #include "model/StationBook.h"
-#include "schedule/ScheduleChoice.h"
-#include "schedule/ScheduleEntries.h"
+#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/drm/ScheduleEntries.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"

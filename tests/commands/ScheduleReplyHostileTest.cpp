@@ -13,7 +13,7 @@
 #include "support/MessageRecorder.h"
 #include "support/ResourceBounds.h"
 #include "support/TestFiles.h"
-#include "schedule/SyncFromInternet.h"
+#include "schedule/network/SyncFromInternet.h"
 #include "support/TestCommands.h"
 #include "schedule/network/HttpScheduleFetcher.h"
 

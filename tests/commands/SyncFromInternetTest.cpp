@@ -11,9 +11,9 @@
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"
-#include "schedule/ScheduleFetcher.h"
-#include "schedule/ScheduleUrl.h"
-#include "schedule/SyncFromInternet.h"
+#include "schedule/network/ScheduleFetcher.h"
+#include "schedule/network/ScheduleUrl.h"
+#include "schedule/network/SyncFromInternet.h"
 #include "support/TestCommands.h"
 #include "schedule/network/HttpScheduleFetcher.h"
 

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "schedule/LastDownload.h"
-#include "schedule/ScheduleFetcher.h"
-#include "schedule/SyncFromInternet.h"
+#include "schedule/network/LastDownload.h"
+#include "schedule/network/ScheduleFetcher.h"
+#include "schedule/network/SyncFromInternet.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"

@@ -5,8 +5,8 @@
 #include <QVector>
 
 #include "model/StationRecord.h"
-#include "schedule/ScheduleEntries.h"
-#include "schedule/ScheduleEntry.h"
+#include "schedule/drm/ScheduleEntries.h"
+#include "schedule/drm/ScheduleEntry.h"
 
 // Schedule texts and entries for the browser's tests: nine lines per entry,
 // the details in the order the public schedule writes them.

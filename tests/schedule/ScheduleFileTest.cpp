@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "schedule/AnsiCodePage.h"
-#include "schedule/ScheduleEntries.h"
+#include "schedule/drm/ScheduleEntries.h"
 #include "schedule/ScheduleFile.h"
 #include "support/HostilePaths.h"
 #include "support/TestFiles.h"

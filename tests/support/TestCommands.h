@@ -4,7 +4,7 @@
 #include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverLink.h"
 #include "receiver/VolumeSource.h"
-#include "schedule/ScheduleFetcher.h"
+#include "schedule/network/ScheduleFetcher.h"
 #include "support/MessageRecorder.h"
 
 // A volume source that presents no volume: no receiver is ever found.

@@ -70,7 +70,7 @@ struct BrowseRig {
 
 }  // namespace
 
-TEST(BrowseSchedule, OnTheDrmPageOnlyAndNotInThePopup) {
+TEST(BrowseSchedule, OnTheDrmAndAmPagesAndNotInThePopup) {
     StationBook book;
     FillSampleLists(book);
     RecordingWindow window(book);
@@ -85,7 +85,7 @@ TEST(BrowseSchedule, OnTheDrmPageOnlyAndNotInThePopup) {
             if (empty) book.list(kind).removeAll();
             window.tabs()->setCurrentIndex(page);
             window.listView(kind)->selectAll();
-            EXPECT_EQ(browse->isEnabled(), page == 0);
+            EXPECT_EQ(browse->isEnabled(), page == 0 || page == 1);
             if (empty) FillSampleLists(book);
         }
     }
@@ -235,5 +235,37 @@ TEST(BrowseSchedule, ADoubleClickAddsTheEntryAsOneStep) {
     EXPECT_FALSE(browser->outcomeText().isEmpty());
     undo.undo();
     EXPECT_EQ(rig.drm(), (QVector<StationRecord>{{"Old", "1000", "00:00-01:00", "X"}}));
+    EXPECT_EQ(rig.boxes.count(), 0);
+}
+
+TEST(BrowseSchedule, FromTheAmPageBringsBackTheShortwaveScheduleOpenedLast) {
+    BrowseRig rig;
+    const auto openFrom = [&](ListKind page) {
+        rig.window.tabs()->setCurrentIndex(static_cast<int>(page));
+        EXPECT_TRUE(rig.browse()->isEnabled());
+        return rig.open();
+    };
+    // No shortwave schedule yet: the AM page opens the window as it was.
+    ScheduleWindow* browser = openFrom(ListKind::AM);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->addButton()->text(), QStringLiteral("&Add to DRM List"));
+    ASSERT_TRUE(browser->openFile(TestDataPath("schedule/browse.ini")));
+    openFrom(ListKind::AM);
+    EXPECT_FALSE(browser->browser().showsShortwave());
+
+    ASSERT_TRUE(browser->openFile(TestDataPath("schedule/sked-t26.csv")));
+    ASSERT_TRUE(browser->openFile(TestDataPath("schedule/browse.ini")));
+    // The DRM page keeps the DRM schedule on view; the AM page brings back
+    // the shortwave one, with its table and its list.
+    openFrom(ListKind::DRM);
+    EXPECT_FALSE(browser->browser().showsShortwave());
+    EXPECT_EQ(browser->table()->model()->rowCount(), 12);
+    openFrom(ListKind::AM);
+    EXPECT_TRUE(browser->browser().showsShortwave());
+    EXPECT_EQ(browser->table()->model()->rowCount(), 15);
+    EXPECT_EQ(browser->addButton()->text(), QStringLiteral("&Add to AM List"));
+    EXPECT_TRUE(browser->statusText().startsWith(QStringLiteral("sked-t26.csv: 15 entries")))
+        << browser->statusText().toStdString();
+    EXPECT_EQ(rig.window.findChildren<ScheduleWindow*>().size(), 1);
     EXPECT_EQ(rig.boxes.count(), 0);
 }

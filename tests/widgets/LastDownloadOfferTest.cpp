@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "commands/CommandTable.h"
-#include "schedule/LastDownload.h"
-#include "schedule/ScheduleFetcher.h"
+#include "schedule/network/LastDownload.h"
+#include "schedule/network/ScheduleFetcher.h"
 #include "support/HostilePaths.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"

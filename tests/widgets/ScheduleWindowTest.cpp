@@ -2,11 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"
 #include "widgets/ScheduleWindow.h"
+#include "widgets/ScreenFit.h"
 
 namespace {
 
@@ -300,4 +304,72 @@ TEST(ScheduleWindow, OpenAndDropRefuseWhatIsNoScheduleFileWithoutWaiting) {
         EXPECT_EQ(f.boxes.lastText(), expected);
         EXPECT_EQ(f.window.model().rowCount(), 12);
     }
+}
+
+namespace {
+
+// A shortwave season whose widest Days text comes after the thousand rows
+// the header measures.
+QString lateWideDaysSeason() {
+    QString text = QStringLiteral("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n");
+    for (int i = 0; i < 1500; ++i)
+        text += QStringLiteral("6000;1300-1400;%1;D;Station %2;E;Eu;Site;1;;\n")
+                    .arg(i == 1400 ? QStringLiteral("Mo,We,Th,Fr,Sa,Su") : QStringLiteral("Mo"))
+                    .arg(i);
+    return text;
+}
+
+}  // namespace
+
+TEST(ScheduleWindowRows, AsHighAsTheListsRowsWithEveryDaysTextWhole) {
+    ScheduleWindow window{RecordedMessages()};
+    window.setCodePage(1252);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int listRow = window.table()->fontMetrics().height() + 6;
+    const struct {
+        const char* name;
+        QString text;
+    } schedules[] = {
+        {"DRM", [] {
+             QFile file(TestDataPath("schedule/browse.ini"));
+             EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+             return QString::fromLatin1(file.readAll());
+         }()},
+        {"shortwave", lateWideDaysSeason()},
+    };
+    for (const auto& s : schedules) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(window.showScheduleText(s.text, QStringLiteral("test")));
+        QTableView* table = window.table();
+        EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), listRow);
+        EXPECT_EQ(table->rowHeight(0), listRow);
+        const int days = window.browser().daysColumn();
+        const QAbstractItemModel* model = table->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex cell = model->index(row, days);
+            ASSERT_GE(table->columnWidth(days), table->sizeHintForIndex(cell).width())
+                << row << " " << cell.data().toString().toStdString();
+        }
+    }
+}
+
+TEST(ScheduleWindowRows, WidensToShowEveryColumnWhereTheScreenHasRoom) {
+    ScheduleWindow window{RecordedMessages()};
+    window.setCodePage(1252);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int before = window.width();
+    ASSERT_TRUE(window.openFile(TestDataPath("schedule/browse.ini")));
+    QApplication::processEvents();
+    QTableView* table = window.table();
+    const int room = BoundedToScreen(&window, QSize(100'000, window.height())).width();
+    EXPECT_LE(window.width(), room);
+    // The fixture's columns are wider than the window's first size.
+    if (before < room) {
+        EXPECT_GT(window.width(), before);
+    }
+    // Every column in view, or the window as wide as the screen lets it be.
+    EXPECT_TRUE(table->horizontalScrollBar()->maximum() == 0 || window.width() == room)
+        << window.width() << " of " << room;
 }

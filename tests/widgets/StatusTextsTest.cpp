@@ -13,7 +13,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "commands/CommandTable.h"
-#include "schedule/ScheduleFetcher.h"
+#include "schedule/network/ScheduleFetcher.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"
 #include "widgets/ElidedLabel.h"

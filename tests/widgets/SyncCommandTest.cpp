@@ -12,7 +12,7 @@
 #include "commands/CommandTable.h"
 #include "support/LocalHttpServer.h"
 #include "model/StationBook.h"
-#include "schedule/SyncFromInternet.h"
+#include "schedule/network/SyncFromInternet.h"
 #include "schedule/network/HttpScheduleFetcher.h"
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "schedule/ScheduleFetcher.h"
+#include "schedule/network/ScheduleFetcher.h"
 
 class QNetworkReply;
 

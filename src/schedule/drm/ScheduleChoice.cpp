@@ -1,0 +1,137 @@
+#include "schedule/drm/ScheduleChoice.h"
+
+#include <QSet>
+#include <numeric>
+#include <optional>
+
+#include "model/NumberText.h"
+#include "model/PlainListText.h"
+#include "model/StationList.h"
+
+namespace {
+
+// The DRM record the rebuild would append for this record, if it accepts it.
+std::optional<StationRecord> acceptedRecord(const ScheduleRecord& record) {
+    if (RefusalOf(record) != ScheduleRefusal::None) return std::nullopt;
+    const QStringView time(record.lines[0]);
+    const QString start = ScheduleClockText(time.first(4), 23);
+    const QString stop = ScheduleClockText(time.last(4), 24);
+    // A schedule's lines may hold tabs or other controls inside a name; the
+    // list takes them as spaces, as the rebuild does.
+    return StationRecord(PlainListText(record.lines[5]), record.lines[2], start + u'-' + stop,
+                         PlainListText(record.lines[3]));
+}
+
+ScheduleRecord withTime(const ScheduleEntry& entry, QStringView start, QStringView stop) {
+    ScheduleRecord record = entry.record();
+    record.lines[0] = start.toString() + u'-' + stop.toString();
+    return record;
+}
+
+QString broadcastKey(const StationRecord& r) {
+    return r.cell(Col::PROG) + QChar(0) + NumberText(NumericValue(r.cell(Col::FREQ))) + QChar(0) +
+           r.cell(Col::TIME);
+}
+
+void countRefusal(ScheduleChoice& choice, const ScheduleEntry& entry) {
+    ++choice.refused[static_cast<size_t>(entry.refusal())];
+}
+
+}  // namespace
+
+QVector<StationRecord> RecordsOfEntry(const ScheduleEntry& entry, bool splitOverMidnight) {
+    QVector<StationRecord> records;
+    if (entry.refusal() == ScheduleRefusal::None) {
+        if (auto record = acceptedRecord(entry.record())) records.append(std::move(*record));
+    } else if (entry.refusal() == ScheduleRefusal::OverMidnight && splitOverMidnight) {
+        // A stop hour of 24 is the rebuild's own: 2200-2400 is accepted as it stands.
+        if (auto evening = acceptedRecord(withTime(entry, entry.startPart(), u"2400")))
+            records.append(*evening);
+        if (auto morning = acceptedRecord(withTime(entry, u"0000", entry.stopPart())))
+            records.append(*morning);
+    }
+    return records;
+}
+
+bool SameBroadcast(const StationRecord& a, const StationRecord& b) {
+    return a.cell(Col::PROG) == b.cell(Col::PROG) && a.cell(Col::TIME) == b.cell(Col::TIME) &&
+           NumericValue(a.cell(Col::FREQ)) == NumericValue(b.cell(Col::FREQ));
+}
+
+int ScheduleChoice::refusedTotal() const {
+    return std::accumulate(refused.begin(), refused.end(), 0);
+}
+
+namespace {
+
+// Each chosen entry in turn: one without records counts as refused; take
+// decides on the others (appending what it keeps) and says whether the entry
+// was taken.
+template <typename Take>
+ScheduleChoice chooseEach(const QVector<ScheduleEntry>& chosen, bool splitOverMidnight, Take take) {
+    ScheduleChoice choice;
+    for (const ScheduleEntry& entry : chosen) {
+        const QVector<StationRecord> records = RecordsOfEntry(entry, splitOverMidnight);
+        if (records.isEmpty()) {
+            countRefusal(choice, entry);
+            continue;
+        }
+        if (!take(choice, records)) continue;
+        ++choice.entriesTaken;
+        if (records.size() > 1) ++choice.entriesSplit;
+    }
+    return choice;
+}
+
+}  // namespace
+
+ScheduleChoice ChooseToAdd(const QVector<ScheduleEntry>& chosen, const StationList& drm,
+                           bool splitOverMidnight) {
+    QSet<QString> held;
+    held.reserve(drm.count() + chosen.size());
+    for (const StationRecord& row : drm.records()) held.insert(broadcastKey(row));
+    int rows = drm.count();
+    bool full = false;
+    const auto take = [&](ScheduleChoice& choice, const QVector<StationRecord>& records) {
+        if (full) {
+            ++choice.overLimit;
+            return false;
+        }
+        QVector<StationRecord> fresh;
+        QStringList keys;
+        for (const StationRecord& record : records) {
+            QString key = broadcastKey(record);
+            if (held.contains(key) || keys.contains(key)) continue;
+            keys.append(std::move(key));
+            fresh.append(record);
+        }
+        if (fresh.isEmpty()) {
+            ++choice.duplicates;
+            return false;
+        }
+        if (rows + fresh.size() > MaxListRecords) {
+            full = true;
+            ++choice.overLimit;
+            return false;
+        }
+        for (QString& key : keys) held.insert(std::move(key));
+        rows += static_cast<int>(fresh.size());
+        choice.records += fresh;
+        return true;
+    };
+    return chooseEach(chosen, splitOverMidnight, take);
+}
+
+ScheduleChoice ChooseToReplace(const QVector<ScheduleEntry>& chosen, bool splitOverMidnight) {
+    bool full = false;
+    const auto take = [&](ScheduleChoice& choice, const QVector<StationRecord>& records) {
+        if (full || choice.records.size() + records.size() > MaxListRecords) {
+            full = true;
+            ++choice.overLimit;
+            return false;
+        }
+        choice.records += records;
+        return true;
+    };
+    return chooseEach(chosen, splitOverMidnight, take);
+}

@@ -1,0 +1,256 @@
+#include "schedule/shortwave/ShortwaveTableModel.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <algorithm>
+#include <array>
+
+#include "schedule/shortwave/ShortwaveLanguages.h"
+#include "schedule/shortwave/ShortwaveSchedule.h"
+
+namespace {
+
+const QString ShortwaveOnAirMark = QStringLiteral("\u25CF");
+
+const char* const ShortwaveHeaders[] = {"Frequency (kHz)", "Start",    "Stop",   "Days",
+                                   "Station",         "Language", "Target", "Country",
+                                   "Remarks",         "On air",   "Refused"};
+static_assert(std::size(ShortwaveHeaders) == ShortwaveTableModel::ColumnCount);
+
+// Open addressing over the entries' short language keys; once three quarters
+// full it takes no more, and the caller's hash does the rest.
+struct ShortCodes {
+    static constexpr std::uint16_t Empty = 0xFFFF;
+    static constexpr size_t Size = 1024;
+    std::array<std::uint64_t, Size> keys{};
+    std::array<std::uint16_t, Size> values = [] {
+        std::array<std::uint16_t, Size> v;
+        v.fill(Empty);
+        return v;
+    }();
+    size_t used = 0;
+
+    // The slot of the key: its value, or Empty for a new key (then taken);
+    // null when the table is too full to take it.
+    std::uint16_t* slotOf(std::uint64_t key) {
+        size_t at = size_t((key * 0x9E3779B97F4A7C15ull) >> 54);
+        while (keys[at] != 0 && keys[at] != key) at = (at + 1) % Size;
+        if (keys[at] == key) return &values[at];
+        if (used >= Size * 3 / 4) return nullptr;
+        ++used;
+        keys[at] = key;
+        return &values[at];
+    }
+};
+
+// What ShortwaveOnAir asks first, in two comparisons: whether the minute, today's
+// or as the day after the start, lies between the start and the end. Most
+// lines of a season are off the air by their times alone.
+bool withinTimes(const ShortwaveLine& e, int minute) {
+    const unsigned length = unsigned(e.endMinute() - e.startMinute());
+    return unsigned(minute - e.startMinute()) < length ||
+           unsigned(minute + 24 * 60 - e.startMinute()) < length;
+}
+
+QDateTime minuteOf(const QDateTime& moment) {
+    QDateTime utc = moment.toUTC();
+    const QTime t = utc.time();
+    utc.setTime(QTime(t.hour(), t.minute()));
+    return utc;
+}
+
+}  // namespace
+
+ShortwaveTableModel::ShortwaveTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ShortwaveTableModel::setEntries(ShortwaveEntries entries) {
+    beginResetModel();
+    m_entries = std::move(entries);
+    const qsizetype n = m_entries.size();
+    m_onAir.assign(size_t(n), 0);
+    m_languages.clear();
+    m_languageOfRow.assign(size_t(n), 0);
+    // A schedule names a few dozen languages over thousands of lines.
+    QHash<QStringView, std::uint16_t> shown;
+    ShortCodes shortCodes;
+    const ShortwaveMoment moment = ShortwaveMomentOf(m_moment);
+    const bool timed = m_moment.isValid();
+    const ShortwaveLine* const lines = m_entries.lines().constData();
+    // Counts and outputs held here, not in members: the on-air rule's call
+    // would have them stored and read again every row.
+    std::uint8_t* const onAirOut = m_onAir.data();
+    std::uint16_t* const languageOut = m_languageOfRow.data();
+    int onAirCount = 0;
+    int refusedCount = 0;
+    for (qsizetype row = 0; row < n; ++row) {
+        const ShortwaveLine& e = lines[row];
+        const bool onAir = timed && withinTimes(e, moment.minute) && ShortwaveOnAir(e, moment);
+        onAirOut[row] = onAir;
+        onAirCount += onAir;
+        refusedCount += e.refusal() != ShortwaveRefusal::None;
+        // Codes of up to three letters (nearly all) by their keys, without
+        // reading the schedule's text again.
+        const std::uint64_t key = e.languageKey();
+        std::uint16_t* slot = key ? shortCodes.slotOf(key) : nullptr;
+        if (slot && *slot != ShortCodes::Empty) {
+            languageOut[row] = *slot;
+            continue;
+        }
+        const QStringView code = m_entries.field(row, ShortwaveField::Lng);
+        auto it = shown.constFind(code);
+        if (it == shown.constEnd()) {
+            // More distinct codes than a row index holds share the last one's place.
+            if (m_languages.size() < 0xFFFF) m_languages.append(ShortwaveLanguageText(code));
+            it = shown.insert(code, std::uint16_t(m_languages.size() - 1));
+        }
+        if (slot) *slot = it.value();
+        languageOut[row] = it.value();
+    }
+    m_onAirCount = onAirCount;
+    m_refusedCount = refusedCount;
+    endResetModel();
+}
+
+bool ShortwaveTableModel::setMoment(const QDateTime& moment) {
+    const QDateTime minute = minuteOf(moment);
+    if (minute == m_moment) return false;
+    m_moment = minute;
+    const ShortwaveMoment shortwaveMoment = ShortwaveMomentOf(minute);
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_entries.size(); ++row) {
+        const bool onAir = ShortwaveOnAir(m_entries.line(row), shortwaveMoment);
+        if (onAir == bool(m_onAir[size_t(row)])) continue;
+        m_onAir[size_t(row)] = onAir;
+        m_onAirCount += onAir ? 1 : -1;
+        if (first < 0) first = row;
+        last = row;
+    }
+    if (first >= 0) emit dataChanged(index(first, OnAir), index(last, OnAir));
+    return true;
+}
+
+QString ShortwaveTableModel::cellText(int row, int column) const {
+    const ShortwaveLine& e = m_entries.line(row);
+    const auto field = [&](ShortwaveField f) { return m_entries.field(row, f).toString(); };
+    switch (column) {
+        case Frequency:
+            return field(ShortwaveField::Khz);
+        case Start:
+            return e.startText(m_entries.field(row, ShortwaveField::Time));
+        case Stop:
+            return e.stopText(m_entries.field(row, ShortwaveField::Time));
+        case Days:
+            return field(ShortwaveField::Days);
+        case Station:
+            return field(ShortwaveField::Station);
+        case Language:
+            return languageText(row);
+        case Target:
+            return field(ShortwaveField::Target);
+        case Country:
+            return field(ShortwaveField::Itu);
+        case Remarks:
+            return field(ShortwaveField::Remarks);
+        case OnAir:
+            return m_onAir[size_t(row)] ? ShortwaveOnAirMark : QString();
+        case Refusal:
+            return ShortwaveRefusalCaption(e.refusal());
+        default:
+            return {};
+    }
+}
+
+bool ShortwaveTableModel::rowContains(int row, QStringView text) const {
+    const ShortwaveLine& e = m_entries.line(row);
+    for (ShortwaveField field : {ShortwaveField::Station, ShortwaveField::Remarks, ShortwaveField::Khz, ShortwaveField::Time,
+                            ShortwaveField::Days, ShortwaveField::Target, ShortwaveField::Itu})
+        if (m_entries.field(row, field).contains(text, Qt::CaseInsensitive)) return true;
+    return languageText(row).contains(text, Qt::CaseInsensitive) ||
+           (e.refusal() != ShortwaveRefusal::None &&
+            ShortwaveRefusalCaption(e.refusal()).contains(text, Qt::CaseInsensitive));
+}
+
+bool ShortwaveTableModel::lessThan(int left, int right, int column) const {
+    const ShortwaveLine& a = m_entries.line(left);
+    const ShortwaveLine& b = m_entries.line(right);
+    switch (column) {
+        case Frequency:
+            return a.kilohertz() < b.kilohertz();
+        case Start:
+            return a.startMinute() < b.startMinute();
+        case Stop:
+            return a.stopMinute() < b.stopMinute();
+        case OnAir:
+            return m_onAir[size_t(left)] < m_onAir[size_t(right)];
+        case Refusal:
+            return a.refusal() < b.refusal();
+        default:
+            return cellText(left, column).compare(cellText(right, column), Qt::CaseInsensitive) < 0;
+    }
+}
+
+QStringList ShortwaveTableModel::distinctTexts(int column) const {
+    QHash<QString, bool> seen;
+    QStringList texts;
+    for (int row = 0; row < m_entries.size(); ++row) {
+        QString text = cellText(row, column);
+        if (text.isEmpty() || seen.contains(text)) continue;
+        seen.insert(text, true);
+        texts.append(std::move(text));
+    }
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c < 0 || (c == 0 && a < b);
+    });
+    return texts;
+}
+
+int ShortwaveTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+}
+
+int ShortwaveTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ShortwaveTableModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const int row = index.row();
+    switch (role) {
+        case Qt::DisplayRole:
+            return cellText(row, index.column());
+        case Qt::ToolTipRole:
+            if (index.column() == OnAir && m_onAir[size_t(row)])
+                return QCoreApplication::translate("ShortwaveTableModel", "On air now");
+            if (index.column() == Days && m_entries.line(row).daysAreRemark())
+                return QCoreApplication::translate("ShortwaveTableModel",
+                                                   "Names no day: never marked on air");
+            if (index.column() == Refusal && m_entries.line(row).refusal() != ShortwaveRefusal::None)
+                return QCoreApplication::translate("ShortwaveTableModel", "Line %1: %2")
+                    .arg(m_entries.line(row).lineNumber())
+                    .arg(cellText(row, Refusal));
+            return {};
+        case Qt::TextAlignmentRole:
+            if (index.column() == Frequency)
+                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+            if (index.column() == OnAir) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+            return {};
+        case OnAirRole:
+            return bool(m_onAir[size_t(row)]);
+        case LineRole:
+            return m_entries.line(row).lineNumber();
+        default:
+            return {};
+    }
+}
+
+QVariant ShortwaveTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole &&
+        (section == Start || section == Stop))
+        return QCoreApplication::translate("ShortwaveTableModel", "Times are UTC");
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromLatin1(ShortwaveHeaders[section]);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDateTime>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+#include <vector>
+
+#include "schedule/ScheduleTableModel.h"
+#include "schedule/shortwave/ShortwaveEntries.h"
+#include "schedule/shortwave/ShortwaveEntry.h"
+
+// Every line of a shortwave schedule, one row each in file order, with a mark
+// for the entries on air at the model's moment and the reason the others give
+// no broadcast. Read only.
+class ShortwaveTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column : int {
+        Frequency,
+        Start,
+        Stop,
+        Days,
+        Station,
+        Language,
+        Target,
+        Country,
+        Remarks,
+        OnAir,
+        Refusal,
+        ColumnCount
+    };
+    static constexpr int OnAirRole = ScheduleTableModel::OnAirRole;
+    static constexpr int LineRole = Qt::UserRole + 3;  // int, the file's line
+
+    explicit ShortwaveTableModel(QObject* parent = nullptr);
+
+    void setEntries(ShortwaveEntries entries);
+    const ShortwaveEntries& entries() const { return m_entries; }
+    // A row's entry of its own, sharing the text; or its facts alone, which
+    // the filter asks of every row.
+    ShortwaveEntry entry(int row) const { return m_entries.at(row); }
+    const ShortwaveLine& line(int row) const { return m_entries.line(row); }
+
+    // Moves the on-air marks to another minute (seconds do not count); rows
+    // whose mark changes are reported as changed in the OnAir column. True
+    // when the minute moved.
+    bool setMoment(const QDateTime& moment);
+    QDateTime moment() const { return m_moment; }
+    bool isOnAir(int row) const { return m_onAir[size_t(row)] != 0; }
+    int onAirCount() const { return m_onAirCount; }
+    int refusedCount() const { return m_refusedCount; }
+    // The AM list's band of the frequency, as it reads bands from its file.
+    ScheduleBand band(int row) const { return m_entries.line(row).band(); }
+
+    QString cellText(int row, int column) const;
+    // The Language cell: "E (English)", or the code as it stands.
+    const QString& languageText(int row) const { return m_languages[languageIndex(row)]; }
+    // The distinct Language cells, and the row's among them: a filter by
+    // language compares a few dozen texts, not one a row.
+    const QStringList& languageTexts() const { return m_languages; }
+    std::uint16_t languageIndex(int row) const { return m_languageOfRow[size_t(row)]; }
+    // Whether any shown cell of the row holds the text, letter case ignored.
+    bool rowContains(int row, QStringView text) const;
+    // Whether left sorts before right in the column: numbers by value, times
+    // by minute, texts letter case ignored.
+    bool lessThan(int left, int right, int column) const;
+    // The distinct non-empty texts of a column, letter case ignored in their order.
+    QStringList distinctTexts(int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    ShortwaveEntries m_entries;
+    // The Language column: "E (English)" once per distinct code, and each row's.
+    QStringList m_languages;
+    std::vector<std::uint16_t> m_languageOfRow;
+    std::vector<std::uint8_t> m_onAir;
+    int m_onAirCount = 0;
+    int m_refusedCount = 0;
+    QDateTime m_moment;
+};

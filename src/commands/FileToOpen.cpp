@@ -6,7 +6,7 @@
 
 #include "files/ListCsv.h"
 #include "model/ListKindInfo.h"
-#include "schedule/SkedSchedule.h"
+#include "schedule/shortwave/ShortwaveSchedule.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::optional<ListKind> listOfHeader(QByteArrayView head) {
 }  // namespace
 
 FileToOpen ChooseFileToOpen(const QString& fileName, QByteArrayView head, ListKind onView) {
-    if (IsSkedBytes(head.toByteArray())) return {};
+    if (IsShortwaveBytes(head.toByteArray())) return {};
     const QString name = QFileInfo(fileName).fileName();
     const std::optional<ListKind> byHeader = listOfHeader(head);
     if (!byHeader && !name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) return {};

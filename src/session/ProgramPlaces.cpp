@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "schedule/ScheduleUrl.h"
-#include "schedule/SyncFromInternet.h"
+#include "schedule/network/ScheduleUrl.h"
+#include "schedule/network/SyncFromInternet.h"
 
 QString ProgramPlaces::applicationName() { return QStringLiteral("tunebook"); }
 

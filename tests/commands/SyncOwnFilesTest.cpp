@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "model/StationBook.h"
-#include "schedule/ScheduleFetcher.h"
+#include "schedule/network/ScheduleFetcher.h"
 #include "support/FakeListWindow.h"
 #include "support/HostilePaths.h"
 #include "support/MessageRecorder.h"

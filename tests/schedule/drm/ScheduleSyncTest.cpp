@@ -51,8 +51,9 @@ TEST(ScheduleSync, GivesTheRowsTheRebuildAppendsAndCountsWhatItLeavesOut) {
         {"many refused", manySyncEntries(true), 160, 140},
         {"refused", BrowseScheduleText({BrowseEntry{}, midnight, same, BrowseEntry{}}), 2, 2},
         {"header only", QStringLiteral("[DRMSchedule]\n"), 0, 0},
-        {"CR LF", QString(BrowseEntryText(BrowseEntry{}, QStringLiteral("\r\n"))).prepend(
-                      QStringLiteral("[DRMSchedule]\r\n")), 1, 0},
+        {"CR LF",
+         QStringLiteral("[DRMSchedule]\r\n") + BrowseEntryText(BrowseEntry{}, QStringLiteral("\r\n")),
+         1, 0},
         {"last line unended", BrowseScheduleText({BrowseEntry{}}).chopped(1), 0, 1},
     };
     for (const auto& c : cases) {

@@ -5,7 +5,7 @@
 #include "model/ListKind.h"
 #include "model/ShownText.h"
 #include "model/StationRecord.h"
-#include "rules/EditValues.h"
+#include "widgets/EditValues.h"
 
 inline const QString EditHint =
     QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "Press 'Enter' Key To Save Modify"));

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "model/StationBook.h"
-#include "rules/EditValues.h"
+#include "widgets/EditValues.h"
 #include "rules/RuleRefusal.h"
 
 // The rule sets behind the cell editor. Each acts on row EditRow, column

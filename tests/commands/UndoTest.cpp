@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "rules/EditValues.h"
+#include "widgets/EditValues.h"
 #include "model/StationBook.h"
 #include "model/StationColumn.h"
 #include "schedule/ScheduleChoice.h"

@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
-#include "rules/EditValues.h"
+#include "widgets/EditValues.h"
 
 RecordingCommands::RecordingCommands(StationBook& book, RecordingWindow& window)
     : TestCommands(book, window), m_window(window) {}

@@ -20,13 +20,13 @@ namespace {
 
 // Why a field that goes into the list cannot, "Programme: ...", or empty.
 QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
-    const QVector<ColumnSpec>& columns = ListColumns(kind);
-    for (int c = 0; c < columns.size(); ++c) {
-        const int f = header.fieldOf[size_t(c)];
+    const std::span<const ColumnSpec> columns = ListColumns(kind);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int f = header.fieldOf[c];
         // The band is not read: it follows from the frequency.
-        if (f < 0 || f >= row.fields.size() || columns[c].key == QLatin1String("BAND")) continue;
+        if (f < 0 || f >= row.fields.size() || columns[c].id == ColumnId::Band) continue;
         // The label is made only for a refusal: most rows pass.
-        const auto label = [&] { return columns[c].caption + QStringLiteral(": "); };
+        const auto label = [&] { return QString(columns[c].caption) + QStringLiteral(": "); };
         if (row.cutFields.contains(f) || row.fields[f].size() > MaxImportedTextLength)
             return label() + ShownText(CsvTooLongSource).arg(MaxImportedTextLength);
         if (HoldsListControl(row.fields[f])) return label() + ShownText(CsvControlCharacterMessage);

@@ -19,14 +19,14 @@ public:
         QString text;
     };
     QVector<Shown> shown;
+    float pointerX = 0;
 
     void resetColumnWidths() override { ++resets; }
-    void locateColumn(ListKind kind, float x, EditValues& edit) const override {
-        const bool over = x >= 0 && x < 100 * ColumnCount(kind);
-        edit.editColumn = over ? int(x) / 100 + 1 : -1;
-        edit.editColumnWidth = over ? 100 : -1;
+    int columnUnderPointer(ListKind kind) override {
+        const bool over = pointerX >= 0 && pointerX < 100 * ColumnCount(kind);
+        return over ? int(pointerX) / 100 + 1 : -1;
     }
-    void showEditor(ListKind kind, int row, const QString& text) override {
+    void showEditor(ListKind kind, int row, int, const QString& text) override {
         shown.append({kind, row, text});
     }
 };
@@ -35,7 +35,7 @@ struct EditFixture {
     StationBook book;
     FakeListWindow window{book};
     FakeEditorHost host;
-    EditValues edit;
+    EditedCell edit;
 
     EditFixture() {
         book.list(ListKind::DRM).append({"Radio A", "3995", "06:00-07:00", "Europe"});
@@ -82,7 +82,7 @@ TEST(CellEditing, BeginEditShowsTheCellUnderThePointer) {
         SCOPED_TRACE(c.text);
         EditFixture f;
         f.select(c.kind, {c.row}, c.row);
-        f.edit.pointerX = c.pointerX;
+        f.host.pointerX = c.pointerX;
         TestCommands(f.book, f.window).beginEdit(c.kind, f.host, f.edit);
         EXPECT_EQ(f.host.resets, 1);
         EXPECT_EQ(f.edit.editRow, c.row + 1);
@@ -116,7 +116,7 @@ TEST(CellEditing, BeginEditStopsSilently) {
         SCOPED_TRACE(c.name);
         EditFixture f;
         f.select(ListKind::DRM, c.selected, c.current);
-        f.edit.pointerX = c.pointerX;
+        f.host.pointerX = c.pointerX;
         EXPECT_EQ(TestCommands(f.book, f.window).beginEdit(ListKind::DRM, f.host, f.edit), c.start);
         EXPECT_EQ(f.host.resets, c.resets);
         EXPECT_TRUE(f.host.shown.isEmpty());
@@ -149,7 +149,7 @@ TEST(CellEditing, BeginEditCellTakesTheGivenColumnNotThePointers) {
         EditFixture f;
         f.select(c.kind, {c.row}, c.row);
         // The pointer lies over another column; the keyboard's column wins.
-        f.edit.pointerX = 0;
+        f.host.pointerX = 0;
         EXPECT_EQ(TestCommands(f.book, f.window).beginEditCell(c.kind, c.column, f.host, f.edit),
                   c.start);
         EXPECT_EQ(f.host.resets, 1);

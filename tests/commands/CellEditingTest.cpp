@@ -17,6 +17,7 @@ public:
         ListKind kind;
         int row;
         QString text;
+        int column;
     };
     QVector<Shown> shown;
     float pointerX = 0;
@@ -26,8 +27,8 @@ public:
         const bool over = pointerX >= 0 && pointerX < 100 * ColumnCount(kind);
         return over ? int(pointerX) / 100 + 1 : -1;
     }
-    void showEditor(ListKind kind, int row, int, const QString& text) override {
-        shown.append({kind, row, text});
+    void showEditor(ListKind kind, int row, int column, const QString& text) override {
+        shown.append({kind, row, text, column});
     }
 };
 
@@ -90,8 +91,35 @@ TEST(CellEditing, BeginEditShowsTheCellUnderThePointer) {
         ASSERT_EQ(f.host.shown.size(), 1);
         EXPECT_EQ(f.host.shown[0].kind, c.kind);
         EXPECT_EQ(f.host.shown[0].row, c.row);
+        EXPECT_EQ(f.host.shown[0].column, c.column);
         EXPECT_EQ(f.host.shown[0].text, QString(c.text));
         EXPECT_EQ(f.window.statusText(), QString("Press 'Enter' Key To Save Modify"));
+    }
+}
+
+// The row can have gone between the start of an edit and its commit (a delete
+// from the other window, an undo): the commit then changes nothing, pushes no
+// step and shows no box, whatever the text.
+TEST(CellEditing, CommitOnARowThatIsGoneChangesNothing) {
+    for (ListKind kind : AllListKinds) {
+        for (int editRow : {0, 3, -1}) {
+            for (const char* text : {"", "X", "7325"}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " row " << editRow
+                                                << " '" << text << "'");
+                EditFixture f;
+                const EditFixture untouched;
+                MessageRecorder boxes;
+                f.window.page = static_cast<int>(kind);
+                f.edit.editRow = editRow;
+                f.edit.editColumn = 1;
+                TestCommands commands(f.book, f.window);
+                EXPECT_TRUE(commands.commitEdit(text, f.edit));
+                EXPECT_EQ(boxes.count(), 0);
+                EXPECT_EQ(commands.undoStack().count(), 0);
+                for (ListKind other : AllListKinds)
+                    EXPECT_EQ(f.book.list(other).records(), untouched.book.list(other).records());
+            }
+        }
     }
 }
 

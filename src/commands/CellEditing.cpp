@@ -7,14 +7,16 @@
 #include "commands/ListCommands.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
-#include "model/ListColumns.h"
+#include "model/ListKindInfo.h"
 #include "model/StationColumn.h"
 #include "model/UnitConversions.h"
 
 QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {
     if (editColumn < 1 || editColumn > MaxColumnCount) return {};
     QString text = record.cell(editColumn - 1);
-    if (kind == ListKind::Favourite && editColumn - 1 == Col::FREQ) text.chop(UnitSuffixLength);
+    // A list without a unit of its own holds each row's in the frequency text.
+    if (KindInfo(kind).unit.isEmpty() && editColumn - 1 == ColumnOf(kind, ColumnId::Frequency))
+        text.chop(UnitSuffixLength);
     return text;
 }
 

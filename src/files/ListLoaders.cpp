@@ -163,7 +163,8 @@ void loadContext(const ProfileText& profile, ListFileContext& context) {
 }
 
 void loadFrom(StationBook& book, const ProfileText& profile, ListKind kind) {
-    if (kind == ListKind::Favourite) loadContext(profile, book.context());
+    // The context is kept in User.ini beside the lists there.
+    if (KindInfo(kind).file.file == ListFile::User) loadContext(profile, book.context());
     loadList(profile, book.list(kind));
 }
 

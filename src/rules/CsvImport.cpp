@@ -11,7 +11,7 @@
 #include "rules/FieldRules.h"
 #include "files/ListCsv.h"
 #include "model/AmBand.h"
-#include "model/ListColumns.h"
+#include "model/ListKindInfo.h"
 #include "model/PlainListText.h"
 #include "model/ShownText.h"
 #include "model/UnitConversions.h"
@@ -92,7 +92,7 @@ public:
         NewRecordVerdict verdict = CheckNewRecord(m_kind, fields);
         if (verdict.outcome != SaveOutcome::Added) return refuse(verdict.refusal, message);
         StationRecord record = std::move(verdict.record);
-        if (m_kind == ListKind::AM)
+        if (KindInfo(m_kind).band == BandRule::AmRanges)
             record.setCell(Col::BAND, amBand(record.cell(Col::FREQ), field(Col::BAND)));
         return record;
     }

@@ -28,7 +28,7 @@ CellEditVerdict CheckCellEdit(ListKind kind, const StationRecord& record, int ed
     // The list whose frequency rule applies; a favourite also gets its unit back.
     ListKind rules = kind;
     QString suffix;
-    if (kind == ListKind::Favourite) {
+    if (KindInfo(kind).frequencyRange == FrequencyRange::None) {
         const std::optional<ListKind> source = favouriteSource(record.cell(Col::SYST));
         if (!source) return {};
         rules = *source;

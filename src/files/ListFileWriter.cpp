@@ -166,16 +166,8 @@ void composeRecords(Utf8Composer& out, const StationList& list) {
     }
 }
 
-// The lists of one file, in the order of their kinds.
-QVector<ListKind> listsIn(ListFile file) {
-    QVector<ListKind> kinds;
-    for (ListKind kind : AllListKinds)
-        if (KindInfo(kind).file.file == file) kinds.append(kind);
-    return kinds;
-}
-
 QByteArray composeListFile(const StationBook& book) {
-    const QVector<ListKind> kinds = listsIn(ListFile::List);
+    constexpr auto kinds = ListsIn<ListFile::List>();
     qsizetype expected = 0;
     for (ListKind kind : kinds) expected += expectedBytes(book.list(kind));
     Utf8Composer out(expected);
@@ -189,7 +181,7 @@ QByteArray composeListFile(const StationBook& book) {
 
 QByteArray composeUserFile(const StationBook& book) {
     const ListFileContext& context = book.context();
-    const QVector<ListKind> kinds = listsIn(ListFile::User);
+    constexpr auto kinds = ListsIn<ListFile::User>();
     qsizetype expected = 256;
     for (ListKind kind : kinds) expected += expectedBytes(book.list(kind));
     Utf8Composer out(expected);

@@ -180,10 +180,11 @@ ProfileText viewProfile(QStringView text) {
 constexpr int RecordsApart = 2000;
 
 void loadLists(StationBook& book, const ProfileText& lists) {
-    constexpr ListKind Kinds[] = {ListKind::DRM, ListKind::AM, ListKind::FM};
-    int counts[3] = {};
+    constexpr auto Kinds = ListsIn<ListFile::List>();
+    constexpr size_t N = Kinds.size();
+    int counts[N] = {};
     int records = 0;
-    for (size_t k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < N; ++k) {
         counts[k] = recordCount(lists, KindInfo(Kinds[k]).file.countKey);
         records += std::max(0, counts[k]);
     }
@@ -201,19 +202,20 @@ void loadLists(StationBook& book, const ProfileText& lists) {
     };
     std::vector<Run> runs;
     const int perRun = (records + parts - 1) / parts;
-    for (size_t k = 0; k < 3; ++k)
+    for (size_t k = 0; k < N; ++k)
         for (int first = 0; first < counts[k]; first += perRun)
             runs.push_back({k, first, std::min(counts[k], first + perRun)});
     // Megabytes of records: the memory's first touch costs as much as filling
-    // it, so the three lists are made ready side by side too.
-    QVector<StationRecord> read[3];
-    RunParts(3, [&](int k) { read[k].resize(std::max(0, counts[k])); });
-    StationRecord* const into[3] = {read[0].data(), read[1].data(), read[2].data()};
+    // it, so the lists are made ready side by side too.
+    QVector<StationRecord> read[N];
+    RunParts(int(N), [&](int k) { read[k].resize(std::max(0, counts[k])); });
+    StationRecord* into[N];
+    for (size_t k = 0; k < N; ++k) into[k] = read[k].data();
     RunParts(int(runs.size()), [&](int i) {
         const Run& run = runs[size_t(i)];
         readRecords(lists, Kinds[run.list], run.first, run.last, into[run.list]);
     });
-    for (size_t k = 0; k < 3; ++k) book.list(Kinds[k]).appendRecords(std::move(read[k]));
+    for (size_t k = 0; k < N; ++k) book.list(Kinds[k]).appendRecords(std::move(read[k]));
 }
 
 }  // namespace

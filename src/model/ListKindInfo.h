@@ -4,6 +4,7 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <span>
 
 #include "model/AmBand.h"
@@ -168,6 +169,22 @@ inline QString ShownListShortName(ListKind kind) {
 // A favourite's frequency carries the unit after two spaces ("  kHz").
 inline QString FavouriteUnitSuffix(ListKind source) {
     return QStringLiteral("  ") + KindInfo(source).unit;
+}
+
+// The lists a file holds, in the order of their kinds, which is the order
+// they are written and read in.
+template <ListFile File>
+constexpr auto ListsIn() {
+    constexpr size_t count = [] {
+        size_t n = 0;
+        for (const ListKindInfo& info : ListKindInfos) n += info.file.file == File ? 1 : 0;
+        return n;
+    }();
+    std::array<ListKind, count> kinds{};
+    size_t k = 0;
+    for (ListKind kind : AllListKinds)
+        if (KindInfo(kind).file.file == File) kinds[k++] = kind;
+    return kinds;
 }
 
 // Whether favourites are made from the list's rows.

@@ -8,25 +8,14 @@
 #include "files/ListCsv.h"
 #include "model/ListKindInfo.h"
 #include "model/StationBook.h"
-#include "model/StationColumn.h"
 
 namespace {
 
 // The field names of each list's columns in JSON, by column.
 QStringList jsonFields(ListKind kind) {
-    switch (kind) {
-        case ListKind::DRM:
-            return {QStringLiteral("programme"), QStringLiteral("frequency"),
-                    QStringLiteral("time"), QStringLiteral("target")};
-        case ListKind::AM:
-        case ListKind::FM:
-            return {QStringLiteral("programme"), QStringLiteral("frequency"),
-                    QStringLiteral("band")};
-        case ListKind::Favourite:
-            return {QStringLiteral("programme"), QStringLiteral("frequency"),
-                    QStringLiteral("system")};
-    }
-    return {};
+    QStringList names;
+    for (const ColumnSpec& column : ListColumns(kind)) names.append(column.jsonName);
+    return names;
 }
 
 // A JSON string: QJsonDocument's own escaping, without the array around it.
@@ -121,8 +110,7 @@ TextTable ListTable(const StationList& list) {
 }
 
 QString ListJsonName(ListKind kind) {
-    return kind == ListKind::Favourite ? QStringLiteral("favourite")
-                                       : KindInfo(kind).shortName.toString().toLower();
+    return KindInfo(kind).jsonName;
 }
 
 QByteArray ListJson(const StationList& list, int indent) {

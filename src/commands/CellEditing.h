@@ -5,10 +5,17 @@
 #include "model/ListKind.h"
 #include "model/ShownText.h"
 #include "model/StationRecord.h"
-#include "rules/EditValues.h"
 
 inline const QString EditHint =
     QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "Press 'Enter' Key To Save Modify"));
+
+// The cell an edit is on, counted from 1 as the user sees them. Both stay set
+// after an edit ends because its commit reads them.
+struct EditedCell {
+    int editRow = 0;
+    // 1..4, or -1 when the pointer lay over no column.
+    int editColumn = -1;
+};
 
 // How an edit's start ended: the editor is over the cell; the row is there
 // but its cell is one the in-place editor never takes (the caller may offer
@@ -22,12 +29,12 @@ public:
     virtual ~CellEditorHost() = default;
     // Gives every column of all four lists its standard width.
     virtual void resetColumnWidths() = 0;
-    // Sets EditColumn, EditColumnWidth and EditColumnLeft from the list's
-    // column under x (EditColumn -1 when there is none).
-    virtual void locateColumn(ListKind kind, float x, EditValues& edit) const = 0;
-    // Lays the editor over the cell (row, EditColumn) of the list, 0-based
+    // The list's column (from 1) under the pointer's last place over a list, -1
+    // when there is none.
+    virtual int columnUnderPointer(ListKind kind) = 0;
+    // Lays the editor over the cell (row, editColumn) of the list, 0-based
     // row, fills it with the text and gives it the focus.
-    virtual void showEditor(ListKind kind, int row, const QString& text) = 0;
+    virtual void showEditor(ListKind kind, int row, int editColumn, const QString& text) = 0;
 };
 
 // The text the editor starts with: the cell's text, except that a favourite's

@@ -71,22 +71,11 @@ std::vector<int> orderByText(const StationList& list, int column, const QLocale&
 }  // namespace
 
 std::optional<ColumnSortKey> LookUpSortKey(ListKind kind, const QString& columnKey) {
-    const int columns = ColumnCount(kind);
-    const bool numericFrequency = kind != ListKind::Favourite;
-    const auto key = [&](int column, SortComparison comparison) {
-        return std::optional<ColumnSortKey>(ColumnSortKey{column, columns, comparison});
-    };
-    if (columnKey == u"PROG") return key(Col::PROG, SortComparison::Text);
-    if (columnKey == u"FREQ")
-        return key(Col::FREQ, numericFrequency ? SortComparison::Numeric : SortComparison::Text);
-    if (kind == ListKind::DRM) {
-        if (columnKey == u"TIME") return key(Col::TIME, SortComparison::Text);
-        if (columnKey == u"TARG") return key(Col::TARG, SortComparison::Text);
-    } else if (kind == ListKind::Favourite) {
-        if (columnKey == u"SYST") return key(Col::SYST, SortComparison::Text);
-    } else if (columnKey == u"BAND") {
-        return key(Col::BAND, SortComparison::Text);
-    }
+    const std::span<const ColumnSpec> columns = ListColumns(kind);
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (columnKey == columns[c].key)
+            return ColumnSortKey{static_cast<int>(c), static_cast<int>(columns.size()),
+                                 columns[c].sort};
     return std::nullopt;
 }
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "model/ListColumns.h"
 #include "model/StationList.h"
 #include "commands/SortDirection.h"
 
-enum class SortComparison { Numeric, Text };
 
 // What a column header of a list sorts by.
 struct ColumnSortKey {
@@ -17,9 +17,9 @@ struct ColumnSortKey {
     SortComparison comparison;
 };
 
-// Looks a column key up for a list (keys match exactly, case included). The
-// frequency of DRM, AM and FM sorts by value; everything else, the favourites'
-// frequency too, as text.
+// Looks a column key up for a list (keys match exactly, case included); the
+// column's comparison is its table's: the frequency of DRM, AM and FM sorts by
+// value, everything else, the favourites' frequency too, as text.
 std::optional<ColumnSortKey> LookUpSortKey(ListKind kind, const QString& columnKey);
 
 // The order sorting the list by the column gives (row k takes the texts of row

@@ -3,8 +3,8 @@
 #include "model/ListColumns.h"
 
 bool EditableInPlace(ListKind kind, int editColumn) {
-    if (editColumn == 1 || editColumn == 2) return true;
-    return kind == ListKind::DRM && editColumn == 4;
+    if (editColumn < 1 || editColumn > ColumnCount(kind)) return false;
+    return ListColumns(kind)[size_t(editColumn - 1)].editableInPlace;
 }
 
 std::optional<CellPosition> NeighbourEditableCell(ListKind kind, int rowCount, CellPosition from,

@@ -9,8 +9,8 @@
 // rows the view shows (a find hides some), so the walk never lands on a
 // hidden row.
 
-// Programme and Frequency in every list, and Target in the DRM list. The
-// third column (Time, Band, System) is never edited in place.
+// The columns the list's table marks so: Programme and Frequency in every
+// list, and Target in the DRM list; Time, Band and System never.
 bool EditableInPlace(ListKind kind, int editColumn);
 
 struct CellPosition {

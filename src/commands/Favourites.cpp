@@ -24,7 +24,7 @@ void ListCommands::addSelectionToFavourites() {
         return;
     }
     const auto onView = listOnView();
-    if (!onView || *onView == ListKind::Favourite) return;
+    if (!onView || !GivesFavourites(*onView)) return;
     const ListKind source = *onView;
     const StationList& list = m_book.list(source);
     const int rows = list.count();

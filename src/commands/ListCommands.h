@@ -19,7 +19,6 @@
 class MessagePresenter;
 class ReceiverLink;
 class ScheduleFetcher;
-struct EditValues;
 struct ScheduleChoice;
 struct ShortwaveAmChoice;
 
@@ -82,19 +81,19 @@ public:
     // refusal in its box.
     SaveOutcome saveNewRecord(ListKind kind, const NewRecordFields& fields);
 
-    // Starts an edit on the list's current row in the column under PointerX.
+    // Starts an edit on the list's current row in the column under the pointer.
     // Stops silently without a selected row (widths untouched), and after
     // resetting the widths when the current row is not selected or the column
     // is none. NotInPlace: the current row is selected but the column is one
     // the editor never takes (the third).
-    virtual EditStart beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit);
+    virtual EditStart beginEdit(ListKind kind, CellEditorHost& host, EditedCell& edit);
     // The same for a column chosen from the keyboard (F2, Tab): the current
     // row's cell in editColumn (1-based) rather than the one under the pointer.
-    EditStart beginEditCell(ListKind kind, int editColumn, CellEditorHost& host, EditValues& edit);
+    EditStart beginEditCell(ListKind kind, int editColumn, CellEditorHost& host, EditedCell& edit);
     // Hands the editor's text to the rule set of the list on view (a refusal
     // is shown in its box), then gives that list the focus. Other pages do
     // nothing. False when the value was refused (or no list is on view).
-    virtual bool commitEdit(const QString& text, const EditValues& edit);
+    virtual bool commitEdit(const QString& text, const EditedCell& edit);
 
     // Edit Record: the row the command works on, the list's current row when
     // it is selected in a list the add dialog adds to; none otherwise.
@@ -176,7 +175,7 @@ protected:
 
 private:
     EditStart startEdit(ListKind kind, const QVector<int>& selected, CellEditorHost& host,
-                        EditValues& edit);
+                        EditedCell& edit);
     bool exportRecords(const StationList& list, ListKind kind, const QString& path);
     void showShortwaveChoiceBoxes(const ShortwaveAmChoice& choice, bool cut);
 

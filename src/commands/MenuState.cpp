@@ -10,8 +10,8 @@ std::optional<MenuState> CommandMenuState(int page, int rowCount, int selectedCo
     state.deleteAll = rowCount > 0;
     state.edit = hasSelection;
     state.del = hasSelection;
-    state.addTo = hasSelection && kind != ListKind::Favourite;
-    state.syncInternet = kind == ListKind::DRM;
+    state.addTo = hasSelection && GivesFavourites(kind);
+    state.syncInternet = KindInfo(kind).syncedFromInternet;
     state.addNew = KindInfo(kind).addedByDialog;
     state.editRecord = selectedCount == 1 && KindInfo(kind).addedByDialog;
     state.browseSchedule = kind == ListKind::DRM || kind == ListKind::AM;

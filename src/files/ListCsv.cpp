@@ -71,16 +71,17 @@ QString UnguardCsvField(QString field) {
 }
 
 QByteArray ComposeListCsv(ListKind kind, const QVector<StationRecord>& records) {
-    const QVector<ColumnSpec>& columns = ListColumns(kind);
+    const std::span<const ColumnSpec> columns = ListColumns(kind);
+    const int columnCount = static_cast<int>(columns.size());
     QByteArray out;
     out.reserve((records.size() + 1) * 48);
-    for (int c = 0; c < columns.size(); ++c) {
+    for (int c = 0; c < columnCount; ++c) {
         if (c > 0) out.append(',');
-        appendField(out, columns[c].caption);
+        appendField(out, columns[size_t(c)].caption);
     }
     out.append(CsvLineEnd);
     for (const StationRecord& record : records) {
-        for (int c = 0; c < columns.size(); ++c) {
+        for (int c = 0; c < columnCount; ++c) {
             if (c > 0) out.append(',');
             appendField(out, record.cell(c));
         }
@@ -434,18 +435,19 @@ QVector<CsvRow> ParseCsv(QByteArrayView bytes) {
 }
 
 CsvHeader MatchCsvHeader(ListKind kind, const QStringList& header) {
-    const QVector<ColumnSpec>& columns = ListColumns(kind);
+    const std::span<const ColumnSpec> columns = ListColumns(kind);
+    const int columnCount = static_cast<int>(columns.size());
     CsvHeader result;
     result.fieldCount = static_cast<int>(header.size());
     bool anyKnown = false;
     for (int f = 0; f < header.size(); ++f) {
         const QString name = header[f].trimmed();
-        for (int c = 0; c < columns.size(); ++c) {
-            if (name.compare(columns[c].caption, Qt::CaseInsensitive) != 0) continue;
+        for (int c = 0; c < columnCount; ++c) {
+            if (name.compare(columns[size_t(c)].caption, Qt::CaseInsensitive) != 0) continue;
             if (result.fieldOf[size_t(c)] >= 0) {
                 result.reason = QCoreApplication::translate(
                                     "ListCsv", "The column \"%1\" is named twice in the first line")
-                                    .arg(columns[c].caption);
+                                    .arg(columns[size_t(c)].caption);
                 return result;
             }
             result.fieldOf[size_t(c)] = f;
@@ -454,10 +456,10 @@ CsvHeader MatchCsvHeader(ListKind kind, const QStringList& header) {
         }
     }
     QStringList captions, missing;
-    for (int c = 0; c < columns.size(); ++c) {
-        captions << QLatin1Char('"') + columns[c].caption + QLatin1Char('"');
+    for (int c = 0; c < columnCount; ++c) {
+        captions << QLatin1Char('"') + QString(columns[size_t(c)].caption) + QLatin1Char('"');
         // The band follows from the frequency.
-        const bool read = !(columns[c].key == QLatin1String("BAND"));
+        const bool read = columns[size_t(c)].id != ColumnId::Band;
         if (read && result.fieldOf[size_t(c)] < 0) missing << captions.last();
     }
     if (!anyKnown) {

@@ -8,6 +8,7 @@
 #include "files/AtomicFile.h"
 #include "files/ListFileFormat.h"
 #include "files/ResetFileAttributes.h"
+#include "model/ListKindInfo.h"
 #include "model/UnitConversions.h"
 
 namespace {
@@ -123,9 +124,12 @@ bool isAscii(QStringView text) {
 // About the bytes of a list's records, rather more than fewer: each record's
 // cells (three bytes a unit for a text beyond ASCII), its header with a five-digit
 // number, and its key lines (a converted frequency counted as its text).
-qsizetype expectedBytes(const StationList& list, std::initializer_list<QStringView> keys) {
-    qsizetype perRecord = Names::SectionsOf(list.kind()).suffix.size() + 3 + 5 + 1;  // UserDef's 0
-    for (QStringView key : keys) perRecord += key.size() + 3;  // "=" and CR LF
+qsizetype expectedBytes(const StationList& list) {
+    const ListFileLayout& file = KindInfo(list.kind()).file;
+    qsizetype perRecord = file.suffix.size() + 3 + 5 + 1;  // UserDef's 0
+    for (int column : file.keyOrder)
+        perRecord += ListColumns(list.kind())[size_t(column)].fileKey.size() + 3;  // "=" and CR LF
+    perRecord += Names::UserDef.size() + 3;
     qsizetype bytes = 0;
     const int records = std::min(list.count(), MaxFileRecords);
     for (int i = 0; i < records; ++i)
@@ -140,53 +144,47 @@ int writtenCount(const StationList& list) { return std::min(list.count(), MaxFil
 
 const QString UserDefValue = QStringLiteral("0");
 
+// The record sections of one list, each key as its column says.
+void composeRecords(Utf8Composer& out, const StationList& list) {
+    const ListKindInfo& info = KindInfo(list.kind());
+    const ListFileLayout& file = info.file;
+    const int system = ColumnOf(list.kind(), ColumnId::System).value_or(0);
+    for (int i = 0; i < writtenCount(list); ++i) {
+        const StationRecord& r = list.record(i);
+        out.header(i, file.suffix);
+        for (int column : file.keyOrder) {
+            const ColumnSpec& spec = info.columns[size_t(column)];
+            const QString& cell = r.cell(column);
+            if (spec.id != ColumnId::Frequency || file.frequency == FileFrequency::AsShown)
+                out.key(spec.fileKey, cell);
+            else if (file.frequency == FileFrequency::Kilohertz)
+                out.key(spec.fileKey, FmRecordToFile(cell));
+            else
+                out.key(spec.fileKey, FavouriteRecordToFile(cell, r.cell(system)));
+        }
+        out.key(Names::UserDef, UserDefValue);
+    }
+}
+
 QByteArray composeListFile(const StationBook& book) {
-    const StationList& drm = book.list(ListKind::DRM);
-    const StationList& am = book.list(ListKind::AM);
-    const StationList& fm = book.list(ListKind::FM);
-    Utf8Composer out(expectedBytes(drm, {Names::Frequency, Names::Programme,
-                                         Names::StartStopTimeUTC, Names::Target, Names::UserDef}) +
-                     expectedBytes(am, {Names::Frequency, Names::Programme, Names::UserDef}) +
-                     expectedBytes(fm, {Names::Frequency, Names::Programme, Names::UserDef}));
+    constexpr auto kinds = ListsIn<ListFile::List>();
+    qsizetype expected = 0;
+    for (ListKind kind : kinds) expected += expectedBytes(book.list(kind));
+    Utf8Composer out(expected);
     out.ascii(u" \r\n");
     out.header(Names::Total);
-    for (ListKind kind : {ListKind::DRM, ListKind::AM, ListKind::FM})
-        out.count(Names::SectionsOf(kind).countKey, writtenCount(book.list(kind)));
-    const QStringView drmSuffix = Names::SectionsOf(ListKind::DRM).suffix;
-    for (int i = 0; i < writtenCount(drm); ++i) {
-        const StationRecord& r = drm.record(i);
-        out.header(i, drmSuffix);
-        out.key(Names::Frequency, r.cell(Col::FREQ));
-        out.key(Names::Programme, r.cell(Col::PROG));
-        out.key(Names::StartStopTimeUTC, r.cell(Col::TIME));
-        out.key(Names::Target, r.cell(Col::TARG));
-        out.key(Names::UserDef, UserDefValue);
-    }
-    const QStringView amSuffix = Names::SectionsOf(ListKind::AM).suffix;
-    for (int i = 0; i < writtenCount(am); ++i) {
-        const StationRecord& r = am.record(i);
-        out.header(i, amSuffix);
-        out.key(Names::Frequency, r.cell(Col::FREQ));
-        out.key(Names::Programme, r.cell(Col::PROG));
-        out.key(Names::UserDef, UserDefValue);
-    }
-    const QStringView fmSuffix = Names::SectionsOf(ListKind::FM).suffix;
-    for (int i = 0; i < writtenCount(fm); ++i) {
-        const StationRecord& r = fm.record(i);
-        out.header(i, fmSuffix);
-        out.key(Names::Frequency, FmRecordToFile(r.cell(Col::FREQ)));
-        out.key(Names::Programme, r.cell(Col::PROG));
-        out.key(Names::UserDef, UserDefValue);
-    }
+    for (ListKind kind : kinds)
+        out.count(KindInfo(kind).file.countKey, writtenCount(book.list(kind)));
+    for (ListKind kind : kinds) composeRecords(out, book.list(kind));
     return out.finish();
 }
 
 QByteArray composeUserFile(const StationBook& book) {
     const ListFileContext& context = book.context();
-    const StationList& fav = book.list(ListKind::Favourite);
-    Utf8Composer out(
-        expectedBytes(fav, {Names::Programme, Names::Frequency, Names::Type, Names::UserDef}) +
-        256);
+    constexpr auto kinds = ListsIn<ListFile::User>();
+    qsizetype expected = 256;
+    for (ListKind kind : kinds) expected += expectedBytes(book.list(kind));
+    Utf8Composer out(expected);
     out.ascii(u" \r\n");
     out.header(Names::Version);
     out.key(Names::Major, context.versionMajor);
@@ -196,16 +194,9 @@ QByteArray composeUserFile(const StationBook& book) {
     out.key(Names::Name, context.lastName);
     out.key(Names::Index, context.lastIndex);
     out.header(Names::Total);
-    const Names::ListSections sections = Names::SectionsOf(ListKind::Favourite);
-    out.count(sections.countKey, writtenCount(fav));
-    for (int i = 0; i < writtenCount(fav); ++i) {
-        const StationRecord& r = fav.record(i);
-        out.header(i, sections.suffix);
-        out.key(Names::Programme, r.cell(Col::PROG));
-        out.key(Names::Frequency, FavouriteRecordToFile(r.cell(Col::FREQ), r.cell(Col::SYST)));
-        out.key(Names::Type, r.cell(Col::SYST));
-        out.key(Names::UserDef, UserDefValue);
-    }
+    for (ListKind kind : kinds)
+        out.count(KindInfo(kind).file.countKey, writtenCount(book.list(kind)));
+    for (ListKind kind : kinds) composeRecords(out, book.list(kind));
     return out.finish();
 }
 

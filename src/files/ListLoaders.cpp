@@ -9,6 +9,7 @@
 #include "files/ProfileText.h"
 #include "model/AmBand.h"
 #include "model/DistinctTexts.h"
+#include "model/ListKindInfo.h"
 #include "model/NumberText.h"
 #include "model/UnitConversions.h"
 
@@ -22,12 +23,6 @@ int recordCount(const ProfileText& profile, QStringView countKey) {
     if (!(count >= 1)) return 0;  // also NaN
     return count > MaxFileRecords ? MaxFileRecords : static_cast<int>(count);
 }
-
-// The keys each list reads, in the order the rows take them.
-constexpr QStringView DrmKeys[] = {Names::Programme, Names::Frequency, Names::StartStopTimeUTC,
-                                   Names::Target};
-constexpr QStringView AmFmKeys[] = {Names::Programme, Names::Frequency};
-constexpr QStringView FavouriteKeys[] = {Names::Programme, Names::Type, Names::Frequency};
 
 // The cells made during one load, by the text they were made from: names,
 // targets and systems repeat in real lists, and equal cells then share one
@@ -59,41 +54,73 @@ struct ListCells {
     CellCache kilohertz;  // favourites of the other systems
 };
 
-StationRecord readRecord(const ProfileText& profile, ListKind kind, int section, ListCells& cells) {
-    QStringView v[4];
-    switch (kind) {
-        case ListKind::DRM:
-            profile.values(section, DrmKeys, v, 4);
-            return {cells.texts.text(v[0]), v[1].toString(), v[2].toString(),
-                    cells.texts.text(v[3])};
-        case ListKind::AM:
-            profile.values(section, AmFmKeys, v, 2);
-            return {cells.texts.text(v[0]), v[1].toString(),
-                    AMBand(NumericValue(v[1]), BandContext::ReadFromFile)};
-        case ListKind::FM:
-            profile.values(section, AmFmKeys, v, 2);
-            return {cells.texts.text(v[0]),
-                    cells.converted.get(v[1], [](QStringView f) { return FmFileToRecord(f); }),
-                    QStringLiteral("VHF")};
-        case ListKind::Favourite: {
-            profile.values(section, FavouriteKeys, v, 3);
-            const QStringView system = v[1];
+// What one list reads of a record section, worked out from its columns once a load.
+struct RecordLayout {
+    explicit RecordLayout(ListKind list) : kind(list), info(KindInfo(list)) {
+        for (size_t c = 0; c < info.columns.size(); ++c) {
+            const ColumnSpec& column = info.columns[c];
+            if (column.id == ColumnId::Band) band = int(c);
+            if (column.id == ColumnId::System) system = int(c);
+            if (column.id == ColumnId::Frequency) frequency = int(c);
+            if (column.fileKey.isEmpty()) continue;
+            keys[keyCount] = column.fileKey;
+            columnOfKey[keyCount++] = int(c);
+        }
+    }
+
+    ListKind kind;
+    const ListKindInfo& info;
+    QStringView keys[MaxColumnCount];
+    int columnOfKey[MaxColumnCount] = {};
+    int keyCount = 0;
+    int frequency = -1, band = -1, system = -1;
+};
+
+StationRecord readRecord(const ProfileText& profile, const RecordLayout& layout, int section,
+                         ListCells& cells) {
+    QStringView read[MaxColumnCount];
+    profile.values(section, layout.keys, read, layout.keyCount);
+    QStringView v[MaxColumnCount];
+    for (int k = 0; k < layout.keyCount; ++k) v[layout.columnOfKey[k]] = read[k];
+    StationRecord record;
+    for (int c = 0; c < layout.keyCount; ++c) {
+        const int column = layout.columnOfKey[c];
+        const ColumnSpec& spec = layout.info.columns[size_t(column)];
+        if (column == layout.frequency && layout.info.file.frequency != FileFrequency::AsShown)
+            continue;  // converted below
+        record.cells[size_t(column)] = spec.repeats ? cells.texts.text(v[column])
+                                                    : v[column].toString();
+    }
+    const QStringView frequency = layout.frequency >= 0 ? v[layout.frequency] : QStringView();
+    switch (layout.info.file.frequency) {
+        case FileFrequency::AsShown:
+            break;
+        case FileFrequency::Kilohertz:
+            record.cells[size_t(layout.frequency)] =
+                cells.converted.get(frequency, [](QStringView f) { return FmFileToRecord(f); });
+            break;
+        case FileFrequency::BySystem: {
+            const QStringView system = v[layout.system];
             const auto convert = [system](QStringView f) {
                 return FavouriteFileToRecord(f, system);
             };
             CellCache& frequencies = IsFmSystem(system) ? cells.converted : cells.kilohertz;
-            return {cells.texts.text(v[0]), frequencies.get(v[2], convert),
-                    cells.texts.text(system)};
+            record.cells[size_t(layout.frequency)] = frequencies.get(frequency, convert);
+            break;
         }
     }
-    return {};
+    if (layout.band >= 0)
+        record.cells[size_t(layout.band)] =
+            BandFor(layout.kind, NumericValue(frequency), BandContext::ReadFromFile);
+    return record;
 }
 
 // Records first to last - 1 of one list into records[first..last); reads the
 // profile only, so several parts can be read at once.
 void readRecords(const ProfileText& profile, ListKind kind, int first, int last,
                  StationRecord* records) {
-    const Names::ListSections format = Names::SectionsOf(kind);
+    const ListFileLayout& format = KindInfo(kind).file;
+    const RecordLayout layout(kind);
     ListCells cells;
     // The section names n followed by the suffix, spelled in one reused buffer.
     char16_t name[16 + 16];
@@ -107,13 +134,13 @@ void readRecords(const ProfileText& profile, ListKind kind, int first, int last,
         const int found =
             profile.findSection(QStringView(name + begin, 16 - begin + suffixLength), section + 1);
         if (found >= 0) section = found;
-        records[n] = readRecord(profile, kind, found, cells);
+        records[n] = readRecord(profile, layout, found, cells);
     }
 }
 
 // The records of one list.
 QVector<StationRecord> readList(const ProfileText& profile, ListKind kind) {
-    const int count = recordCount(profile, Names::SectionsOf(kind).countKey);
+    const int count = recordCount(profile, KindInfo(kind).file.countKey);
     if (count < 1) return {};
     QVector<StationRecord> records(count);
     readRecords(profile, kind, 0, count, records.data());
@@ -136,7 +163,8 @@ void loadContext(const ProfileText& profile, ListFileContext& context) {
 }
 
 void loadFrom(StationBook& book, const ProfileText& profile, ListKind kind) {
-    if (kind == ListKind::Favourite) loadContext(profile, book.context());
+    // The context is kept in User.ini beside the lists there.
+    if (KindInfo(kind).file.file == ListFile::User) loadContext(profile, book.context());
     loadList(profile, book.list(kind));
 }
 
@@ -152,11 +180,12 @@ ProfileText viewProfile(QStringView text) {
 constexpr int RecordsApart = 2000;
 
 void loadLists(StationBook& book, const ProfileText& lists) {
-    constexpr ListKind Kinds[] = {ListKind::DRM, ListKind::AM, ListKind::FM};
-    int counts[3] = {};
+    constexpr auto Kinds = ListsIn<ListFile::List>();
+    constexpr size_t N = Kinds.size();
+    int counts[N] = {};
     int records = 0;
-    for (size_t k = 0; k < 3; ++k) {
-        counts[k] = recordCount(lists, Names::SectionsOf(Kinds[k]).countKey);
+    for (size_t k = 0; k < N; ++k) {
+        counts[k] = recordCount(lists, KindInfo(Kinds[k]).file.countKey);
         records += std::max(0, counts[k]);
     }
     const int parts = ParallelPartCount(records, RecordsApart);
@@ -173,19 +202,20 @@ void loadLists(StationBook& book, const ProfileText& lists) {
     };
     std::vector<Run> runs;
     const int perRun = (records + parts - 1) / parts;
-    for (size_t k = 0; k < 3; ++k)
+    for (size_t k = 0; k < N; ++k)
         for (int first = 0; first < counts[k]; first += perRun)
             runs.push_back({k, first, std::min(counts[k], first + perRun)});
     // Megabytes of records: the memory's first touch costs as much as filling
-    // it, so the three lists are made ready side by side too.
-    QVector<StationRecord> read[3];
-    RunParts(3, [&](int k) { read[k].resize(std::max(0, counts[k])); });
-    StationRecord* const into[3] = {read[0].data(), read[1].data(), read[2].data()};
+    // it, so the lists are made ready side by side too.
+    QVector<StationRecord> read[N];
+    RunParts(int(N), [&](int k) { read[k].resize(std::max(0, counts[k])); });
+    StationRecord* into[N];
+    for (size_t k = 0; k < N; ++k) into[k] = read[k].data();
     RunParts(int(runs.size()), [&](int i) {
         const Run& run = runs[size_t(i)];
         readRecords(lists, Kinds[run.list], run.first, run.last, into[run.list]);
     });
-    for (size_t k = 0; k < 3; ++k) book.list(Kinds[k]).appendRecords(std::move(read[k]));
+    for (size_t k = 0; k < N; ++k) book.list(Kinds[k]).appendRecords(std::move(read[k]));
 }
 
 }  // namespace

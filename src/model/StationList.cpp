@@ -6,10 +6,9 @@
 
 namespace {
 
-// Numbers line up by their last digit, their header above them.
+// A cell and its header above it align alike.
 QVariant columnAlignment(ListKind kind, int column) {
-    const bool number = ListColumns(kind).at(column).key == QLatin1String("FREQ");
-    return QVariant::fromValue((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return QVariant::fromValue(ListColumns(kind)[size_t(column)].alignment | Qt::AlignVCenter);
 }
 
 }  // namespace
@@ -194,10 +193,10 @@ QVariant StationList::data(const QModelIndex& index, int role) const {
 QVariant StationList::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const ColumnSpec& column = ListColumns(m_kind).at(section);
+    const ColumnSpec& column = ListColumns(m_kind)[size_t(section)];
     if (role == Qt::DisplayRole)
-        return QCoreApplication::translate("ListColumns", column.caption.toUtf8().constData());
-    if (role == ColumnKeyRole) return column.key;
+        return QCoreApplication::translate("ListColumns", column.caption.data());
+    if (role == ColumnKeyRole) return QString(column.key);
     if (role == Qt::TextAlignmentRole) return columnAlignment(m_kind, section);
     return {};
 }

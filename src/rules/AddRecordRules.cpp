@@ -81,7 +81,7 @@ NewRecordFields RecordFields(ListKind list, const StationRecord& record) {
     NewRecordFields fields;
     fields.programme = record.cell(Col::PROG);
     fields.frequency = record.cell(Col::FREQ);
-    if (list != ListKind::DRM) return fields;
+    if (!ColumnOf(list, ColumnId::Time)) return fields;
     fields.target = record.cell(Col::TARG);
     const QString time = record.cell(Col::TIME).trimmed();
     const qsizetype dash = time.indexOf(u'-');
@@ -100,21 +100,14 @@ QString AddDialogCaption(ListKind list) {
 NewRecordVerdict CheckNewRecord(ListKind list, const NewRecordFields& f) {
     if (Refusal r = CheckProgramme(f.programme))
         return refused(std::move(r), SaveOutcome::ProgrammeRefused);
-    switch (list) {
-        case ListKind::DRM:
-            return checkDRM(f);
-        case ListKind::AM:
-            if (Refusal r = CheckAMFrequency(f.frequency)) return refused(std::move(r));
-            return added(StationRecord(
-                f.programme, f.frequency,
-                AMBand(FrequencyValue(f.frequency), BandContext::SavedFromDialog)));
-        case ListKind::FM:
-            if (Refusal r = CheckFMFrequency(f.frequency)) return refused(std::move(r));
-            return added(StationRecord(f.programme, f.frequency, QStringLiteral("VHF")));
-        case ListKind::Favourite:
-            break;
-    }
-    return {};
+    if (!IsListKind(static_cast<int>(list)) || !KindInfo(list).addedByDialog) return {};
+    // A list with times is the one whose dialog asks for a target and times.
+    if (ColumnOf(list, ColumnId::Time)) return checkDRM(f);
+    if (Refusal r = CheckFrequency(f.frequency, KindInfo(list).frequencyRange))
+        return refused(std::move(r));
+    return added(StationRecord(
+        f.programme, f.frequency,
+        BandFor(list, FrequencyValue(f.frequency), BandContext::SavedFromDialog)));
 }
 
 NewRecordVerdict SaveNewRecord(StationBook& book, ListKind list, const NewRecordFields& fields) {

@@ -11,7 +11,7 @@
 #include "rules/FieldRules.h"
 #include "files/ListCsv.h"
 #include "model/AmBand.h"
-#include "model/ListColumns.h"
+#include "model/ListKindInfo.h"
 #include "model/PlainListText.h"
 #include "model/ShownText.h"
 #include "model/UnitConversions.h"
@@ -34,13 +34,13 @@ bool holdsUnicodeControl(QStringView text) {
 
 // Why a field that goes into the list cannot, "Programme: ...", or empty.
 QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
-    const QVector<ColumnSpec>& columns = ListColumns(kind);
-    for (int c = 0; c < columns.size(); ++c) {
-        const int f = header.fieldOf[size_t(c)];
+    const std::span<const ColumnSpec> columns = ListColumns(kind);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int f = header.fieldOf[c];
         // The band is not read: it follows from the frequency.
-        if (f < 0 || f >= row.fields.size() || columns[c].key == QLatin1String("BAND")) continue;
+        if (f < 0 || f >= row.fields.size() || columns[c].id == ColumnId::Band) continue;
         // The label is made only for a refusal: most rows pass.
-        const auto label = [&] { return columns[c].caption + QStringLiteral(": "); };
+        const auto label = [&] { return QString(columns[c].caption) + QStringLiteral(": "); };
         if (row.cutFields.contains(f) || row.fields[f].size() > MaxImportedTextLength)
             return label() + ShownText(CsvTooLongSource).arg(MaxImportedTextLength);
         if (HoldsListControl(row.fields[f]) || holdsUnicodeControl(row.fields[f]))
@@ -107,7 +107,7 @@ public:
         NewRecordVerdict verdict = CheckNewRecord(m_kind, fields);
         if (verdict.outcome != SaveOutcome::Added) return refuse(verdict.refusal, message);
         StationRecord record = std::move(verdict.record);
-        if (m_kind == ListKind::AM)
+        if (KindInfo(m_kind).band == BandRule::AmRanges)
             record.setCell(Col::BAND, amBand(record.cell(Col::FREQ), field(Col::BAND)));
         return record;
     }

@@ -32,4 +32,18 @@ Refusal CheckFMFrequency(const QString& text) {
     return refusal(MegahertzEntryFault(text), FrequencyLabel());
 }
 
+Refusal CheckFrequency(const QString& text, FrequencyRange range) {
+    switch (range) {
+        case FrequencyRange::DRM:
+            return CheckDRMFrequency(text);
+        case FrequencyRange::AM:
+            return CheckAMFrequency(text);
+        case FrequencyRange::FM:
+            return CheckFMFrequency(text);
+        case FrequencyRange::None:
+            break;
+    }
+    return std::nullopt;
+}
+
 Refusal CheckTarget(const QString& text) { return refusal(CommonFault(text), TargetLabel()); }

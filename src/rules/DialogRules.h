@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/ListKindInfo.h"
 #include "model/ShownText.h"
 #include "rules/RefusalTitles.h"
 #include "rules/RuleRefusal.h"
@@ -14,4 +15,6 @@ Refusal CheckDRMFrequency(const QString& text);
 // Accepts 150..288 and 522..30000; the band is the caller's.
 Refusal CheckAMFrequency(const QString& text);
 Refusal CheckFMFrequency(const QString& text);
+// The check of the range's list; none for None.
+Refusal CheckFrequency(const QString& text, FrequencyRange range);
 Refusal CheckTarget(const QString& text);

@@ -37,6 +37,20 @@ RuleFault MegahertzFault(QStringView text) {
     return inRange(FrequencyValue(text), 87, 108) ? RuleFault::None : RuleFault::FMRange;
 }
 
+RuleFault FrequencyFault(QStringView text, FrequencyRange range) {
+    switch (range) {
+        case FrequencyRange::DRM:
+            return KilohertzFault(text, KilohertzRange::DRM);
+        case FrequencyRange::AM:
+            return KilohertzFault(text, KilohertzRange::AM);
+        case FrequencyRange::FM:
+            return MegahertzFault(text);
+        case FrequencyRange::None:
+            break;
+    }
+    return RuleFault::None;
+}
+
 RuleFault KilohertzEntryFault(QStringView text, KilohertzRange range) {
     const RuleFault common = CommonFault(text);
     return common != RuleFault::None ? common : KilohertzFault(text, range);

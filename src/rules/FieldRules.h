@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AmBand.h"
+#include "model/ListKindInfo.h"
 
 #include <QString>
 #include <QStringView>
@@ -32,6 +33,8 @@ RuleFault CommonFault(QStringView text);
 RuleFault KilohertzFault(QStringView text, KilohertzRange range);
 // After the common checks: at most one point, digits and points only, 87..108.
 RuleFault MegahertzFault(QStringView text);
+// After the common checks: the checks of the range, none for None.
+RuleFault FrequencyFault(QStringView text, FrequencyRange range);
 
 // The common checks followed by the frequency checks, first fault wins.
 RuleFault KilohertzEntryFault(QStringView text, KilohertzRange range);

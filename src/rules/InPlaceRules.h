@@ -1,27 +1,26 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
-#include "model/StationBook.h"
-#include "rules/EditValues.h"
+#include "model/ListKind.h"
+#include "model/StationRecord.h"
 #include "rules/RuleRefusal.h"
 
-// The rule sets behind the cell editor. Each acts on row EditRow, column
-// EditColumn of its own list: an accepted value is written as typed (an AM
-// frequency also sets the band); a refused one writes nothing and returns the
-// one box to show, captioned with the program title. A row that no longer
-// exists is left alone.
-Refusal CommitDRMEdit(StationBook& book, const EditValues& edit, const QString& text);
-Refusal CommitAMEdit(StationBook& book, const EditValues& edit, const QString& text);
-Refusal CommitFMEdit(StationBook& book, const EditValues& edit, const QString& text);
+// What the cell editor's rules make of a typed value: the record as the edit
+// leaves it, or the one box to show (captioned with the program title), or
+// neither when the edit changes nothing.
+struct CellEditVerdict {
+    Refusal refusal;
+    std::optional<StationRecord> record;
+};
 
-// The rule set of the list of kind.
-Refusal CommitEdit(ListKind kind, StationBook& book, const EditValues& edit, const QString& text);
-
-// Picks the favourite rule set by the row's System text ("DRM", then "AM",
-// then "FM", case-sensitive, anywhere in the text); a row of no known system
-// ignores the edit silently.
-Refusal CommitFavouriteEdit(StationBook& book, const EditValues& edit, const QString& text);
-Refusal CommitFavouriteDRMEdit(StationBook& book, const EditValues& edit, const QString& text);
-Refusal CommitFavouriteAMEdit(StationBook& book, const EditValues& edit, const QString& text);
-Refusal CommitFavouriteFMEdit(StationBook& book, const EditValues& edit, const QString& text);
+// Checks text typed into column editColumn (from 1) of a record of the list.
+// An accepted value is kept as typed (a favourite's frequency gets its unit
+// back, an AM frequency also sets the band); a column the editor never takes
+// is left alone. A favourite is checked by the rules of the list its System
+// text names ("DRM", then "AM", then "FM", case-sensitive, anywhere in the
+// text); a favourite of no known system ignores the edit silently. Writes and
+// shows nothing.
+CellEditVerdict CheckCellEdit(ListKind kind, const StationRecord& record, int editColumn,
+                              const QString& text);

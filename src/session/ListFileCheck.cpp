@@ -11,7 +11,7 @@
 #include "files/TextCodec.h"
 #include "files/UndecodableLines.h"
 #include "files/WorkingCopy.h"
-#include "model/ListColumns.h"
+#include "model/ListKindInfo.h"
 #include "model/NumberText.h"
 #include "model/StationBook.h"
 #include "rules/CsvImport.h"
@@ -22,25 +22,8 @@ namespace Names = ListFileNames;
 
 QString tr(const char* text) { return QCoreApplication::translate("ListFileCheck", text); }
 
-// The file's key of each column, by column; the band has none.
-QStringView keyOf(ListKind kind, int column) {
-    switch (column) {
-        case Col::PROG:
-            return Names::Programme;
-        case Col::FREQ:
-            return Names::Frequency;
-        case Col::TARG:
-            return Names::Target;
-        default:
-            break;
-    }
-    if (kind == ListKind::DRM) return Names::StartStopTimeUTC;
-    if (kind == ListKind::Favourite) return Names::Type;
-    return {};
-}
-
 QString sectionName(ListKind kind, int n) {
-    return QString::number(n) + Names::SectionsOf(kind).suffix.toString();
+    return QString::number(n) + KindInfo(kind).file.suffix.toString();
 }
 
 // n for a section named "<n><suffix>" as the loaders spell it (no leading
@@ -95,7 +78,7 @@ public:
     }
 
     void checkList(ListKind kind, const StationList& loaded) {
-        const Names::ListSections format = Names::SectionsOf(kind);
+        const ListFileLayout& format = KindInfo(kind).file;
         const QString countText = m_profile.value(Names::Total, format.countKey);
         // Read as the loaders read it: the number its first characters spell.
         const double number = RoundHalfEven(NumericValue(countText));
@@ -139,10 +122,9 @@ private:
         if (import.refused.isEmpty()) return;
         const QString& message = import.refused.message(0);
         // The rules name the field first ("Frequency: ..."), as the dialog does.
-        const QVector<ColumnSpec>& columns = ListColumns(kind);
-        for (int c = 0; c < columns.size(); ++c) {
-            const QStringView key = keyOf(kind, c);
-            const QString label = columns[c].caption.section(u'(', 0, 0).trimmed();
+        for (const ColumnSpec& column : ListColumns(kind)) {
+            const QStringView key = column.fileKey;
+            const QString label = QString(column.caption).section(u'(', 0, 0).trimmed();
             if (key.isEmpty() || !message.startsWith(label + u':')) continue;
             add(section, key.toString(), m_profile.value(section, key), message);
             return;

@@ -124,7 +124,8 @@ AddDialog::AddDialog(ListCommands& commands, ListKind list, QWidget* mainWindow)
     : QDialog(mainWindow), m_commands(commands), m_list(list), m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("addForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const bool drm = list == ListKind::DRM;
+    // Target and times, where the list has them.
+    const bool drm = ColumnOf(list, ColumnId::Time).has_value();
     setWindowTitle(AddDialogCaption(list));
 
     txtLabel = textBox(this, "txtLabel", 10);
@@ -212,7 +213,7 @@ void AddDialog::fill(const StationRecord& record) {
     };
     put(txtLabel, fields.programme);
     put(txtFreq, fields.frequency);
-    if (m_list != ListKind::DRM) return;
+    if (!ColumnOf(m_list, ColumnId::Time)) return;
     put(txtTarget, fields.target);
     const auto choose = [](QComboBox* box, const QString& text) {
         // A stop at hour 24 is one the list holds but the box does not list.

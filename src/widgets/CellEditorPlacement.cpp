@@ -18,17 +18,18 @@ QVector<double> CellEditorPlacement::columnWidths(ListKind kind) const {
     return widths;
 }
 
-void CellEditorPlacement::locateColumn(ListKind kind, float x, EditValues& edit) const {
-    LocateColumn(kind, columnWidths(kind), x, edit);
+int CellEditorPlacement::columnUnderPointer(ListKind kind) {
+    LocateColumn(kind, columnWidths(kind), m_edit.pointerX, m_edit);
+    return m_edit.editColumn;
 }
 
-void CellEditorPlacement::showEditor(ListKind kind, int row, const QString& text) {
+void CellEditorPlacement::showEditor(ListKind kind, int row, int editColumn, const QString& text) {
     auto* view = static_cast<StationListView*>(m_window.listView(kind));
-    const QModelIndex cell = view->viewIndex(row, m_edit.editColumn - 1);
+    const QModelIndex cell = view->viewIndex(row, editColumn - 1);
     view->scrollTo(cell);
     // The view knows where its cell is; the editor covers exactly that.
     const QRect rect = view->visualRect(cell);
     const QPoint topLeft = view->viewport()->mapTo(&m_window, rect.topLeft());
-    m_window.setEditColumn(m_edit.editColumn);
+    m_window.setEditColumn(editColumn);
     m_window.showEditorAt(topLeft.y(), topLeft.x(), rect.height(), rect.width(), text);
 }

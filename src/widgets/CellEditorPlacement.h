@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include "commands/CellEditing.h"
+#include "widgets/EditValues.h"
 
 class MainWindow;
 
@@ -11,17 +12,18 @@ class MainWindow;
 // view reports.
 class CellEditorPlacement : public CellEditorHost {
 public:
-    CellEditorPlacement(MainWindow& window, const EditValues& edit)
+    CellEditorPlacement(MainWindow& window, EditValues& edit)
         : m_window(window), m_edit(edit) {}
 
     void resetColumnWidths() override;
-    void locateColumn(ListKind kind, float x, EditValues& edit) const override;
-    void showEditor(ListKind kind, int row, const QString& text) override;
+    // Also sets the column's width and left edge.
+    int columnUnderPointer(ListKind kind) override;
+    void showEditor(ListKind kind, int row, int editColumn, const QString& text) override;
 
 private:
     // The widths the list reports for its columns, left to right.
     QVector<double> columnWidths(ListKind kind) const;
 
     MainWindow& m_window;
-    const EditValues& m_edit;
+    EditValues& m_edit;
 };

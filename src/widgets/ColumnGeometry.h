@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 #include "model/ListKind.h"
-#include "rules/EditValues.h"
+#include "widgets/EditValues.h"
 
 // The standard widths of a list's columns for a list width W: W/5, W/5, W/5,
 // W/3 in the DRM list, W/3.1 each in the others.

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "model/ListKind.h"
-#include "rules/EditValues.h"
+#include "widgets/EditValues.h"
 #include "commands/CellEditing.h"
 #include "commands/CommandHost.h"
 #include "commands/ListWindow.h"

@@ -17,17 +17,18 @@ public:
         ListKind kind;
         int row;
         QString text;
+        int column;
     };
     QVector<Shown> shown;
+    float pointerX = 0;
 
     void resetColumnWidths() override { ++resets; }
-    void locateColumn(ListKind kind, float x, EditValues& edit) const override {
-        const bool over = x >= 0 && x < 100 * ColumnCount(kind);
-        edit.editColumn = over ? int(x) / 100 + 1 : -1;
-        edit.editColumnWidth = over ? 100 : -1;
+    int columnUnderPointer(ListKind kind) override {
+        const bool over = pointerX >= 0 && pointerX < 100 * ColumnCount(kind);
+        return over ? int(pointerX) / 100 + 1 : -1;
     }
-    void showEditor(ListKind kind, int row, const QString& text) override {
-        shown.append({kind, row, text});
+    void showEditor(ListKind kind, int row, int column, const QString& text) override {
+        shown.append({kind, row, text, column});
     }
 };
 
@@ -35,7 +36,7 @@ struct EditFixture {
     StationBook book;
     FakeListWindow window{book};
     FakeEditorHost host;
-    EditValues edit;
+    EditedCell edit;
 
     EditFixture() {
         book.list(ListKind::DRM).append({"Radio A", "3995", "06:00-07:00", "Europe"});
@@ -82,7 +83,7 @@ TEST(CellEditing, BeginEditShowsTheCellUnderThePointer) {
         SCOPED_TRACE(c.text);
         EditFixture f;
         f.select(c.kind, {c.row}, c.row);
-        f.edit.pointerX = c.pointerX;
+        f.host.pointerX = c.pointerX;
         TestCommands(f.book, f.window).beginEdit(c.kind, f.host, f.edit);
         EXPECT_EQ(f.host.resets, 1);
         EXPECT_EQ(f.edit.editRow, c.row + 1);
@@ -90,8 +91,35 @@ TEST(CellEditing, BeginEditShowsTheCellUnderThePointer) {
         ASSERT_EQ(f.host.shown.size(), 1);
         EXPECT_EQ(f.host.shown[0].kind, c.kind);
         EXPECT_EQ(f.host.shown[0].row, c.row);
+        EXPECT_EQ(f.host.shown[0].column, c.column);
         EXPECT_EQ(f.host.shown[0].text, QString(c.text));
         EXPECT_EQ(f.window.statusText(), QString("Press 'Enter' Key To Save Modify"));
+    }
+}
+
+// The row can have gone between the start of an edit and its commit (a delete
+// from the other window, an undo): the commit then changes nothing, pushes no
+// step and shows no box, whatever the text.
+TEST(CellEditing, CommitOnARowThatIsGoneChangesNothing) {
+    for (ListKind kind : AllListKinds) {
+        for (int editRow : {0, 3, -1}) {
+            for (const char* text : {"", "X", "7325"}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " row " << editRow
+                                                << " '" << text << "'");
+                EditFixture f;
+                const EditFixture untouched;
+                MessageRecorder boxes;
+                f.window.page = static_cast<int>(kind);
+                f.edit.editRow = editRow;
+                f.edit.editColumn = 1;
+                TestCommands commands(f.book, f.window);
+                EXPECT_TRUE(commands.commitEdit(text, f.edit));
+                EXPECT_EQ(boxes.count(), 0);
+                EXPECT_EQ(commands.undoStack().count(), 0);
+                for (ListKind other : AllListKinds)
+                    EXPECT_EQ(f.book.list(other).records(), untouched.book.list(other).records());
+            }
+        }
     }
 }
 
@@ -116,7 +144,7 @@ TEST(CellEditing, BeginEditStopsSilently) {
         SCOPED_TRACE(c.name);
         EditFixture f;
         f.select(ListKind::DRM, c.selected, c.current);
-        f.edit.pointerX = c.pointerX;
+        f.host.pointerX = c.pointerX;
         EXPECT_EQ(TestCommands(f.book, f.window).beginEdit(ListKind::DRM, f.host, f.edit), c.start);
         EXPECT_EQ(f.host.resets, c.resets);
         EXPECT_TRUE(f.host.shown.isEmpty());
@@ -149,7 +177,7 @@ TEST(CellEditing, BeginEditCellTakesTheGivenColumnNotThePointers) {
         EditFixture f;
         f.select(c.kind, {c.row}, c.row);
         // The pointer lies over another column; the keyboard's column wins.
-        f.edit.pointerX = 0;
+        f.host.pointerX = 0;
         EXPECT_EQ(TestCommands(f.book, f.window).beginEditCell(c.kind, c.column, f.host, f.edit),
                   c.start);
         EXPECT_EQ(f.host.resets, 1);

@@ -49,29 +49,29 @@ void addDialogRows(StationBook& book) {
     add(book, ListKind::FM, {"Point", "108.", {}, {}, {}, {}, {}});
 }
 
-void edit(StationBook& book, Refusal (*commit)(StationBook&, const EditValues&, const QString&),
-          int row, int column, const QString& text) {
-    EditValues values;
-    values.editRow = row;
-    values.editColumn = column;
-    ASSERT_FALSE(commit(book, values, text).has_value()) << text.toStdString();
+void edit(StationBook& book, ListKind kind, int row, int column, const QString& text) {
+    StationList& list = book.list(kind);
+    const CellEditVerdict verdict = CheckCellEdit(kind, list.record(row - 1), column, text);
+    ASSERT_FALSE(verdict.refusal.has_value()) << text.toStdString();
+    ASSERT_TRUE(verdict.record.has_value()) << text.toStdString();
+    list.setRecord(row - 1, *verdict.record);
 }
 
 void inPlaceRows(StationBook& book) {
     add(book, ListKind::DRM, {"a", "6000", "b", "1", "0", "2", "0"});
     add(book, ListKind::AM, {"a", "603", {}, {}, {}, {}, {}});
     add(book, ListKind::FM, {"a", "88", {}, {}, {}, {}, {}});
-    edit(book, CommitDRMEdit, 1, 1, Formula + u' ');
-    edit(book, CommitDRMEdit, 1, 2, "0000150");
-    edit(book, CommitDRMEdit, 1, 4, Longest);
+    edit(book, ListKind::DRM, 1, 1, Formula + u' ');
+    edit(book, ListKind::DRM, 1, 2, "0000150");
+    edit(book, ListKind::DRM, 1, 4, Longest);
     // 1710 kHz is MW edited in place, SW added in the dialog.
-    edit(book, CommitAMEdit, 1, 2, "1710");
-    edit(book, CommitFMEdit, 1, 1, Cjk);
+    edit(book, ListKind::AM, 1, 2, "1710");
+    edit(book, ListKind::FM, 1, 1, Cjk);
     StationList& favourites = book.list(ListKind::Favourite);
     for (ListKind source : {ListKind::DRM, ListKind::AM, ListKind::FM})
         favourites.append(MakeFavourite(source, book.list(source).record(0)));
-    edit(book, CommitFavouriteEdit, 3, 2, "088.5");
-    edit(book, CommitFavouriteEdit, 2, 1, " " + Emoji);
+    edit(book, ListKind::Favourite, 3, 2, "088.5");
+    edit(book, ListKind::Favourite, 2, 1, " " + Emoji);
 }
 
 // One entry of a schedule as the public schedule writes it.

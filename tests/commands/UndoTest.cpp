@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "rules/EditValues.h"
+#include "commands/CellEditing.h"
 #include "model/StationBook.h"
 #include "model/StationColumn.h"
 #include "schedule/drm/ScheduleChoice.h"
@@ -154,7 +154,7 @@ TEST(Undo, RedoGivesWhatTheChangeGave) {
              r.window.current[ListKind::AM] = 1;
          },
          [](Rig& r) {
-             EditValues edit;
+             EditedCell edit;
              edit.editRow = 2;
              edit.editColumn = 2;
              r.commands.commitEdit("1500", edit);
@@ -277,7 +277,7 @@ TEST(Undo, EveryKindOfStepUndoesAndRedoesExactly) {
         {"edit an AM frequency, band with it",
          [](Rig& r) {
              r.window.page = 1;
-             EditValues edit;
+             EditedCell edit;
              edit.editRow = 2;
              edit.editColumn = 2;
              r.commands.commitEdit("1500", edit);
@@ -345,7 +345,7 @@ TEST(Undo, NothingChangedPushesNoStep) {
     rig.commands.deleteOnView();  // no selection
     rig.messages.answerNext(MessageAnswer::Cancel);
     rig.commands.deleteAll();  // Cancel
-    EditValues edit;
+    EditedCell edit;
     edit.editRow = 1;
     edit.editColumn = 2;
     rig.commands.commitEdit("99999999", edit);  // refused by the rule

@@ -6,6 +6,7 @@
 #include "support/MessageRecorder.h"
 #include "rules/InPlaceRules.h"
 #include "rules/RefusalTitles.h"
+#include "model/StationBook.h"
 
 namespace {
 
@@ -25,8 +26,9 @@ void fill(StationBook& book) {
 
 }  // namespace
 
-// Each case edits one cell of a fresh book: the expected row afterwards, and
-// the one message (or none) with the program title.
+// Each case edits one cell of a row of a fresh book: the expected row
+// afterwards (the row as it was when the rules give none), and the one message
+// (or none) with the program title.
 TEST(InPlaceRules, VerdictsAndStoredValues) {
     const struct {
         ListKind kind;
@@ -97,11 +99,12 @@ TEST(InPlaceRules, VerdictsAndStoredValues) {
         StationBook book;
         fill(book);
         MessageRecorder boxes;
-        EditValues edit;
-        edit.editRow = c.row;
-        edit.editColumn = c.column;
-        const Refusal refusal = CommitEdit(c.kind, book, edit, QString::fromUtf8(c.text));
-        EXPECT_EQ(book.list(c.kind).record(c.row - 1), c.expected);
+        const StationRecord& before = book.list(c.kind).record(c.row - 1);
+        const CellEditVerdict verdict =
+            CheckCellEdit(c.kind, before, c.column, QString::fromUtf8(c.text));
+        const Refusal& refusal = verdict.refusal;
+        EXPECT_EQ(verdict.record.value_or(before), c.expected);
+        EXPECT_FALSE(refusal && verdict.record) << "a refusal comes without a record";
         EXPECT_EQ(boxes.count(), 0) << "the rules show nothing";
         const QString message = QString::fromUtf8(c.message);
         if (message.isEmpty()) {
@@ -111,44 +114,5 @@ TEST(InPlaceRules, VerdictsAndStoredValues) {
             EXPECT_EQ(refusal->text, message);
             EXPECT_EQ(refusal->title, ProgramTitle);
         }
-    }
-}
-
-TEST(InPlaceRules, TouchesOnlyTheEditedRow) {
-    StationBook book;
-    StationList& am = book.list(ListKind::AM);
-    am.append({"One", "810", "MW"});
-    am.append({"Two", "198", "LW"});
-    am.append({"Three", "6000", "SW"});
-    MessageRecorder boxes;
-    EditValues edit;
-    edit.editRow = 2;
-    edit.editColumn = 2;
-    EXPECT_FALSE(CommitAMEdit(book, edit, "1710").has_value());
-    EXPECT_EQ(am.record(0), StationRecord("One", "810", "MW"));
-    EXPECT_EQ(am.record(1), StationRecord("Two", "1710", "MW"));
-    EXPECT_EQ(am.record(2), StationRecord("Three", "6000", "SW"));
-    EXPECT_EQ(boxes.count(), 0);
-}
-
-// The row can have gone between the start of an edit and its commit; the
-// commit then writes nothing and must not touch memory past the list.
-TEST(InPlaceRules, RowThatIsGoneIsLeftAlone) {
-    for (ListKind kind : AllListKinds) {
-        StationBook book;
-        fill(book);
-        const int rows = book.list(kind).count();
-        MessageRecorder boxes;
-        EditValues edit;
-        edit.editColumn = 1;
-        for (int row : {0, rows + 1}) {
-            edit.editRow = row;
-            EXPECT_FALSE(CommitEdit(kind, book, edit, "").has_value());
-            EXPECT_FALSE(CommitEdit(kind, book, edit, "X").has_value());
-        }
-        EXPECT_EQ(boxes.count(), 0);
-        StationBook untouched;
-        fill(untouched);
-        EXPECT_EQ(book.list(kind).records(), untouched.list(kind).records());
     }
 }

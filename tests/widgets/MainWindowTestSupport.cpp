@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
-#include "rules/EditValues.h"
+#include "widgets/EditValues.h"
 
 RecordingCommands::RecordingCommands(StationBook& book, RecordingWindow& window)
     : TestCommands(book, window), m_window(window) {}
@@ -19,7 +19,7 @@ void RecordingCommands::sortByHeader(ListKind kind, int section) {
     record(QStringLiteral("Sort%1:%2").arg(static_cast<int>(kind)).arg(section));
 }
 
-EditStart RecordingCommands::beginEdit(ListKind kind, CellEditorHost&, EditValues& edit) {
+EditStart RecordingCommands::beginEdit(ListKind kind, CellEditorHost&, EditedCell& edit) {
     record(QStringLiteral("BeginEdit%1").arg(static_cast<int>(kind)));
     if (m_window.editOnBegin) {
         edit.editColumn = 1;
@@ -30,7 +30,7 @@ EditStart RecordingCommands::beginEdit(ListKind kind, CellEditorHost&, EditValue
     return EditStart::NotStarted;
 }
 
-bool RecordingCommands::commitEdit(const QString& text, const EditValues&) {
+bool RecordingCommands::commitEdit(const QString& text, const EditedCell&) {
     m_window.commits << text;
     // The real commit gives the focus to the list; that focus change must not
     // commit a second time.

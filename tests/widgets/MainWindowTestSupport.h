@@ -23,8 +23,8 @@ public:
         record("AddNew");
         return false;
     }
-    EditStart beginEdit(ListKind kind, CellEditorHost& host, EditValues& edit) override;
-    bool commitEdit(const QString& text, const EditValues& edit) override;
+    EditStart beginEdit(ListKind kind, CellEditorHost& host, EditedCell& edit) override;
+    bool commitEdit(const QString& text, const EditedCell& edit) override;
     void loadFromReceiver() override { record("LoadFromReceiver"); }
     void saveToReceiver() override { record("SaveToReceiver"); }
     void syncFromInternet() override { record("SyncInternet"); }

@@ -43,7 +43,11 @@ struct OfferRig {
         commands.setLastDownloadFolder(cache);
         window.setCommands(&commands);
     }
-    ~OfferRig() { QLocale::setDefault(before); }
+    ~OfferRig() {
+        // The receiver watch's thread asks the commands' volumes: it goes first.
+        window.setCommands(nullptr);
+        QLocale::setDefault(before);
+    }
 
     ScheduleWindow* browse() {
         RunCommand(window, Command::BrowseSchedule);

@@ -40,6 +40,8 @@ public:
     explicit RecordingWindow(StationBook& book) : MainWindow(book), m_commands(book, *this) {
         setCommands(&m_commands);
     }
+    // The receiver watch's thread asks the commands' volumes: it goes first.
+    ~RecordingWindow() override { setCommands(nullptr); }
 
     QStringList calls;
     QStringList commits;

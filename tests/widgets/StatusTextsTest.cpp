@@ -40,6 +40,8 @@ struct StatusRig {
     MainWindow window{book};
     TestCommands commands{book, window, BorrowFetcher(fetcher)};
 
+    // The receiver watch's thread asks the commands' volumes: it goes first.
+    ~StatusRig() { window.setCommands(nullptr); }
     StatusRig() {
         FillSampleLists(book);
         window.setCommands(&commands);

@@ -12,6 +12,8 @@ public:
         : MainWindow(book), m_commands(book, *this, DownloadWithProgressFactory(this)) {
         setCommands(&m_commands);
     }
+    // The receiver watch's thread asks the commands' volumes: it goes first.
+    ~TestWindow() override { setCommands(nullptr); }
 
 private:
     TestCommands m_commands;

@@ -88,6 +88,9 @@ void walk(QAccessibleInterface* iface, QStringList& faults, int depth = 0) {
                                                                   : headers.constFirst()->text(
                                                                         QAccessible::Name)) +
                               describe(iface);
+            // Qt makes these header cells anew for each call and keeps none.
+            for (QAccessibleInterface* header : headers)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
         }
         // The cells themselves hold the list's texts; their headers are checked above.
         for (int i = 0; i < iface->childCount(); ++i) {

@@ -60,6 +60,8 @@ TEST_P(CliCheckProblems, EachIsReportedWithItsPlace) {
     EXPECT_EQ(problemRows(run.out, list), c.problems) << run.out.toStdString();
     EXPECT_TRUE(run.err.contains(c.problems.isEmpty()
                                      ? QByteArray("No problems found")
+                                 : c.problems.size() == 1
+                                     ? QByteArray("1 problem found")
                                      : QByteArray::number(c.problems.size()) + " problems found"))
         << run.err.toStdString();
     // A check reads only: the files are as they were.

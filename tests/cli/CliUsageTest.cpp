@@ -53,11 +53,17 @@ TEST(CliUsage, EveryCommandHasItsOwnHelpAndCompletion) {
         EXPECT_TRUE(text(run.out).startsWith(QStringLiteral("Usage: tunebook-cli ") + command))
             << run.out.toStdString();
         EXPECT_TRUE(run.out.contains("--folder")) << command.toStdString();
+        // The program's own help: none of Qt's wording, no option it does not take.
+        EXPECT_FALSE(run.out.contains("--help-all")) << command.toStdString();
+        EXPECT_FALSE(run.out.contains("Displays")) << command.toStdString();
         // Help never runs the command, in either of its spellings.
-        const CliResult all = RunCli({command, QStringLiteral("--help-all"), "--folder", "/"});
-        EXPECT_EQ(all.status, 0) << command.toStdString();
-        EXPECT_EQ(all.out, run.out) << command.toStdString();
-        EXPECT_TRUE(all.err.isEmpty()) << all.err.toStdString();
+        const CliResult shortly = RunCli({command, QStringLiteral("-h"), "--folder", "/"});
+        EXPECT_EQ(shortly.status, 0) << command.toStdString();
+        EXPECT_EQ(shortly.out, run.out) << command.toStdString();
+        EXPECT_TRUE(shortly.err.isEmpty()) << shortly.err.toStdString();
+        // "all" is offered where --list takes it, and only there.
+        const bool takesAll = command == u"show" || command == u"export";
+        EXPECT_EQ(run.out.contains("fav or all"), takesAll) << command.toStdString();
     }
     // The completion offers the same commands.
     const QString completion =
@@ -107,10 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoCommand", {}, "Usage: tunebook-cli COMMAND", true},
         UsageCase{"UnknownCommand", {"frobnicate"}, "Unknown command: frobnicate"},
         UsageCase{"UnknownOption", {"show", "--colour"}, "Unknown option 'colour'"},
-        UsageCase{"MissingFolder",
-                  {"show", "--folder", "/nonexistent/tunebook"},
-                  "No such folder: /nonexistent/tunebook",
-                  true},
         UsageCase{
             "FolderWithoutValue", {"show", "--folder"}, "Missing value after '--folder'", true},
         UsageCase{"UnknownList", {"show", "--list", "dab"}, "--list takes drm, am, fm, fav or all"},

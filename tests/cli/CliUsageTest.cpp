@@ -3,7 +3,9 @@
 // standard output and no file touched.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -151,6 +153,56 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ExportToNoFolder",
                   {"export", "--all", "--output-dir", ""},
                   "--output-dir needs the name of a folder"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A folder not there yet is made, by --folder and by export's --output-dir;
+// one that cannot be is refused once, with the reason.
+struct FolderCase {
+    const char* name;
+    QStringList arguments;  // %1: a new folder, %2: one under a plain file
+    int status;
+    const char* message;    // the whole of standard error
+};
+
+class CliFolders : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(CliFolders, AreMadeOrRefusedOnce) {
+    const FolderCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
+    const QString fresh = QDir(dir.path()).filePath("new/deeper");
+    const QString file = QDir(dir.path()).filePath("plain");
+    WriteBytes(file, "x");
+    const QString blocked = file + "/under";
+    QStringList arguments;
+    for (const QString& a : c.arguments)
+        arguments << QString(a).replace("%F", folder).replace("%1", fresh).replace("%2", blocked);
+    const CliResult run = RunCli(arguments);
+    EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.err), QString::fromUtf8(c.message).replace("%2", blocked));
+    EXPECT_EQ(QFileInfo(fresh).isDir(), c.status == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliFolders,
+    ::testing::Values(
+        FolderCase{"ProgramFolderMade", {"backups", "--folder", "%1"}, 0, ""},
+        FolderCase{"ProgramFolderRefused",
+                   {"show", "--folder", "%2"},
+                   1,
+                   "The folder %2 could not be made: Not a directory\n"},
+        FolderCase{"ExportFolderMade",
+                   {"export", "--all", "--output-dir", "%1", "--folder", "%F"},
+                   0,
+                   ""},
+        FolderCase{"ExportListAllFolderMade",
+                   {"export", "--list", "all", "--output-dir", "%1", "--folder", "%F"},
+                   0,
+                   ""},
+        FolderCase{"ExportFolderRefused",
+                   {"export", "--all", "--output-dir", "%2", "--folder", "%F"},
+                   1,
+                   "Can't write file: %2!Not a directory\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

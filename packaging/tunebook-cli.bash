@@ -56,6 +56,7 @@ _tunebook_cli() {
         import) options+=" --list" ;;
         sync) options+=" --url --dry-run --format" ;;
         on-air) options+=" --at --schedule --url --format" ;;
+        backups) options+=" --format" ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

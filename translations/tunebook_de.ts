@@ -99,6 +99,79 @@
         <source>The output could not be written: %1</source>
         <translation>Die Ausgabe konnte nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be made: %2</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.
+</source>
+        <translation>„%1 --help“ zeigt die Optionen.
+</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Keep the station lists, config.ini and backups/ in DIR instead of the usual program folder.</source>
+        <translation>Die Senderlisten, config.ini und backups/ in DIR statt im üblichen Programmordner halten.</translation>
+    </message>
+    <message>
+        <source>Print the program folder this program would use and exit.</source>
+        <translation>Den Programmordner ausgeben, den dieses Programm nähme, und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the per-user folder an installed program keeps its lists in and exit.</source>
+        <translation>Den Ordner des Benutzers ausgeben, in dem ein installiertes Programm seine Listen hält, und beenden.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>Not a folder: %1</source>
+        <translation>Kein Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1 (not a file to open)</source>
+        <translation>Unerwartetes Argument: %1 (keine Datei zum Öffnen)</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A CSV file to import into its list, or a schedule file to browse.</source>
+        <translation>Eine CSV-Datei, die in ihre Liste importiert wird, oder ein Sendeplan zum Durchsehen.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]
+Edit the station lists of the Veltro-60 DRM/AM/FM receiver.
+</source>
+        <translation>Aufruf: %1 [Optionen] [DATEI]
+Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
+</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -317,75 +390,6 @@
     <message>
         <source>this list of keys</source>
         <translation>diese Liste der Tasten</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>Try &apos;%1 --help&apos; for the options.
-</source>
-        <translation>„%1 --help“ zeigt die Optionen.
-</translation>
-    </message>
-    <message>
-        <source>Show this help and exit.</source>
-        <translation>Diese Hilfe zeigen und beenden.</translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <translation>Die Version zeigen und beenden.</translation>
-    </message>
-    <message>
-        <source>Keep the station lists, config.ini and backups/ in DIR instead of the usual program folder.</source>
-        <translation>Die Senderlisten, config.ini und backups/ in DIR statt im üblichen Programmordner halten.</translation>
-    </message>
-    <message>
-        <source>Print the program folder this program would use and exit.</source>
-        <translation>Den Programmordner ausgeben, den dieses Programm nähme, und beenden.</translation>
-    </message>
-    <message>
-        <source>Print the per-user folder an installed program keeps its lists in and exit.</source>
-        <translation>Den Ordner des Benutzers ausgeben, in dem ein installiertes Programm seine Listen hält, und beenden.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument: %1</source>
-        <translation>Unerwartetes Argument: %1</translation>
-    </message>
-    <message>
-        <source>--folder needs a folder.</source>
-        <translation>--folder braucht einen Ordner.</translation>
-    </message>
-    <message>
-        <source>Not a folder: %1</source>
-        <translation>Kein Ordner: %1</translation>
-    </message>
-    <message>
-        <source>Unexpected argument: %1 (not a file to open)</source>
-        <translation>Unerwartetes Argument: %1 (keine Datei zum Öffnen)</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>DATEI</translation>
-    </message>
-    <message>
-        <source>A CSV file to import into its list, or a schedule file to browse.</source>
-        <translation>Eine CSV-Datei, die in ihre Liste importiert wird, oder ein Sendeplan zum Durchsehen.</translation>
-    </message>
-    <message>
-        <source>[FILE]</source>
-        <translation>[DATEI]</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options] [FILE]
-Edit the station lists of the Veltro-60 DRM/AM/FM receiver.
-</source>
-        <translation>Aufruf: %1 [Optionen] [DATEI]
-Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
-</translation>
     </message>
 </context>
 <context>
@@ -959,6 +963,38 @@ Welche Zeilen sollen exportiert werden?</translation>
         <source>--output needs the name of a file, or - for standard output</source>
         <translation>--output braucht den Namen einer Datei oder - für die Standardausgabe</translation>
     </message>
+    <message>
+        <source>%1 DRM, %2 AM, %3 FM, %4 favourite</source>
+        <translation>%1 DRM, %2 AM, %3 FM, %4 Favorit</translation>
+    </message>
+    <message>
+        <source>%1 DRM, %2 AM, %3 FM, %4 favourites</source>
+        <translation>%1 DRM, %2 AM, %3 FM, %4 Favoriten</translation>
+    </message>
+    <message>
+        <source>--list takes one list with --output; --list all needs --output-dir DIR</source>
+        <translation>--list nimmt mit --output eine Liste; --list all braucht --output-dir DIR</translation>
+    </message>
+    <message>
+        <source>--list all needs --output-dir DIR</source>
+        <translation>--list all braucht --output-dir DIR</translation>
+    </message>
+    <message>
+        <source>--output-dir goes with --all or --list all</source>
+        <translation>--output-dir gehört zu --all oder --list all</translation>
+    </message>
+    <message>
+        <source>%1 row added to %2, %3 refused</source>
+        <translation>%1 Zeile zu %2 hinzugefügt, %3 abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 problem found</source>
+        <translation>%1 Problem gefunden</translation>
+    </message>
+    <message>
+        <source>Restored %1: %2</source>
+        <translation>%1 wiederhergestellt: %2</translation>
+    </message>
 </context>
 <context>
     <name>ListFinder</name>
@@ -1250,6 +1286,10 @@ Verwendeter Ordner: %3</translation>
     <message>
         <source>Saved to %1: %2</source>
         <translation>Gespeichert auf %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 DRM, %2 AM, %3 FM, %4 favourite</source>
+        <translation>%1 DRM, %2 AM, %3 FM, %4 Favorit</translation>
     </message>
 </context>
 <context>

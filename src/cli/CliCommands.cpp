@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -76,7 +77,7 @@ const QVector<CliCommand>& CliCommands() {
         {"sync", "Sync From Internet: rebuild the DRM list from the schedule", DeclareSync, false,
          RunSync},
         {"on-air", "Print the schedule's entries on air at a time", DeclareOnAir, false, RunOnAir},
-        {"backups", "List the backups of the receiver's files", DeclareNothing, false, RunBackups},
+        {"backups", "List the backups of the receiver's files", DeclareBackups, false, RunBackups},
         {"restore", "Restore one backup into the working copies", DeclareRestore, true, RunRestore},
     };
     return commands;
@@ -129,13 +130,16 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         QStringLiteral("%1 %2: %3.").arg(programName(), name, QString::fromUtf8(command->summary)));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(FolderOption);
-    const QCommandLineOption help = parser.addHelpOption();
+    // The program's own help option: Qt's adds --help-all and its own wording.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("This help."));
+    parser.addOption(help);
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("The version."));
     parser.addOption(version);
     command->declare(parser);
     if (!parser.parse(rest)) return int(run.usage(parser.errorText()));
-    const bool helpAsked = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+    const bool helpAsked = parser.isSet(help);
     if (!helpAsked && parser.isSet(version)) {
         out << versionText();
         return int(CliStatus::Done);
@@ -157,8 +161,15 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     if (parser.isSet(FolderOption)) {
         run.folder = parser.value(FolderOption);
-        if (!QFileInfo(run.folder).isDir())
-            return int(run.usage(QStringLiteral("No such folder: %1").arg(run.folder)));
+        if (run.folder.isEmpty())
+            return int(run.usage(QStringLiteral("--folder needs the name of a folder")));
+        // A folder not there yet is made, as the window makes its own.
+        if (const std::optional<QString> reason = MakeFolder(run.folder)) {
+            run.say(QCoreApplication::translate("CliCommands",
+                                                "The folder %1 could not be made: %2")
+                        .arg(run.folder, *reason));
+            return int(CliStatus::Failed);
+        }
         run.folder = QFileInfo(run.folder).absoluteFilePath();
     } else {
         const ProgramFolderChoice choice = ProgramPlaces::chooseProgramFolder();

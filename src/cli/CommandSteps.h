@@ -19,6 +19,7 @@ void DeclareImport(QCommandLineParser& parser);
 void DeclareCheck(QCommandLineParser& parser);
 void DeclareSync(QCommandLineParser& parser);
 void DeclareOnAir(QCommandLineParser& parser);
+void DeclareBackups(QCommandLineParser& parser);
 void DeclareRestore(QCommandLineParser& parser);
 
 CliStatus RunShow(CliRun& run);
@@ -40,5 +41,8 @@ std::optional<OutputFormat> ChosenFormat(const CliRun& run);
 // The working copies' lists, read without changing a file; false after saying
 // why one could not be read.
 bool ReadLists(const CliRun& run, StationBook& book);
+// Makes a folder and the folders above it that are missing; the reason when
+// it could not be made.
+std::optional<QString> MakeFolder(const QString& path);
 // Results on standard output, as bytes.
 void WriteOut(const CliRun& run, const QByteArray& bytes);

@@ -2,6 +2,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "cli/CommandSteps.h"
 #include "cli/FolderChange.h"
 #include "files/ListCsv.h"
@@ -25,6 +30,10 @@ struct ListFileSteps {
 const QCommandLineOption ListOption(QStringLiteral("list"),
                                     QStringLiteral("The list: drm, am, fm, fav or all."),
                                     QStringLiteral("L"));
+// import takes rows into one list only.
+const QCommandLineOption OneListOption(ListOption.names(),
+                                       QStringLiteral("The list: drm, am, fm or fav."),
+                                       ListOption.valueName());
 const QCommandLineOption OutputOption(QStringLiteral("output"),
                                       QStringLiteral("The CSV file to write (- for standard "
                                                      "output)."),
@@ -49,9 +58,38 @@ std::optional<ListKind> oneList(const CliRun& run) {
     return kinds->front();
 }
 
+// "1 row", "2 rows": the count with the word in its number.
+QString countText(qsizetype count, const QString& one, const QString& many) {
+    return (count == 1 ? one : many).arg(count);
+}
+
+QString listCounts(const StationBook& book) {
+    const qsizetype favourites = book.list(ListKind::Favourite).count();
+    return (favourites == 1 ? ListFileSteps::tr("%1 DRM, %2 AM, %3 FM, %4 favourite")
+                            : ListFileSteps::tr("%1 DRM, %2 AM, %3 FM, %4 favourites"))
+        .arg(book.list(ListKind::DRM).count())
+        .arg(book.list(ListKind::AM).count())
+        .arg(book.list(ListKind::FM).count())
+        .arg(favourites);
+}
+
 }  // namespace
 
 void DeclareNothing(QCommandLineParser&) {}
+
+std::optional<QString> MakeFolder(const QString& path) {
+    if (QFileInfo(path).isDir() || QDir().mkpath(path)) return std::nullopt;
+    // The reason is the first part of the path that could not be made.
+    QString part = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo::exists(QFileInfo(part).path())) part = QFileInfo(part).path();
+    if (QFileInfo::exists(part)) return ErrnoText(ENOTDIR);
+    errno = 0;
+    if (::mkdir(QFile::encodeName(part).constData(), 0777) == 0) {
+        ::rmdir(QFile::encodeName(part).constData());
+        return ErrnoText(EIO);
+    }
+    return ErrnoText(errno != 0 ? errno : EIO);
+}
 
 QCommandLineOption FormatOption() {
     return QCommandLineOption(QStringLiteral("format"),
@@ -100,24 +138,39 @@ void DeclareExport(QCommandLineParser& parser) {
 }
 
 CliStatus RunExport(CliRun& run) {
-    const bool all = run.parser.isSet(AllOption);
-    if (all == run.parser.isSet(ListOption))
+    const bool listAll =
+        run.parser.isSet(ListOption) && run.parser.value(ListOption) == u"all";
+    const bool all = run.parser.isSet(AllOption) || listAll;
+    if (run.parser.isSet(AllOption) == run.parser.isSet(ListOption))
         return run.usage(
             ListFileSteps::tr("Give either --list L --output FILE or --all --output-dir DIR"));
     StationBook book(run.folder);
+    if (listAll && run.parser.isSet(OutputOption))
+        return run.usage(
+            ListFileSteps::tr("--list takes one list with --output; --list all needs "
+                              "--output-dir DIR"));
     if (all) {
         if (!run.parser.isSet(OutputDirOption))
-            return run.usage(ListFileSteps::tr("--all needs --output-dir DIR"));
+            return run.usage(listAll ? ListFileSteps::tr("--list all needs --output-dir DIR")
+                                     : ListFileSteps::tr("--all needs --output-dir DIR"));
         // An empty name would mean the current folder, which no one wrote.
-        if (run.parser.value(OutputDirOption).isEmpty())
+        const QString folder = run.parser.value(OutputDirOption);
+        if (folder.isEmpty())
             return run.usage(ListFileSteps::tr("--output-dir needs the name of a folder"));
         if (!ReadLists(run, book)) return CliStatus::Failed;
-        const QVector<FileFailure> failures =
-            WriteAllListsCsv(book, run.parser.value(OutputDirOption));
+        // A folder not there yet is made, as the window's folder choice makes it;
+        // one that cannot be is one reason, not one per file.
+        if (const std::optional<QString> reason = MakeFolder(folder)) {
+            run.say(CantWriteFileText({folder, *reason}));
+            return CliStatus::Failed;
+        }
+        const QVector<FileFailure> failures = WriteAllListsCsv(book, folder);
         if (failures.isEmpty()) return CliStatus::Done;
         run.say(CantWriteFilesText(failures));
         return CliStatus::Failed;
     }
+    if (run.parser.isSet(OutputDirOption))
+        return run.usage(ListFileSteps::tr("--output-dir goes with --all or --list all"));
     const std::optional<ListKind> kind = oneList(run);
     if (!kind) return CliStatus::Usage;
     if (!run.parser.isSet(OutputOption)) return run.usage(ListFileSteps::tr("--list needs --output FILE"));
@@ -138,7 +191,7 @@ CliStatus RunExport(CliRun& run) {
 }
 
 void DeclareImport(QCommandLineParser& parser) {
-    parser.addOption(ListOption);
+    parser.addOption(OneListOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The CSV file to read."));
 }
 
@@ -170,8 +223,8 @@ CliStatus RunImport(CliRun& run) {
     if (!change.close(run)) return CliStatus::Failed;
     for (const RefusedCsvRow& row : import.refused)
         run.say(ListFileSteps::tr("Line %1: %2: %3").arg(row.line).arg(row.text(), row.message));
-    run.say(ListFileSteps::tr("%1 rows added to %2, %3 refused")
-                .arg(import.addedCount())
+    run.say(countText(import.addedCount(), ListFileSteps::tr("%1 row added to %2, %3 refused"),
+                      ListFileSteps::tr("%1 rows added to %2, %3 refused"))
                 .arg(ShownListName(*kind))
                 .arg(import.refused.size()));
     for (const QString& note : CsvImportNotes(import)) run.say(note);
@@ -179,9 +232,14 @@ CliStatus RunImport(CliRun& run) {
 }
 
 void DeclareCheck(QCommandLineParser& parser) {
+    // Both files or neither: the usage line shows them as one optional pair.
     parser.addPositionalArgument(QStringLiteral("LIST.ini"),
-                                 QStringLiteral("A List.ini to check (with a User.ini)."),
-                                 QStringLiteral("[LIST.ini USER.ini]"));
+                                 QStringLiteral("A List.ini to check instead of the working "
+                                                "copy; given with USER.ini."),
+                                 QStringLiteral("[LIST.ini"));
+    parser.addPositionalArgument(QStringLiteral("USER.ini"),
+                                 QStringLiteral("The User.ini to check with LIST.ini."),
+                                 QStringLiteral("USER.ini]"));
 }
 
 CliStatus RunCheck(CliRun& run) {
@@ -201,11 +259,16 @@ CliStatus RunCheck(CliRun& run) {
         table.rows.append({p.file, p.section, p.key, p.value, p.problem});
     if (!problems.isEmpty()) WriteOut(run, AlignedTable(table).toUtf8());
     run.say(problems.isEmpty() ? ListFileSteps::tr("No problems found")
-                               : ListFileSteps::tr("%1 problems found").arg(problems.size()));
+                               : countText(problems.size(), ListFileSteps::tr("%1 problem found"),
+                                           ListFileSteps::tr("%1 problems found")));
     return problems.isEmpty() ? CliStatus::Done : CliStatus::Failed;
 }
 
+void DeclareBackups(QCommandLineParser& parser) { parser.addOption(FormatOption()); }
+
 CliStatus RunBackups(CliRun& run) {
+    const std::optional<OutputFormat> format = ChosenFormat(run);
+    if (!format) return CliStatus::Usage;
     StationBook book(run.folder);
     LocalFileStore files;
     TextTable table{{ListFileSteps::tr("Name"), ListFileSteps::tr("Saved (UTC)"),
@@ -227,7 +290,14 @@ CliStatus RunBackups(CliRun& run) {
         }
         table.rows.append(row);
     }
-    WriteOut(run, AlignedTable(table).toUtf8());
+    // A refused or unreadable backup has its reason where the counts would stand.
+    for (QStringList& row : table.rows)
+        while (row.size() < table.header.size()) row.append(QString());
+    WriteOut(run, FormatTable(table,
+                              {QStringLiteral("name"), QStringLiteral("saved_utc"),
+                               QStringLiteral("drm"), QStringLiteral("am"), QStringLiteral("fm"),
+                               QStringLiteral("favourite")},
+                              *format));
     return CliStatus::Done;
 }
 
@@ -265,5 +335,7 @@ CliStatus RunRestore(CliRun& run) {
     for (ListKind kind : AllListKinds)
         change.book().list(kind).replaceRecords(contents.load.book->list(kind).records());
     change.book().context() = contents.load.book->context();
-    return change.close(run) ? CliStatus::Done : CliStatus::Failed;
+    if (!change.close(run)) return CliStatus::Failed;
+    run.say(ListFileSteps::tr("Restored %1: %2").arg(chosen->name, listCounts(change.book())));
+    return CliStatus::Done;
 }

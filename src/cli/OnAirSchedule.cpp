@@ -6,37 +6,48 @@
 
 namespace {
 
-bool isDrmSchedule(const QString& text) { return IsScheduleText(text); }
-
-QVector<OnAirRow> drmOnAir(const QString& text, UtcMoment now) {
-    QVector<OnAirRow> rows;
-    for (const ScheduleEntry& entry : ParseScheduleEntries(text).entries) {
-        if (!IsOnAir(entry, now)) continue;
-        rows.append({entry.programme().toString(), entry.frequency().toString(),
-                     entry.startText().toString(), entry.stopText().toString(),
-                     entry.days().toString(), entry.target().toString(),
-                     entry.language().toString(), entry.site().toString(),
-                     entry.country().toString(), entry.power().toString()});
-    }
-    return rows;
+// "SMTWTFS" with "-" for the days off, as Browse Schedule shows a DRM entry's days.
+QString dayLetters(std::uint8_t mask) {
+    static const char letters[] = "SMTWTFS";
+    QString shown(7, u'-');
+    for (int day = 0; day < 7; ++day)
+        if (mask & (1u << day)) shown[day] = QLatin1Char(letters[day]);
+    return shown;
 }
 
+bool isDrmSchedule(const QString& text) { return IsScheduleText(text); }
+
 TextTable drmOnAirTable(const QString& text, const QDateTime& at) {
-    return OnAirTable(drmOnAir(text, UtcMomentOf(at)));
+    TextTable table{OnAirFieldNames() + QStringList{QStringLiteral("site"),
+                                                    QStringLiteral("country"),
+                                                    QStringLiteral("power")},
+                    {}};
+    const UtcMoment now = UtcMomentOf(at);
+    for (const ScheduleEntry& entry : ParseScheduleEntries(text).entries) {
+        if (!IsOnAir(entry, now)) continue;
+        table.rows.append({entry.frequency().toString(), entry.startText().toString(),
+                           entry.stopText().toString(), dayLetters(entry.dayMask()),
+                           entry.programme().toString(), entry.language().toString(),
+                           entry.target().toString(), entry.site().toString(),
+                           entry.country().toString(), entry.power().toString()});
+    }
+    return table;
 }
 
 bool isShortwaveSchedule(const QString& text) { return IsShortwaveText(text); }
 
-// The shortwave schedule's fields by their JSON names: khz, start, stop, ...
 TextTable shortwaveOnAirTable(const QString& text, const QDateTime& at) {
-    TextTable table;
-    for (const QLatin1StringView name : ShortwaveJsonNames()) table.header.append(QString(name));
+    TextTable table{OnAirFieldNames() + QStringList{QStringLiteral("itu"),
+                                                    QStringLiteral("remarks")},
+                    {}};
     const ShortwaveMoment moment = ShortwaveMomentOf(at);
     for (const ShortwaveEntry& entry : ParseShortwaveText(text).entries) {
         if (!ShortwaveOnAir(entry, moment)) continue;
-        QStringList row;
-        for (const QLatin1StringView name : ShortwaveJsonNames()) row.append(ShortwaveJsonValue(entry, name));
-        table.rows.append(row);
+        // The days as the file writes them, which is how the window shows them.
+        table.rows.append({entry.khzText().toString(), entry.startText(), entry.stopText(),
+                           entry.days().toString(), entry.station().toString(),
+                           entry.language().toString(), entry.target().toString(),
+                           entry.itu().toString(), entry.remarks().toString()});
     }
     return table;
 }
@@ -44,18 +55,9 @@ TextTable shortwaveOnAirTable(const QString& text, const QDateTime& at) {
 }  // namespace
 
 QStringList OnAirFieldNames() {
-    return {QStringLiteral("programme"), QStringLiteral("frequency"), QStringLiteral("start"),
-            QStringLiteral("stop"),      QStringLiteral("days"),      QStringLiteral("target"),
-            QStringLiteral("language"),  QStringLiteral("site"),      QStringLiteral("country"),
-            QStringLiteral("power")};
-}
-
-TextTable OnAirTable(const QVector<OnAirRow>& rows) {
-    TextTable table{OnAirFieldNames(), {}};
-    for (const OnAirRow& row : rows)
-        table.rows.append({row.programme, row.frequency, row.start, row.stop, row.days, row.target,
-                           row.language, row.site, row.country, row.power});
-    return table;
+    return {QStringLiteral("frequency_khz"), QStringLiteral("start"),    QStringLiteral("stop"),
+            QStringLiteral("days"),          QStringLiteral("name"),     QStringLiteral("language"),
+            QStringLiteral("target")};
 }
 
 const QVector<OnAirFormat>& OnAirFormats() {

@@ -9,19 +9,14 @@
 
 #include "cli/ListOutput.h"
 
-// The fields of one schedule entry on air, by the schedule's field names.
-struct OnAirRow {
-    QString programme, frequency, start, stop, days, target, language, site, country, power;
-};
-
-// "programme", "frequency", ... in the order of OnAirRow: the JSON names and
-// the CSV header.
+// "frequency_khz", "start", "stop", "days", "name", "language", "target": the
+// fields every schedule format gives, first, under the same names (JSON, and
+// the CSV header); each format adds its own after them.
 QStringList OnAirFieldNames();
-TextTable OnAirTable(const QVector<OnAirRow>& rows);
 
 // A schedule format on-air reads: whether a text is one (by its header), and
 // its entries on air at a moment, in file order, as a table whose header is
-// the format's own field names in lower case (the JSON names too).
+// the field names (the JSON names too).
 struct OnAirFormat {
     const char* name;
     bool (*recognises)(const QString& text);

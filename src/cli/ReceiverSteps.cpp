@@ -19,11 +19,13 @@ struct ReceiverSteps {
 };
 
 QString counts(const StationBook& book) {
-    return ReceiverSteps::tr("%1 DRM, %2 AM, %3 FM, %4 favourites")
+    const qsizetype favourites = book.list(ListKind::Favourite).count();
+    return (favourites == 1 ? ReceiverSteps::tr("%1 DRM, %2 AM, %3 FM, %4 favourite")
+                            : ReceiverSteps::tr("%1 DRM, %2 AM, %3 FM, %4 favourites"))
         .arg(book.list(ListKind::DRM).count())
         .arg(book.list(ListKind::AM).count())
         .arg(book.list(ListKind::FM).count())
-        .arg(book.list(ListKind::Favourite).count());
+        .arg(favourites);
 }
 
 // The receiver as the window reaches it: the mounted volumes, the files.

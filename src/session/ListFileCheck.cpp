@@ -1,6 +1,7 @@
 #include "session/ListFileCheck.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "files/ListCsv.h"
 #include "files/ListFileFormat.h"
@@ -13,8 +14,10 @@
 #include "files/WorkingCopy.h"
 #include "model/ListKindInfo.h"
 #include "model/NumberText.h"
+#include "model/ShownText.h"
 #include "model/StationBook.h"
 #include "rules/CsvImport.h"
+#include "rules/RuleMessages.h"
 
 namespace {
 
@@ -93,6 +96,10 @@ public:
         else if (number > MaxFileRecords)
             add(Names::Total.toString(), format.countKey.toString(), countText,
                 tr("Only the first %1 records are read").arg(MaxFileRecords));
+        // Past the program's limit the list is whole but full: one finding, not one per record.
+        if (std::min(count, loaded.count()) > MaxListRecords)
+            add(Names::Total.toString(), format.countKey.toString(), countText,
+                ShownText(ListFullMessage));
         for (int n = 0; n < count && n < loaded.count(); ++n) {
             const QString section = sectionName(kind, n);
             if (m_profile.findSection(section) < 0) {
@@ -100,7 +107,7 @@ public:
                     tr("The count is %1, but this section is missing").arg(countText));
                 continue;
             }
-            checkRecord(kind, n, section, loaded.records()[n]);
+            checkRecord(kind, section, loaded.records()[n]);
         }
         // Sections past the count are never loaded, wherever they stand.
         for (int s = 0; s < m_profile.sectionCount(); ++s) {
@@ -116,9 +123,10 @@ public:
     const ProfileText& profile() const { return m_profile; }
 
 private:
-    void checkRecord(ListKind kind, int n, const QString& section, const StationRecord& record) {
+    void checkRecord(ListKind kind, const QString& section, const StationRecord& record) {
         const QByteArray row = ComposeListCsv(kind, {record});
-        const CsvImport import = CheckCsvImport(kind, n, row);
+        // Each record on its own rules; the list's size is checked once, by its count.
+        const CsvImport import = CheckCsvImport(kind, 0, row);
         if (import.refused.isEmpty()) return;
         const QString& message = import.refused.message(0);
         // The rules name the field first ("Frequency: ..."), as the dialog does.
@@ -127,6 +135,15 @@ private:
             const QString label = QString(column.caption).section(u'(', 0, 0).trimmed();
             if (key.isEmpty() || !message.startsWith(label + u':')) continue;
             add(section, key.toString(), m_profile.value(section, key), message);
+            return;
+        }
+        // A DRM time's message names the start or the stop, not the column.
+        const bool time =
+            message.startsWith(QCoreApplication::translate("CsvTime", "Start Time(UTC): ")) ||
+            message.startsWith(QCoreApplication::translate("CsvTime", "Stop Time(UTC): "));
+        if (kind == ListKind::DRM && time) {
+            add(section, Names::StartStopTimeUTC.toString(),
+                m_profile.value(section, Names::StartStopTimeUTC), message);
             return;
         }
         add(section, {}, {}, message);

@@ -21,7 +21,8 @@ struct ListFileProblem {
 // Reads a List.ini and a User.ini as the loaders read them and reports, list
 // by list: a file that cannot be read or is no list file of its kind, a count
 // that is no whole number, a record section the count names that is missing,
-// a section past the count (never loaded), and each record the program's
+// a section past the count (never loaded), a list longer than the program
+// takes (once), and each record the program's
 // rules refuse (the rules of a row imported into that list, which take
 // everything the program itself puts in a list). A missing file is reported
 // too: the receiver always holds both.

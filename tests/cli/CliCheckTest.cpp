@@ -19,6 +19,15 @@ QByteArray crlf(std::initializer_list<const char*> lines) {
     return text;
 }
 
+// A list past the program's limit, every record of it good.
+QByteArray threeHundredAm() {
+    QByteArray text = "[Total]\r\ndrmnumber=0\r\namnumber=300\r\nfmnumber=0\r\n";
+    for (int n = 0; n < 300; ++n)
+        text += "[" + QByteArray::number(n) + "AMSchedule]\r\nFrequency=999\r\nProgramme=Station " +
+                QByteArray::number(n) + "\r\n";
+    return text;
+}
+
 const QByteArray GoodUser = crlf({"[Total]", "favnumber=0"});
 
 // Problems as the table's rows: "section|key|value|problem".
@@ -57,9 +66,16 @@ TEST_P(CliCheckProblems, EachIsReportedWithItsPlace) {
     WriteBytes(user, GoodUser);
     const CliResult run = RunCli({"check", list, user});
     EXPECT_EQ(run.status, c.problems.isEmpty() ? 0 : 1) << run.err.toStdString();
-    EXPECT_EQ(problemRows(run.out, list), c.problems) << run.out.toStdString();
+    // A problem given as ending in "|" is the start of the row: its text is the rules'.
+    QStringList rows = problemRows(run.out, list);
+    for (qsizetype r = 0; r < rows.size() && r < c.problems.size(); ++r)
+        if (c.problems[r].endsWith(u'|') && rows[r].startsWith(c.problems[r]))
+            rows[r] = c.problems[r];
+    EXPECT_EQ(rows, c.problems) << run.out.toStdString();
     EXPECT_TRUE(run.err.contains(c.problems.isEmpty()
                                      ? QByteArray("No problems found")
+                                 : c.problems.size() == 1
+                                     ? QByteArray("1 problem found")
                                      : QByteArray::number(c.problems.size()) + " problems found"))
         << run.err.toStdString();
     // A check reads only: the files are as they were.
@@ -74,6 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "Frequency=3995", "Programme=Radio A", "StartStopTimeUTC=06:00-07:00",
                         "Target=Europe"}),
                   {}},
+        CheckCase{"StopBeforeStart",
+                  crlf({"[Total]", "drmnumber=1", "amnumber=0", "fmnumber=0", "[0DRMSchedule]",
+                        "Frequency=3995", "Programme=Radio A", "StartStopTimeUTC=07:00-06:00",
+                        "Target=Europe"}),
+                  {"0DRMSchedule|StartStopTimeUTC|07:00-06:00|"}},
+        CheckCase{"ThreeHundredRecords", threeHundredAm(),
+                  {"Total|amnumber|300|Max number of each list is 256!"}},
         CheckCase{"CountBeyondTheSections",
                   crlf({"[Total]", "drmnumber=0", "amnumber=2", "fmnumber=0", "[0AMSchedule]",
                         "Frequency=999", "Programme=Medium One"}),

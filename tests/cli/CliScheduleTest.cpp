@@ -49,9 +49,10 @@ TEST_P(CliOnAir, GivesTheEntriesOnAirWithTheirFields) {
     QStringList names;
     for (const QJsonValue& row : rows) {
         const QJsonObject object = row.toObject();
-        EXPECT_EQ(object.keys(), (QStringList{"country", "days", "frequency", "language", "power",
-                                              "programme", "site", "start", "stop", "target"}));
-        names.append(object.value("programme").toString());
+        EXPECT_EQ(object.keys(),
+                  (QStringList{"country", "days", "frequency_khz", "language", "name", "power",
+                               "site", "start", "stop", "target"}));
+        names.append(object.value("name").toString());
     }
     const QStringList expected = onAirAsWindow(c.utc);
     EXPECT_FALSE(expected.isEmpty()) << "a moment with something on air";
@@ -78,10 +79,10 @@ TEST(CliOnAirFile, FieldsAsTheScheduleSpellsThem) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QVector<CsvRow> rows = ParseCsv(run.out);
     ASSERT_GE(rows.size(), 2);
-    EXPECT_EQ(rows[0].fields, (QStringList{"programme", "frequency", "start", "stop", "days",
-                                           "target", "language", "site", "country", "power"}));
-    EXPECT_EQ(rows[1].fields, (QStringList{"Radio Alpha", "5875", "06:00", "07:00", "1111111",
-                                           "Europe", "English", "Hoerby", "Sweden", "100"}));
+    EXPECT_EQ(rows[0].fields, (QStringList{"frequency_khz", "start", "stop", "days", "name",
+                                           "language", "target", "site", "country", "power"}));
+    EXPECT_EQ(rows[1].fields, (QStringList{"5875", "06:00", "07:00", "SMTWTFS", "Radio Alpha",
+                                           "English", "Europe", "Hoerby", "Sweden", "100"}));
 }
 
 // The shortwave schedule by its own field names: over midnight on both sides
@@ -102,9 +103,9 @@ TEST_P(CliShortwaveOnAir, GivesTheEntriesOnAirByTheirFieldNames) {
     QStringList stations;
     for (const QJsonValue& row : QJsonDocument::fromJson(run.out).array()) {
         const QJsonObject object = row.toObject();
-        EXPECT_EQ(object.keys(), (QStringList{"days", "itu", "khz", "lng", "remarks", "start",
-                                              "station", "stop", "target"}));
-        stations.append(object.value("station").toString());
+        EXPECT_EQ(object.keys(), (QStringList{"days", "frequency_khz", "itu", "language", "name",
+                                              "remarks", "start", "stop", "target"}));
+        stations.append(object.value("name").toString());
     }
     EXPECT_EQ(stations, c.stations) << c.at;
 }
@@ -123,10 +124,10 @@ TEST(CliShortwaveOnAirFile, FieldsInTheFilesOrder) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QVector<CsvRow> rows = ParseCsv(run.out);
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].fields, (QStringList{"khz", "start", "stop", "days", "itu", "station", "lng",
-                                           "target", "remarks"}));
-    EXPECT_EQ(rows[2].fields, (QStringList{"693", "23:00", "01:00", "Mo-Fr", "G", "Medium Night",
-                                           "E", "Eu", "Brookmans Park"}));
+    EXPECT_EQ(rows[0].fields, (QStringList{"frequency_khz", "start", "stop", "days", "name",
+                                           "language", "target", "itu", "remarks"}));
+    EXPECT_EQ(rows[2].fields, (QStringList{"693", "23:00", "01:00", "Mo-Fr", "Medium Night", "E",
+                                           "Eu", "G", "Brookmans Park"}));
 }
 
 TEST(CliOnAirFile, AFileThatIsNoScheduleIsRefused) {

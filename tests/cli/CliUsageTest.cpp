@@ -3,7 +3,9 @@
 // standard output and no file touched.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -53,11 +55,17 @@ TEST(CliUsage, EveryCommandHasItsOwnHelpAndCompletion) {
         EXPECT_TRUE(text(run.out).startsWith(QStringLiteral("Usage: tunebook-cli ") + command))
             << run.out.toStdString();
         EXPECT_TRUE(run.out.contains("--folder")) << command.toStdString();
+        // The program's own help: none of Qt's wording, no option it does not take.
+        EXPECT_FALSE(run.out.contains("--help-all")) << command.toStdString();
+        EXPECT_FALSE(run.out.contains("Displays")) << command.toStdString();
         // Help never runs the command, in either of its spellings.
-        const CliResult all = RunCli({command, QStringLiteral("--help-all"), "--folder", "/"});
-        EXPECT_EQ(all.status, 0) << command.toStdString();
-        EXPECT_EQ(all.out, run.out) << command.toStdString();
-        EXPECT_TRUE(all.err.isEmpty()) << all.err.toStdString();
+        const CliResult shortly = RunCli({command, QStringLiteral("-h"), "--folder", "/"});
+        EXPECT_EQ(shortly.status, 0) << command.toStdString();
+        EXPECT_EQ(shortly.out, run.out) << command.toStdString();
+        EXPECT_TRUE(shortly.err.isEmpty()) << shortly.err.toStdString();
+        // "all" is offered where --list takes it, and only there.
+        const bool takesAll = command == u"show" || command == u"export";
+        EXPECT_EQ(run.out.contains("fav or all"), takesAll) << command.toStdString();
     }
     // The completion offers the same commands.
     const QString completion =
@@ -107,10 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoCommand", {}, "Usage: tunebook-cli COMMAND", true},
         UsageCase{"UnknownCommand", {"frobnicate"}, "Unknown command: frobnicate"},
         UsageCase{"UnknownOption", {"show", "--colour"}, "Unknown option 'colour'"},
-        UsageCase{"MissingFolder",
-                  {"show", "--folder", "/nonexistent/tunebook"},
-                  "No such folder: /nonexistent/tunebook",
-                  true},
         UsageCase{
             "FolderWithoutValue", {"show", "--folder"}, "Missing value after '--folder'", true},
         UsageCase{"UnknownList", {"show", "--list", "dab"}, "--list takes drm, am, fm, fav or all"},
@@ -149,6 +153,56 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ExportToNoFolder",
                   {"export", "--all", "--output-dir", ""},
                   "--output-dir needs the name of a folder"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A folder not there yet is made, by --folder and by export's --output-dir;
+// one that cannot be is refused once, with the reason.
+struct FolderCase {
+    const char* name;
+    QStringList arguments;  // %1: a new folder, %2: one under a plain file
+    int status;
+    const char* message;    // the whole of standard error
+};
+
+class CliFolders : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(CliFolders, AreMadeOrRefusedOnce) {
+    const FolderCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
+    const QString fresh = QDir(dir.path()).filePath("new/deeper");
+    const QString file = QDir(dir.path()).filePath("plain");
+    WriteBytes(file, "x");
+    const QString blocked = file + "/under";
+    QStringList arguments;
+    for (const QString& a : c.arguments)
+        arguments << QString(a).replace("%F", folder).replace("%1", fresh).replace("%2", blocked);
+    const CliResult run = RunCli(arguments);
+    EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.err), QString::fromUtf8(c.message).replace("%2", blocked));
+    EXPECT_EQ(QFileInfo(fresh).isDir(), c.status == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliFolders,
+    ::testing::Values(
+        FolderCase{"ProgramFolderMade", {"backups", "--folder", "%1"}, 0, ""},
+        FolderCase{"ProgramFolderRefused",
+                   {"show", "--folder", "%2"},
+                   1,
+                   "The folder %2 could not be made: Not a directory\n"},
+        FolderCase{"ExportFolderMade",
+                   {"export", "--all", "--output-dir", "%1", "--folder", "%F"},
+                   0,
+                   ""},
+        FolderCase{"ExportListAllFolderMade",
+                   {"export", "--list", "all", "--output-dir", "%1", "--folder", "%F"},
+                   0,
+                   ""},
+        FolderCase{"ExportFolderRefused",
+                   {"export", "--all", "--output-dir", "%2", "--folder", "%F"},
+                   1,
+                   "Can't write file: %2!Not a directory\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

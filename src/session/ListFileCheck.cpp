@@ -141,9 +141,9 @@ private:
         const bool time =
             message.startsWith(QCoreApplication::translate("CsvTime", "Start Time(UTC): ")) ||
             message.startsWith(QCoreApplication::translate("CsvTime", "Stop Time(UTC): "));
-        if (kind == ListKind::DRM && time) {
-            add(section, Names::StartStopTimeUTC.toString(),
-                m_profile.value(section, Names::StartStopTimeUTC), message);
+        if (const std::optional<int> column = ColumnOf(kind, ColumnId::Time); column && time) {
+            const QStringView key = ListColumns(kind)[*column].fileKey;
+            add(section, key.toString(), m_profile.value(section, key), message);
             return;
         }
         add(section, {}, {}, message);

@@ -26,6 +26,7 @@
 #include "widgets/DialogFolders.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/ScreenFit.h"
+#include "widgets/WindowPlaces.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     updateButtons();
     updateStatus();
     FitToScreen(this, QSize(1000, 600));
+    RememberWindowPlace(this, QStringLiteral("schedule"));
 }
 
 QHBoxLayout* ScheduleWindow::buildSourceRow() {

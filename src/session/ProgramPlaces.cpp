@@ -41,6 +41,10 @@ QString ProgramPlaces::dialogFoldersFile() {
     return QDir(userConfigFolder()).filePath(QStringLiteral("folders.ini"));
 }
 
+QString ProgramPlaces::windowPlacesFile() {
+    return QDir(userConfigFolder()).filePath(QStringLiteral("windows.ini"));
+}
+
 QString ProgramPlaces::cacheFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }

@@ -38,6 +38,8 @@ public:
     // dialog folders in it.
     static QString userConfigFolder();
     static QString dialogFoldersFile();
+    // The file of the windows' remembered sizes and places.
+    static QString windowPlacesFile();
     // The per-user cache, which keeps the last download.
     static QString cacheFolder();
 

@@ -1,6 +1,7 @@
 #include "widgets/CellEditorPlacement.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "widgets/ColumnGeometry.h"
 #include "widgets/MainWindow.h"
@@ -15,6 +16,11 @@ QVector<double> CellEditorPlacement::columnWidths(ListKind kind) const {
     const QHeaderView* header = m_window.listView(kind)->horizontalHeader();
     QVector<double> widths;
     for (int c = 0; c < header->count(); ++c) widths.append(header->sectionSize(c));
+    // The last column is drawn out to the view's edge; past its standard
+    // width the pointer is right of the last column.
+    const QVector<double> standard = StandardColumnWidths(kind, m_window.listView(kind)->width());
+    if (!widths.isEmpty() && widths.size() == standard.size())
+        widths.last() = std::min(widths.last(), double(static_cast<int>(standard.last())));
     return widths;
 }
 

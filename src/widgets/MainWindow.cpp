@@ -31,6 +31,7 @@
 #include "widgets/ListFocusKeeper.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/StationListView.h"
+#include "widgets/WindowPlaces.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ MainWindow::MainWindow(StationBook& book, QWidget* parent) : QMainWindow(parent)
     }
     updateBarActions();
     FitToScreen(this, QSize(820, 520));
+    RememberWindowPlace(this, QStringLiteral("main"));
     // The keys work from the start, without a click: the DRM list, the page
     // on view at start, holds the focus when the window first comes up.
     m_views[static_cast<size_t>(ListKind::DRM)]->setFocus();

@@ -12,6 +12,7 @@
 
 #include "model/ListKindInfo.h"
 #include "widgets/ScreenFit.h"
+#include "widgets/WindowPlaces.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
     layout->addWidget(problemLabel);
     layout->addLayout(buttons);
     FitToScreen(this, QSize(640, 520));
+    RememberWindowPlace(this, QStringLiteral("restore"));
 
     if (!m_backups.isEmpty()) {
         backupList->setCurrentItem(backupList->topLevelItem(0));

@@ -28,6 +28,7 @@
 #include "widgets/DialogFolders.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/ScreenFit.h"
+#include "widgets/WindowPlaces.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     updateButtons();
     updateStatus();
     FitToScreen(this, QSize(1000, 600));
+    RememberWindowPlace(this, QStringLiteral("schedule"));
 }
 
 QHBoxLayout* ScheduleWindow::buildSourceRow() {

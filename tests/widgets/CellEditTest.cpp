@@ -362,3 +362,60 @@ TEST_F(CellEditTest, InsertedControlsBecomeSpaces) {
     EXPECT_EQ(window.editor()->text(), QString("Radio   B"));
     EXPECT_EQ(window.editor()->cursorPosition(), 7);
 }
+
+// The last column is drawn to the view's edge, but the pointer is over it only
+// up to its standard width: beyond that, neither a double-click nor Enter
+// starts an edit, and nothing else opens in its place.
+TEST_F(CellEditTest, StretchOfTheLastColumnStartsNoEdit) {
+    const struct {
+        const char* name;
+        ListKind kind;
+        int fromStandardEnd;  // pointer x relative to the last column's standard right edge
+        bool byEnter;
+        bool editorShown;
+        int editColumn;
+    } cases[] = {
+        {"DRM, double-click just inside", ListKind::DRM, -3, false, true, 4},
+        {"DRM, double-click just beyond", ListKind::DRM, 2, false, false, -1},
+        {"DRM, Enter just inside", ListKind::DRM, -3, true, true, 4},
+        {"DRM, Enter just beyond", ListKind::DRM, 2, true, false, -1},
+        {"AM, double-click beyond", ListKind::AM, 2, false, false, -1},
+        {"FM, Enter beyond", ListKind::FM, 2, true, false, -1},
+        {"favourites, double-click beyond", ListKind::Favourite, 2, false, false, -1},
+    };
+    window.resize(1000, window.height());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showPage(c.kind);
+        QTableView* list = view(c.kind);
+        QHeaderView* header = list->horizontalHeader();
+        const int last = header->count() - 1;
+        const double divisor = c.kind == ListKind::DRM ? 3.0 : 3.1;
+        const int standardEnd =
+            header->sectionViewportPosition(last) + static_cast<int>(list->width() / divisor);
+        // The case needs the stretch to be there to point into.
+        ASSERT_GT(list->viewport()->width(), standardEnd + 4);
+        ASSERT_EQ(header->sectionViewportPosition(last) + header->sectionSize(last),
+                  list->viewport()->width());
+        const QPoint at(standardEnd + c.fromStandardEnd, cellPoint(c.kind, 0, 0).y());
+        hover(c.kind, at);
+        if (c.byEnter) {
+            list->setCurrentIndex(list->model()->index(0, 0));
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        }
+        EXPECT_EQ(window.editorShown(), c.editorShown);
+        EXPECT_EQ(window.editColumn(), c.editColumn);
+        EXPECT_EQ(window.findChild<AddDialog*>(), nullptr);
+        if (window.editorShown()) QTest::keyClick(window.editor(), Qt::Key_Return);
+        // The stretch stays drawn whatever the pointer did.
+        EXPECT_EQ(header->sectionViewportPosition(last) + header->sectionSize(last),
+                  list->viewport()->width());
+    }
+    EXPECT_EQ(book.list(ListKind::DRM).record(0),
+              StationRecord("Radio A", "3995", "06:00-07:00", "Europe"));
+    EXPECT_EQ(boxes.count(), 0);
+}

@@ -33,7 +33,7 @@ EditStart ListCommands::beginEditCell(ListKind kind, int editColumn, CellEditorH
     const QVector<int> selected = m_window.selectedRows(kind);
     if (selected.isEmpty()) return EditStart::NotStarted;
     host.resetColumnWidths();
-    edit.editColumn = editColumn >= 1 && editColumn <= ColumnCount(kind) ? editColumn : -1;
+    edit.editColumn = editColumn >= 1 && editColumn <= ListColumnCount(kind) ? editColumn : -1;
     return startEdit(kind, selected, host, edit);
 }
 

@@ -3,13 +3,13 @@
 #include "model/ListColumns.h"
 
 bool EditableInPlace(ListKind kind, int editColumn) {
-    if (editColumn < 1 || editColumn > ColumnCount(kind)) return false;
+    if (editColumn < 1 || editColumn > ListColumnCount(kind)) return false;
     return ListColumns(kind)[size_t(editColumn - 1)].editableInPlace;
 }
 
 std::optional<CellPosition> NeighbourEditableCell(ListKind kind, int rowCount, CellPosition from,
                                                   CellStep step) {
-    const int columns = ColumnCount(kind);
+    const int columns = ListColumnCount(kind);
     if (rowCount <= 0 || from.row < 0 || from.row >= rowCount) return std::nullopt;
     const int delta = step == CellStep::Next ? 1 : -1;
     // Cells in reading order: row * columns + (column - 1).

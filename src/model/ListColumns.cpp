@@ -4,7 +4,7 @@
 
 std::span<const ColumnSpec> ListColumns(ListKind kind) { return KindInfo(kind).columns; }
 
-int ColumnCount(ListKind kind) { return static_cast<int>(KindInfo(kind).columns.size()); }
+int ListColumnCount(ListKind kind) { return static_cast<int>(KindInfo(kind).columns.size()); }
 
 std::optional<int> ColumnOf(ListKind kind, ColumnId id) {
     const std::span<const ColumnSpec> columns = KindInfo(kind).columns;

@@ -30,6 +30,6 @@ struct ColumnSpec {
 };
 
 std::span<const ColumnSpec> ListColumns(ListKind kind);
-int ColumnCount(ListKind kind);
+int ListColumnCount(ListKind kind);
 // The position of the column in the list, or none when the list has no such column.
 std::optional<int> ColumnOf(ListKind kind, ColumnId id);

@@ -14,7 +14,7 @@ QVariant columnAlignment(ListKind kind, int column) {
 }  // namespace
 
 StationList::StationList(ListKind kind, QObject* parent)
-    : QAbstractTableModel(parent), m_kind(kind), m_columnCount(ColumnCount(kind)) {}
+    : QAbstractTableModel(parent), m_kind(kind), m_columnCount(ListColumnCount(kind)) {}
 
 void StationList::setText(int row, int column, const QString& text) {
     m_rows[row].setCell(column, text);

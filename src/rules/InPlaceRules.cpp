@@ -36,7 +36,7 @@ CellEditVerdict CheckCellEdit(ListKind kind, const StationRecord& record, int ed
     }
     if (Refusal r = refusal(CommonFault(text))) return {std::move(r), std::nullopt};
     const int column = editColumn - 1;
-    if (column < 0 || column >= ColumnCount(kind) || !ListColumns(kind)[column].editableInPlace)
+    if (column < 0 || column >= ListColumnCount(kind) || !ListColumns(kind)[column].editableInPlace)
         return {};
     StationRecord edited = record;
     if (ListColumns(kind)[column].id != ColumnId::Frequency) {

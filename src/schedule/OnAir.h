@@ -35,9 +35,8 @@ bool IsOnAir(const ScheduleEntry& entry, UtcMoment now);
 // the day daysBack days before now's. A start not before the end is never on air.
 template <typename RunsOn>
 bool OnAirByStartDay(int start, int end, int minute, RunsOn runsOn) {
-    constexpr int MinutesPerDay = 24 * 60;
     if (start < 0 || end <= start) return false;
     if (minute >= start && minute < end && runsOn(0)) return true;
-    const int sinceYesterday = minute + MinutesPerDay;
+    const int sinceYesterday = minute + 24 * 60;
     return sinceYesterday >= start && sinceYesterday < end && runsOn(1);
 }

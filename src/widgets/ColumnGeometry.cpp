@@ -15,7 +15,7 @@ QVector<double> StandardColumnWidths(ListKind kind, double listWidth) {
 }
 
 void LocateColumn(ListKind kind, const QVector<double>& columnWidths, float x, EditValues& edit) {
-    const int columns = std::min(static_cast<int>(columnWidths.size()), ColumnCount(kind));
+    const int columns = std::min(static_cast<int>(columnWidths.size()), ListColumnCount(kind));
     if (x < 0) {
         edit.editColumn = -1;
         edit.editColumnWidth = -1;

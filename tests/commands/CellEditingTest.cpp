@@ -24,7 +24,7 @@ public:
 
     void resetColumnWidths() override { ++resets; }
     int columnUnderPointer(ListKind kind) override {
-        const bool over = pointerX >= 0 && pointerX < 100 * ColumnCount(kind);
+        const bool over = pointerX >= 0 && pointerX < 100 * ListColumnCount(kind);
         return over ? int(pointerX) / 100 + 1 : -1;
     }
     void showEditor(ListKind kind, int row, int column, const QString& text) override {

@@ -73,7 +73,7 @@ TEST(ListKindInfoTest, EachStoredColumnIsWrittenOnceUnderItsOwnKey) {
         const ListKindInfo& info = KindInfo(kind);
         QSet<QString> keys, fileKeys, jsonNames, captions;
         QVector<int> stored;
-        for (int c = 0; c < ColumnCount(kind); ++c) {
+        for (int c = 0; c < ListColumnCount(kind); ++c) {
             const ColumnSpec& column = ListColumns(kind)[size_t(c)];
             keys.insert(column.key);
             jsonNames.insert(column.jsonName);
@@ -86,9 +86,9 @@ TEST(ListKindInfoTest, EachStoredColumnIsWrittenOnceUnderItsOwnKey) {
             fileKeys.insert(column.fileKey.toString());
             stored.append(c);
         }
-        EXPECT_EQ(keys.size(), ColumnCount(kind));
-        EXPECT_EQ(jsonNames.size(), ColumnCount(kind));
-        EXPECT_EQ(captions.size(), ColumnCount(kind));
+        EXPECT_EQ(keys.size(), ListColumnCount(kind));
+        EXPECT_EQ(jsonNames.size(), ListColumnCount(kind));
+        EXPECT_EQ(captions.size(), ListColumnCount(kind));
         EXPECT_EQ(fileKeys.size(), stored.size());
         QVector<int> written(info.file.keyOrder.begin(), info.file.keyOrder.end());
         std::sort(written.begin(), written.end());

@@ -50,9 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     bool wholeFile[2] = {false, false};
     bool undecodable[2] = {false, false};
-    const QByteArray bytes[2] = {input.left(input.indexOf(UserFileSeparator)),
-                                 hasUser ? input.mid(input.indexOf(UserFileSeparator) +
-                                                     UserFileSeparator.size())
+    // As WriteFuzzListFiles split them: without the separator all is List.ini.
+    const qsizetype split = input.indexOf(UserFileSeparator);
+    const QByteArray bytes[2] = {split < 0 ? input : input.left(split),
+                                 hasUser ? input.mid(split + UserFileSeparator.size())
                                          : QByteArray()};
     for (const ListFileProblem& problem : problems) {
         const int file = problem.file == listPath ? 0 : problem.file == userPath ? 1 : -1;
@@ -84,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int file = 0; file < 2; ++file) {
         const QByteArray& b = bytes[file];
         if (wholeFile[file] || b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF")) continue;
-        const bool changes = QString::fromUtf8(b).toUtf8() != b;
+        // The mark is no text of its own: decoding drops it.
+        const QByteArray text = b.startsWith("\xEF\xBB\xBF") ? b.mid(3) : b;
+        const bool changes = QString::fromUtf8(text).toUtf8() != text;
         if (changes != undecodable[file])
             fail(QStringLiteral("bytes that are no UTF-8 reported wrongly"));
     }

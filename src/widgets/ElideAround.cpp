@@ -14,7 +14,9 @@ constexpr qsizetype ContextBefore = 2;
 
 QString ElideAround(const QString& text, qsizetype fault, const QFontMetrics& metrics, int width) {
     if (metrics.horizontalAdvance(text) <= width) return text;
-    if (fault < 0 || fault >= text.size()) return metrics.elidedText(text, Qt::ElideMiddle, width);
+    if (fault < 0) return metrics.elidedText(text, Qt::ElideMiddle, width);
+    // An empty last field begins where the text ends.
+    fault = std::min(fault, text.size());
     const qsizetype needed = std::min(text.size(), fault + ShownOfField);
     const QString right = metrics.elidedText(text, Qt::ElideRight, width);
     if (right.size() - 1 >= needed) return right;

@@ -32,6 +32,12 @@ TEST(ElideAround, KeepsTheFaultInView) {
         const QString text = rowWithFault(c.field);
         const qsizetype fault = c.field < 0 ? -1 : text.indexOf(QStringLiteral("BAD"));
         const QString shown = ElideAround(text, fault, metrics, width);
+        if (c.field == 25) {
+            // An empty last field: what ends the row stays.
+            const QString ended = ElideAround(text + u',', text.size() + 1, metrics, width);
+            EXPECT_TRUE(ended.startsWith(Ellipsis) && ended.endsWith(QStringLiteral("BAD,")))
+                << ended.toStdString();
+        }
         EXPECT_LE(metrics.horizontalAdvance(shown), width);
         EXPECT_LT(shown.size(), text.size());
         if (c.field < 0) {

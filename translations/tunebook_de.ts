@@ -225,15 +225,15 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
     </message>
     <message>
         <source>Sync From Internet(&amp;I)</source>
-        <translation>Aus dem Internet abgleichen(&amp;I)</translation>
+        <translation>Aus dem Internet aktualisieren(&amp;I)</translation>
     </message>
     <message>
         <source>sync the DRM list from the internet</source>
-        <translation>die DRM-Liste aus dem Internet abgleichen</translation>
+        <translation>die DRM-Liste aus dem Internet aktualisieren</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation>Abgleich</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Load From Receiver(&amp;L)</source>
@@ -288,18 +288,6 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <source>&amp;Export List...</source>
-        <translation>Liste &amp;exportieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Import...</source>
-        <translation>&amp;Importieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Restore Backup...</source>
-        <translation>Sicherung &amp;wiederherstellen...</translation>
-    </message>
-    <message>
         <source>&amp;Find</source>
         <translation>&amp;Suchen</translation>
     </message>
@@ -329,15 +317,11 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
     </message>
     <message>
         <source>Record</source>
-        <translation>Eintrag</translation>
-    </message>
-    <message>
-        <source>Export &amp;All Lists...</source>
-        <translation>&amp;Alle Listen exportieren...</translation>
+        <translation>Eintrag bearbeiten</translation>
     </message>
     <message>
         <source>Delete A&amp;ll Record</source>
-        <translation>Alle Einträge &amp;löschen</translation>
+        <translation>&amp;Alle Einträge löschen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -345,7 +329,7 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>Löschen (&amp;D)</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Add &amp;New Record</source>
@@ -353,11 +337,11 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
     </message>
     <message>
         <source>&amp;Add To Favourite</source>
-        <translation>Zu F&amp;avoriten hinzufügen</translation>
+        <translation>Zu &amp;Favoriten hinzufügen</translation>
     </message>
     <message>
         <source>Sync From &amp;Internet</source>
-        <translation>Aus dem &amp;Internet abgleichen</translation>
+        <translation>Aus dem &amp;Internet aktualisieren</translation>
     </message>
     <message>
         <source>&amp;Load From Receiver</source>
@@ -390,6 +374,22 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
     <message>
         <source>this list of keys</source>
         <translation>diese Liste der Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;Export List…</source>
+        <translation>Liste &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>Export &amp;All Lists…</source>
+        <translation>&amp;Alle Listen exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup…</source>
+        <translation>Sicherung &amp;wiederherstellen…</translation>
     </message>
 </context>
 <context>
@@ -541,13 +541,13 @@ Welche Zeilen sollen exportiert werden?</translation>
     <name>DownloadProgressDialog</name>
     <message>
         <source>Sync From Internet</source>
-        <translation>Aus dem Internet abgleichen</translation>
+        <translation>Aus dem Internet aktualisieren</translation>
     </message>
     <message>
         <source>Downloading the DRM schedule from %1...
 %2 bytes received
 %3 elapsed (at most %4)</source>
-        <translation>Der DRM-Sendeplan wird von %1 geladen...
+        <translation>Der DRM-Sendeplan wird von %1 geladen…
 %2 Bytes empfangen
 %3 vergangen (höchstens %4)</translation>
     </message>
@@ -577,6 +577,10 @@ Welche Zeilen sollen exportiert werden?</translation>
     <message>
         <source>Out of range: (87.0-108.0) MHz!</source>
         <translation>Außerhalb des Bereichs: (87.0-108.0) MHz!</translation>
+    </message>
+    <message>
+        <source>Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!</source>
+        <translation>Außerhalb des Bereichs: LW (150-288) kHz, MW (522-1710) kHz, KW (1710-30000) kHz!</translation>
     </message>
 </context>
 <context>
@@ -644,7 +648,7 @@ Welche Zeilen sollen exportiert werden?</translation>
     </message>
     <message>
         <source>Why it was not added</source>
-        <translation>Warum er nicht übernommen wurde</translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <source>1 row</source>
@@ -656,7 +660,7 @@ Welche Zeilen sollen exportiert werden?</translation>
     </message>
     <message>
         <source>%1 added, %2 refused</source>
-        <translation>%1 übernommen, %2 abgelehnt</translation>
+        <translation>%1 importiert, %2 abgelehnt</translation>
     </message>
     <message>
         <source>Import - %1</source>
@@ -760,6 +764,17 @@ Welche Zeilen sollen exportiert werden?</translation>
     <message>
         <source>Right button</source>
         <translation>Rechte Maustaste</translation>
+    </message>
+</context>
+<context>
+    <name>LastDownload</name>
+    <message>
+        <source>The folder cannot be made</source>
+        <translation>Der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link</source>
+        <translation>Es ist ein symbolischer Link</translation>
     </message>
 </context>
 <context>
@@ -901,7 +916,7 @@ Welche Zeilen sollen exportiert werden?</translation>
     </message>
     <message>
         <source>%1 rows added to %2, %3 refused</source>
-        <translation>%1 Zeilen zu %2 hinzugefügt, %3 abgelehnt</translation>
+        <translation>%1 Zeilen in %2 importiert, %3 abgelehnt</translation>
     </message>
     <message>
         <source>check takes a List.ini and a User.ini, or neither</source>
@@ -985,7 +1000,7 @@ Welche Zeilen sollen exportiert werden?</translation>
     </message>
     <message>
         <source>%1 row added to %2, %3 refused</source>
-        <translation>%1 Zeile zu %2 hinzugefügt, %3 abgelehnt</translation>
+        <translation>%1 Zeile in %2 importiert, %3 abgelehnt</translation>
     </message>
     <message>
         <source>%1 problem found</source>
@@ -1026,7 +1041,7 @@ Welche Zeilen sollen exportiert werden?</translation>
     <name>ListTotal</name>
     <message>
         <source>Total Number Of %1 List: %2</source>
-        <translation>Anzahl der Einträge in %1: %2</translation>
+        <translation>Anzahl der Einträge in der %1-Liste: %2</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1398,13 @@ Verwendeter Ordner: %3</translation>
     </message>
 </context>
 <context>
+    <name>SaveBeforeClose</name>
+    <message>
+        <source>The changes are not saved yet. Free some space, then choose Retry to save them again.</source>
+        <translation>Die Änderungen sind noch nicht gespeichert. Schaffen Sie Platz und wählen Sie dann „Retry“, um sie erneut zu speichern.</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleBrowser</name>
     <message>
         <source>Sun</source>
@@ -1426,7 +1448,7 @@ Verwendeter Ordner: %3</translation>
     </message>
     <message>
         <source>, %1 left out by Sync From Internet</source>
-        <translation>, %1 vom Abgleich aus dem Internet ausgelassen</translation>
+        <translation>, %1 beim Aktualisieren aus dem Internet ausgelassen</translation>
     </message>
     <message>
         <source>, %1 refused</source>
@@ -1605,7 +1627,7 @@ Verwendeter Ordner: %3</translation>
     </message>
     <message>
         <source>Sync From Internet leaves this entry out: </source>
-        <translation>Der Abgleich aus dem Internet lässt diesen Eintrag aus: </translation>
+        <translation>Das Aktualisieren aus dem Internet lässt diesen Eintrag aus: </translation>
     </message>
     <message>
         <source>On air</source>
@@ -1846,6 +1868,50 @@ Verwendeter Ordner: %3</translation>
         <source>Times are UTC</source>
         <translation>Zeiten sind UTC</translation>
     </message>
+    <message>
+        <source>Frequency (kHz)</source>
+        <translation>Frequenz (kHz)</translation>
+    </message>
+    <message>
+        <source>Start (UTC)</source>
+        <translation>Beginn (UTC)</translation>
+    </message>
+    <message>
+        <source>Stop (UTC)</source>
+        <translation>Ende (UTC)</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielgebiet</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>On air</source>
+        <translation>Auf Sendung</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>StationListView</name>
@@ -1872,7 +1938,7 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     <name>SyncCommand</name>
     <message>
         <source>Illegal file,sync failed</source>
-        <translation>Ungültige Datei, Abgleich fehlgeschlagen</translation>
+        <translation>Ungültige Datei, Aktualisierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>The number of new station is: %1</source>
@@ -1884,7 +1950,7 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     </message>
     <message>
         <source>Downloading,Please wait...</source>
-        <translation>Wird heruntergeladen, bitte warten...</translation>
+        <translation>Wird heruntergeladen, bitte warten…</translation>
     </message>
     <message>
         <source>Download failed,Please check the network</source>
@@ -1892,11 +1958,11 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     </message>
     <message>
         <source>Synchronizing,Please wait...</source>
-        <translation>Wird abgeglichen, bitte warten...</translation>
+        <translation>Wird aktualisiert, bitte warten…</translation>
     </message>
     <message>
         <source>Sync From Internet: %1 DRM stations</source>
-        <translation>Abgleich aus dem Internet: %1 DRM-Sender</translation>
+        <translation>Aus dem Internet aktualisiert: %1 DRM-Sender</translation>
     </message>
 </context>
 <context>
@@ -1922,7 +1988,7 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     </message>
     <message>
         <source>Illegal file,sync failed</source>
-        <translation>Ungültige Datei, Abgleich fehlgeschlagen</translation>
+        <translation>Ungültige Datei, Aktualisierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Start Time Must Smaller Than Stop Time</source>
@@ -2000,6 +2066,14 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     <message>
         <source>The station list file %1 cannot be read (%2). It is left as it is; the lists start without it.</source>
         <translation>Die Senderlisten-Datei %1 kann nicht gelesen werden (%2). Sie bleibt, wie sie ist; die Listen beginnen ohne sie.</translation>
+    </message>
+    <message>
+        <source>The station list file %1 could not be read. Its contents were kept as %2; the lists start without it.</source>
+        <translation>Die Senderlisten-Datei %1 konnte nicht gelesen werden. Ihr Inhalt wurde als %2 aufbewahrt; die Listen beginnen ohne sie.</translation>
+    </message>
+    <message>
+        <source>The station list file %1 could not be read, nor kept aside (%2). It is left as it is; the lists start without it.</source>
+        <translation>Die Senderlisten-Datei %1 konnte weder gelesen noch beiseitegelegt werden (%2). Sie bleibt, wie sie ist; die Listen beginnen ohne sie.</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     }
     window.setCentralWidget(tabs);
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
-    for (const char* item : {"Load From Receiver", "Save To Receiver", "Export List...",
-                             "Export All Lists...", "Import...", "Restore Backup...", "Quit"})
+    for (const char* item : {"Load From Receiver", "Save To Receiver", "Export List\u2026",
+                             "Export All Lists\u2026", "Import\u2026", "Restore Backup\u2026", "Quit"})
         file->addAction(QString::fromLatin1(item));
     QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
     for (const char* item : {"Undo", "Redo", "Edit", "Delete", "Delete All Record",

@@ -48,7 +48,7 @@ EditStart ListCommands::startEdit(ListKind kind, const QVector<int>& selected,
     if (!EditableInPlace(kind, edit.editColumn)) return EditStart::NotInPlace;
     host.showEditor(kind, row, edit.editColumn,
                     EditorText(kind, list.record(row), edit.editColumn));
-    m_window.showHint(EditHint);
+    m_window.showHint(EditHint());
     return EditStart::Started;
 }
 

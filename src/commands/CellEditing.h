@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "model/ListKind.h"
 #include "model/ShownText.h"
 #include "model/StationRecord.h"
 
-inline const QString EditHint =
-    QStringLiteral(QT_TRANSLATE_NOOP("Tunebook", "Press 'Enter' Key To Save Modify"));
+inline QString EditHint() {
+    return QCoreApplication::translate("Tunebook", "Press 'Enter' Key To Save Modify");
+}
 
 // The cell an edit is on, counted from 1 as the user sees them. Both stay set
 // after an edit ends because its commit reads them.

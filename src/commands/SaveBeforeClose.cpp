@@ -1,10 +1,13 @@
 #include "commands/SaveBeforeClose.h"
 
+#include <QCoreApplication>
+
 #include "session/CommandTexts.h"
 #include "commands/MessagePresenter.h"
 
 QString SaveBeforeCloseText(const QVector<FileFailure>& failures) {
-    static const QString advice = QStringLiteral(
+    const QString advice = QCoreApplication::translate(
+        "SaveBeforeClose",
         "The changes are not saved yet. Free some space, then choose Retry to save them again.");
     return CantWriteFilesText(failures) + QLatin1Char('\n') + advice;
 }

@@ -33,14 +33,17 @@ bool holdsUnicodeControl(QStringView text) {
 }
 
 // Why a field that goes into the list cannot, "Programme: ...", or empty.
-QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row) {
+QString textRefusal(const CsvHeader& header, ListKind kind, const CsvRow& row, int& field) {
     const std::span<const ColumnSpec> columns = ListColumns(kind);
     for (size_t c = 0; c < columns.size(); ++c) {
         const int f = header.fieldOf[c];
         // The band is not read: it follows from the frequency.
         if (f < 0 || f >= row.fields.size() || columns[c].id == ColumnId::Band) continue;
         // The label is made only for a refusal: most rows pass.
-        const auto label = [&] { return QString(columns[c].caption) + QStringLiteral(": "); };
+        const auto label = [&] {
+            field = f;
+            return QString(columns[c].caption) + QStringLiteral(": ");
+        };
         if (row.cutFields.contains(f) || row.fields[f].size() > MaxImportedTextLength)
             return label() + ShownText(CsvTooLongSource).arg(MaxImportedTextLength);
         if (HoldsListControl(row.fields[f]) || holdsUnicodeControl(row.fields[f]))
@@ -86,6 +89,7 @@ public:
 
     // The record the row adds, or the message that refuses it.
     std::optional<StationRecord> check(const CsvRow& row, QString& message) {
+        m_refused = -1;
         const auto field = [&](int column) {
             const int f = m_header.fieldOf[size_t(column)];
             return f >= 0 && f < row.fields.size() ? row.fields[f] : QString();
@@ -105,7 +109,10 @@ public:
         fields.programme = field(Col::PROG);
         fields.frequency = field(Col::FREQ);
         NewRecordVerdict verdict = CheckNewRecord(m_kind, fields);
-        if (verdict.outcome != SaveOutcome::Added) return refuse(verdict.refusal, message);
+        if (verdict.outcome != SaveOutcome::Added) {
+            m_refused = verdict.outcome == SaveOutcome::ProgrammeRefused ? Col::PROG : Col::FREQ;
+            return refuse(verdict.refusal, message);
+        }
         StationRecord record = std::move(verdict.record);
         if (KindInfo(m_kind).band == BandRule::AmRanges)
             record.setCell(Col::BAND, amBand(record.cell(Col::FREQ), field(Col::BAND)));
@@ -119,11 +126,15 @@ private:
     std::optional<StationRecord> checkDrm(const QString& programme, const QString& frequency,
                                           const QString& time, const QString& target,
                                           QString& message) {
+        m_refused = Col::PROG;
         if (programme.isEmpty()) return refuse(CheckProgramme(programme), message);
+        m_refused = Col::FREQ;
         if (!drmFrequencyHeld(frequency)) return refuse(CheckDRMFrequency(frequency), message);
+        m_refused = Col::TARG;
         if (target.isEmpty()) return refuse(CheckTarget(target), message);
         CsvTime read = ReadCsvTime(time);
         if (read.text.isEmpty()) {
+            m_refused = Col::TIME;
             message = std::move(read.refusal);
             return std::nullopt;
         }
@@ -135,12 +146,15 @@ private:
     std::optional<StationRecord> checkFavourite(const QString& programme, const QString& frequency,
                                                 const QString& system, QString& message) {
         const std::optional<ListKind> rules = favouriteRules(system);
+        m_refused = Col::PROG;
         if (rules == ListKind::DRM ? programme.isEmpty() : CheckProgramme(programme).has_value())
             return refuse(CheckProgramme(programme), message);
+        m_refused = Col::SYST;
         if (!rules) {
             message = ShownText(CsvSystemMessage);
             return std::nullopt;
         }
+        m_refused = Col::FREQ;
         const QString& unit = IsFmSystem(system) ? MhzSuffix : KhzSuffix;
         if (!frequency.endsWith(unit)) {
             message = QCoreApplication::translate(
@@ -167,7 +181,13 @@ private:
         return std::nullopt;
     }
 
+public:
+    // The row's field the last refusal was about, or -1.
+    int refusedField() const { return m_refused < 0 ? -1 : m_header.fieldOf[size_t(m_refused)]; }
+
+private:
     ListKind m_kind;
+    int m_refused = -1;  // the column of the last refusal
     const CsvHeader& m_header;
 };
 
@@ -195,6 +215,21 @@ QString CsvRecordText(QByteArrayView record) {
 }
 
 namespace {
+
+// Where field (from 0) begins in the record's bytes: after as many delimiters
+// outside quotes; -1 when the record has no such field or none is named.
+qsizetype CsvFieldStart(QByteArrayView record, char delimiter, int field) {
+    if (field < 0) return -1;
+    if (field == 0) return 0;
+    bool quoted = false;
+    int seen = 0;
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        const char c = record[i];
+        if (c == '"') quoted = !quoted;
+        else if (c == delimiter && !quoted && ++seen == field) return i + 1;
+    }
+    return -1;
+}
 
 bool isBlank(const CsvRow& row) {
     return std::all_of(row.fields.cbegin(), row.fields.cend(),
@@ -240,11 +275,12 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
             file = std::make_shared<const QByteArray>(shared.isNull() ? bytes.toByteArray()
                                                                       : shared);
     };
-    const auto refuse = [&](int line, QString message) {
+    const auto refuse = [&](int line, QString message, int field = -1) {
         shareFile();
         const QByteArrayView record = reader.recordBytes();
         result.refused.append(RefusedCsvRow{line, std::move(message), file,
-                                            record.data() - bytes.data(), record.size()});
+                                            record.data() - bytes.data(), record.size(),
+                                            CsvFieldStart(record, header.delimiter, field)});
     };
     for (;;) {
         if (existingCount + result.addedCount() >= MaxListRecords) {
@@ -271,11 +307,11 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
             refuse(row.line, ShownText(CsvUnclosedQuoteMessage));
             continue;
         }
-        bool extra = false;
-        for (qsizetype f = header.fieldCount; f < row.fields.size(); ++f)
-            extra = extra || !row.fields[f].isEmpty();
-        if (extra) {
-            refuse(row.line, ShownText(CsvExtraFieldsMessage));
+        int extra = -1;
+        for (qsizetype f = header.fieldCount; f < row.fields.size() && extra < 0; ++f)
+            if (!row.fields[f].isEmpty()) extra = int(f);
+        if (extra >= 0) {
+            refuse(row.line, ShownText(CsvExtraFieldsMessage), extra);
             continue;
         }
         // A spreadsheet writes its empty rows as ";;;" or ",,,".
@@ -283,15 +319,16 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
             ++result.blankRows;
             continue;
         }
-        if (QString text = textRefusal(header, kind, row); !text.isEmpty()) {
-            refuse(row.line, std::move(text));
+        int refusedField = -1;
+        if (QString text = textRefusal(header, kind, row, refusedField); !text.isEmpty()) {
+            refuse(row.line, std::move(text), refusedField);
             continue;
         }
         QString message;
         if (std::optional<StationRecord> record = checker.check(row, message))
             result.records.append(std::move(*record));
         else
-            refuse(row.line, std::move(message));
+            refuse(row.line, std::move(message), checker.refusedField());
     }
     return result;
 }

@@ -78,8 +78,8 @@ QString FaultMessage(RuleFault fault, RuleFrontEnd frontEnd) {
         case RuleFault::DRMRange:
             return QCoreApplication::translate("FieldRules", "Out of range: (150--30000) kHz");
         case RuleFault::AMRange:
-            return QStringLiteral(
-                "Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!");
+            return QCoreApplication::translate(
+                "FieldRules", "Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!");
         case RuleFault::FMRange:
             return QCoreApplication::translate("FieldRules", "Out of range: (87.0-108.0) MHz!");
     }

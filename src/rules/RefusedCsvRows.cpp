@@ -2,14 +2,24 @@
 
 #include "rules/CsvImport.h"
 
+#include <algorithm>
+
 QString RefusedCsvRow::text() const {
     if (!file) return {};
     return CsvRecordText(QByteArrayView(*file).sliced(begin, size));
 }
 
+qsizetype RefusedCsvRow::faultAt() const {
+    if (!file || faultByte < 0 || faultByte > size) return -1;
+    // The text of the bytes before it, cut as the row's own text is.
+    return std::min(CsvRecordText(QByteArrayView(*file).sliced(begin, faultByte)).size(),
+                    text().size());
+}
+
 RefusedCsvRow RefusedRowOf(int line, QString message, QByteArray row) {
     const qsizetype size = row.size();
-    return {line, std::move(message), std::make_shared<const QByteArray>(std::move(row)), 0, size};
+    return {line, std::move(message), std::make_shared<const QByteArray>(std::move(row)), 0, size,
+            -1};
 }
 
 int RefusedCsvRows::line(qsizetype i) const {
@@ -28,10 +38,14 @@ QString RefusedCsvRows::text(qsizetype i) const {
     return CsvRecordText(QByteArrayView(*m_file).sliced(row.begin, row.size));
 }
 
+qsizetype RefusedCsvRows::faultAt(qsizetype i) const {
+    return i < m_rows.size() ? m_rows.at(i).faultAt() : -1;
+}
+
 RefusedCsvRow RefusedCsvRows::at(qsizetype i) const {
     if (i < m_rows.size()) return m_rows.at(i);
     const CsvRecordPlace& row = m_full.at(i - m_rows.size());
-    return {row.line, m_fullMessage, m_file, row.begin, row.size};
+    return {row.line, m_fullMessage, m_file, row.begin, row.size, -1};
 }
 
 void RefusedCsvRows::append(RefusedCsvRow row) {

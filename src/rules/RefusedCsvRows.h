@@ -17,9 +17,14 @@ struct RefusedCsvRow {
     std::shared_ptr<const QByteArray> file{};
     qsizetype begin = 0;
     qsizetype size = 0;
+    // Where the field the refusal is about begins in the row's bytes; -1 when
+    // the refusal names no field.
+    qsizetype faultByte = -1;
 
     // The row as it stands in the file, as one line (CsvRecordText).
     QString text() const;
+    // Where that field begins in text(), or -1.
+    qsizetype faultAt() const;
 };
 
 // A refused row whose bytes are the whole of row.
@@ -42,6 +47,8 @@ public:
     int line(qsizetype i) const;
     const QString& message(qsizetype i) const;
     QString text(qsizetype i) const;
+    // Where in text(i) the refused field begins, or -1.
+    qsizetype faultAt(qsizetype i) const;
 
     RefusedCsvRow at(qsizetype i) const;
     RefusedCsvRow operator[](qsizetype i) const { return at(i); }

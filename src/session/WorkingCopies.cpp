@@ -21,14 +21,16 @@
 namespace {
 
 QString keptAsideText(const QString& path, const QString& aside) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "WorkingCopies",
                "The station list file %1 could not be read. Its contents were kept as %2; "
                "the lists start without it.")
         .arg(path, aside);
 }
 
 QString notKeptText(const QString& path, const QString& reason) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "WorkingCopies",
                "The station list file %1 could not be read, nor kept aside (%2). It is left as "
                "it is; the lists start without it.")
         .arg(path, reason);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,10 +11,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "widgets/ElideAround.h"
 #include "widgets/ScreenFit.h"
 
 namespace {
@@ -43,6 +46,8 @@ public:
         if (role == Qt::ToolTipRole && index.column() == 1) return m_rows.text(row);
         if (role == Qt::ToolTipRole && index.column() == 2) return m_rows.message(row);
         if (role == Qt::TextAlignmentRole) return alignment(index.column());
+        if (role == ImportReport::FaultRole)
+            return index.column() == 1 ? m_rows.faultAt(row) : qsizetype(-1);
         if (role != Qt::DisplayRole) return {};
         switch (index.column()) {
         case 0: return m_rows.line(row);
@@ -65,6 +70,24 @@ private:
     }
 
     RefusedCsvRows m_rows;
+};
+
+// A row too long for its cell is cut around its refused field, not away from it.
+class RowCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* widget = cell.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        cell.text = ElideAround(cell.text, index.data(ImportReport::FaultRole).value<qsizetype>(),
+                                cell.fontMetrics, cell.rect.width() - 2 * margin);
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
 };
 
 QString rows(int n) {
@@ -122,6 +145,7 @@ ImportReport::ImportReport(const QString& fileName, int added, RefusedCsvRows re
     refusedView->setAlternatingRowColors(true);
     refusedView->setWordWrap(false);
     refusedView->setTextElideMode(Qt::ElideMiddle);
+    refusedView->setItemDelegateForColumn(1, new RowCellDelegate(refusedView));
     refusedView->setVisible(refusedCount > 0);
     copyCmd = new QPushButton(tr("Copy"), this);
     copyCmd->setObjectName(QStringLiteral("copyCmd"));

@@ -17,6 +17,10 @@ public:
     ImportReport(const QString& fileName, int added, RefusedCsvRows refused,
                  QWidget* parent = nullptr);
 
+    // The refused rows' role for where in the Row cell's text the refused
+    // field begins (qsizetype, -1 for none).
+    static constexpr int FaultRole = Qt::UserRole + 1;
+
     QLabel* summaryLabel;
     QTableView* refusedView;
     QPushButton* copyCmd;

@@ -14,7 +14,18 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <QToolBar>
+#include <functional>
+
+#include "commands/CellEditing.h"
+#include "commands/ListTotal.h"
+#include "commands/SaveBeforeClose.h"
 #include "model/StationBook.h"
+#include "rules/FieldRules.h"
+#include "schedule/ScheduleTableModel.h"
+#include "schedule/network/LastDownload.h"
+#include "schedule/shortwave/ShortwaveTableModel.h"
+#include "widgets/ImportReport.h"
 #include "session/Translations.h"
 #include "support/widgets/TestWindow.h"
 
@@ -192,19 +203,19 @@ TEST_F(MenuLanguage, GermanBarAndPopupCaptionsAreTheirOwn) {
     } items[] = {
         {"LoadFromReceiver", "Vom Empfänger &laden", "Vom Empfänger laden(&L)"},
         {"SaveToReceiver", "Auf dem Empfänger &speichern", "Auf dem Empfänger speichern(&S)"},
-        {"ExportList", "Liste &exportieren...", nullptr},
-        {"ExportAll", "&Alle Listen exportieren...", nullptr},
-        {"Import", "&Importieren...", nullptr},
-        {"RestoreBackup", "Sicherung &wiederherstellen...", nullptr},
+        {"ExportList", "Liste &exportieren…", nullptr},
+        {"ExportAll", "&Alle Listen exportieren…", nullptr},
+        {"Import", "&Importieren…", nullptr},
+        {"RestoreBackup", "Sicherung &wiederherstellen…", nullptr},
         {"Quit", "&Beenden", nullptr},
         {"Edt", "B&earbeiten", "Bearbeiten(&E)"},
         {"EditRecord", "Eintrag &bearbeiten…", nullptr},
-        {"Del", "Löschen (&D)", "Löschen(&D)"},
-        {"DeleteAll", "Alle Einträge &löschen", "Alle Einträge löschen"},
+        {"Del", "&Löschen", "Löschen(&D)"},
+        {"DeleteAll", "&Alle Einträge löschen", "Alle Einträge löschen"},
         {"AddNew", "&Neuer Eintrag", "Neuer Eintrag(&N)"},
-        {"AddTo", "Zu F&avoriten hinzufügen", "Zu Favoriten hinzufügen(&A)"},
+        {"AddTo", "Zu &Favoriten hinzufügen", "Zu Favoriten hinzufügen(&A)"},
         {"Find", "&Suchen", nullptr},
-        {"SyncInternet", "Aus dem &Internet abgleichen", "Aus dem Internet abgleichen(&I)"},
+        {"SyncInternet", "Aus dem &Internet aktualisieren", "Aus dem Internet aktualisieren(&I)"},
         {"BrowseSchedule", "Sendeplan &durchsuchen…", nullptr},
         {"KeysAndMouse", "&Tasten und Maus", nullptr},
         {"About", "&Über Tunebook", nullptr},
@@ -231,4 +242,115 @@ TEST_F(MenuLanguage, GermanBarAndPopupCaptionsAreTheirOwn) {
         else
             EXPECT_FALSE(popup.contains(QLatin1String(item.name)));
     }
+}
+
+// Each caption of an open bar menu carries its access key on a letter of a
+// word (no "(&D)" put after it), and no two items of one menu share a key.
+TEST_F(MenuLanguage, BarCaptionsHaveOneKeyInsideAWordUniquePerMenu) {
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        if (german) InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+        StationBook book;
+        TestWindow window(book);
+        QSet<QChar> titleKeys;
+        for (QAction* title : window.menuBar()->actions()) {
+            QMenu* menu = title->menu();
+            emit menu->aboutToShow();
+            QStringList captions{title->text()};
+            QMap<QChar, QString> keys;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator()) captions << action->text();
+            emit menu->aboutToHide();
+            for (qsizetype i = 0; i < captions.size(); ++i) {
+                const QString& caption = captions[i];
+                SCOPED_TRACE(caption.toStdString());
+                ASSERT_EQ(mnemonics(caption), 1);
+                const qsizetype at = QString(caption).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf(u'&');
+                ASSERT_LT(at + 1, caption.size());
+                EXPECT_TRUE(caption[at + 1].isLetter());
+                EXPECT_FALSE(caption.contains(QRegularExpression(QStringLiteral("\\(&.\\)"))));
+                const QChar key = caption[at + 1].toLower();
+                if (i == 0) {
+                    EXPECT_FALSE(titleKeys.contains(key)) << "menu title key taken twice";
+                    titleKeys.insert(key);
+                    continue;
+                }
+                EXPECT_FALSE(keys.contains(key))
+                    << "key " << QString(key).toStdString() << " also on "
+                    << keys.value(key).toStdString();
+                keys.insert(key, caption);
+            }
+        }
+        qDeleteAll(qApp->findChildren<QTranslator*>());
+    }
+}
+
+// One ellipsis throughout: the German never writes three dots, and the menu
+// captions of either language none either.
+TEST_F(MenuLanguage, CaptionsUseOneEllipsis) {
+    for (const TsMessage& m : readTs(GermanTs))
+        EXPECT_FALSE(m.translation.contains(QStringLiteral("..."))) << m.translation.toStdString();
+    for (const bool german : {false, true}) {
+        if (german) InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+        StationBook book;
+        TestWindow window(book);
+        QList<QAction*> items = window.commandMenu()->actions();
+        for (QAction* title : window.menuBar()->actions()) {
+            emit title->menu()->aboutToShow();
+            for (QAction* action : title->menu()->actions())
+                EXPECT_FALSE(action->text().contains(QStringLiteral("...")))
+                    << action->text().toStdString();
+            emit title->menu()->aboutToHide();
+        }
+        for (QAction* action : items)
+            EXPECT_FALSE(action->text().contains(QStringLiteral("..."))) << action->text().toStdString();
+        qDeleteAll(qApp->findChildren<QTranslator*>());
+    }
+}
+
+namespace {
+
+// The tool bar's caption of the command named.
+QString toolCaption(const char* name) {
+    StationBook book;
+    TestWindow window(book);
+    for (QAction* action : window.findChild<QToolBar*>(QStringLiteral("toolBar"))->actions())
+        if (action->objectName() == QLatin1String(name)) return action->iconText();
+    return {};
+}
+
+}  // namespace
+
+// Texts the window shows outside its menus, each in German once the German
+// translation is in: headers, hints, messages made in the core.
+TEST_F(MenuLanguage, WindowTextsAreGerman) {
+    InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    QTemporaryDir scratch;
+    ASSERT_TRUE(QFile::link(QStringLiteral("/nonexistent"),
+                            QDir(scratch.path()).filePath(LastDownloadFileName)));
+    const ShortwaveTableModel shortwave;
+    const ScheduleTableModel schedule;
+    const struct {
+        const char* what;
+        std::function<QString()> text;
+        const char* german;
+    } cases[] = {
+        {"shortwave start", [&] { return shortwave.headerData(ShortwaveTableModel::Start, Qt::Horizontal).toString(); }, "Beginn (UTC)"},
+        {"shortwave station", [&] { return shortwave.headerData(ShortwaveTableModel::Station, Qt::Horizontal).toString(); }, "Sender"},
+        {"shortwave remarks", [&] { return shortwave.headerData(ShortwaveTableModel::Remarks, Qt::Horizontal).toString(); }, "Bemerkungen"},
+        {"schedule start", [&] { return schedule.headerData(ScheduleTableModel::Start, Qt::Horizontal).toString(); }, "Beginn (UTC)"},
+        {"edit hint", [] { return EditHint(); }, "Zum Übernehmen der Änderung die Eingabetaste drücken"},
+        {"AM range", [] { return FaultMessage(RuleFault::AMRange, RuleFrontEnd::Editor); },
+         "Außerhalb des Bereichs: LW (150-288) kHz, MW (522-1710) kHz, KW (1710-30000) kHz!"},
+        {"last download link", [&] { return KeepLastDownload(scratch.path(), "x")->reason; }, "Es ist ein symbolischer Link"},
+        {"total", [] { return ListTotalText(0, 5).value_or(QString()); }, "Anzahl der Einträge in der DRM-Liste: 5"},
+        {"import summary", [] { return ImportReport::summaryText(3, 1); }, "3 Datensätze importiert, 1 abgelehnt"},
+        {"tool bar Sync", [] { return toolCaption("SyncInternet"); }, "Aktualisieren"},
+        {"tool bar Edit Record", [] { return toolCaption("EditRecord"); }, "Eintrag bearbeiten"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.text(), QString::fromUtf8(c.german));
+    }
+    EXPECT_TRUE(SaveBeforeCloseText({}).contains(QStringLiteral("Die Änderungen sind noch nicht gespeichert")));
 }

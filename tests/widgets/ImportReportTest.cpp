@@ -142,3 +142,39 @@ TEST(ImportReport, NotesStandUnderTheCounts) {
 }
 
 }  // namespace
+
+// The Row cell knows where its refused field begins, so that a long row is
+// cut around it.
+TEST(ImportReport, RowCellsKnowWhereTheirRefusedFieldBegins) {
+    const struct {
+        const char* why;
+        ListKind kind;
+        QByteArray csv;
+        qsizetype fault;  // in the Row cell's text; -1: no field named
+    } cases[] = {
+        {"programme empty", ListKind::FM, "Programme,Frequency(MHz),Band\r\n,88,\r\n", 0},
+        {"frequency", ListKind::FM, "Programme,Frequency(MHz),Band\r\nBayern,200,\r\n", 7},
+        {"a field past the header's", ListKind::FM,
+         "Programme,Frequency(MHz),Band\r\nB,88,,more\r\n", 6},
+        {"quoted comma before it", ListKind::FM,
+         "Programme,Frequency(MHz),Band\r\n\"B, 1\",200,\r\n", 7},
+        {"DRM time", ListKind::DRM,
+         "Programme,Frequency(kHz),Time(UTC),Target\r\nP,3995,25:00-26:00,Europe\r\n", 7},
+        {"DRM target", ListKind::DRM,
+         "Programme,Frequency(kHz),Time(UTC),Target\r\nP,3995,06:00-07:00,\r\n", 19},
+        {"unclosed quote", ListKind::FM, "Programme,Frequency(MHz),Band\r\n\"B,88,\r\n", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const CsvImport import = CheckCsvImport(c.kind, 0, c.csv);
+        ASSERT_TRUE(import.ok);
+        ASSERT_EQ(import.refused.size(), 1);
+        ImportReport report("x.csv", 0, import.refused);
+        const QModelIndex row = report.refusedView->model()->index(0, 1);
+        EXPECT_EQ(row.data(ImportReport::FaultRole).value<qsizetype>(), c.fault)
+            << row.data().toString().toStdString();
+        EXPECT_EQ(report.refusedView->model()->index(0, 2).data(ImportReport::FaultRole)
+                      .value<qsizetype>(),
+                  -1);
+    }
+}

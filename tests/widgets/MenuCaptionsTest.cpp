@@ -54,8 +54,8 @@ TEST(MenuCaptions, TheBarsMenusShowTheDesktopsCaptionsAndShortcuts) {
     const Item items[] = {
         {"LoadFromReceiver", "&Load From Receiver", "Ctrl+L", "Load From Receiver (Ctrl+L)"},
         {"SaveToReceiver", "&Save To Receiver", "Ctrl+S", "Save To Receiver (Ctrl+S)"},
-        {"ExportList", "&Export List...", "", "Export List..."},
-        {"ExportAll", "Export &All Lists...", "", "Export All Lists..."},
+        {"ExportList", "&Export List\u2026", "", "Export List\u2026"},
+        {"ExportAll", "Export &All Lists\u2026", "", "Export All Lists\u2026"},
         {"Quit", "&Quit", "Ctrl+Q", "Quit (Ctrl+Q)"},
         {"Edt", "&Edit", "Ctrl+E", "Edit (Ctrl+E)"},
         {"Del", "&Delete", "Ctrl+D", "Delete (Ctrl+D)"},
@@ -77,10 +77,10 @@ TEST(MenuCaptions, TheBarsMenusShowTheDesktopsCaptionsAndShortcuts) {
         SCOPED_TRACE(item.name);
         QAction* action = window.barAction(QString::fromLatin1(item.name));
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(shown.value(action->objectName()), QString::fromLatin1(item.caption));
+        EXPECT_EQ(shown.value(action->objectName()), QString::fromUtf8(item.caption));
         EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
                   QString::fromLatin1(item.shortcut));
-        EXPECT_EQ(action->toolTip(), QString::fromLatin1(item.tip));
+        EXPECT_EQ(action->toolTip(), QString::fromUtf8(item.tip));
     }
 }
 

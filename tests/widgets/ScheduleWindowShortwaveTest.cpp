@@ -72,7 +72,7 @@ TEST(ScheduleWindowShortwave, ShowsTheShortwaveTableAndAddsToTheAmList) {
     ASSERT_TRUE(browser->openFile(TestDataPath("schedule/sked-t26.csv")));
 
     EXPECT_EQ(shortwaveHeaders(browser),
-              (QStringList{"Frequency (kHz)", "Start", "Stop", "Days", "Station", "Language",
+              (QStringList{"Frequency (kHz)", "Start (UTC)", "Stop (UTC)", "Days", "Station", "Language",
                            "Target", "Country", "Remarks", "On air", "Refused"}));
     // The same access keys as the DRM ones.
     EXPECT_EQ(browser->addButton()->text(), "&Add to AM List");

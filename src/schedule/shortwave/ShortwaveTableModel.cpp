@@ -12,9 +12,17 @@ namespace {
 
 const QString ShortwaveOnAirMark = QStringLiteral("\u25CF");
 
-const char* const ShortwaveHeaders[] = {"Frequency (kHz)", "Start",    "Stop",   "Days",
-                                   "Station",         "Language", "Target", "Country",
-                                   "Remarks",         "On air",   "Refused"};
+const char* const ShortwaveHeaders[] = {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Frequency (kHz)"),
+                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Start (UTC)"),
+                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Stop (UTC)"),
+                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Days"),
+                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Station"),
+                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Language"),
+                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Target"),
+                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Country"),
+                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Remarks"),
+                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "On air"),
+                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Refused")};
 static_assert(std::size(ShortwaveHeaders) == ShortwaveTableModel::ColumnCount);
 
 // Open addressing over the entries' short language keys; once three quarters
@@ -252,5 +260,5 @@ QVariant ShortwaveTableModel::headerData(int section, Qt::Orientation orientatio
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromLatin1(ShortwaveHeaders[section]);
+    return QCoreApplication::translate("ShortwaveTableModel", ShortwaveHeaders[section]);
 }

@@ -45,7 +45,7 @@ TEST(ShortwaveTableModel, ShowsEveryLineWithItsMarkAndReason) {
     for (int c = 0; c < model.columnCount(); ++c)
         headers << model.headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headers,
-              (QStringList{"Frequency (kHz)", "Start", "Stop", "Days", "Station", "Language",
+              (QStringList{"Frequency (kHz)", "Start (UTC)", "Stop (UTC)", "Days", "Station", "Language",
                            "Target", "Country", "Remarks", "On air", "Refused"}));
     QStringList row2;
     for (int c = 0; c < model.columnCount(); ++c) row2 << model.cellText(2, c);

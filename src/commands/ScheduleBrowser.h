@@ -10,7 +10,7 @@
 
 #include "commands/ShortwaveAmChoice.h"
 #include "schedule/OnAir.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 #include "schedule/drm/ScheduleEntry.h"
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"

@@ -9,7 +9,7 @@
 #include "commands/MessagePresenter.h"
 #include "session/ScheduleBrowserMessages.h"
 #include "model/ShownText.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 
 QString ListCommands::addScheduleChoice(const ScheduleChoice& choice) {
     StationList& drm = m_book.list(ListKind::DRM);

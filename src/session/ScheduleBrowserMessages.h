@@ -6,7 +6,7 @@
 #include "session/CommandTexts.h"
 #include "model/ShownText.h"
 #include "schedule/drm/RebuildLeftOut.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 
 // What a rebuild left out, for the message after Sync From Internet:
 // "3 run over midnight and were left out — Browse Schedule shows them", or

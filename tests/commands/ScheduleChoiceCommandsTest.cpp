@@ -5,7 +5,7 @@
 
 #include "session/CommandTexts.h"
 #include "model/StationBook.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 #include "schedule/drm/ScheduleEntries.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"

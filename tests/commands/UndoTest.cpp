@@ -6,7 +6,7 @@
 #include "commands/CellEditing.h"
 #include "model/StationBook.h"
 #include "model/StationColumn.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"

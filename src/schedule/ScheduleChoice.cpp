@@ -1,4 +1,4 @@
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 
 #include <QSet>
 #include <numeric>

@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-#include "commands/ShortwaveAmChoice.h"
 #include "schedule/OnAir.h"
 #include "schedule/ScheduleChoice.h"
 #include "schedule/drm/ScheduleEntry.h"
@@ -113,10 +112,10 @@ public:
 
     // The same for a shortwave schedule and the AM list.
     QVector<ShortwaveEntry> shortwaveEntriesOfRows(QModelIndexList rows) const;
-    ShortwaveAmChoice shortwaveChoiceToAdd(const QVector<ShortwaveEntry>& chosen) const;
-    ShortwaveAmChoice shortwaveChoiceToReplace(const QVector<ShortwaveEntry>& chosen) const;
-    std::optional<QString> addShortwave(const ShortwaveAmChoice& choice);
-    std::optional<QString> replaceShortwave(const ShortwaveAmChoice& choice);
+    ScheduleChoice shortwaveChoiceToAdd(const QVector<ShortwaveEntry>& chosen) const;
+    ScheduleChoice shortwaveChoiceToReplace(const QVector<ShortwaveEntry>& chosen) const;
+    std::optional<QString> addShortwave(const ScheduleChoice& choice);
+    std::optional<QString> replaceShortwave(const ScheduleChoice& choice);
 
     ScheduleTableModel& model() { return m_model; }
     const ScheduleTableModel& model() const { return m_model; }

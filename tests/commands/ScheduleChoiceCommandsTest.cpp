@@ -6,6 +6,7 @@
 #include "session/CommandTexts.h"
 #include "model/StationBook.h"
 #include "schedule/ScheduleChoice.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "schedule/drm/ScheduleEntries.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
@@ -115,8 +116,8 @@ TEST(ScheduleChoiceCommands, AddAndReplaceAreOneStepEach) {
         const QVector<ScheduleEntry> chosen = choiceEntries(c.chosen);
         const ScheduleChoice choice =
             c.replace ? ChooseToReplace(chosen, c.split) : ChooseToAdd(chosen, rig.drm(), c.split);
-        const QString outcome = c.replace ? rig.commands.replaceWithScheduleChoice(choice)
-                                          : rig.commands.addScheduleChoice(choice);
+        const QString outcome = c.replace ? ScheduleChoiceText(rig.commands.takeScheduleChoice(choice, ScheduleChoiceKind::Replace))
+                                          : ScheduleChoiceText(rig.commands.takeScheduleChoice(choice, ScheduleChoiceKind::Add));
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(rig.rows(), c.after);
         EXPECT_EQ(rig.book.list(ListKind::AM).records(), am);
@@ -163,8 +164,8 @@ TEST(ScheduleChoiceCommands, NothingToChangeIsNoStep) {
         const QVector<StationRecord> before = rig.rows();
         const QVector<ScheduleEntry> chosen = choiceEntries(c.chosen);
         const QString outcome =
-            c.replace ? rig.commands.replaceWithScheduleChoice(ChooseToReplace(chosen, false))
-                      : rig.commands.addScheduleChoice(ChooseToAdd(chosen, rig.drm(), false));
+            c.replace ? ScheduleChoiceText(rig.commands.takeScheduleChoice(ChooseToReplace(chosen, false), ScheduleChoiceKind::Replace))
+                      : ScheduleChoiceText(rig.commands.takeScheduleChoice(ChooseToAdd(chosen, rig.drm(), false), ScheduleChoiceKind::Add));
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(rig.rows(), before);
         EXPECT_EQ(rig.commands.undoStack().count(), 0);
@@ -177,7 +178,7 @@ TEST(ScheduleChoiceCommands, NothingToChangeIsNoStep) {
     ChoiceRig rig;
     rig.drm().replaceRecords({{"Alpha", "5875", "06:00-07:00", "Europe"}});
     EXPECT_EQ(
-        rig.commands.replaceWithScheduleChoice(ChooseToReplace(choiceEntries(ChoiceAlpha), false)),
+        ScheduleChoiceText(rig.commands.takeScheduleChoice(ChooseToReplace(choiceEntries(ChoiceAlpha), false), ScheduleChoiceKind::Replace)),
         "The DRM list now holds 1 station");
     EXPECT_EQ(rig.commands.undoStack().count(), 0);
 }
@@ -206,7 +207,7 @@ TEST(ScheduleChoiceCommands, AddStopsAtTheLimitWithItsMessage) {
         const ScheduleChoice choice = ChooseToAdd(choiceEntries(three), rig.drm(), false);
         rig.fillDrmTo(c.rowsBefore);
         const QVector<StationRecord> before = rig.rows();
-        rig.commands.addScheduleChoice(choice);
+        ScheduleChoiceText(rig.commands.takeScheduleChoice(choice, ScheduleChoiceKind::Add));
         EXPECT_EQ(rig.drm().count(), c.rowsAfter);
         ASSERT_EQ(rig.messages.count(), c.boxes);
         if (c.boxes > 0) {

@@ -180,8 +180,9 @@ ScheduleBrowser::RowsTaken ScheduleBrowser::takeRows(const QModelIndexList& rows
     RowsTaken taken;
     if (m_showsShortwave) {
         const QVector<ShortwaveEntry> chosen = shortwaveEntriesOfRows(rows);
-        taken.done = adding ? addShortwave(shortwaveChoiceToAdd(chosen))
-                            : replaceShortwave(shortwaveChoiceToReplace(chosen));
+        const ScheduleChoice choice =
+            adding ? shortwaveChoiceToAdd(chosen) : shortwaveChoiceToReplace(chosen);
+        taken.done = adding ? add(choice) : replace(choice);
         return taken;
     }
     const QVector<ScheduleEntry> chosen = entriesOfRows(rows);
@@ -228,14 +229,4 @@ ScheduleChoice ScheduleBrowser::shortwaveChoiceToAdd(const QVector<ShortwaveEntr
 
 ScheduleChoice ScheduleBrowser::shortwaveChoiceToReplace(const QVector<ShortwaveEntry>& chosen) const {
     return ChooseAmToReplace(chosen);
-}
-
-std::optional<QString> ScheduleBrowser::addShortwave(const ScheduleChoice& choice) {
-    if (!m_commands) return std::nullopt;
-    return ScheduleChoiceText(m_commands->takeScheduleChoice(choice, ScheduleChoiceKind::Add));
-}
-
-std::optional<QString> ScheduleBrowser::replaceShortwave(const ScheduleChoice& choice) {
-    if (!m_commands) return std::nullopt;
-    return ScheduleChoiceText(m_commands->takeScheduleChoice(choice, ScheduleChoiceKind::Replace));
 }

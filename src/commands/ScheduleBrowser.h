@@ -95,8 +95,8 @@ public:
     ScheduleChoice choiceToAdd(const QVector<ScheduleEntry>& chosen, bool splitOverMidnight) const;
     ScheduleChoice choiceToReplace(const QVector<ScheduleEntry>& chosen,
                                    bool splitOverMidnight) const;
-    // Makes the choice one undo step and returns what it did
-    // (ScheduleChoiceText); no value without commands.
+    // Makes the choice of either schedule one undo step and returns what it
+    // did (ScheduleChoiceText); no value without commands.
     std::optional<QString> add(const ScheduleChoice& choice);
     std::optional<QString> replace(const ScheduleChoice& choice);
 
@@ -114,8 +114,6 @@ public:
     QVector<ShortwaveEntry> shortwaveEntriesOfRows(QModelIndexList rows) const;
     ScheduleChoice shortwaveChoiceToAdd(const QVector<ShortwaveEntry>& chosen) const;
     ScheduleChoice shortwaveChoiceToReplace(const QVector<ShortwaveEntry>& chosen) const;
-    std::optional<QString> addShortwave(const ScheduleChoice& choice);
-    std::optional<QString> replaceShortwave(const ScheduleChoice& choice);
 
     ScheduleTableModel& model() { return m_model; }
     const ScheduleTableModel& model() const { return m_model; }

@@ -259,7 +259,7 @@ TEST(ShortwaveScheduleBrowser, OpensAShortwaveScheduleBesideTheDrmOne) {
         rows << browser.shortwaveProxy().index(row, 0);
     const QVector<ShortwaveEntry> chosen = browser.shortwaveEntriesOfRows(rows);
     ASSERT_EQ(chosen.size(), 3);
-    const std::optional<QString> done = browser.addShortwave(browser.shortwaveChoiceToAdd(chosen));
+    const std::optional<QString> done = browser.add(browser.shortwaveChoiceToAdd(chosen));
     ASSERT_TRUE(done.has_value());
     // The list's own Radio Four is at 198 too, but by another name.
     EXPECT_EQ(*done, "3 stations added");

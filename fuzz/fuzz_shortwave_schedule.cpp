@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "schedule/ScheduleChoice.h"
 #include "model/AmBand.h"
 #include "model/NumberText.h"
 #include "model/StationList.h"
+#include "schedule/ScheduleChoice.h"
 #include "schedule/shortwave/ShortwaveFilterProxy.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
 #include "schedule/shortwave/ShortwaveTableModel.h"

@@ -227,6 +227,7 @@ ScheduleChoice ScheduleBrowser::shortwaveChoiceToAdd(const QVector<ShortwaveEntr
     return ChooseAmToAdd(chosen, noRows);
 }
 
-ScheduleChoice ScheduleBrowser::shortwaveChoiceToReplace(const QVector<ShortwaveEntry>& chosen) const {
+ScheduleChoice ScheduleBrowser::shortwaveChoiceToReplace(
+    const QVector<ShortwaveEntry>& chosen) const {
     return ChooseAmToReplace(chosen);
 }

@@ -22,13 +22,12 @@ QString replaceStepText(ListKind list, qsizetype count) {
                          "ShortwaveChoiceCommands",
                          "Replace AM List with %1 stations from the schedule")
                          .arg(count);
-    return count == 1 ? QCoreApplication::translate(
-                            "ScheduleChoiceCommands",
-                            "Replace DRM List with 1 station from the schedule")
-                      : QCoreApplication::translate(
-                            "ScheduleChoiceCommands",
-                            "Replace DRM List with %1 stations from the schedule")
-                            .arg(count);
+    return count == 1
+               ? QCoreApplication::translate("ScheduleChoiceCommands",
+                                             "Replace DRM List with 1 station from the schedule")
+               : QCoreApplication::translate("ScheduleChoiceCommands",
+                                             "Replace DRM List with %1 stations from the schedule")
+                     .arg(count);
 }
 
 }  // namespace

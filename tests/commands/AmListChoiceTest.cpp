@@ -194,8 +194,10 @@ TEST(ShortwaveChoiceCommands, AddAndReplaceAreOneStepEachWithTheirBoxes) {
         const QVector<ShortwaveEntry> chosen = shortwaveEntries(c.chosen);
         const ScheduleChoice choice =
             c.replace ? ChooseAmToReplace(chosen) : ChooseAmToAdd(chosen, rig.am());
-        const QString outcome = c.replace ? ScheduleChoiceText(rig.commands.takeScheduleChoice(choice, ScheduleChoiceKind::Replace))
-                                          : ScheduleChoiceText(rig.commands.takeScheduleChoice(choice, ScheduleChoiceKind::Add));
+        const QString outcome = c.replace ? ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                                                choice, ScheduleChoiceKind::Replace))
+                                          : ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                                                choice, ScheduleChoiceKind::Add));
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(rig.rows(), c.after);
         EXPECT_EQ(rig.book.list(ListKind::DRM).records(), drm);
@@ -221,7 +223,8 @@ TEST(ShortwaveChoiceCommands, AFullListSaysSoAndAnEmptyChoiceKeepsTheList) {
     rig.fillAmTo(255);
     const QVector<ShortwaveEntry> chosen = shortwaveEntries(
         {"6070;0100-0200;;CAN;CFRX;E;NAm;;1;;", "9420;1300-1400;;GRC;Voice;GR;Eu;;1;;"});
-    const QString added = ScheduleChoiceText(rig.commands.takeScheduleChoice(ChooseAmToAdd(chosen, rig.am()), ScheduleChoiceKind::Add));
+    const QString added = ScheduleChoiceText(
+        rig.commands.takeScheduleChoice(ChooseAmToAdd(chosen, rig.am()), ScheduleChoiceKind::Add));
     EXPECT_EQ(added, "1 station added; 1 did not fit into the list");
     EXPECT_EQ(rig.am().count(), MaxListRecords);
     ASSERT_EQ(rig.messages.count(), 1);
@@ -231,7 +234,8 @@ TEST(ShortwaveChoiceCommands, AFullListSaysSoAndAnEmptyChoiceKeepsTheList) {
     rig.messages.clear();
     const QVector<StationRecord> before = rig.rows();
     const QString kept = ScheduleChoiceText(rig.commands.takeScheduleChoice(
-        ChooseAmToReplace(shortwaveEntries({"100;0100-0200;;X;Low;E;Eu;;1;;"})), ScheduleChoiceKind::Replace));
+        ChooseAmToReplace(shortwaveEntries({"100;0100-0200;;X;Low;E;Eu;;1;;"})),
+        ScheduleChoiceKind::Replace));
     EXPECT_EQ(kept, "The AM list was kept: no chosen entry gives a station; 1 was refused: " +
                         AmRangeText);
     EXPECT_EQ(rig.rows(), before);

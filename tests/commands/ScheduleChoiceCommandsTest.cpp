@@ -118,8 +118,10 @@ TEST(ScheduleChoiceCommands, AddAndReplaceAreOneStepEach) {
         const QVector<ScheduleEntry> chosen = choiceEntries(c.chosen);
         const ScheduleChoice choice =
             c.replace ? ChooseToReplace(chosen, c.split) : ChooseToAdd(chosen, rig.drm(), c.split);
-        const QString outcome = c.replace ? ScheduleChoiceText(rig.commands.takeScheduleChoice(choice, ScheduleChoiceKind::Replace))
-                                          : ScheduleChoiceText(rig.commands.takeScheduleChoice(choice, ScheduleChoiceKind::Add));
+        const QString outcome = c.replace ? ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                                                choice, ScheduleChoiceKind::Replace))
+                                          : ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                                                choice, ScheduleChoiceKind::Add));
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(rig.rows(), c.after);
         EXPECT_EQ(rig.book.list(ListKind::AM).records(), am);
@@ -166,8 +168,10 @@ TEST(ScheduleChoiceCommands, NothingToChangeIsNoStep) {
         const QVector<StationRecord> before = rig.rows();
         const QVector<ScheduleEntry> chosen = choiceEntries(c.chosen);
         const QString outcome =
-            c.replace ? ScheduleChoiceText(rig.commands.takeScheduleChoice(ChooseToReplace(chosen, false), ScheduleChoiceKind::Replace))
-                      : ScheduleChoiceText(rig.commands.takeScheduleChoice(ChooseToAdd(chosen, rig.drm(), false), ScheduleChoiceKind::Add));
+            c.replace ? ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                            ChooseToReplace(chosen, false), ScheduleChoiceKind::Replace))
+                      : ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                            ChooseToAdd(chosen, rig.drm(), false), ScheduleChoiceKind::Add));
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(rig.rows(), before);
         EXPECT_EQ(rig.commands.undoStack().count(), 0);
@@ -179,9 +183,9 @@ TEST(ScheduleChoiceCommands, NothingToChangeIsNoStep) {
     // A replace that gives the rows the list already has changes nothing either.
     ChoiceRig rig;
     rig.drm().replaceRecords({{"Alpha", "5875", "06:00-07:00", "Europe"}});
-    EXPECT_EQ(
-        ScheduleChoiceText(rig.commands.takeScheduleChoice(ChooseToReplace(choiceEntries(ChoiceAlpha), false), ScheduleChoiceKind::Replace)),
-        "The DRM list now holds 1 station");
+    EXPECT_EQ(ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                  ChooseToReplace(choiceEntries(ChoiceAlpha), false), ScheduleChoiceKind::Replace)),
+              "The DRM list now holds 1 station");
     EXPECT_EQ(rig.commands.undoStack().count(), 0);
 }
 
@@ -248,13 +252,26 @@ TEST(ScheduleChoiceCommands, OnePathTakesEitherListAndCountsWhatItDid) {
     } cases[] = {
         {"DRM add",
          [](ChoiceRig& r) { return ChooseToAdd(choiceEntries(ChoiceCharlie), r.drm(), false); },
-         ScheduleChoiceKind::Add, ListKind::DRM, 1, false, 3, 1, {}, "1 station added"},
+         ScheduleChoiceKind::Add,
+         ListKind::DRM,
+         1,
+         false,
+         3,
+         1,
+         {},
+         "1 station added"},
         {"DRM replace with nothing it takes",
          [](ChoiceRig&) {
              return ChooseToReplace(choiceEntries({choiceEntry("Bad", "30001", "0100-0200")}),
                                     false);
          },
-         ScheduleChoiceKind::Replace, ListKind::DRM, 0, true, 2, 0, {},
+         ScheduleChoiceKind::Replace,
+         ListKind::DRM,
+         0,
+         true,
+         2,
+         0,
+         {},
          "The DRM list was kept: no chosen entry gives a station; 1 has a bad frequency and "
          "was refused"},
         {"AM add",
@@ -263,20 +280,38 @@ TEST(ScheduleChoiceCommands, OnePathTakesEitherListAndCountsWhatItDid) {
                                              "400;0100-0200;;X;Gap;E;Eu;;1;;"}),
                                   r.book.list(ListKind::AM));
          },
-         ScheduleChoiceKind::Add, ListKind::AM, 1, false, 2, 1, {amRange},
+         ScheduleChoiceKind::Add,
+         ListKind::AM,
+         1,
+         false,
+         2,
+         1,
+         {amRange},
          "1 station added; 1 was refused: " + amRange},
         {"AM replace",
          [shortwave](ChoiceRig&) {
-             return ChooseAmToReplace(shortwave({"6070;0100-0200;;CAN;CFRX;E;NAm;;1;;",
-                                                 "6070;1300-1400;;CAN;CFRX;E;NAm;;1;;"}));
+             return ChooseAmToReplace(shortwave(
+                 {"6070;0100-0200;;CAN;CFRX;E;NAm;;1;;", "6070;1300-1400;;CAN;CFRX;E;NAm;;1;;"}));
          },
-         ScheduleChoiceKind::Replace, ListKind::AM, 1, false, 1, 1, {},
+         ScheduleChoiceKind::Replace,
+         ListKind::AM,
+         1,
+         false,
+         1,
+         1,
+         {},
          "The AM list now holds 1 station; 1 was already in the list"},
         {"AM replace with nothing it takes",
          [shortwave](ChoiceRig&) {
              return ChooseAmToReplace(shortwave({"400;0100-0200;;X;Gap;E;Eu;;1;;"}));
          },
-         ScheduleChoiceKind::Replace, ListKind::AM, 0, true, 1, 0, {amRange},
+         ScheduleChoiceKind::Replace,
+         ListKind::AM,
+         0,
+         true,
+         1,
+         0,
+         {amRange},
          "The AM list was kept: no chosen entry gives a station; 1 was refused: " + amRange},
     };
     for (const auto& c : cases) {

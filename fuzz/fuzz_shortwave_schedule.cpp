@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "commands/ShortwaveAmChoice.h"
 #include "model/AmBand.h"
 #include "model/NumberText.h"
 #include "model/StationList.h"
+#include "schedule/ScheduleChoice.h"
 #include "schedule/shortwave/ShortwaveFilterProxy.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
 #include "schedule/shortwave/ShortwaveTableModel.h"
@@ -135,12 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 250; ++i)
         am.append(StationRecord(QStringLiteral("Row%1").arg(i), QStringLiteral("603"),
                                 QStringLiteral("MW")));
-    const ShortwaveAmChoice add = ChooseAmToAdd(sked.entries, am);
+    const ScheduleChoice add = ChooseAmToAdd(sked.entries, am);
     checkRecords(add.records, MaxListRecords - am.count());
-    const ShortwaveAmChoice replace = ChooseAmToReplace(sked.entries);
+    const ScheduleChoice replace = ChooseAmToReplace(sked.entries);
     checkRecords(replace.records, MaxListRecords);
-    const int accounted = int(replace.records.size()) + replace.duplicates + replace.outsideRanges +
-                          replace.refused + replace.overLimit;
+    const int accounted = int(replace.records.size()) + replace.duplicates +
+                          replace.outsideAmRanges + replace.refusedOther + replace.overLimit;
     if (accounted != sked.entries.size())
         fail(
             QStringLiteral("%1 entries, %2 accounted for").arg(sked.entries.size()).arg(accounted));

@@ -7,10 +7,8 @@
 #include "cli/OnAirSchedule.h"
 #include "model/StationBook.h"
 #include "schedule/AnsiCodePage.h"
-#include "schedule/drm/RebuildLeftOut.h"
-#include "schedule/drm/ScheduleEntries.h"
+#include "schedule/drm/ScheduleSync.h"
 #include "schedule/ScheduleFile.h"
-#include "schedule/drm/ScheduleParser.h"
 #include "schedule/network/ScheduleUrl.h"
 #include "schedule/network/SyncFromInternet.h"
 #include "schedule/network/HttpScheduleFetcher.h"
@@ -82,12 +80,19 @@ std::optional<QString> downloadText(const CliRun& run) {
     return DecodeAnsiText(*body, SystemAnsiCodePage());
 }
 
-// The rebuild's outcome as the window's box and status say it.
-void sayRebuild(const CliRun& run, const QString& text, const ScheduleRebuild& rebuild) {
-    run.say(NewStationsText(rebuild.appended));
-    RebuildLeftOut leftOut = CountRebuildLeftOut(ParseScheduleEntries(text).entries);
-    leftOut.stations = rebuild.appended;
-    if (leftOut.total() > 0) run.say(RebuildSummaryText(leftOut));
+// Reads the schedule once and puts its rows in place of the DRM list's, then
+// says what the window's box and status say; false after saying the text is
+// no schedule, the list as it was.
+bool syncDrmList(const CliRun& run, const QString& text, StationList& drm) {
+    const ScheduleSync sync = SyncScheduleText(text);
+    if (!sync.isSchedule) {
+        run.say(ShownText(NotAScheduleMessage));
+        return false;
+    }
+    ApplyScheduleSync(sync, drm);
+    run.say(NewStationsText(static_cast<int>(sync.records.size())));
+    if (sync.leftOut.total() > 0) run.say(RebuildSummaryText(sync.leftOut));
+    return true;
 }
 
 }  // namespace
@@ -104,12 +109,7 @@ CliStatus RunSync(CliRun& run) {
         if (!ReadLists(run, book)) return CliStatus::Failed;
         const std::optional<QString> text = downloadText(run);
         if (!text) return CliStatus::Failed;
-        const ScheduleRebuild rebuild = RebuildFromScheduleText(*text, book.list(ListKind::DRM));
-        if (!rebuild.isSchedule) {
-            run.say(ShownText(NotAScheduleMessage));
-            return CliStatus::Failed;
-        }
-        sayRebuild(run, *text, rebuild);
+        if (!syncDrmList(run, *text, book.list(ListKind::DRM))) return CliStatus::Failed;
         WriteOut(run, FormatLists(book, {ListKind::DRM}, *format));
         return CliStatus::Done;
     }
@@ -129,14 +129,10 @@ CliStatus RunSync(CliRun& run) {
     }
     run.say(QCoreApplication::translate("SyncCommand", "Synchronizing,Please wait..."));
     const QString text = TakeScheduleFile(run.folder);
-    const ScheduleRebuild rebuild =
-        RebuildFromScheduleText(text, change.book().list(ListKind::DRM));
-    if (!rebuild.isSchedule) {
-        run.say(ShownText(NotAScheduleMessage));
+    if (!syncDrmList(run, text, change.book().list(ListKind::DRM))) {
         change.close(run);
         return CliStatus::Failed;
     }
-    sayRebuild(run, text, rebuild);
     return change.close(run) ? CliStatus::Done : CliStatus::Failed;
 }
 

@@ -20,7 +20,8 @@ class MessagePresenter;
 class ReceiverLink;
 class ScheduleFetcher;
 struct ScheduleChoice;
-struct ShortwaveAmChoice;
+struct ScheduleChoiceTaken;
+enum class ScheduleChoiceKind;
 
 // Makes the fetcher for one download; the window's factory adds its progress window.
 using ScheduleFetcherFactory = std::function<std::unique_ptr<ScheduleFetcher>()>;
@@ -147,19 +148,13 @@ public:
     bool restoreBackup(const ReceiverBackupInfo& backup);
 
     // --- The schedule window's choices (ScheduleChoiceCommands.cpp) ---
-    // Each is one undo step, ends with the total, and returns what it did for
-    // the schedule window to show (ScheduleChoiceText).
-    // Appends the chosen records after the DRM rows; the limit message when
-    // the list could not take them all.
-    virtual QString addScheduleChoice(const ScheduleChoice& choice);
-    // The DRM rows become the chosen records, as Sync From Internet does with
-    // a whole schedule. A choice without records keeps the list.
-    virtual QString replaceWithScheduleChoice(const ScheduleChoice& choice);
-    // The same for the AM list from a shortwave schedule
-    // (ShortwaveChoiceCommands.cpp): the AM range message when a chosen entry lies
-    // outside the AM ranges, the limit message when the list is full.
-    virtual QString addShortwaveChoice(const ShortwaveAmChoice& choice);
-    virtual QString replaceAmWithShortwaveChoice(const ShortwaveAmChoice& choice);
+    // Adds the chosen records after the rows of the choice's list, or makes
+    // them its rows, as one undo step, ends with the total and returns what
+    // it did for the schedule window to say (ScheduleChoiceText). Adding
+    // shows the limit message when the list could not take them all; a
+    // Replace whose choice has no records keeps the list. For the AM list the
+    // AM range message tells of entries outside the AM ranges.
+    ScheduleChoiceTaken takeScheduleChoice(const ScheduleChoice& choice, ScheduleChoiceKind kind);
 
 protected:
     // Pushes a step, which makes its change, and tells the window what was done.
@@ -177,7 +172,7 @@ private:
     EditStart startEdit(ListKind kind, const QVector<int>& selected, CellEditorHost& host,
                         EditedCell& edit);
     bool exportRecords(const StationList& list, ListKind kind, const QString& path);
-    void showShortwaveChoiceBoxes(const ShortwaveAmChoice& choice, bool cut);
+    void showScheduleChoiceBoxes(const ScheduleChoice& choice, bool cut);
 
     StationBook& m_book;
     ListWindow& m_window;

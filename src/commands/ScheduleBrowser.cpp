@@ -165,12 +165,12 @@ ScheduleChoice ScheduleBrowser::choiceToReplace(const QVector<ScheduleEntry>& ch
 
 std::optional<QString> ScheduleBrowser::add(const ScheduleChoice& choice) {
     if (!m_commands) return std::nullopt;
-    return m_commands->addScheduleChoice(choice);
+    return ScheduleChoiceText(m_commands->takeScheduleChoice(choice, ScheduleChoiceKind::Add));
 }
 
 std::optional<QString> ScheduleBrowser::replace(const ScheduleChoice& choice) {
     if (!m_commands) return std::nullopt;
-    return m_commands->replaceWithScheduleChoice(choice);
+    return ScheduleChoiceText(m_commands->takeScheduleChoice(choice, ScheduleChoiceKind::Replace));
 }
 
 ScheduleBrowser::RowsTaken ScheduleBrowser::takeRows(const QModelIndexList& rows,
@@ -180,8 +180,9 @@ ScheduleBrowser::RowsTaken ScheduleBrowser::takeRows(const QModelIndexList& rows
     RowsTaken taken;
     if (m_showsShortwave) {
         const QVector<ShortwaveEntry> chosen = shortwaveEntriesOfRows(rows);
-        taken.done = adding ? addShortwave(shortwaveChoiceToAdd(chosen))
-                            : replaceShortwave(shortwaveChoiceToReplace(chosen));
+        const ScheduleChoice choice =
+            adding ? shortwaveChoiceToAdd(chosen) : shortwaveChoiceToReplace(chosen);
+        taken.done = adding ? add(choice) : replace(choice);
         return taken;
     }
     const QVector<ScheduleEntry> chosen = entriesOfRows(rows);
@@ -219,23 +220,14 @@ QVector<ShortwaveEntry> ScheduleBrowser::shortwaveEntriesOfRows(QModelIndexList 
     return entries;
 }
 
-ShortwaveAmChoice ScheduleBrowser::shortwaveChoiceToAdd(const QVector<ShortwaveEntry>& chosen) const {
+ScheduleChoice ScheduleBrowser::shortwaveChoiceToAdd(const QVector<ShortwaveEntry>& chosen) const {
     if (m_am) return ChooseAmToAdd(chosen, *m_am);
     if (m_commands) return ChooseAmToAdd(chosen, m_commands->book().list(ListKind::AM));
     const StationList noRows(ListKind::AM);
     return ChooseAmToAdd(chosen, noRows);
 }
 
-ShortwaveAmChoice ScheduleBrowser::shortwaveChoiceToReplace(const QVector<ShortwaveEntry>& chosen) const {
+ScheduleChoice ScheduleBrowser::shortwaveChoiceToReplace(
+    const QVector<ShortwaveEntry>& chosen) const {
     return ChooseAmToReplace(chosen);
-}
-
-std::optional<QString> ScheduleBrowser::addShortwave(const ShortwaveAmChoice& choice) {
-    if (!m_commands) return std::nullopt;
-    return m_commands->addShortwaveChoice(choice);
-}
-
-std::optional<QString> ScheduleBrowser::replaceShortwave(const ShortwaveAmChoice& choice) {
-    if (!m_commands) return std::nullopt;
-    return m_commands->replaceAmWithShortwaveChoice(choice);
 }

@@ -8,9 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "commands/ShortwaveAmChoice.h"
 #include "schedule/OnAir.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 #include "schedule/drm/ScheduleEntry.h"
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"
@@ -96,8 +95,8 @@ public:
     ScheduleChoice choiceToAdd(const QVector<ScheduleEntry>& chosen, bool splitOverMidnight) const;
     ScheduleChoice choiceToReplace(const QVector<ScheduleEntry>& chosen,
                                    bool splitOverMidnight) const;
-    // Makes the choice one undo step and returns what it did
-    // (ScheduleChoiceText); no value without commands.
+    // Makes the choice of either schedule one undo step and returns what it
+    // did (ScheduleChoiceText); no value without commands.
     std::optional<QString> add(const ScheduleChoice& choice);
     std::optional<QString> replace(const ScheduleChoice& choice);
 
@@ -113,10 +112,8 @@ public:
 
     // The same for a shortwave schedule and the AM list.
     QVector<ShortwaveEntry> shortwaveEntriesOfRows(QModelIndexList rows) const;
-    ShortwaveAmChoice shortwaveChoiceToAdd(const QVector<ShortwaveEntry>& chosen) const;
-    ShortwaveAmChoice shortwaveChoiceToReplace(const QVector<ShortwaveEntry>& chosen) const;
-    std::optional<QString> addShortwave(const ShortwaveAmChoice& choice);
-    std::optional<QString> replaceShortwave(const ShortwaveAmChoice& choice);
+    ScheduleChoice shortwaveChoiceToAdd(const QVector<ShortwaveEntry>& chosen) const;
+    ScheduleChoice shortwaveChoiceToReplace(const QVector<ShortwaveEntry>& chosen) const;
 
     ScheduleTableModel& model() { return m_model; }
     const ScheduleTableModel& model() const { return m_model; }

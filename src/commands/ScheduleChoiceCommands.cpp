@@ -1,53 +1,75 @@
-// Add to DRM List and Replace DRM List: what the schedule window chose, made
+// Add to and Replace the DRM or AM list: what the schedule window chose, made
 // into one undo step each.
 
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "session/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
-#include "session/ScheduleBrowserMessages.h"
 #include "model/ShownText.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "rules/FieldRules.h"
+#include "schedule/ScheduleChoice.h"
+#include "session/CommandTexts.h"
 
-QString ListCommands::addScheduleChoice(const ScheduleChoice& choice) {
-    StationList& drm = m_book.list(ListKind::DRM);
-    const int firstNew = drm.count();
-    // The choice was made against these very rows; the limit holds all the same.
-    const qsizetype room = std::max(0, MaxListRecords - firstNew);
-    const bool cut = choice.records.size() > room;
-    pushAppended(drm, choice.records.first(std::min(room, choice.records.size())));
-    if (choice.limitReached() || cut) m_messages.show(ProgramTitle, ShownText(ListFullMessage));
-    m_window.showListTotal();
-    return ScheduleChoiceText(choice, ScheduleChoiceKind::Add);
+namespace {
+
+QString replaceStepText(ListKind list, qsizetype count) {
+    if (list == ListKind::AM)
+        return count == 1
+                   ? QCoreApplication::translate("ShortwaveChoiceCommands",
+                                                 "Replace AM List with 1 station from the schedule")
+                   : QCoreApplication::translate(
+                         "ShortwaveChoiceCommands",
+                         "Replace AM List with %1 stations from the schedule")
+                         .arg(count);
+    return count == 1
+               ? QCoreApplication::translate("ScheduleChoiceCommands",
+                                             "Replace DRM List with 1 station from the schedule")
+               : QCoreApplication::translate("ScheduleChoiceCommands",
+                                             "Replace DRM List with %1 stations from the schedule")
+                     .arg(count);
 }
 
-QString ListCommands::replaceWithScheduleChoice(const ScheduleChoice& choice) {
+}  // namespace
+
+void ListCommands::showScheduleChoiceBoxes(const ScheduleChoice& choice, bool cut) {
+    // One box per kind of refusal, as the AM list's own checks word them.
+    if (choice.outsideAmRanges > 0)
+        m_messages.show(ProgramTitle, FaultMessage(RuleFault::AMRange, RuleFrontEnd::Editor));
+    if (choice.limitReached() || cut) m_messages.show(ProgramTitle, ShownText(ListFullMessage));
+}
+
+ScheduleChoiceTaken ListCommands::takeScheduleChoice(const ScheduleChoice& choice,
+                                                     ScheduleChoiceKind kind) {
+    ScheduleChoiceTaken taken{kind, static_cast<int>(choice.records.size()), false, choice};
+    StationList& list = m_book.list(choice.list);
+    if (kind == ScheduleChoiceKind::Add) {
+        // The choice was made against these very rows; the limit holds all the same.
+        const qsizetype room = std::max(0, MaxListRecords - list.count());
+        const bool cut = choice.records.size() > room;
+        pushAppended(list, choice.records.first(std::min(room, choice.records.size())));
+        showScheduleChoiceBoxes(choice, cut);
+        m_window.showListTotal();
+        return taken;
+    }
+    // The DRM list's Replace tells of refusals and the limit in its text alone.
+    if (choice.list == ListKind::AM)
+        showScheduleChoiceBoxes(choice, choice.records.size() > MaxListRecords);
     if (choice.records.isEmpty()) {
         // Unlike a whole schedule, a choice that gives nothing is no reason to
         // empty the list: the listener picked the wrong rows.
+        taken.kept = true;
         m_window.showListTotal();
-        const QString why = ScheduleChoiceReasons(choice).join(QStringLiteral("; "));
-        const QString kept = QCoreApplication::translate(
-            "ScheduleChoiceCommands", "The DRM list was kept: no chosen entry gives a station");
-        return why.isEmpty() ? kept : kept + QStringLiteral("; ") + why;
+        return taken;
     }
-    ListsReplacedStep::Lists after = snapshot({ListKind::DRM});
-    auto& records = after.records[static_cast<size_t>(ListKind::DRM)];
+    ListsReplacedStep::Lists after = snapshot({choice.list});
+    auto& records = after.records[static_cast<size_t>(choice.list)];
     records = choice.records.first(std::min<qsizetype>(MaxListRecords, choice.records.size()));
-    if (*records != m_book.list(ListKind::DRM).records()) {
-        const auto count = records->size();
-        pushStep(new ListsReplacedStep(
-            (count == 1
-                 ? QCoreApplication::translate("ScheduleChoiceCommands",
-                                               "Replace DRM List with 1 station from the schedule")
-                 : QCoreApplication::translate(
-                       "ScheduleChoiceCommands",
-                       "Replace DRM List with %1 stations from the schedule")
-                       .arg(count)),
-            m_book, snapshot({ListKind::DRM}), std::move(after)));
+    if (*records != list.records()) {
+        // Named before the rows move into the step.
+        const QString name = replaceStepText(choice.list, records->size());
+        pushStep(new ListsReplacedStep(name, m_book, snapshot({choice.list}), std::move(after)));
     }
     m_window.showListTotal();
-    return ScheduleChoiceText(choice, ScheduleChoiceKind::Replace);
+    return taken;
 }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "rules/FieldRules.h"
+
 namespace {
 
 // The reason as the verb phrase of "n entries ...", singular or plural.
@@ -100,19 +102,20 @@ QString RebuildSummaryText(const RebuildLeftOut& leftOut) {
                                  : stations(leftOut.stations) + QStringLiteral("; ") + leftOutText;
 }
 
-QString ScheduleChoiceText(const ScheduleChoice& choice, ScheduleChoiceKind kind) {
-    const int records = static_cast<int>(choice.records.size());
-    QStringList parts{kind == ScheduleChoiceKind::Add
-                          ? QCoreApplication::translate("ScheduleBrowserMessages", "%1 added")
-                                .arg(stations(records))
-                          : QCoreApplication::translate("ScheduleBrowserMessages",
-                                                        "The DRM list now holds %1")
-                                .arg(stations(records))};
-    parts << ScheduleChoiceReasons(choice);
-    return parts.join(QStringLiteral("; "));
+namespace {
+
+// The AM list's texts keep the words their translations were made for.
+QString amStations(int n) {
+    return n == 1 ? QCoreApplication::translate("ShortwaveAmChoice", "1 station")
+                  : QCoreApplication::translate("ShortwaveAmChoice", "%1 stations").arg(n);
 }
 
-QStringList ScheduleChoiceReasons(const ScheduleChoice& choice) {
+QString amWas(int n) {
+    return n == 1 ? QCoreApplication::translate("ShortwaveAmChoice", "was")
+                  : QCoreApplication::translate("ShortwaveAmChoice", "were");
+}
+
+QStringList drmReasons(const ScheduleChoiceCounts& choice) {
     QStringList parts;
     if (choice.entriesSplit > 0)
         parts << QCoreApplication::translate("ScheduleBrowserMessages",
@@ -133,6 +136,63 @@ QStringList ScheduleChoiceReasons(const ScheduleChoice& choice) {
                                              "%1 did not fit into the list")
                      .arg(choice.overLimit);
     return parts;
+}
+
+QStringList amReasons(const ScheduleChoiceCounts& choice) {
+    QStringList parts;
+    if (choice.duplicates > 0)
+        parts << QCoreApplication::translate("ShortwaveAmChoice", "%1 %2 already in the list")
+                     .arg(QString::number(choice.duplicates), amWas(choice.duplicates));
+    if (choice.outsideAmRanges > 0)
+        parts << QCoreApplication::translate("ShortwaveAmChoice", "%1 %2 refused: %3")
+                     .arg(QString::number(choice.outsideAmRanges), amWas(choice.outsideAmRanges),
+                          FaultMessage(RuleFault::AMRange, RuleFrontEnd::Editor));
+    if (choice.refusedOther > 0)
+        parts << QCoreApplication::translate("ShortwaveAmChoice",
+                                             "%1 %2 refused as the Refused column says")
+                     .arg(QString::number(choice.refusedOther), amWas(choice.refusedOther));
+    if (choice.overLimit > 0)
+        parts << QCoreApplication::translate("ShortwaveAmChoice", "%1 did not fit into the list")
+                     .arg(choice.overLimit);
+    return parts;
+}
+
+// "2 stations added", "The DRM list now holds 3 stations", or that the list was kept.
+QString takenText(const ScheduleChoiceTaken& taken) {
+    const bool am = taken.counts.list == ListKind::AM;
+    if (taken.kept)
+        return am ? QCoreApplication::translate(
+                        "ShortwaveChoiceCommands",
+                        "The AM list was kept: no chosen entry gives a station")
+                  : QCoreApplication::translate(
+                        "ScheduleChoiceCommands",
+                        "The DRM list was kept: no chosen entry gives a station");
+    if (taken.kind == ScheduleChoiceKind::Add)
+        return am ? QCoreApplication::translate("ShortwaveAmChoice", "%1 added")
+                        .arg(amStations(taken.stations))
+                  : QCoreApplication::translate("ScheduleBrowserMessages", "%1 added")
+                        .arg(stations(taken.stations));
+    return am ? QCoreApplication::translate("ShortwaveAmChoice", "The AM list now holds %1")
+                    .arg(amStations(taken.stations))
+              : QCoreApplication::translate("ScheduleBrowserMessages", "The DRM list now holds %1")
+                    .arg(stations(taken.stations));
+}
+
+}  // namespace
+
+QString ScheduleChoiceText(const ScheduleChoiceTaken& taken) {
+    QStringList parts{takenText(taken)};
+    parts << ScheduleChoiceReasons(taken.counts);
+    return parts.join(QStringLiteral("; "));
+}
+
+QString ScheduleChoiceText(const ScheduleChoice& choice, ScheduleChoiceKind kind) {
+    return ScheduleChoiceText(
+        ScheduleChoiceTaken{kind, static_cast<int>(choice.records.size()), false, choice});
+}
+
+QStringList ScheduleChoiceReasons(const ScheduleChoiceCounts& choice) {
+    return choice.list == ListKind::AM ? amReasons(choice) : drmReasons(choice);
 }
 
 QString CannotOpenScheduleMessage(const QString& path, const QString& reason) {

@@ -6,7 +6,7 @@
 #include "session/CommandTexts.h"
 #include "model/ShownText.h"
 #include "schedule/drm/RebuildLeftOut.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 
 // What a rebuild left out, for the message after Sync From Internet:
 // "3 run over midnight and were left out — Browse Schedule shows them", or
@@ -31,11 +31,12 @@ inline const QString NotAScheduleMessage =
 // "Cannot open the schedule file <path>!The file is a FIFO".
 QString CannotOpenScheduleMessage(const QString& path, const QString& reason);
 
-enum class ScheduleChoiceKind { Add, Replace };
-
-// The outcome of Add to DRM List or Replace DRM List, for the window's status
-// or a message: "2 stations added; 1 was already in the list; 1 runs over
-// midnight and was refused". The limit is not in it: ListFullMessage says that.
+// The outcome of Add to or Replace the DRM or AM list, for the window's
+// status or a message: "2 stations added; 1 was already in the list; 1 runs
+// over midnight and was refused". The limit is not in it: ListFullMessage
+// says that.
+QString ScheduleChoiceText(const ScheduleChoiceTaken& taken);
+// The same for a choice before the commands take it.
 QString ScheduleChoiceText(const ScheduleChoice& choice, ScheduleChoiceKind kind);
 // Its parts after the first: what was not taken, and why.
-QStringList ScheduleChoiceReasons(const ScheduleChoice& choice);
+QStringList ScheduleChoiceReasons(const ScheduleChoiceCounts& choice);

@@ -203,6 +203,64 @@ TEST(CliSync, RebuildsTheDrmListInTheWorkingCopies) {
     EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("DRMSchedule.ini")));
 }
 
+TEST(CliSync, SaysWhatTheRebuildLeftOutAsTheWindowDoes) {
+    const auto entry = [](const QByteArray& time, const QByteArray& frequency,
+                          const QByteArray& programme) {
+        return "StartStopTimeUTC=" + time + "\r\nDays[SMTWTFS]=1111111\r\nFrequency=" + frequency +
+               "\r\nTarget=Asia\r\nLanguage=English\r\nProgramme=" + programme +
+               "\r\nSite=Here\r\nCountry=There\r\nPower=5\r\n";
+    };
+    const QByteArray header = "[DRMSchedule]\r\n";
+    const QByteArray mixed = header + entry("1800-1930", "5910", "North") +
+                             entry("2200-0100", "5920", "Late") +
+                             entry("0600-0700", "30001", "High");
+    const struct {
+        const char* name;
+        QByteArray body;
+        bool dryRun;
+        int stations;
+        QString summary;  // empty: none is said
+    } cases[] = {
+        {"dry run, two left out", mixed, true, 1,
+         "1 station; 2 were left out (1 runs over midnight, 1 has a bad frequency) \u2014 Browse "
+         "Schedule shows them"},
+        {"sync, two left out", mixed, false, 1,
+         "1 station; 2 were left out (1 runs over midnight, 1 has a bad frequency) \u2014 Browse "
+         "Schedule shows them"},
+        {"dry run, one left out",
+         header + entry("2200-0100", "5920", "Late") + entry("1800-1930", "5910", "North") +
+             entry("0700-0800", "5930", "East"),
+         true, 2,
+         "2 stations; 1 runs over midnight and was left out \u2014 Browse Schedule shows them"},
+        {"sync, nothing left out", header + entry("1800-1930", "5910", "North"), false, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer server;
+        server.route("/s", reply(c.body));
+        QTemporaryDir dir;
+        const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
+        StationBook before;
+        LoadAsWindow(folder, before);
+        QStringList args{"sync", "--url", server.url("/s"), "--folder", folder};
+        if (c.dryRun) args << "--dry-run";
+        const CliResult run = RunCli(args);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QString err = QString::fromUtf8(run.err);
+        EXPECT_TRUE(
+            err.contains(QStringLiteral("The number of new station is: %1").arg(c.stations)))
+            << err.toStdString();
+        if (c.summary.isEmpty())
+            EXPECT_FALSE(err.contains(QStringLiteral("left out"))) << err.toStdString();
+        else
+            EXPECT_TRUE(err.contains(c.summary)) << err.toStdString();
+        StationBook after;
+        LoadAsWindow(folder, after);
+        EXPECT_EQ(after.list(ListKind::DRM).count(),
+                  c.dryRun ? before.list(ListKind::DRM).count() : c.stations);
+    }
+}
+
 TEST(CliSync, FailuresSayWhyAndKeepTheList) {
     LocalHttpServer server;
     LocalHttpServer::Response missing;

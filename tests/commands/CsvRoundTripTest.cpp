@@ -9,7 +9,7 @@
 #include "files/ListCsv.h"
 #include "files/ListFileWriter.h"
 #include "files/ListLoaders.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 #include "schedule/drm/ScheduleEntries.h"
 #include "schedule/drm/ScheduleParser.h"
 #include "support/MessageRecorder.h"

@@ -5,8 +5,11 @@
 
 #include "session/CommandTexts.h"
 #include "model/StationBook.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "rules/FieldRules.h"
+#include "schedule/ScheduleChoice.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "schedule/drm/ScheduleEntries.h"
+#include "schedule/shortwave/ShortwaveSchedule.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"
@@ -115,8 +118,10 @@ TEST(ScheduleChoiceCommands, AddAndReplaceAreOneStepEach) {
         const QVector<ScheduleEntry> chosen = choiceEntries(c.chosen);
         const ScheduleChoice choice =
             c.replace ? ChooseToReplace(chosen, c.split) : ChooseToAdd(chosen, rig.drm(), c.split);
-        const QString outcome = c.replace ? rig.commands.replaceWithScheduleChoice(choice)
-                                          : rig.commands.addScheduleChoice(choice);
+        const QString outcome = c.replace ? ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                                                choice, ScheduleChoiceKind::Replace))
+                                          : ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                                                choice, ScheduleChoiceKind::Add));
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(rig.rows(), c.after);
         EXPECT_EQ(rig.book.list(ListKind::AM).records(), am);
@@ -163,8 +168,10 @@ TEST(ScheduleChoiceCommands, NothingToChangeIsNoStep) {
         const QVector<StationRecord> before = rig.rows();
         const QVector<ScheduleEntry> chosen = choiceEntries(c.chosen);
         const QString outcome =
-            c.replace ? rig.commands.replaceWithScheduleChoice(ChooseToReplace(chosen, false))
-                      : rig.commands.addScheduleChoice(ChooseToAdd(chosen, rig.drm(), false));
+            c.replace ? ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                            ChooseToReplace(chosen, false), ScheduleChoiceKind::Replace))
+                      : ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                            ChooseToAdd(chosen, rig.drm(), false), ScheduleChoiceKind::Add));
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(rig.rows(), before);
         EXPECT_EQ(rig.commands.undoStack().count(), 0);
@@ -176,9 +183,9 @@ TEST(ScheduleChoiceCommands, NothingToChangeIsNoStep) {
     // A replace that gives the rows the list already has changes nothing either.
     ChoiceRig rig;
     rig.drm().replaceRecords({{"Alpha", "5875", "06:00-07:00", "Europe"}});
-    EXPECT_EQ(
-        rig.commands.replaceWithScheduleChoice(ChooseToReplace(choiceEntries(ChoiceAlpha), false)),
-        "The DRM list now holds 1 station");
+    EXPECT_EQ(ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                  ChooseToReplace(choiceEntries(ChoiceAlpha), false), ScheduleChoiceKind::Replace)),
+              "The DRM list now holds 1 station");
     EXPECT_EQ(rig.commands.undoStack().count(), 0);
 }
 
@@ -206,7 +213,7 @@ TEST(ScheduleChoiceCommands, AddStopsAtTheLimitWithItsMessage) {
         const ScheduleChoice choice = ChooseToAdd(choiceEntries(three), rig.drm(), false);
         rig.fillDrmTo(c.rowsBefore);
         const QVector<StationRecord> before = rig.rows();
-        rig.commands.addScheduleChoice(choice);
+        ScheduleChoiceText(rig.commands.takeScheduleChoice(choice, ScheduleChoiceKind::Add));
         EXPECT_EQ(rig.drm().count(), c.rowsAfter);
         ASSERT_EQ(rig.messages.count(), c.boxes);
         if (c.boxes > 0) {
@@ -219,5 +226,114 @@ TEST(ScheduleChoiceCommands, AddStopsAtTheLimitWithItsMessage) {
         EXPECT_EQ(rig.rows(), before);
         rig.commands.undoStack().redo();
         EXPECT_EQ(rig.drm().count(), c.rowsAfter);
+    }
+}
+
+TEST(ScheduleChoiceCommands, OnePathTakesEitherListAndCountsWhatItDid) {
+    const auto shortwave = [](const QStringList& lines) {
+        const ShortwaveSchedule sked = ParseShortwaveText(
+            QStringLiteral("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n") +
+            lines.join(u'\n'));
+        EXPECT_TRUE(sked.isShortwave);
+        return sked.entries;
+    };
+    const QString amRange = FaultMessage(RuleFault::AMRange, RuleFrontEnd::Editor);
+    const struct {
+        const char* name;
+        std::function<ScheduleChoice(ChoiceRig&)> choose;
+        ScheduleChoiceKind kind;
+        ListKind list;
+        int stations;
+        bool kept;
+        int targetRows;  // rows of the choice's list afterwards
+        int steps;
+        QStringList boxes;
+        QString text;
+    } cases[] = {
+        {"DRM add",
+         [](ChoiceRig& r) { return ChooseToAdd(choiceEntries(ChoiceCharlie), r.drm(), false); },
+         ScheduleChoiceKind::Add,
+         ListKind::DRM,
+         1,
+         false,
+         3,
+         1,
+         {},
+         "1 station added"},
+        {"DRM replace with nothing it takes",
+         [](ChoiceRig&) {
+             return ChooseToReplace(choiceEntries({choiceEntry("Bad", "30001", "0100-0200")}),
+                                    false);
+         },
+         ScheduleChoiceKind::Replace,
+         ListKind::DRM,
+         0,
+         true,
+         2,
+         0,
+         {},
+         "The DRM list was kept: no chosen entry gives a station; 1 has a bad frequency and "
+         "was refused"},
+        {"AM add",
+         [shortwave](ChoiceRig& r) {
+             return ChooseAmToAdd(shortwave({"6070;0100-0200;;CAN;CFRX;E;NAm;;1;;",
+                                             "400;0100-0200;;X;Gap;E;Eu;;1;;"}),
+                                  r.book.list(ListKind::AM));
+         },
+         ScheduleChoiceKind::Add,
+         ListKind::AM,
+         1,
+         false,
+         2,
+         1,
+         {amRange},
+         "1 station added; 1 was refused: " + amRange},
+        {"AM replace",
+         [shortwave](ChoiceRig&) {
+             return ChooseAmToReplace(shortwave(
+                 {"6070;0100-0200;;CAN;CFRX;E;NAm;;1;;", "6070;1300-1400;;CAN;CFRX;E;NAm;;1;;"}));
+         },
+         ScheduleChoiceKind::Replace,
+         ListKind::AM,
+         1,
+         false,
+         1,
+         1,
+         {},
+         "The AM list now holds 1 station; 1 was already in the list"},
+        {"AM replace with nothing it takes",
+         [shortwave](ChoiceRig&) {
+             return ChooseAmToReplace(shortwave({"400;0100-0200;;X;Gap;E;Eu;;1;;"}));
+         },
+         ScheduleChoiceKind::Replace,
+         ListKind::AM,
+         0,
+         true,
+         1,
+         0,
+         {amRange},
+         "The AM list was kept: no chosen entry gives a station; 1 was refused: " + amRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChoiceRig rig;
+        const ListKind other = c.list == ListKind::AM ? ListKind::DRM : ListKind::AM;
+        const QVector<StationRecord> otherRows = rig.book.list(other).records();
+        const ScheduleChoice choice = c.choose(rig);
+        EXPECT_EQ(choice.list, c.list);
+        const ScheduleChoiceTaken taken = rig.commands.takeScheduleChoice(choice, c.kind);
+        EXPECT_EQ(taken.kind, c.kind);
+        EXPECT_EQ(taken.counts.list, c.list);
+        EXPECT_EQ(taken.stations, c.stations);
+        EXPECT_EQ(taken.kept, c.kept);
+        EXPECT_EQ(taken.counts.refusedTotal(), choice.refusedTotal());
+        EXPECT_EQ(taken.counts.duplicates, choice.duplicates);
+        EXPECT_EQ(ScheduleChoiceText(taken), c.text);
+        EXPECT_EQ(rig.book.list(c.list).count(), c.targetRows);
+        EXPECT_EQ(rig.book.list(other).records(), otherRows);
+        EXPECT_EQ(rig.commands.undoStack().count(), c.steps);
+        QStringList boxes;
+        for (const MessageRequest& box : rig.messages.shown()) boxes << box.text;
+        EXPECT_EQ(boxes, c.boxes);
     }
 }

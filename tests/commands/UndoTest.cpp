@@ -6,7 +6,8 @@
 #include "commands/CellEditing.h"
 #include "model/StationBook.h"
 #include "model/StationColumn.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"
@@ -203,7 +204,7 @@ TEST(Undo, RedoGivesWhatTheChangeGave) {
              ScheduleChoice choice;
              choice.records = {{"Chosen", "7300", "09:00-10:00", "Africa"},
                                {"Other", "9500", "10:00-11:00", "Asia"}};
-             r.commands.addScheduleChoice(choice);
+             ScheduleChoiceText(r.commands.takeScheduleChoice(choice, ScheduleChoiceKind::Add));
          }},
         {"replace with a schedule choice",
          [](Rig& r) {
@@ -213,7 +214,7 @@ TEST(Undo, RedoGivesWhatTheChangeGave) {
          [](Rig& r) {
              ScheduleChoice choice;
              choice.records = {{"Chosen", "7300", "09:00-10:00", "Africa"}};
-             r.commands.replaceWithScheduleChoice(choice);
+             ScheduleChoiceText(r.commands.takeScheduleChoice(choice, ScheduleChoiceKind::Replace));
          }},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
 #include "schedule/drm/ScheduleSync.h"
 
 #include "model/StationList.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 #include "schedule/drm/ScheduleEntries.h"
 
 ScheduleSync SyncScheduleText(const QString& text) {

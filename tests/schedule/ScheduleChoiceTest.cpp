@@ -3,7 +3,7 @@
 #include "rules/AddRecordRules.h"
 #include "model/StationBook.h"
 #include "schedule/ScheduleBrowserTexts.h"
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 #include "schedule/drm/ScheduleParser.h"
 #include "support/MessageRecorder.h"
 

@@ -1,9 +1,12 @@
-#include "schedule/drm/ScheduleChoice.h"
+#include "schedule/ScheduleChoice.h"
 
 #include <QSet>
+#include <cmath>
 #include <numeric>
 #include <optional>
 
+#include "files/ProfileText.h"
+#include "model/AmBand.h"
 #include "model/NumberText.h"
 #include "model/PlainListText.h"
 #include "model/StationList.h"
@@ -58,8 +61,8 @@ bool SameBroadcast(const StationRecord& a, const StationRecord& b) {
            NumericValue(a.cell(Col::FREQ)) == NumericValue(b.cell(Col::FREQ));
 }
 
-int ScheduleChoice::refusedTotal() const {
-    return std::accumulate(refused.begin(), refused.end(), 0);
+int ScheduleChoiceCounts::refusedTotal() const {
+    return std::accumulate(refused.begin(), refused.end(), outsideAmRanges + refusedOther);
 }
 
 namespace {
@@ -70,6 +73,7 @@ namespace {
 template <typename Take>
 ScheduleChoice chooseEach(const QVector<ScheduleEntry>& chosen, bool splitOverMidnight, Take take) {
     ScheduleChoice choice;
+    choice.list = ListKind::DRM;
     for (const ScheduleEntry& entry : chosen) {
         const QVector<StationRecord> records = RecordsOfEntry(entry, splitOverMidnight);
         if (records.isEmpty()) {
@@ -134,4 +138,66 @@ ScheduleChoice ChooseToReplace(const QVector<ScheduleEntry>& chosen, bool splitO
         return true;
     };
     return chooseEach(chosen, splitOverMidnight, take);
+}
+
+namespace {
+
+QString memoryKey(const StationRecord& record) {
+    return record.cell(Col::PROG) + QChar(0) + NumberText(NumericValue(record.cell(Col::FREQ)));
+}
+
+// Each chosen entry in turn against the keys already held; stops taking once
+// rows reach the limit.
+ScheduleChoice chooseAm(const QVector<ShortwaveEntry>& chosen, QSet<QString> held, int rows) {
+    ScheduleChoice choice;
+    choice.list = ListKind::AM;
+    for (const ShortwaveEntry& entry : chosen) {
+        if (entry.refusal() == ShortwaveRefusal::OutsideAmRanges) {
+            ++choice.outsideAmRanges;
+            continue;
+        }
+        std::optional<StationRecord> record = AmRecordOfShortwave(entry);
+        if (!record) {
+            ++choice.refusedOther;
+            continue;
+        }
+        QString key = memoryKey(*record);
+        if (held.contains(key)) {
+            ++choice.duplicates;
+            continue;
+        }
+        if (rows >= MaxListRecords) {
+            ++choice.overLimit;
+            continue;
+        }
+        held.insert(std::move(key));
+        ++rows;
+        ++choice.entriesTaken;
+        choice.records.append(std::move(*record));
+    }
+    return choice;
+}
+
+}  // namespace
+
+std::optional<StationRecord> AmRecordOfShortwave(const ShortwaveEntry& entry) {
+    if (entry.refusal() != ShortwaveRefusal::None) return std::nullopt;
+    QString programme = PlainListText(entry.station().toString()).trimmed();
+    if (programme.isEmpty()) return std::nullopt;
+    programme.truncate(ProfileText::MaxValueLength);
+    // The AM list takes whole kilohertz only; 9420.0 is 9420.
+    const double kilohertz = std::round(entry.kilohertz());
+    return StationRecord(programme, NumberText(kilohertz),
+                         AMBand(kilohertz, BandContext::ReadFromFile));
+}
+
+ScheduleChoice ChooseAmToAdd(const QVector<ShortwaveEntry>& chosen, const StationList& am) {
+    QSet<QString> held;
+    held.reserve(am.count() + chosen.size());
+    for (const StationRecord& row : am.records()) held.insert(memoryKey(row));
+    return chooseAm(chosen, std::move(held), am.count());
+}
+
+ScheduleChoice ChooseAmToReplace(const QVector<ShortwaveEntry>& chosen) {
+    return chooseAm(chosen, {}, 0);
 }

@@ -4,7 +4,8 @@
 
 #include "session/CommandTexts.h"
 #include "commands/ScheduleBrowser.h"
-#include "commands/ShortwaveAmChoice.h"
+#include "schedule/ScheduleChoice.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "model/StationBook.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
 #include "support/FakeListWindow.h"
@@ -81,7 +82,7 @@ TEST(ShortwaveAmChoice, AnEntryBecomesTheAmRecordTheListWrites) {
 
 TEST(ShortwaveAmChoice, AddsEachStationAndFrequencyOnceAndRefusesWhatIsOutOfRange) {
     ShortwaveRig rig;
-    const ShortwaveAmChoice choice = ChooseAmToAdd(
+    const ScheduleChoice choice = ChooseAmToAdd(
         shortwaveEntries({
             "198;0600-0700;;G;Radio Four;E;Eu;;1;;",    // the list's own row
             "6070;0100-0200;;CAN;CFRX;E;NAm;;1;;",      // new
@@ -96,21 +97,21 @@ TEST(ShortwaveAmChoice, AddsEachStationAndFrequencyOnceAndRefusesWhatIsOutOfRang
               (QVector<StationRecord>{
                   {"CFRX", "6070", "SW"}, {"cfrx", "6070", "SW"}, {"CFRX", "9420", "SW"}}));
     EXPECT_EQ(choice.duplicates, 2);
-    EXPECT_EQ(choice.outsideRanges, 1);
-    EXPECT_EQ(choice.refused, 1);
+    EXPECT_EQ(choice.outsideAmRanges, 1);
+    EXPECT_EQ(choice.refusedOther, 1);
     EXPECT_FALSE(choice.limitReached());
-    EXPECT_EQ(ShortwaveAmChoiceText(choice, ScheduleChoiceKind::Add),
+    EXPECT_EQ(ScheduleChoiceText(choice, ScheduleChoiceKind::Add),
               "3 stations added; 2 were already in the list; 1 was refused: " + AmRangeText +
                   "; 1 was refused as the Refused column says");
 
     // Replace ignores the list's rows but not the chosen ones among themselves.
-    const ShortwaveAmChoice replace = ChooseAmToReplace(shortwaveEntries({
+    const ScheduleChoice replace = ChooseAmToReplace(shortwaveEntries({
         "198;0600-0700;;G;Radio Four;E;Eu;;1;;",
         "198;1800-1900;;G;Radio Four;E;Eu;;1;;",
     }));
     EXPECT_EQ(replace.records, (QVector<StationRecord>{{"Radio Four", "198", "LW"}}));
     EXPECT_EQ(replace.duplicates, 1);
-    EXPECT_EQ(ShortwaveAmChoiceText(replace, ScheduleChoiceKind::Replace),
+    EXPECT_EQ(ScheduleChoiceText(replace, ScheduleChoiceKind::Replace),
               "The AM list now holds 1 station; 1 was already in the list");
 }
 
@@ -133,7 +134,7 @@ TEST(ShortwaveAmChoice, StopsAtTheLimit) {
         ShortwaveRig rig;
         rig.fillAmTo(c.rowsBefore);
         const QVector<ShortwaveEntry> entries = shortwaveEntries(lines);
-        const ShortwaveAmChoice choice =
+        const ScheduleChoice choice =
             c.replace ? ChooseAmToReplace(entries) : ChooseAmToAdd(entries, rig.am());
         EXPECT_EQ(choice.records.size(), c.taken);
         EXPECT_EQ(choice.overLimit, c.overLimit);
@@ -141,7 +142,7 @@ TEST(ShortwaveAmChoice, StopsAtTheLimit) {
     QStringList many;
     for (int i = 0; i < 300; ++i)
         many << QStringLiteral("%1;0000-0100;;X;S;E;Eu;;1;;").arg(600 + i);
-    const ShortwaveAmChoice replace = ChooseAmToReplace(shortwaveEntries(many));
+    const ScheduleChoice replace = ChooseAmToReplace(shortwaveEntries(many));
     EXPECT_EQ(replace.records.size(), MaxListRecords);
     EXPECT_EQ(replace.overLimit, 300 - MaxListRecords);
 }
@@ -191,10 +192,12 @@ TEST(ShortwaveChoiceCommands, AddAndReplaceAreOneStepEachWithTheirBoxes) {
         const QVector<StationRecord> before = rig.rows();
         const QVector<StationRecord> drm = rig.book.list(ListKind::DRM).records();
         const QVector<ShortwaveEntry> chosen = shortwaveEntries(c.chosen);
-        const ShortwaveAmChoice choice =
+        const ScheduleChoice choice =
             c.replace ? ChooseAmToReplace(chosen) : ChooseAmToAdd(chosen, rig.am());
-        const QString outcome = c.replace ? rig.commands.replaceAmWithShortwaveChoice(choice)
-                                          : rig.commands.addShortwaveChoice(choice);
+        const QString outcome = c.replace ? ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                                                choice, ScheduleChoiceKind::Replace))
+                                          : ScheduleChoiceText(rig.commands.takeScheduleChoice(
+                                                choice, ScheduleChoiceKind::Add));
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(rig.rows(), c.after);
         EXPECT_EQ(rig.book.list(ListKind::DRM).records(), drm);
@@ -220,7 +223,8 @@ TEST(ShortwaveChoiceCommands, AFullListSaysSoAndAnEmptyChoiceKeepsTheList) {
     rig.fillAmTo(255);
     const QVector<ShortwaveEntry> chosen = shortwaveEntries(
         {"6070;0100-0200;;CAN;CFRX;E;NAm;;1;;", "9420;1300-1400;;GRC;Voice;GR;Eu;;1;;"});
-    const QString added = rig.commands.addShortwaveChoice(ChooseAmToAdd(chosen, rig.am()));
+    const QString added = ScheduleChoiceText(
+        rig.commands.takeScheduleChoice(ChooseAmToAdd(chosen, rig.am()), ScheduleChoiceKind::Add));
     EXPECT_EQ(added, "1 station added; 1 did not fit into the list");
     EXPECT_EQ(rig.am().count(), MaxListRecords);
     ASSERT_EQ(rig.messages.count(), 1);
@@ -229,8 +233,9 @@ TEST(ShortwaveChoiceCommands, AFullListSaysSoAndAnEmptyChoiceKeepsTheList) {
 
     rig.messages.clear();
     const QVector<StationRecord> before = rig.rows();
-    const QString kept = rig.commands.replaceAmWithShortwaveChoice(
-        ChooseAmToReplace(shortwaveEntries({"100;0100-0200;;X;Low;E;Eu;;1;;"})));
+    const QString kept = ScheduleChoiceText(rig.commands.takeScheduleChoice(
+        ChooseAmToReplace(shortwaveEntries({"100;0100-0200;;X;Low;E;Eu;;1;;"})),
+        ScheduleChoiceKind::Replace));
     EXPECT_EQ(kept, "The AM list was kept: no chosen entry gives a station; 1 was refused: " +
                         AmRangeText);
     EXPECT_EQ(rig.rows(), before);
@@ -258,7 +263,7 @@ TEST(ShortwaveScheduleBrowser, OpensAShortwaveScheduleBesideTheDrmOne) {
         rows << browser.shortwaveProxy().index(row, 0);
     const QVector<ShortwaveEntry> chosen = browser.shortwaveEntriesOfRows(rows);
     ASSERT_EQ(chosen.size(), 3);
-    const std::optional<QString> done = browser.addShortwave(browser.shortwaveChoiceToAdd(chosen));
+    const std::optional<QString> done = browser.add(browser.shortwaveChoiceToAdd(chosen));
     ASSERT_TRUE(done.has_value());
     // The list's own Radio Four is at 198 too, but by another name.
     EXPECT_EQ(*done, "3 stations added");

@@ -11,6 +11,7 @@
 #include "rules/CsvImport.h"
 #include "files/ListCsv.h"
 #include "model/ListColumns.h"
+#include "schedule/AnsiCodePage.h"
 
 namespace {
 
@@ -69,12 +70,15 @@ void checkImport(ListKind kind, const QByteArray& bytes) {
             fail("a refused file still gives rows");
         return;
     }
-    // Every row after the header is added or refused, in file order; the rows
-    // are split at the header's own delimiter, as the import splits them.
-    CsvReader reader(bytes, CsvMaxFieldBytes, FindCsvHeader(kind, bytes).header.delimiter);
+    // Every row after the header is added, refused or skipped as blank, in file
+    // order; the rows are split at the header's own delimiter, in the text the
+    // import read (a file not UTF-8 as Windows-1252), as the import splits them.
+    const QByteArray read = import.readAsWindows1252 ? DecodeAnsiText(bytes, 1252).toUtf8() : bytes;
+    CsvReader reader(read, CsvMaxFieldBytes, FindCsvHeader(kind, read).header.delimiter);
     int line = 0, rows = -1, previous = 0;
     while (reader.skip(line)) ++rows;
-    if (import.addedCount() + import.refused.size() != rows) fail("rows lost or made up");
+    if (import.addedCount() + import.refused.size() + import.blankRows != rows)
+        fail("rows lost or made up");
     for (const RefusedCsvRow& refused : import.refused) {
         if (refused.line <= previous || refused.message.isEmpty()) fail("refusals out of order");
         previous = refused.line;

@@ -29,8 +29,8 @@ public:
             if (!median && m_medians.count(name)) continue;
             if (median) m_medians[name] = true;
             BenchFigures& figures = m_results[name];
-            figures.ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
-                         1e3;
+            figures.ms =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
             for (const auto& [key, counter] : run.counters) figures.counters[key] = counter.value;
         }
     }

@@ -16,10 +16,10 @@
 #include "BenchSummary.h"
 #include "ListFileCorpus.h"
 #include "commands/ListCommands.h"
+#include "commands/MessagePresenter.h"
 #include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverLink.h"
 #include "receiver/StorageVolumeSource.h"
-#include "commands/MessagePresenter.h"
 #include "widgets/MainWindow.h"
 
 namespace {
@@ -33,11 +33,21 @@ std::vector<bool> picked(Pick pick) {
     QRandomGenerator random(7);
     for (int r = 0; r < Rows; ++r) {
         switch (pick) {
-            case Pick::All: rows[size_t(r)] = true; break;
-            case Pick::FirstHalf: rows[size_t(r)] = r < Rows / 2; break;
-            case Pick::Alternate: rows[size_t(r)] = r % 2 == 0; break;
-            case Pick::EveryFourth: rows[size_t(r)] = r % 4 == 0; break;
-            case Pick::RandomHalf: rows[size_t(r)] = random.bounded(2) == 0; break;
+            case Pick::All:
+                rows[size_t(r)] = true;
+                break;
+            case Pick::FirstHalf:
+                rows[size_t(r)] = r < Rows / 2;
+                break;
+            case Pick::Alternate:
+                rows[size_t(r)] = r % 2 == 0;
+                break;
+            case Pick::EveryFourth:
+                rows[size_t(r)] = r % 4 == 0;
+                break;
+            case Pick::RandomHalf:
+                rows[size_t(r)] = random.bounded(2) == 0;
+                break;
         }
     }
     return rows;
@@ -182,14 +192,15 @@ void clearList(benchmark::State& state) {
 const SummaryPrinter deleteSummary(30, [](const BenchResults& r) {
     const BenchFigures* clear = FindFigures(r, "clearList");
     if (!clear) return;
-    std::printf("\nDeleting from 32767 rows in the window, medians in ms (goal: each <= 3x clearing)\n");
+    std::printf(
+        "\nDeleting from 32767 rows in the window, medians in ms (goal: each <= 3x clearing)\n");
     std::printf("clearing the list %.3f\n", clear->ms);
     for (const char* name :
-         {"deleteSelection/All", "deleteSelection/FirstHalf", "deleteSelection/Alternate/iterations:1",
-          "deleteSelection/RangeReadingAll", "deleteSelection/RangeReadingFirstHalf",
-          "deleteSelection/RangeReadingAlternate", "deleteSelection/RangeReadingEveryFourth",
-          "deleteSelection/RangeReadingRandomHalf", "selectedRowsOnly/All",
-          "selectedRowsOnly/Alternate/iterations:1"})
+         {"deleteSelection/All", "deleteSelection/FirstHalf",
+          "deleteSelection/Alternate/iterations:1", "deleteSelection/RangeReadingAll",
+          "deleteSelection/RangeReadingFirstHalf", "deleteSelection/RangeReadingAlternate",
+          "deleteSelection/RangeReadingEveryFourth", "deleteSelection/RangeReadingRandomHalf",
+          "selectedRowsOnly/All", "selectedRowsOnly/Alternate/iterations:1"})
         if (const BenchFigures* f = FindFigures(r, name))
             std::printf("%-42s %10.3f  %8.2fx clearing\n", name, f->ms, f->ms / clear->ms);
 });
@@ -202,7 +213,8 @@ BENCHMARK_CAPTURE(selectedRowsOnly, Alternate, Pick::Alternate)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(deleteSelection, All, Pick::All, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(deleteSelection, FirstHalf, Pick::FirstHalf, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(deleteSelection, FirstHalf, Pick::FirstHalf, false)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(deleteSelection, Alternate, Pick::Alternate, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

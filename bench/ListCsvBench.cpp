@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
-#include "rules/CsvImport.h"
+#include "files/ListCsv.h"
 #include "find/FindProxyModel.h"
 #include "find/ListFinder.h"
-#include "files/ListCsv.h"
+#include "rules/CsvImport.h"
 
 // Importing a CSV of the largest list the files allow (32767 rows) and finding
 // rows in such a list, against the floor of reading and decoding the same CSV

@@ -12,16 +12,32 @@
 namespace {
 
 const char* const Stems[] = {
-    "Radio",          "Rádio Nacional", "Deutsche Welle",  "Voix de l'Île", "Radio Exterior",
-    "Ràdio València", "Sveriges Radio", "Radio Polskie",   "Česká Rozhlas", "Türkiye'nin Sesi",
-    "Радио Россия",   "Голос Києва",    "中国国际广播电台", "中央人民广播电台", "NHKワールド",
-    "KBS 월드 라디오", "All India Radio", "Radio Free Asia", "Trans World",   "Voice of Hope",
+    "Radio",
+    "Rádio Nacional",
+    "Deutsche Welle",
+    "Voix de l'Île",
+    "Radio Exterior",
+    "Ràdio València",
+    "Sveriges Radio",
+    "Radio Polskie",
+    "Česká Rozhlas",
+    "Türkiye'nin Sesi",
+    "Радио Россия",
+    "Голос Києва",
+    "中国国际广播电台",
+    "中央人民广播电台",
+    "NHKワールド",
+    "KBS 월드 라디오",
+    "All India Radio",
+    "Radio Free Asia",
+    "Trans World",
+    "Voice of Hope",
 };
 const char* const Targets[] = {
-    "Europe",        "Western Europe", "Central Europe", "Nordic countries", "Middle East",
-    "North Africa",  "West Africa",    "Southern Africa", "South Asia",      "East Asia",
-    "Southeast Asia", "Australia",     "North America",  "South America",   "中国",
-    "日本",          "Россия",         "Amérique latine", "Océanie",         "Afrique du Sud",
+    "Europe",         "Western Europe", "Central Europe",  "Nordic countries", "Middle East",
+    "North Africa",   "West Africa",    "Southern Africa", "South Asia",       "East Asia",
+    "Southeast Asia", "Australia",      "North America",   "South America",    "中国",
+    "日本",           "Россия",         "Amérique latine", "Océanie",          "Afrique du Sud",
 };
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
@@ -69,7 +85,8 @@ void FillCorpusBook(StationBook& book, int records) {
 }
 
 void ListFileCorpus::putUtf8Copies() const {
-    for (const auto& [path, bytes] : {std::pair{listPath, listUtf8}, std::pair{userPath, userUtf8}}) {
+    for (const auto& [path, bytes] :
+         {std::pair{listPath, listUtf8}, std::pair{userPath, userUtf8}}) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
     }

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 
 #include "AllocationCounter.h"
@@ -90,10 +90,11 @@ const SummaryPrinter writeSummary(20, [](const BenchResults& r) {
         const BenchFigures* memory = FindFigures(r, "BM_WritePeakMemory" + a + "/iterations:1");
         const BenchFigures* compose = FindFigures(r, "BM_ComposeListFiles" + a);
         if (write && floor)
-            std::printf("N=%-6d write %.3f  QSaveFile %.3f  ratio %.2f  composing alone %.3f, its "
-                        "peak %.2fx the bytes\n",
-                        n, write->ms, floor->ms, write->ms / floor->ms, compose ? compose->ms : 0.0,
-                        memory ? memory->counters.at("peak_x_utf8") : 0.0);
+            std::printf(
+                "N=%-6d write %.3f  QSaveFile %.3f  ratio %.2f  composing alone %.3f, its "
+                "peak %.2fx the bytes\n",
+                n, write->ms, floor->ms, write->ms / floor->ms, compose ? compose->ms : 0.0,
+                memory ? memory->counters.at("peak_x_utf8") : 0.0);
     }
 });
 

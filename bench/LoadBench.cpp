@@ -19,13 +19,13 @@
 #include "BenchSummary.h"
 #include "InihParse.h"
 #include "ListFileCorpus.h"
-#include "session/WorkingCopies.h"
 #include "files/ListLoaders.h"
 #include "files/TextCodec.h"
 #include "files/WorkingCopy.h"
 #include "model/AmBand.h"
 #include "model/NumberText.h"
 #include "model/UnitConversions.h"
+#include "session/WorkingCopies.h"
 
 namespace {
 
@@ -176,7 +176,8 @@ int fillRecords(void* user, const char* sectionName, const char* keyName, const 
     if (!folded(sectionName, section, sizeof section) || !folded(keyName, key, sizeof key))
         return 1;
     static const char* const countKeys[] = {"drmnumber", "amnumber", "fmnumber", "favnumber"};
-    static const char* const suffixes[] = {"drmschedule", "amschedule", "fmschedule", "favschedule"};
+    static const char* const suffixes[] = {"drmschedule", "amschedule", "fmschedule",
+                                           "favschedule"};
     if (std::strcmp(section, "total") == 0) {
         for (int k = 0; k < InihLists::Kinds; ++k)
             if (std::strcmp(key, countKeys[k]) == 0 && lists.counts[k] < 0)
@@ -190,11 +191,16 @@ int fillRecords(void* user, const char* sectionName, const char* keyName, const 
     while (kind < InihLists::Kinds && std::strcmp(rest, suffixes[kind]) != 0) ++kind;
     if (kind == InihLists::Kinds) return 1;
     int cell = -1;
-    if (std::strcmp(key, "programme") == 0) cell = Col::PROG;
-    else if (std::strcmp(key, "frequency") == 0) cell = Col::FREQ;
-    else if (kind == int(ListKind::DRM) && std::strcmp(key, "startstoptimeutc") == 0) cell = Col::TIME;
-    else if (kind == int(ListKind::DRM) && std::strcmp(key, "target") == 0) cell = Col::TARG;
-    else if (kind == int(ListKind::Favourite) && std::strcmp(key, "type") == 0) cell = Col::SYST;
+    if (std::strcmp(key, "programme") == 0)
+        cell = Col::PROG;
+    else if (std::strcmp(key, "frequency") == 0)
+        cell = Col::FREQ;
+    else if (kind == int(ListKind::DRM) && std::strcmp(key, "startstoptimeutc") == 0)
+        cell = Col::TIME;
+    else if (kind == int(ListKind::DRM) && std::strcmp(key, "target") == 0)
+        cell = Col::TARG;
+    else if (kind == int(ListKind::Favourite) && std::strcmp(key, "type") == 0)
+        cell = Col::SYST;
     if (cell < 0) return 1;
     auto& rows = lists.rows[kind];
     if (size_t(n) >= rows.size()) rows.resize(size_t(n) + 1);
@@ -220,7 +226,8 @@ void fillFromInih(StationBook& book, InihLists& lists) {
                     records.append({c[0], c[1], c[2], c[3]});
                     break;
                 case ListKind::AM:
-                    records.append({c[0], c[1], AMBand(NumericValue(c[1]), BandContext::ReadFromFile)});
+                    records.append(
+                        {c[0], c[1], AMBand(NumericValue(c[1]), BandContext::ReadFromFile)});
                     break;
                 case ListKind::FM:
                     records.append({c[0], FmFileToRecord(c[1]), QStringLiteral("VHF")});
@@ -263,7 +270,8 @@ void BM_LoadQSettings(benchmark::State& state) {
         QSettings userSettings(corpus.userPath, QSettings::IniFormat);
         for (const auto& l : lists) {
             QSettings& s = l.kind == ListKind::Favourite ? userSettings : listSettings;
-            const int count = s.value(QStringLiteral("Total/") + QLatin1StringView(l.countKey)).toInt();
+            const int count =
+                s.value(QStringLiteral("Total/") + QLatin1StringView(l.countKey)).toInt();
             QVector<StationRecord> records;
             records.reserve(count);
             for (int n = 0; n < count; ++n) {
@@ -272,9 +280,10 @@ void BM_LoadQSettings(benchmark::State& state) {
                 QString freq = s.value(section + QStringLiteral("Frequency")).toString();
                 switch (l.kind) {
                     case ListKind::DRM:
-                        records.append({prog, freq,
-                                        s.value(section + QStringLiteral("StartStopTimeUTC")).toString(),
-                                        s.value(section + QStringLiteral("Target")).toString()});
+                        records.append(
+                            {prog, freq,
+                             s.value(section + QStringLiteral("StartStopTimeUTC")).toString(),
+                             s.value(section + QStringLiteral("Target")).toString()});
                         break;
                     case ListKind::AM:
                         records.append(
@@ -373,9 +382,10 @@ const SummaryPrinter loadSummary(10, [](const BenchResults& r) {
         const double parse = ms(r, "BM_ParseInih" + a);
         const double qs = ms(r, "BM_LoadQSettings" + a);
         if (!file || !floor) continue;
-        std::printf("%6d %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f | %8.2f %8.2f %9.2f %9.2f %9.2f %9.3f\n",
-                    n, file, start, back, floor, inih, parse, qs, file / floor, start / floor,
-                    inih / file, start ? inih / start : 0, qs / file, file * 1e3 / (4.0 * n));
+        std::printf(
+            "%6d %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f | %8.2f %8.2f %9.2f %9.2f %9.2f %9.3f\n",
+            n, file, start, back, floor, inih, parse, qs, file / floor, start / floor, inih / file,
+            start ? inih / start : 0, qs / file, file * 1e3 / (4.0 * n));
     }
     std::printf("goals: file/flr and start/flr <= 2.5; inih/file and inih/start >= 1.5\n");
     for (const char* name : {"BM_StartUpPeakMemory/32767/iterations:1",

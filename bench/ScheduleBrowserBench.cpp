@@ -12,10 +12,10 @@
 #include <functional>
 
 #include "schedule/AnsiCodePage.h"
-#include "schedule/drm/ScheduleEntries.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"
+#include "schedule/drm/ScheduleEntries.h"
 
 namespace {
 

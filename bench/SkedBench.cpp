@@ -119,7 +119,8 @@ void BM_SkedReadParseFilter(benchmark::State& state) {
     std::vector<double> opens;
     std::vector<double> reads;
     for (auto _ : state) {
-        reads.push_back(shortwaveSeconds([] { benchmark::DoNotOptimize(shortwaveReadAndDecode()); }));
+        reads.push_back(
+            shortwaveSeconds([] { benchmark::DoNotOptimize(shortwaveReadAndDecode()); }));
         const double open = shortwaveSeconds(
             [&] { benchmark::DoNotOptimize(shown = shortwaveReadParseFilter(model, proxy)); });
         opens.push_back(open);

@@ -5,20 +5,19 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QHash>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 #include <vector>
 
-#include "model/NumberText.h"
-#include "model/StationList.h"
 #include "BenchSummary.h"
 #include "ListFileCorpus.h"
 #include "commands/ColumnSort.h"
-
-#include <QHash>
-#include <QStringList>
-#include <cstdio>
+#include "model/NumberText.h"
+#include "model/StationList.h"
 
 namespace {
 
@@ -230,11 +229,12 @@ const SummaryPrinter sortSummary(40, [](const BenchResults& r) {
         const double distinct = ms(std::string("distinctKeysThenSort/") + c);
         const double everyRow = ms(std::string("keysThenSort/") + c);
         if (!list) continue;
-        std::printf("%-14s list %8.3f | std::sort on keys made before %8.3f (%.2fx, goal <= 2 "
-                    "for repeated names) | a key per distinct text + sort %8.3f (%.2fx, goal <= "
-                    "1.2 for distinct names) | a key per row + sort %8.3f\n",
-                    c, list, precomputed, precomputed ? list / precomputed : 0, distinct,
-                    distinct ? list / distinct : 0, everyRow);
+        std::printf(
+            "%-14s list %8.3f | std::sort on keys made before %8.3f (%.2fx, goal <= 2 "
+            "for repeated names) | a key per distinct text + sort %8.3f (%.2fx, goal <= "
+            "1.2 for distinct names) | a key per row + sort %8.3f\n",
+            c, list, precomputed, precomputed ? list / precomputed : 0, distinct,
+            distinct ? list / distinct : 0, everyRow);
     }
     const double numeric = ms("sortList/FreqNumeric");
     const double numbers = ms("sortPrecomputedNumbers/FreqNumeric");

@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool undecodable[2] = {false, false};
     // As WriteFuzzListFiles split them: without the separator all is List.ini.
     const qsizetype split = input.indexOf(UserFileSeparator);
-    const QByteArray bytes[2] = {split < 0 ? input : input.left(split),
-                                 hasUser ? input.mid(split + UserFileSeparator.size())
-                                         : QByteArray()};
+    const QByteArray bytes[2] = {
+        split < 0 ? input : input.left(split),
+        hasUser ? input.mid(split + UserFileSeparator.size()) : QByteArray()};
     for (const ListFileProblem& problem : problems) {
         const int file = problem.file == listPath ? 0 : problem.file == userPath ? 1 : -1;
         if (file < 0) fail(QStringLiteral("a problem in another file: ") + problem.file);

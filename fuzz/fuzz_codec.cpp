@@ -21,11 +21,12 @@ namespace {
 // fuzzer runs hundreds of times faster.
 QString scratchTemplate() {
     const QString memory = QStringLiteral("/dev/shm");
-    return QFileInfo(memory).isWritable() ? memory + QStringLiteral("/tunebook-fuzz-XXXXXX")
-                                          : QDir::tempPath() + QStringLiteral("/tunebook-fuzz-XXXXXX");
+    return QFileInfo(memory).isWritable()
+               ? memory + QStringLiteral("/tunebook-fuzz-XXXXXX")
+               : QDir::tempPath() + QStringLiteral("/tunebook-fuzz-XXXXXX");
 }
 
-const int32_t AllCodes[] = {DetectEncoding,  CodePageEncoding, Utf8Encoding, Utf16LEEncoding,
+const int32_t AllCodes[] = {DetectEncoding,  CodePageEncoding, Utf8Encoding,   Utf16LEEncoding,
                             Utf16BEEncoding, Utf32LEEncoding,  Utf32BEEncoding};
 const int32_t BadCodes[] = {-2, 6, INT32_MIN, INT32_MAX};
 
@@ -62,7 +63,8 @@ uint32_t leadBytes(const QByteArray& bytes) {
 QByteArray markBytes(int32_t code) {
     const EncodingMarkValue mark = EncodingMark(code);
     QByteArray bytes;
-    for (int i = 0; i < mark.length; ++i) bytes.append(static_cast<char>((mark.value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < mark.length; ++i)
+        bytes.append(static_cast<char>((mark.value >> (8 * i)) & 0xFF));
     return bytes;
 }
 
@@ -89,14 +91,18 @@ QByteArray utf16Bytes(const QString& text, bool bigEndian) {
 QByteArray expectedFile(const QString& text, int32_t code, bool writeMark) {
     const QByteArray mark = writeMark ? markBytes(code) : QByteArray("");
     switch (code) {
-    case Utf8Encoding:
-        if (!QStringView(text).isValidUtf16()) return {};
-        return mark + text.toUtf8();
-    case Utf16LEEncoding: return mark + utf16Bytes(text, false);
-    case Utf16BEEncoding: return mark + utf16Bytes(text, true);
-    case Utf32LEEncoding:
-    case Utf32BEEncoding: return mark;
-    default: return {};
+        case Utf8Encoding:
+            if (!QStringView(text).isValidUtf16()) return {};
+            return mark + text.toUtf8();
+        case Utf16LEEncoding:
+            return mark + utf16Bytes(text, false);
+        case Utf16BEEncoding:
+            return mark + utf16Bytes(text, true);
+        case Utf32LEEncoding:
+        case Utf32BEEncoding:
+            return mark;
+        default:
+            return {};
     }
 }
 
@@ -153,12 +159,14 @@ void checkWriting(const QString& text, const QString& tail, bool writeMark) {
         int32_t readCode = given;
         const QString back = ReadTextFile(path, readCode);
         const DetectedEncoding detected = DetectTextEncoding(leadBytes(written));
-        const bool markFound = detected.code == given && detected.markLength == markBytes(given).size();
+        const bool markFound =
+            detected.code == given && detected.markLength == markBytes(given).size();
         if (writeMark && markFound && !expected.isNull() && encodable && back != text)
             fail("text written with its mark does not read back", given);
 
         // Appending with the file's own code found from its mark.
-        if (!writeMark || !markFound || !encodable || given == CodePageEncoding || expected.isNull())
+        if (!writeMark || !markFound || !encodable || given == CodePageEncoding ||
+            expected.isNull())
             continue;
         if (!QStringView(tail).isValidUtf16() && given == Utf8Encoding) continue;
         int32_t appendCode = DetectEncoding;
@@ -166,7 +174,8 @@ void checkWriting(const QString& text, const QString& tail, bool writeMark) {
             fail("appending failed", given);
         if (appendCode != given) fail("appending did not find the file's code", given);
         int32_t detect = DetectEncoding;
-        if (ReadTextFile(path, detect) != text + tail) fail("appended text does not read back", given);
+        if (ReadTextFile(path, detect) != text + tail)
+            fail("appended text does not read back", given);
     }
 
     // Refused writes leave the file as it was.
@@ -176,7 +185,8 @@ void checkWriting(const QString& text, const QString& tail, bool writeMark) {
         fail("code -1 without append was accepted", DetectEncoding);
     for (const int32_t bad : BadCodes) {
         int32_t code = bad;
-        if (WriteTextFile(path, text, true, code, Utf8Encoding, writeMark)) fail("a bad code wrote", bad);
+        if (WriteTextFile(path, text, true, code, Utf8Encoding, writeMark))
+            fail("a bad code wrote", bad);
     }
     if (readBytes(path) != before) fail("a refused write touched the file", 0);
 
@@ -194,7 +204,8 @@ void checkWriting(const QString& text, const QString& tail, bool writeMark) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const bool writeMark = (data[0] & 1) != 0;
-    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1),
+                           static_cast<qsizetype>(size - 1));
     checkDecoding(bytes);
 
     // Texts of any code units, lone surrogates included, and of valid UTF-8.

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "rules/CsvImport.h"
 #include "files/ListCsv.h"
 #include "model/ListColumns.h"
+#include "rules/CsvImport.h"
 #include "schedule/AnsiCodePage.h"
 
 namespace {

@@ -55,9 +55,11 @@ QString reread(const QString& loaded) {
     for (QChar& c : utf8)
         if (c == u'\r' || c == u'\n' || c.unicode() == 0) c = u' ';
     QStringView text = utf8;
-    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t')) text = text.sliced(1);
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
+        text = text.sliced(1);
     while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t')) text.chop(1);
-    if (text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front())
+    if (text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') &&
+        text.back() == text.front())
         text = text.sliced(1, text.size() - 2);
     return text.toString();
 }
@@ -81,7 +83,8 @@ void expectSame(const Where& where, const QString& expected, const QString& actu
 // line early or starts a section of its own.
 void checkWrittenFile(const QString& path, int headers, int keys) {
     const QByteArray bytes = readBytes(path);
-    if (!bytes.startsWith(" \r\n")) fail(path + QStringLiteral(" does not start with the seed line"));
+    if (!bytes.startsWith(" \r\n"))
+        fail(path + QStringLiteral(" does not start with the seed line"));
     if (!bytes.endsWith("\r\n\r\n[qlt update end]\r\n"))
         fail(path + QStringLiteral(" does not end with the end marker"));
     if (bytes.contains('\0')) fail(path + QStringLiteral(" holds a NUL"));
@@ -97,12 +100,16 @@ void checkWrittenFile(const QString& path, int headers, int keys) {
         else if (content.contains('='))
             ++keyLines;
         else if (!content.trimmed().isEmpty())
-            fail(path + QStringLiteral(": a line neither header, key nor empty at byte %1").arg(begin));
+            fail(path +
+                 QStringLiteral(": a line neither header, key nor empty at byte %1").arg(begin));
     }
     // The end marker is a header line too.
     if (headerLines != headers + 1 || keyLines != keys)
         fail(path + QStringLiteral(": %1 headers and %2 keys, not %3 and %4")
-                        .arg(headerLines).arg(keyLines).arg(headers + 1).arg(keys));
+                        .arg(headerLines)
+                        .arg(keyLines)
+                        .arg(headers + 1)
+                        .arg(keys));
 }
 
 int writtenCount(const StationBook& book, ListKind kind) {
@@ -115,7 +122,9 @@ void compareLists(const StationBook& written, const StationBook& loaded) {
         const StationList& after = loaded.list(kind);
         const QString name = QStringLiteral("list %1").arg(static_cast<int>(kind));
         if (before.count() != after.count())
-            fail(name + QStringLiteral(": %1 rows written, %2 loaded").arg(before.count()).arg(after.count()));
+            fail(name + QStringLiteral(": %1 rows written, %2 loaded")
+                            .arg(before.count())
+                            .arg(after.count()));
         for (int row = 0; row < before.count(); ++row) {
             const StationRecord& was = before.record(row);
             const StationRecord& is = after.record(row);
@@ -126,40 +135,45 @@ void compareLists(const StationBook& written, const StationBook& loaded) {
             };
             expectSame(cell("PROG"), reread(was.cell(Col::PROG)), is.cell(Col::PROG));
             switch (kind) {
-            case ListKind::DRM:
-                expectSame(cell("FREQ"), reread(was.cell(Col::FREQ)), is.cell(Col::FREQ));
-                expectSame(cell("TIME"), reread(was.cell(Col::TIME)), is.cell(Col::TIME));
-                expectSame(cell("TARG"), reread(was.cell(Col::TARG)), is.cell(Col::TARG));
-                break;
-            case ListKind::AM:
-                expectSame(cell("FREQ"), reread(was.cell(Col::FREQ)), is.cell(Col::FREQ));
-                if (is.cell(Col::FREQ) == was.cell(Col::FREQ))
-                    expectSame(cell("BAND"), was.cell(Col::BAND), is.cell(Col::BAND));
-                break;
-            case ListKind::FM:
-                // The file holds whole kilohertz.
-                expectSame(cell("FREQ"), FmFileToRecord(FmRecordToFile(was.cell(Col::FREQ))),
-                           is.cell(Col::FREQ));
-                expectSame(cell("BAND"), QStringLiteral("VHF"), is.cell(Col::BAND));
-                break;
-            case ListKind::Favourite: {
-                const QString system = reread(was.cell(Col::SYST));
-                expectSame(cell("SYST"), system, is.cell(Col::SYST));
-                const QString stored =
-                    reread(FavouriteRecordToFile(was.cell(Col::FREQ), was.cell(Col::SYST)));
-                expectSame(cell("FREQ"), FavouriteFileToRecord(stored, system), is.cell(Col::FREQ));
-                break;
-            }
+                case ListKind::DRM:
+                    expectSame(cell("FREQ"), reread(was.cell(Col::FREQ)), is.cell(Col::FREQ));
+                    expectSame(cell("TIME"), reread(was.cell(Col::TIME)), is.cell(Col::TIME));
+                    expectSame(cell("TARG"), reread(was.cell(Col::TARG)), is.cell(Col::TARG));
+                    break;
+                case ListKind::AM:
+                    expectSame(cell("FREQ"), reread(was.cell(Col::FREQ)), is.cell(Col::FREQ));
+                    if (is.cell(Col::FREQ) == was.cell(Col::FREQ))
+                        expectSame(cell("BAND"), was.cell(Col::BAND), is.cell(Col::BAND));
+                    break;
+                case ListKind::FM:
+                    // The file holds whole kilohertz.
+                    expectSame(cell("FREQ"), FmFileToRecord(FmRecordToFile(was.cell(Col::FREQ))),
+                               is.cell(Col::FREQ));
+                    expectSame(cell("BAND"), QStringLiteral("VHF"), is.cell(Col::BAND));
+                    break;
+                case ListKind::Favourite: {
+                    const QString system = reread(was.cell(Col::SYST));
+                    expectSame(cell("SYST"), system, is.cell(Col::SYST));
+                    const QString stored =
+                        reread(FavouriteRecordToFile(was.cell(Col::FREQ), was.cell(Col::SYST)));
+                    expectSame(cell("FREQ"), FavouriteFileToRecord(stored, system),
+                               is.cell(Col::FREQ));
+                    break;
+                }
             }
         }
     }
     const ListFileContext first;
     const ListFileContext& was = written.context();
     const ListFileContext& is = loaded.context();
-    const auto named = [](const char* value) { return [value] { return QString::fromLatin1(value); }; };
-    expectSame(named("VersionMajor"), rereadContext(was.versionMajor, first.versionMajor), is.versionMajor);
+    const auto named = [](const char* value) {
+        return [value] { return QString::fromLatin1(value); };
+    };
+    expectSame(named("VersionMajor"), rereadContext(was.versionMajor, first.versionMajor),
+               is.versionMajor);
     expectSame(named("LastType"), rereadContext(was.lastType, first.lastType), is.lastType);
-    expectSame(named("LastStation"), rereadContext(was.lastStation, first.lastStation), is.lastStation);
+    expectSame(named("LastStation"), rereadContext(was.lastStation, first.lastStation),
+               is.lastStation);
     expectSame(named("LastName"), rereadContext(was.lastName, first.lastName), is.lastName);
     expectSame(named("LastIndex"), first.lastIndex, is.lastIndex);
 }

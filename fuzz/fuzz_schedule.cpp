@@ -11,14 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "commands/MessagePresenter.h"
+#include "commands/SyncCommand.h"
 #include "model/StationBook.h"
 #include "model/StationList.h"
-#include "support/FakeListWindow.h"
 #include "schedule/AnsiCodePage.h"
 #include "schedule/drm/ScheduleParser.h"
 #include "schedule/drm/ScheduleSync.h"
-#include "commands/SyncCommand.h"
-#include "commands/MessagePresenter.h"
+#include "support/FakeListWindow.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ const int CodePages[] = {1252, 1250, 1251, 874, 932, 936, 949, 950, 1255, 1258};
 }
 
 QString textOf(const uint8_t* data, size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1),
+                           static_cast<qsizetype>(size - 1));
     const size_t choice = data[0] % (std::size(CodePages) + 1);
     if (choice == std::size(CodePages)) {
         QString units;
@@ -45,12 +46,15 @@ void checkRow(const StationRecord& row, int index) {
     const QString where = QStringLiteral("row %1: ").arg(index);
     for (const int column : {Col::PROG, Col::FREQ, Col::TIME, Col::TARG}) {
         if (row.cell(column).isEmpty()) fail(where + QStringLiteral("an empty field"));
-        if (row.cell(column).contains(u'\n')) fail(where + QStringLiteral("a field holds a line feed"));
+        if (row.cell(column).contains(u'\n'))
+            fail(where + QStringLiteral("a field holds a line feed"));
     }
     const QString& frequency = row.cell(Col::FREQ);
     for (const QChar c : frequency)
-        if (c < u'0' || c > u'9') fail(where + QStringLiteral("frequency not digits: ") + frequency);
-    if (frequency.toDouble() > 30000) fail(where + QStringLiteral("frequency above 30000: ") + frequency);
+        if (c < u'0' || c > u'9')
+            fail(where + QStringLiteral("frequency not digits: ") + frequency);
+    if (frequency.toDouble() > 30000)
+        fail(where + QStringLiteral("frequency above 30000: ") + frequency);
 
     static const QRegularExpression time(QStringLiteral("^(\\d\\d):(\\d\\d)-(\\d\\d):(\\d\\d)$"));
     const QString& span = row.cell(Col::TIME);
@@ -79,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const StationRecord old(QStringLiteral("Old"), QStringLiteral("3995"),
                             QStringLiteral("06:00-07:00"), QStringLiteral("Europe"));
     book.list(ListKind::DRM).append(old);
-    book.list(ListKind::AM).append(StationRecord(QStringLiteral("AM"), QStringLiteral("603"),
-                                                 QStringLiteral("MW")));
+    book.list(ListKind::AM)
+        .append(StationRecord(QStringLiteral("AM"), QStringLiteral("603"), QStringLiteral("MW")));
     FakeListWindow window(book);
 
     const ScheduleSync sync = SyncScheduleText(text);
@@ -94,25 +98,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fail(QStringLiteral("another list was touched"));
     const StationList& drm = book.list(ListKind::DRM);
     if (window.statusText() != QStringLiteral("Total Number Of DRM List: %1").arg(drm.count()))
-        fail(QStringLiteral("the status bar does not end with the DRM total: ") + window.statusText());
+        fail(QStringLiteral("the status bar does not end with the DRM total: ") +
+             window.statusText());
 
     if (!text.contains(QStringLiteral("[DRMSchedule]"))) {
         if (shown[0].text != QStringLiteral("Illegal file,sync failed"))
             fail(QStringLiteral("not a schedule, yet: ") + shown[0].text);
-        if (drm.count() != 1 || drm.record(0) != old) fail(QStringLiteral("not a schedule, yet the list changed"));
+        if (drm.count() != 1 || drm.record(0) != old)
+            fail(QStringLiteral("not a schedule, yet the list changed"));
         return 0;
     }
     if (drm.count() > MaxListRecords) fail(QStringLiteral("%1 rows").arg(drm.count()));
-    const QString expected = drm.count() == 0
-                                 ? QStringLiteral("No new station")
-                                 : QStringLiteral("The number of new station is: %1").arg(drm.count());
-    if (shown[0].text != expected) fail(QStringLiteral("message \"%1\" for %2 rows").arg(shown[0].text).arg(drm.count()));
+    const QString expected =
+        drm.count() == 0 ? QStringLiteral("No new station")
+                         : QStringLiteral("The number of new station is: %1").arg(drm.count());
+    if (shown[0].text != expected)
+        fail(QStringLiteral("message \"%1\" for %2 rows").arg(shown[0].text).arg(drm.count()));
     for (int row = 0; row < drm.count(); ++row) checkRow(drm.record(row), row);
     // Read once for the rows and the counts, yet the very rows the rebuild appends.
     StationList rebuilt(ListKind::DRM);
     if (RebuildFromSchedule(text, rebuilt) != drm.count() || rebuilt.records() != drm.records())
-        fail(QStringLiteral("%1 rows where the rebuild appends %2").arg(drm.count()).arg(rebuilt.count()));
+        fail(QStringLiteral("%1 rows where the rebuild appends %2")
+                 .arg(drm.count())
+                 .arg(rebuilt.count()));
     if (sync.leftOut.stations != drm.count())
-        fail(QStringLiteral("left-out counts for %1 stations, not %2").arg(sync.leftOut.stations).arg(drm.count()));
+        fail(QStringLiteral("left-out counts for %1 stations, not %2")
+                 .arg(sync.leftOut.stations)
+                 .arg(drm.count()));
     return 0;
 }

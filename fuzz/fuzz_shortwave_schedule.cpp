@@ -44,7 +44,8 @@ void checkEntry(const ShortwaveEntry& entry, int previousLine) {
             fail(where + QStringLiteral("a field holds a line feed"));
     if (entry.daysAreRemark() && entry.dayMask() != 0)
         fail(where + QStringLiteral("a remark names days"));
-    if (entry.dayMask() > ShortwaveEntry::EveryDay) fail(where + QStringLiteral("a day past Saturday"));
+    if (entry.dayMask() > ShortwaveEntry::EveryDay)
+        fail(where + QStringLiteral("a day past Saturday"));
     if (!validDate(entry.firstDate()) || !validDate(entry.lastDate()))
         fail(where + QStringLiteral("a date that is none"));
     if (entry.startMinute() >= 0 &&
@@ -98,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ShortwaveSchedule sked = ReadShortwaveSchedule(bytes);
     if (sked.isShortwave != IsShortwaveText(DecodeShortwaveBytes(bytes)))
         fail(QStringLiteral("the header is read two ways"));
-    if (!sked.isShortwave && !sked.entries.isEmpty()) fail(QStringLiteral("entries without the header"));
+    if (!sked.isShortwave && !sked.entries.isEmpty())
+        fail(QStringLiteral("entries without the header"));
     int previous = 1;
     for (const ShortwaveEntry& entry : sked.entries) {
         checkEntry(entry, previous);

@@ -9,8 +9,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
     }
     window.setCentralWidget(tabs);
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
-    for (const char* item : {"Load From Receiver", "Save To Receiver", "Export List\u2026",
-                             "Export All Lists\u2026", "Import\u2026", "Restore Backup\u2026", "Quit"})
+    for (const char* item :
+         {"Load From Receiver", "Save To Receiver", "Export List\u2026", "Export All Lists\u2026",
+          "Import\u2026", "Restore Backup\u2026", "Quit"})
         file->addAction(QString::fromLatin1(item));
     QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
     for (const char* item : {"Undo", "Redo", "Edit", "Delete", "Delete All Record",
@@ -60,18 +61,17 @@ int main(int argc, char** argv) {
     QToolBar* tools = window.addToolBar(QStringLiteral("Commands"));
     tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {
-        {"Load", QStyle::SP_DialogOpenButton},         {"Save", QStyle::SP_DialogSaveButton},
-        {"Undo", QStyle::SP_ArrowBack},                {"Redo", QStyle::SP_ArrowForward},
-        {"Add", QStyle::SP_FileDialogNewFolder},       {"Edit", QStyle::SP_FileDialogDetailedView},
-        {"Delete", QStyle::SP_TrashIcon},              {"Favourite", QStyle::SP_DialogYesButton},
-        {"Sync", QStyle::SP_BrowserReload},            {"Browse", QStyle::SP_FileDialogContentsView},
+        {"Load", QStyle::SP_DialogOpenButton},   {"Save", QStyle::SP_DialogSaveButton},
+        {"Undo", QStyle::SP_ArrowBack},          {"Redo", QStyle::SP_ArrowForward},
+        {"Add", QStyle::SP_FileDialogNewFolder}, {"Edit", QStyle::SP_FileDialogDetailedView},
+        {"Delete", QStyle::SP_TrashIcon},        {"Favourite", QStyle::SP_DialogYesButton},
+        {"Sync", QStyle::SP_BrowserReload},      {"Browse", QStyle::SP_FileDialogContentsView},
     };
     for (const auto& [text, icon] : buttons)
         tools->addAction(window.style()->standardIcon(icon), QString::fromLatin1(text));
     window.statusBar()->addWidget(new QLabel(QStringLiteral("Total: 256")), 1);
     window.statusBar()->addPermanentWidget(new QLabel);
-    window.statusBar()->addPermanentWidget(
-        new QLabel(QDate::currentDate().toString(Qt::ISODate)));
+    window.statusBar()->addPermanentWidget(new QLabel(QDate::currentDate().toString(Qt::ISODate)));
     window.statusBar()->addPermanentWidget(new QLabel(QTime::currentTime().toString()));
     window.resize(800, 600);
     window.show();

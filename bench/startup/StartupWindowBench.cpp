@@ -14,12 +14,13 @@
 //        lists' cost; 256, 4096 and 32767 when none is given)
 //        tunebook_startup_bench --copies FOLDER [N]   (only writes the working
 //        copies, 256 records per list unless N is given, for profiling by hand)
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -111,7 +112,8 @@ void compareWithPlainWindow(const QString& here, int runs) {
     const ProgramFolder folder(here + QStringLiteral("/tunebook_startup_probe"));
     const ListFileCorpus& corpus = CorpusOf(256);
     const std::vector<std::pair<QString, QByteArray>> copies = {
-        {QStringLiteral("List.ini"), corpus.listUtf8}, {QStringLiteral("User.ini"), corpus.userUtf8}};
+        {QStringLiteral("List.ini"), corpus.listUtf8},
+        {QStringLiteral("User.ini"), corpus.userUtf8}};
     const QString plain = here + QStringLiteral("/tunebook_plain_window");
 
     Times real, qt;
@@ -197,7 +199,8 @@ int main(int argc, char** argv) {
         const QDir folder(QString::fromLocal8Bit(argv[2]));
         const bool written =
             writeFile(folder.filePath(QStringLiteral("List.ini")), corpus.listUtf8) &&
-            (records != 256 || writeFile(folder.filePath(QStringLiteral("User.ini")), corpus.userUtf8));
+            (records != 256 ||
+             writeFile(folder.filePath(QStringLiteral("User.ini")), corpus.userUtf8));
         return written ? 0 : 1;
     }
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 41;
@@ -208,15 +211,18 @@ int main(int argc, char** argv) {
     // Without one every run warns on stderr.
     QTemporaryDir runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     }
     const QString here = QCoreApplication::applicationDirPath();
 
     compareWithPlainWindow(here, runs);
 
-    std::printf("What the lists cost at start-up: a folder with List.ini against an empty one, "
-                "and inih's parse of the same List.ini, %d alternating runs each\n", runs);
+    std::printf(
+        "What the lists cost at start-up: a folder with List.ini against an empty one, "
+        "and inih's parse of the same List.ini, %d alternating runs each\n",
+        runs);
     std::vector<ListsCost> costs;
     for (int records : sizes) costs.push_back(measureListsCost(here, records, runs));
     std::printf("\n%8s %9s %9s %9s %9s %9s %11s %10s %10s\n", "N", "lists ms", "empty ms",
@@ -227,7 +233,8 @@ int main(int argc, char** argv) {
                     c.empty, cost, c.inih, c.inihBare, c.empty ? c.full / c.empty : 0,
                     c.inih ? cost / c.inih : 0, c.inihBare ? cost / c.inihBare : 0);
     }
-    std::printf("goals: cost/inih <= 0.67 at N = 32767; full/empty <= 1.05 at N = 256\n"
-                "(inih: its parse into a hash table; bare: its parse counting keys)\n");
+    std::printf(
+        "goals: cost/inih <= 0.67 at N = 32767; full/empty <= 1.05 at N = 256\n"
+        "(inih: its parse into a hash table; bare: its parse counting keys)\n");
     return 0;
 }

@@ -70,8 +70,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) return refuse(parser.errorText());
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return refuse(QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
-                          .arg(files.at(1)));
+        return refuse(
+            QCoreApplication::translate("CommandLine", "Unexpected argument: %1").arg(files.at(1)));
     if (parser.isSet(QStringLiteral("help"))) {
         line.action = CommandLine::Action::PrintHelp;
         return line;
@@ -84,7 +84,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         line.action = CommandLine::Action::PrintUserFolder;
         return line;
     }
-    if (parser.isSet(QStringLiteral("print-folder"))) line.action = CommandLine::Action::PrintFolder;
+    if (parser.isSet(QStringLiteral("print-folder")))
+        line.action = CommandLine::Action::PrintFolder;
     if (parser.isSet(QStringLiteral("folder"))) {
         const QString folder = parser.value(QStringLiteral("folder"));
         if (folder.isEmpty())

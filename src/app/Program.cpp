@@ -9,11 +9,11 @@
 #include <malloc.h>
 #endif
 
-#include "session/ProgramPlaces.h"
 #include "app/ProgramSession.h"
 #include "app/SignalWatcher.h"
 #include "app/TestUtcClock.h"
 #include "session/ProgramFolder.h"
+#include "session/ProgramPlaces.h"
 #include "session/Translations.h"
 #include "session/WorkingCopies.h"
 #include "widgets/MainWindow.h"

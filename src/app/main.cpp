@@ -5,8 +5,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
-#include "session/Translations.h"
 #include "session/ProgramPlaces.h"
+#include "session/Translations.h"
 
 namespace {
 

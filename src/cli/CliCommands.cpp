@@ -165,9 +165,9 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             return int(run.usage(QStringLiteral("--folder needs the name of a folder")));
         // A folder not there yet is made, as the window makes its own.
         if (const std::optional<QString> reason = MakeFolder(run.folder)) {
-            run.say(QCoreApplication::translate("CliCommands",
-                                                "The folder %1 could not be made: %2")
-                        .arg(run.folder, *reason));
+            run.say(
+                QCoreApplication::translate("CliCommands", "The folder %1 could not be made: %2")
+                    .arg(run.folder, *reason));
             return int(CliStatus::Failed);
         }
         run.folder = QFileInfo(run.folder).absoluteFilePath();
@@ -187,8 +187,7 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     // with nothing to show.
     out.flush();
     if (out.status() != QTextStream::Ok) {
-        err << QCoreApplication::translate("CliCommands",
-                                           "The output could not be written: %1")
+        err << QCoreApplication::translate("CliCommands", "The output could not be written: %1")
                    .arg(out.device()->errorString())
             << '\n'
             << Qt::flush;

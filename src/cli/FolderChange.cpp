@@ -72,8 +72,7 @@ QString FolderChange::inUseText(const QString& folder) {
     QString application;
     const QLockFile lock(QDir(folder).filePath(SingleInstance::lockFileName()));
     // The window and tunebook-cli record the same name; the process tells them apart.
-    if (lock.getLockInfo(&pid, &host, &application) && pid > 0 &&
-        programOf(pid) == u"tunebook-cli")
+    if (lock.getLockInfo(&pid, &host, &application) && pid > 0 && programOf(pid) == u"tunebook-cli")
         return QCoreApplication::translate("FolderChange",
                                            "The folder %1 is in use by another tunebook-cli "
                                            "(process %2); try again when it has ended. Nothing "

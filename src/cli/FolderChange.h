@@ -8,7 +8,6 @@
 #include "model/StationBook.h"
 #include "session/SingleInstance.h"
 
-
 // A command that changes the working copies, run as the window runs: the
 // folder's lock taken first (the window's own lock, so neither runs while the
 // other holds the folder), the lists loaded from the working copies, and the

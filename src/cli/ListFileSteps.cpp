@@ -1,10 +1,9 @@
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cerrno>
 
 #include "cli/CommandSteps.h"
@@ -138,8 +137,7 @@ void DeclareExport(QCommandLineParser& parser) {
 }
 
 CliStatus RunExport(CliRun& run) {
-    const bool listAll =
-        run.parser.isSet(ListOption) && run.parser.value(ListOption) == u"all";
+    const bool listAll = run.parser.isSet(ListOption) && run.parser.value(ListOption) == u"all";
     const bool all = run.parser.isSet(AllOption) || listAll;
     if (run.parser.isSet(AllOption) == run.parser.isSet(ListOption))
         return run.usage(
@@ -173,10 +171,12 @@ CliStatus RunExport(CliRun& run) {
         return run.usage(ListFileSteps::tr("--output-dir goes with --all or --list all"));
     const std::optional<ListKind> kind = oneList(run);
     if (!kind) return CliStatus::Usage;
-    if (!run.parser.isSet(OutputOption)) return run.usage(ListFileSteps::tr("--list needs --output FILE"));
+    if (!run.parser.isSet(OutputOption))
+        return run.usage(ListFileSteps::tr("--list needs --output FILE"));
     const QString output = run.parser.value(OutputOption);
     if (output.isEmpty())
-        return run.usage(ListFileSteps::tr("--output needs the name of a file, or - for standard output"));
+        return run.usage(
+            ListFileSteps::tr("--output needs the name of a file, or - for standard output"));
     if (!ReadLists(run, book)) return CliStatus::Failed;
     // "-" is standard output, as for most programs, never a file of that name.
     if (output == u"-") {
@@ -293,11 +293,11 @@ CliStatus RunBackups(CliRun& run) {
     // A refused or unreadable backup has its reason where the counts would stand.
     for (QStringList& row : table.rows)
         while (row.size() < table.header.size()) row.append(QString());
-    WriteOut(run, FormatTable(table,
-                              {QStringLiteral("name"), QStringLiteral("saved_utc"),
-                               QStringLiteral("drm"), QStringLiteral("am"), QStringLiteral("fm"),
-                               QStringLiteral("favourite")},
-                              *format));
+    WriteOut(run, FormatTable(
+                      table,
+                      {QStringLiteral("name"), QStringLiteral("saved_utc"), QStringLiteral("drm"),
+                       QStringLiteral("am"), QStringLiteral("fm"), QStringLiteral("favourite")},
+                      *format));
     return CliStatus::Done;
 }
 

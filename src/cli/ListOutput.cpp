@@ -109,9 +109,7 @@ TextTable ListTable(const StationList& list) {
     return table;
 }
 
-QString ListJsonName(ListKind kind) {
-    return KindInfo(kind).jsonName;
-}
+QString ListJsonName(ListKind kind) { return KindInfo(kind).jsonName; }
 
 QByteArray ListJson(const StationList& list, int indent) {
     return jsonRows(ListTable(list), jsonFields(list.kind()), indent);

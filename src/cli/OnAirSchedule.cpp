@@ -18,10 +18,10 @@ QString dayLetters(std::uint8_t mask) {
 bool isDrmSchedule(const QString& text) { return IsScheduleText(text); }
 
 TextTable drmOnAirTable(const QString& text, const QDateTime& at) {
-    TextTable table{OnAirFieldNames() + QStringList{QStringLiteral("site"),
-                                                    QStringLiteral("country"),
-                                                    QStringLiteral("power")},
-                    {}};
+    TextTable table{
+        OnAirFieldNames() +
+            QStringList{QStringLiteral("site"), QStringLiteral("country"), QStringLiteral("power")},
+        {}};
     const UtcMoment now = UtcMomentOf(at);
     for (const ScheduleEntry& entry : ParseScheduleEntries(text).entries) {
         if (!IsOnAir(entry, now)) continue;
@@ -37,9 +37,8 @@ TextTable drmOnAirTable(const QString& text, const QDateTime& at) {
 bool isShortwaveSchedule(const QString& text) { return IsShortwaveText(text); }
 
 TextTable shortwaveOnAirTable(const QString& text, const QDateTime& at) {
-    TextTable table{OnAirFieldNames() + QStringList{QStringLiteral("itu"),
-                                                    QStringLiteral("remarks")},
-                    {}};
+    TextTable table{
+        OnAirFieldNames() + QStringList{QStringLiteral("itu"), QStringLiteral("remarks")}, {}};
     const ShortwaveMoment moment = ShortwaveMomentOf(at);
     for (const ShortwaveEntry& entry : ParseShortwaveText(text).entries) {
         if (!ShortwaveOnAir(entry, moment)) continue;
@@ -55,8 +54,8 @@ TextTable shortwaveOnAirTable(const QString& text, const QDateTime& at) {
 }  // namespace
 
 QStringList OnAirFieldNames() {
-    return {QStringLiteral("frequency_khz"), QStringLiteral("start"),    QStringLiteral("stop"),
-            QStringLiteral("days"),          QStringLiteral("name"),     QStringLiteral("language"),
+    return {QStringLiteral("frequency_khz"), QStringLiteral("start"), QStringLiteral("stop"),
+            QStringLiteral("days"),          QStringLiteral("name"),  QStringLiteral("language"),
             QStringLiteral("target")};
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <optional>
-
-#include <QDateTime>
 
 #include "cli/ListOutput.h"
 

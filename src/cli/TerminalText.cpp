@@ -9,9 +9,7 @@ bool reorders(char16_t c) {
 
 bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-QString hex(char16_t c, int width) {
-    return QString::number(c, 16).rightJustified(width, u'0');
-}
+QString hex(char16_t c, int width) { return QString::number(c, 16).rightJustified(width, u'0'); }
 
 QString escaped(char16_t c) {
     switch (c) {
@@ -45,8 +43,7 @@ QString TerminalText(const QString& text, bool keepLineBreaks) {
         if (isControl(c) || reorders(c)) return false;
         if (QChar::isHighSurrogate(c))
             return i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode());
-        if (QChar::isLowSurrogate(c))
-            return i > 0 && QChar::isHighSurrogate(text[i - 1].unicode());
+        if (QChar::isLowSurrogate(c)) return i > 0 && QChar::isHighSurrogate(text[i - 1].unicode());
         return true;
     };
     qsizetype i = 0;

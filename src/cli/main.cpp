@@ -1,8 +1,8 @@
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
-
-#include <unistd.h>
 
 #include "cli/CliCommand.h"
 #include "cli/StandardOutput.h"

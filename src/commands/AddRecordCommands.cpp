@@ -1,10 +1,9 @@
 #include "commands/ListCommands.h"
-
-#include "session/CommandTexts.h"
 #include "commands/MessagePresenter.h"
 #include "model/ListKindInfo.h"
 #include "model/ShownText.h"
 #include "rules/AddRecordRules.h"
+#include "session/CommandTexts.h"
 
 // The add dialog's two commands: opening it where a row can be added, and
 // Save, which shows the rules' refusal or adds the record as one undo step.

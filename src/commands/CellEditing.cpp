@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "rules/InPlaceRules.h"
 #include "commands/EditableCells.h"
 #include "commands/ListCommands.h"
 #include "commands/ListSteps.h"
@@ -10,6 +9,7 @@
 #include "model/ListKindInfo.h"
 #include "model/StationColumn.h"
 #include "model/UnitConversions.h"
+#include "rules/InPlaceRules.h"
 
 QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {
     if (editColumn < 1 || editColumn > MaxColumnCount) return {};
@@ -37,8 +37,8 @@ EditStart ListCommands::beginEditCell(ListKind kind, int editColumn, CellEditorH
     return startEdit(kind, selected, host, edit);
 }
 
-EditStart ListCommands::startEdit(ListKind kind, const QVector<int>& selected,
-                                  CellEditorHost& host, EditedCell& edit) {
+EditStart ListCommands::startEdit(ListKind kind, const QVector<int>& selected, CellEditorHost& host,
+                                  EditedCell& edit) {
     const StationList& list = m_book.list(kind);
     const int row = m_window.currentRow(kind);
     if (list.count() == 0 || row < 0 || row >= list.count() || !selected.contains(row))

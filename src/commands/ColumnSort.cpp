@@ -84,8 +84,9 @@ std::vector<int> ColumnOrder(const StationList& list, int column, int columnCoun
                              const QLocale& locale) {
     const int n = list.count();
     if (n == 0 || column < 0 || column >= columnCount || columnCount > MaxColumnCount) return {};
-    std::vector<int> rows = comparison == SortComparison::Numeric ? orderByNumber(list, column)
-                                                                  : orderByText(list, column, locale);
+    std::vector<int> rows = comparison == SortComparison::Numeric
+                                ? orderByNumber(list, column)
+                                : orderByText(list, column, locale);
     if (order == Qt::DescendingOrder) std::reverse(rows.begin(), rows.end());
     return rows;
 }

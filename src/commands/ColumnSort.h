@@ -5,10 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "commands/SortDirection.h"
 #include "model/ListColumns.h"
 #include "model/StationList.h"
-#include "commands/SortDirection.h"
-
 
 // What a column header of a list sorts by.
 struct ColumnSortKey {

@@ -1,11 +1,10 @@
 #include "commands/ListCommands.h"
-
-#include "session/CommandTexts.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
 #include "model/ListKindInfo.h"
 #include "rules/AddRecordRules.h"
 #include "rules/RefusalTitles.h"
+#include "session/CommandTexts.h"
 
 // Edit Record: the add dialog filled with a row, whose Save checks the fields
 // as adding does and puts the record in the row's place.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "session/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "model/ListKindInfo.h"
 #include "model/ShownText.h"
+#include "session/CommandTexts.h"
 
 StationRecord MakeFavourite(ListKind source, const StationRecord& row) {
     StationRecord favourite;

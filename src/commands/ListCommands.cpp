@@ -6,10 +6,10 @@
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
 #include "commands/ReceiverTexts.h"
-#include "session/TransferMessages.h"
 #include "files/ListLoaders.h"
 #include "model/ListKindInfo.h"
 #include "receiver/ReceiverLink.h"
+#include "session/TransferMessages.h"
 
 QString ListName(ListKind kind) { return ShownListName(kind); }
 

@@ -6,15 +6,15 @@
 #include <memory>
 #include <optional>
 
-#include "rules/AddRecordRules.h"
-#include "rules/CsvImport.h"
-#include "receiver/BackupCatalog.h"
 #include "commands/CellEditing.h"
 #include "commands/ListSteps.h"
 #include "commands/ListWindow.h"
 #include "commands/ReceiverInStep.h"
 #include "commands/SortDirection.h"
 #include "model/StationBook.h"
+#include "receiver/BackupCatalog.h"
+#include "rules/AddRecordRules.h"
+#include "rules/CsvImport.h"
 
 class MessagePresenter;
 class ReceiverLink;

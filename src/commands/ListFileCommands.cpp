@@ -3,12 +3,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "session/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "files/ListCsv.h"
 #include "files/OutsideFile.h"
 #include "receiver/ReceiverLink.h"
+#include "session/CommandTexts.h"
 
 bool ListCommands::exportList(ListKind kind, const QString& path) {
     return exportRecords(m_book.list(kind), kind, path);

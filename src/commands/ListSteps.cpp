@@ -22,8 +22,8 @@ RowsAppendedStep::RowsAppendedStep(const QString& text, StationList& list,
 void RowsAppendedStep::redo() { m_list.appendRecords(m_records); }
 void RowsAppendedStep::undo() { m_list.removeRows(m_firstRow, static_cast<int>(m_records.size())); }
 
-RowEditedStep::RowEditedStep(const QString& text, StationList& list, int row,
-                             StationRecord before, StationRecord after)
+RowEditedStep::RowEditedStep(const QString& text, StationList& list, int row, StationRecord before,
+                             StationRecord after)
     : m_list(list), m_row(row), m_before(std::move(before)), m_after(std::move(after)) {
     setText(text);
 }
@@ -31,8 +31,7 @@ RowEditedStep::RowEditedStep(const QString& text, StationList& list, int row,
 void RowEditedStep::redo() { m_list.setRecord(m_row, m_after); }
 void RowEditedStep::undo() { m_list.setRecord(m_row, m_before); }
 
-RowsReorderedStep::RowsReorderedStep(const QString& text, StationList& list,
-                                     std::vector<int> order)
+RowsReorderedStep::RowsReorderedStep(const QString& text, StationList& list, std::vector<int> order)
     : m_list(list), m_order(std::move(order)) {
     setText(text);
 }

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "session/CommandTexts.h"
 #include "commands/MessagePresenter.h"
+#include "session/CommandTexts.h"
 
 QString SaveBeforeCloseText(const QVector<FileFailure>& failures) {
     const QString advice = QCoreApplication::translate(
@@ -17,8 +17,8 @@ QVector<FileFailure> SaveBeforeClose(const std::function<QVector<FileFailure>()>
     for (;;) {
         const QVector<FileFailure> failures = save();
         if (failures.isEmpty()) return failures;
-        if (messages.show(ProgramTitle, SaveBeforeCloseText(failures), MessageButtons::RetryClose) !=
-            MessageAnswer::Retry)
+        if (messages.show(ProgramTitle, SaveBeforeCloseText(failures),
+                          MessageButtons::RetryClose) != MessageAnswer::Retry)
             return failures;
     }
 }

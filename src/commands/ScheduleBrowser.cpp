@@ -5,7 +5,6 @@
 
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
-#include "session/ScheduleBrowserMessages.h"
 #include "commands/ScheduleFileOpen.h"
 #include "model/ShownText.h"
 #include "model/StationBook.h"
@@ -14,6 +13,7 @@
 #include "schedule/drm/RebuildLeftOut.h"
 #include "schedule/drm/ScheduleEntries.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
+#include "session/ScheduleBrowserMessages.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ bool ScheduleBrowser::openFile(const QString& path) {
 
 bool ScheduleBrowser::showDownloaded(const QByteArray& bytes) {
     // A shortwave schedule is decoded as its publisher writes it, as when opened.
-    const QString text = IsShortwaveBytes(bytes) ? DecodeShortwaveBytes(bytes) : DecodeAnsiText(bytes, m_codePage);
+    const QString text =
+        IsShortwaveBytes(bytes) ? DecodeShortwaveBytes(bytes) : DecodeAnsiText(bytes, m_codePage);
     return showScheduleText(text, tr("download"));
 }
 
@@ -202,12 +203,12 @@ int ScheduleBrowser::daysColumn() const {
 
 QStringList ScheduleBrowser::distinctLanguages() const {
     return m_showsShortwave ? m_shortwaveModel.distinctTexts(ShortwaveTableModel::Language)
-                       : m_model.distinctTexts(ScheduleTableModel::Language);
+                            : m_model.distinctTexts(ScheduleTableModel::Language);
 }
 
 QStringList ScheduleBrowser::distinctTargets() const {
     return m_showsShortwave ? m_shortwaveModel.distinctTexts(ShortwaveTableModel::Target)
-                       : m_model.distinctTexts(ScheduleTableModel::Target);
+                            : m_model.distinctTexts(ScheduleTableModel::Target);
 }
 
 QVector<ShortwaveEntry> ScheduleBrowser::shortwaveEntriesOfRows(QModelIndexList rows) const {

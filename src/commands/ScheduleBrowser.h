@@ -10,9 +10,9 @@
 
 #include "schedule/OnAir.h"
 #include "schedule/ScheduleChoice.h"
-#include "schedule/drm/ScheduleEntry.h"
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"
+#include "schedule/drm/ScheduleEntry.h"
 #include "schedule/shortwave/ShortwaveFilterProxy.h"
 #include "schedule/shortwave/ShortwaveTableModel.h"
 

@@ -1,8 +1,8 @@
 #include "commands/ScheduleFileOpen.h"
 
 #include "commands/MessagePresenter.h"
-#include "session/ScheduleBrowserMessages.h"
 #include "schedule/ScheduleFile.h"
+#include "session/ScheduleBrowserMessages.h"
 
 std::optional<QString> OpenScheduleFile(const QString& path, int codePage,
                                         MessagePresenter& messages) {

@@ -2,16 +2,16 @@
 
 #include <QCoreApplication>
 
-#include "session/CommandTexts.h"
 #include "commands/ListCommands.h"
 #include "commands/MessagePresenter.h"
 #include "files/OutsideFile.h"
-#include "schedule/network/LastDownload.h"
-#include "session/ScheduleBrowserMessages.h"
-#include "schedule/network/ScheduleFetcher.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/drm/ScheduleSync.h"
+#include "schedule/network/LastDownload.h"
+#include "schedule/network/ScheduleFetcher.h"
 #include "schedule/network/SyncFromInternet.h"
+#include "session/CommandTexts.h"
+#include "session/ScheduleBrowserMessages.h"
 
 RebuildLeftOut ShowScheduleRebuild(const ScheduleSync& sync, ListWindow& window,
                                    MessagePresenter& messages) {
@@ -63,8 +63,7 @@ void ListCommands::syncFromInternet() {
     // Read once; the step puts the new rows on screen before the box tells
     // how many there are.
     const ScheduleSync sync = SyncScheduleText(TakeScheduleFile(m_book.programFolder()));
-    const bool changed =
-        sync.isSchedule && sync.records != m_book.list(ListKind::DRM).records();
+    const bool changed = sync.isSchedule && sync.records != m_book.list(ListKind::DRM).records();
     if (changed) {
         ListsReplacedStep::Lists after = snapshot({});
         after.records[static_cast<size_t>(ListKind::DRM)] = sync.records;

@@ -1,6 +1,4 @@
 #include "files/AtomicFile.h"
-#include "files/FileFailure.h"
-#include "files/OutsideFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,11 +12,13 @@
 #include <climits>
 #include <cstring>
 
+#include "files/FileFailure.h"
+#include "files/OutsideFile.h"
+
 namespace {
 
 // Links followed before a chain counts as a loop, as the kernel does.
 constexpr int MaxLinkHops = 40;
-
 
 // The helpers below return the reason a step failed, empty when it did not.
 
@@ -94,8 +94,8 @@ constexpr int TemporarySuffixDigits = 6;
 int createTemporary(const QString& target, QString& temp) {
     const QString stem = folderPart(target) + QLatin1Char('/') + temporaryPrefix(namePart(target));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = stem + QString::number(QRandomGenerator::global()->generate() & TemporarySuffixMask,
-                                      16);
+        temp = stem +
+               QString::number(QRandomGenerator::global()->generate() & TemporarySuffixMask, 16);
         const int fd = ::open(nativePath(temp).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;

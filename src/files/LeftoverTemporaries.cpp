@@ -24,8 +24,8 @@ QStringList RemoveLeftoverTemporaries(const QString& folder, const QStringList& 
     QStringList removed;
     // Every look and removal is relative to the folder opened once, so the
     // folder cannot be swapped for another between them.
-    const int fd = ::open(QFile::encodeName(folder).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return removed;
     DIR* entries = ::fdopendir(fd);
     if (!entries) {

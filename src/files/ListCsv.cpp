@@ -198,9 +198,9 @@ inline uint32_t specialBits(const char* data, qsizetype p, qsizetype size) {
 #if defined(__SSE2__)
     if (p + 16 <= size) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
-        const __m128i hits = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\r'))),
-            _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')),
+                                                       _mm_cmpeq_epi8(x, _mm_set1_epi8('\r'))),
+                                          _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
         return uint32_t(_mm_movemask_epi8(hits));
     }
 #endif
@@ -220,8 +220,9 @@ inline uint64_t specialBits64(const char* data, qsizetype p, qsizetype size) {
         uint64_t bits = 0;
         for (int i = 0; i < 4; ++i) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p + 16 * i));
-            const __m128i hits = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, cr)), _mm_cmpeq_epi8(x, lf));
+            const __m128i hits =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, cr)),
+                             _mm_cmpeq_epi8(x, lf));
             bits |= uint64_t(uint32_t(_mm_movemask_epi8(hits))) << (16 * i);
         }
         return bits;

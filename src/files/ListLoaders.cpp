@@ -88,8 +88,8 @@ StationRecord readRecord(const ProfileText& profile, const RecordLayout& layout,
         const ColumnSpec& spec = layout.info.columns[size_t(column)];
         if (column == layout.frequency && layout.info.file.frequency != FileFrequency::AsShown)
             continue;  // converted below
-        record.cells[size_t(column)] = spec.repeats ? cells.texts.text(v[column])
-                                                    : v[column].toString();
+        record.cells[size_t(column)] =
+            spec.repeats ? cells.texts.text(v[column]) : v[column].toString();
     }
     const QStringView frequency = layout.frequency >= 0 ? v[layout.frequency] : QStringView();
     switch (layout.info.file.frequency) {

@@ -1,5 +1,4 @@
 #include "files/OutsideFile.h"
-#include "files/FileFailure.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,9 +11,9 @@
 #include <optional>
 
 #include "files/FileDescriptor.h"
+#include "files/FileFailure.h"
 
 namespace {
-
 
 QString kindRefusal(mode_t mode) {
     if (S_ISREG(mode)) return {};

@@ -28,8 +28,7 @@ LoadedProfile loadProfile(const QString& path) {
         return loaded;
     }
     // Through the door: a FIFO would block, a device never end.
-    const OutsideFileRead file =
-        ReadOutsideFile(path, MaxTextFileSize - 1, OutsideLinks::Follow);
+    const OutsideFileRead file = ReadOutsideFile(path, MaxTextFileSize - 1, OutsideLinks::Follow);
     if (!file.ok) return loaded;
     loaded.readable = true;
     const QByteArray& bytes = file.bytes;

@@ -1,6 +1,5 @@
 #include "files/UndecodableLines.h"
 
-
 namespace {
 
 // What a line is in the profile: a section header, or a key and its value.
@@ -131,6 +130,4 @@ QVector<UndecodableLine> UndecodableLines(const QByteArray& file) {
     return utf8Lines(file);
 }
 
-QString HexBytes(const QByteArray& bytes) {
-    return QString::fromLatin1(bytes.toHex(' '));
-}
+QString HexBytes(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ')); }

@@ -9,11 +9,11 @@
 // lone UTF-16 surrogates. Reading replaces them by U+FFFD, so the next write
 // of the file changes those bytes.
 struct UndecodableLine {
-    int line = 0;       // from 1
-    QString section;    // the section the line stands in; empty before the first
-    QString key;        // the line's key, empty for a line without "="
-    QString value;      // the text after "=" as read, U+FFFD in the bytes' place
-    QByteArray bytes;   // the bytes that are no text, in the order they stand
+    int line = 0;      // from 1
+    QString section;   // the section the line stands in; empty before the first
+    QString key;       // the line's key, empty for a line without "="
+    QString value;     // the text after "=" as read, U+FFFD in the bytes' place
+    QByteArray bytes;  // the bytes that are no text, in the order they stand
 };
 QVector<UndecodableLine> UndecodableLines(const QByteArray& file);
 

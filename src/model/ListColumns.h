@@ -17,12 +17,12 @@ enum class SortComparison { Numeric, Text };
 // header's column name as it stands, the view's header translated.
 struct ColumnSpec {
     ColumnId id;
-    QLatin1StringView key;       // "PROG": the header's key, compared exactly by the sort
-    QLatin1StringView caption;   // "Frequency(kHz)"
-    QStringView fileKey;         // its key in a record section; empty when not stored
-    QLatin1StringView jsonName;  // "frequency": its field in the command line's JSON
-    double widthDivisor;         // its width is the list's width divided by this
-    bool editableInPlace;        // whether the cell editor takes it
+    QLatin1StringView key;        // "PROG": the header's key, compared exactly by the sort
+    QLatin1StringView caption;    // "Frequency(kHz)"
+    QStringView fileKey;          // its key in a record section; empty when not stored
+    QLatin1StringView jsonName;   // "frequency": its field in the command line's JSON
+    double widthDivisor;          // its width is the list's width divided by this
+    bool editableInPlace;         // whether the cell editor takes it
     Qt::AlignmentFlag alignment;  // numbers line up by their last digit
     SortComparison sort;
     // Whether its texts repeat in real lists, so that a load shares equal cells.

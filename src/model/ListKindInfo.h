@@ -59,8 +59,8 @@ struct ListKindInfo {
     ListFileLayout file;
     FrequencyRange frequencyRange;
     BandRule band;
-    int frequencyEditLimit;  // characters the cell editor takes in a Frequency cell
-    bool addedByDialog;      // whether the add dialog adds to this list
+    int frequencyEditLimit;   // characters the cell editor takes in a Frequency cell
+    bool addedByDialog;       // whether the add dialog adds to this list
     bool syncedFromInternet;  // whether Sync From Internet rebuilds it
 };
 
@@ -71,19 +71,41 @@ namespace ListKindTable {
 inline constexpr QLatin1StringView ProgrammeCaption(QT_TRANSLATE_NOOP("ListColumns", "Programme"));
 
 inline constexpr ColumnSpec programme(double widthDivisor) {
-    return {ColumnId::Programme, QLatin1StringView("PROG"), ProgrammeCaption, u"Programme",
-            QLatin1StringView("programme"), widthDivisor, true, Qt::AlignLeft,
-            SortComparison::Text, true};
+    return {ColumnId::Programme,
+            QLatin1StringView("PROG"),
+            ProgrammeCaption,
+            u"Programme",
+            QLatin1StringView("programme"),
+            widthDivisor,
+            true,
+            Qt::AlignLeft,
+            SortComparison::Text,
+            true};
 }
 inline constexpr ColumnSpec frequency(QLatin1StringView caption, SortComparison sort,
                                       double widthDivisor) {
-    return {ColumnId::Frequency, QLatin1StringView("FREQ"), caption, u"Frequency",
-            QLatin1StringView("frequency"), widthDivisor, true, Qt::AlignRight, sort, false};
+    return {ColumnId::Frequency,
+            QLatin1StringView("FREQ"),
+            caption,
+            u"Frequency",
+            QLatin1StringView("frequency"),
+            widthDivisor,
+            true,
+            Qt::AlignRight,
+            sort,
+            false};
 }
 inline constexpr ColumnSpec band() {
-    return {ColumnId::Band, QLatin1StringView("BAND"),
-            QLatin1StringView(QT_TRANSLATE_NOOP("ListColumns", "Band")), {},
-            QLatin1StringView("band"), 3.1, false, Qt::AlignLeft, SortComparison::Text, false};
+    return {ColumnId::Band,
+            QLatin1StringView("BAND"),
+            QLatin1StringView(QT_TRANSLATE_NOOP("ListColumns", "Band")),
+            {},
+            QLatin1StringView("band"),
+            3.1,
+            false,
+            Qt::AlignLeft,
+            SortComparison::Text,
+            false};
 }
 
 inline constexpr ColumnSpec DrmColumns[] = {
@@ -127,30 +149,62 @@ inline constexpr int FavouriteKeyOrder[] = {Col::PROG, Col::FREQ, Col::SYST};
 }  // namespace ListKindTable
 
 inline constexpr ListKindInfo ListKindInfos[ListKindCount] = {
-    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "DRM List")), QLatin1StringView("DRM"),
-     QLatin1StringView("DRM.csv"), QLatin1StringView("drm"), QLatin1StringView("DRM"),
-     QLatin1StringView("kHz"), ListKindTable::DrmColumns,
+    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "DRM List")),
+     QLatin1StringView("DRM"),
+     QLatin1StringView("DRM.csv"),
+     QLatin1StringView("drm"),
+     QLatin1StringView("DRM"),
+     QLatin1StringView("kHz"),
+     ListKindTable::DrmColumns,
      {ListFile::List, u"drmnumber", u"DRMSchedule", ListKindTable::DrmKeyOrder,
       FileFrequency::AsShown},
-     FrequencyRange::DRM, BandRule::None, 5, true, true},
-    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "AM List")), QLatin1StringView("AM"),
-     QLatin1StringView("AM.csv"), QLatin1StringView("am"), QLatin1StringView("AM"),
-     QLatin1StringView("kHz"), ListKindTable::AmColumns,
+     FrequencyRange::DRM,
+     BandRule::None,
+     5,
+     true,
+     true},
+    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "AM List")),
+     QLatin1StringView("AM"),
+     QLatin1StringView("AM.csv"),
+     QLatin1StringView("am"),
+     QLatin1StringView("AM"),
+     QLatin1StringView("kHz"),
+     ListKindTable::AmColumns,
      {ListFile::List, u"amnumber", u"AMSchedule", ListKindTable::AmFmKeyOrder,
       FileFrequency::AsShown},
-     FrequencyRange::AM, BandRule::AmRanges, 5, true, false},
-    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "FM List")), QLatin1StringView("FM"),
-     QLatin1StringView("FM.csv"), QLatin1StringView("fm"), QLatin1StringView("FM"),
-     QLatin1StringView("MHz"), ListKindTable::FmColumns,
+     FrequencyRange::AM,
+     BandRule::AmRanges,
+     5,
+     true,
+     false},
+    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "FM List")),
+     QLatin1StringView("FM"),
+     QLatin1StringView("FM.csv"),
+     QLatin1StringView("fm"),
+     QLatin1StringView("FM"),
+     QLatin1StringView("MHz"),
+     ListKindTable::FmColumns,
      {ListFile::List, u"fmnumber", u"FMSchedule", ListKindTable::AmFmKeyOrder,
       FileFrequency::Kilohertz},
-     FrequencyRange::FM, BandRule::Vhf, 6, true, false},
-    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "Favourite")), QLatin1StringView("Favourite"),
-     QLatin1StringView("Favourite.csv"), QLatin1StringView("favourite"), QLatin1StringView(),
-     QLatin1StringView(), ListKindTable::FavouriteColumns,
+     FrequencyRange::FM,
+     BandRule::Vhf,
+     6,
+     true,
+     false},
+    {QLatin1StringView(QT_TRANSLATE_NOOP("ListKind", "Favourite")),
+     QLatin1StringView("Favourite"),
+     QLatin1StringView("Favourite.csv"),
+     QLatin1StringView("favourite"),
+     QLatin1StringView(),
+     QLatin1StringView(),
+     ListKindTable::FavouriteColumns,
      {ListFile::User, u"favnumber", u"FAVSchedule", ListKindTable::FavouriteKeyOrder,
       FileFrequency::BySystem},
-     FrequencyRange::None, BandRule::None, 5, false, false},
+     FrequencyRange::None,
+     BandRule::None,
+     5,
+     false,
+     false},
 };
 
 inline constexpr const ListKindInfo& KindInfo(ListKind kind) {

@@ -63,7 +63,8 @@ double NumericValue(QStringView text) {
             if (j >= n || !isDigit(text[j])) break;
             expDigit = true;
             if (text[j] == u'0' && significant == 0) continue;
-            if (++significant <= MaxExponentDigits) exponent += static_cast<char>(text[j].unicode());
+            if (++significant <= MaxExponentDigits)
+                exponent += static_cast<char>(text[j].unicode());
         }
         if (significant > MaxExponentDigits)
             std::fill(exponent.end() - MaxExponentDigits, exponent.end(), '9');

@@ -93,8 +93,7 @@ void StationList::removeRowSet(const QVector<int>& rows, int anchorRow) {
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     QVector<StationRecord> reordered(n);
-    for (int r = 0; r < n; ++r)
-        reordered[newRow[static_cast<size_t>(r)]] = std::move(m_rows[r]);
+    for (int r = 0; r < n; ++r) reordered[newRow[static_cast<size_t>(r)]] = std::move(m_rows[r]);
     m_rows = std::move(reordered);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
@@ -182,8 +181,7 @@ int StationList::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant StationList::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= count() || index.column() >= m_columnCount)
-        return {};
+    if (!index.isValid() || index.row() >= count() || index.column() >= m_columnCount) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return m_rows.at(index.row()).cell(index.column());
     if (role == Qt::TextAlignmentRole) return columnAlignment(m_kind, index.column());

@@ -89,7 +89,8 @@ bool IsFmSystem(QStringView system) {
 QString FavouriteFileToRecord(QStringView stored, QStringView system) {
     const bool fm = IsFmSystem(system);
     const QStringView digits = plainDigits(stored);
-    if (!digits.isEmpty()) return fm ? thousandth(digits) + MhzSuffix : digits.toString() + KhzSuffix;
+    if (!digits.isEmpty())
+        return fm ? thousandth(digits) + MhzSuffix : digits.toString() + KhzSuffix;
     if (fm) return fmFileToRecordGeneral(stored) + MhzSuffix;
     return NumberText(NumericValue(stored)) + KhzSuffix;
 }

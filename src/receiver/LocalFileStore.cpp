@@ -1,5 +1,4 @@
 #include "receiver/LocalFileStore.h"
-#include "files/FileFailure.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,12 +11,12 @@
 
 #include "files/AtomicFile.h"
 #include "files/FileDescriptor.h"
+#include "files/FileFailure.h"
 #include "files/OutsideFile.h"
 #include "files/TextCodec.h"
 #include "receiver/FindReceiverDisk.h"
 
 namespace {
-
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 

@@ -1,5 +1,4 @@
 #include "receiver/ReceiverBackup.h"
-#include "files/FileFailure.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,12 +12,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/FileFailure.h"
+
 namespace {
 
 const QString NameFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 // The files a backup holds, and the only ones pruning removes.
 const char* const BackupFileNames[] = {"List.ini", "User.ini"};
-
 
 // yyyyMMdd-HHmmss-zzz, checked without a regular expression: the listing runs
 // over every entry of the folder.
@@ -242,8 +242,9 @@ std::optional<FileFailure> ReceiverBackup::store(const QString& programFolder,
 
     const QString name = nextBackupName(existing, nowUtc);
     if (name.isEmpty())
-        return FileFailure{parentPath, QCoreApplication::translate(
-                                           "ReceiverBackup", "The backup folder could not be created")};
+        return FileFailure{parentPath,
+                           QCoreApplication::translate("ReceiverBackup",
+                                                       "The backup folder could not be created")};
     const QString folder = QDir(parentPath).filePath(name);
     if (!parent.makeFolder(name))
         return FileFailure{folder, QCoreApplication::translate(

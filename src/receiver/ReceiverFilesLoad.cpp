@@ -8,8 +8,7 @@
 #include "files/ListLoaders.h"
 #include "files/WorkingCopy.h"
 
-std::unique_ptr<StationBook> LoadConvertedFiles(const StationBook& current,
-                                                const QString& listCopy,
+std::unique_ptr<StationBook> LoadConvertedFiles(const StationBook& current, const QString& listCopy,
                                                 const QString& userCopy) {
     auto book = std::make_unique<StationBook>(current.programFolder());
     ListFileContext& context = book->context();

@@ -31,6 +31,5 @@ ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& l
 
 // From copies already converted to the working copies' form (UTF-16LE), as
 // Load From Receiver has them before it moves them over the working copies.
-std::unique_ptr<StationBook> LoadConvertedFiles(const StationBook& current,
-                                                const QString& listCopy,
+std::unique_ptr<StationBook> LoadConvertedFiles(const StationBook& current, const QString& listCopy,
                                                 const QString& userCopy);

@@ -4,8 +4,8 @@
 
 #include "model/ListKindInfo.h"
 #include "model/ShownText.h"
-#include "model/StationColumn.h"
 #include "model/StationBook.h"
+#include "model/StationColumn.h"
 #include "rules/DialogRules.h"
 #include "rules/FieldRules.h"
 #include "rules/RuleMessages.h"
@@ -105,9 +105,9 @@ NewRecordVerdict CheckNewRecord(ListKind list, const NewRecordFields& f) {
     if (ColumnOf(list, ColumnId::Time)) return checkDRM(f);
     if (Refusal r = CheckFrequency(f.frequency, KindInfo(list).frequencyRange))
         return refused(std::move(r));
-    return added(StationRecord(
-        f.programme, f.frequency,
-        BandFor(list, FrequencyValue(f.frequency), BandContext::SavedFromDialog)));
+    return added(
+        StationRecord(f.programme, f.frequency,
+                      BandFor(list, FrequencyValue(f.frequency), BandContext::SavedFromDialog)));
 }
 
 NewRecordVerdict SaveNewRecord(StationBook& book, ListKind list, const NewRecordFields& fields) {

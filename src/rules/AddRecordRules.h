@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "rules/RuleRefusal.h"
 #include "model/ListKind.h"
 #include "model/ShownText.h"
 #include "model/StationRecord.h"
+#include "rules/RuleRefusal.h"
 
 class StationBook;
 

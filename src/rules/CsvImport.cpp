@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <optional>
 
-#include "rules/AddRecordRules.h"
-#include "rules/RuleMessages.h"
-#include "rules/CsvTime.h"
-#include "rules/DialogRules.h"
-#include "rules/FieldRules.h"
 #include "files/ListCsv.h"
 #include "model/AmBand.h"
 #include "model/ListKindInfo.h"
 #include "model/PlainListText.h"
 #include "model/ShownText.h"
 #include "model/UnitConversions.h"
+#include "rules/AddRecordRules.h"
+#include "rules/CsvTime.h"
+#include "rules/DialogRules.h"
+#include "rules/FieldRules.h"
+#include "rules/RuleMessages.h"
 #include "schedule/AnsiCodePage.h"
 
 namespace {
@@ -225,8 +225,10 @@ qsizetype CsvFieldStart(QByteArrayView record, char delimiter, int field) {
     int seen = 0;
     for (qsizetype i = 0; i < record.size(); ++i) {
         const char c = record[i];
-        if (c == '"') quoted = !quoted;
-        else if (c == delimiter && !quoted && ++seen == field) return i + 1;
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == delimiter && !quoted && ++seen == field)
+            return i + 1;
     }
     return -1;
 }
@@ -272,8 +274,8 @@ CsvImport checkCsvImport(ListKind kind, int existingCount, QByteArrayView bytes,
     std::shared_ptr<const QByteArray> file;
     const auto shareFile = [&] {
         if (!file)
-            file = std::make_shared<const QByteArray>(shared.isNull() ? bytes.toByteArray()
-                                                                      : shared);
+            file =
+                std::make_shared<const QByteArray>(shared.isNull() ? bytes.toByteArray() : shared);
     };
     const auto refuse = [&](int line, QString message, int field = -1) {
         shareFile();

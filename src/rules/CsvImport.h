@@ -5,11 +5,11 @@
 #include <QStringList>
 #include <QVector>
 
-#include "rules/CsvTime.h"
-#include "rules/RefusedCsvRows.h"
 #include "files/ProfileText.h"
 #include "model/ShownText.h"
 #include "model/StationList.h"
+#include "rules/CsvTime.h"
+#include "rules/RefusedCsvRows.h"
 
 // A CSV file checked for one list, row by row, by the rules of the add dialog
 // (the programme, the frequency by band, the target and the times of a DRM

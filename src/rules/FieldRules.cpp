@@ -85,4 +85,3 @@ QString FaultMessage(RuleFault fault, RuleFrontEnd frontEnd) {
     }
     return {};
 }
-

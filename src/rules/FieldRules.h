@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/AmBand.h"
-#include "model/ListKindInfo.h"
-
 #include <QString>
 #include <QStringView>
+
+#include "model/AmBand.h"
+#include "model/ListKindInfo.h"
 
 // The checks every typed value goes through, shared by the cell editor and the
 // add dialog. A check only gives a verdict; the front ends turn a fault into
@@ -46,5 +46,3 @@ double FrequencyValue(QStringView text);
 
 // The message for a fault (empty for None), without any field label.
 QString FaultMessage(RuleFault fault, RuleFrontEnd frontEnd);
-
-

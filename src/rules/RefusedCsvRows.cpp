@@ -1,8 +1,8 @@
 #include "rules/RefusedCsvRows.h"
 
-#include "rules/CsvImport.h"
-
 #include <algorithm>
+
+#include "rules/CsvImport.h"
 
 QString RefusedCsvRow::text() const {
     if (!file) return {};

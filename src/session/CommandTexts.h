@@ -42,8 +42,7 @@ inline QString ReplaceCaption() { return QCoreApplication::translate("CommandTex
 
 // Export All Lists into a folder that holds some of its files already.
 inline QString ReplaceExportedFilesQuestion(const QString& folder, const QStringList& names) {
-    return QCoreApplication::translate("CommandTexts",
-                                       "%1 already holds:\n\n%2\n\nReplace them?")
+    return QCoreApplication::translate("CommandTexts", "%1 already holds:\n\n%2\n\nReplace them?")
         .arg(folder, names.join(QLatin1Char('\n')));
 }
 
@@ -58,10 +57,12 @@ inline QString ExportShownRowsQuestion(int shown, int total, const QString& list
         .arg(listName);
 }
 inline QString ExportShownRowsCaption(int shown) {
-    return shown == 1 ? QCoreApplication::translate("CommandTexts", "Export 1 Shown Row")
-                      : QCoreApplication::translate("CommandTexts", "Export %1 Shown Rows").arg(shown);
+    return shown == 1
+               ? QCoreApplication::translate("CommandTexts", "Export 1 Shown Row")
+               : QCoreApplication::translate("CommandTexts", "Export %1 Shown Rows").arg(shown);
 }
 inline QString ExportAllRowsCaption(int total) {
-    return total == 1 ? QCoreApplication::translate("CommandTexts", "Export the 1 Row")
-                      : QCoreApplication::translate("CommandTexts", "Export All %1 Rows").arg(total);
+    return total == 1
+               ? QCoreApplication::translate("CommandTexts", "Export the 1 Row")
+               : QCoreApplication::translate("CommandTexts", "Export All %1 Rows").arg(total);
 }

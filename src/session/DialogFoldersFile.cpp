@@ -28,7 +28,8 @@ public:
     }
 
 private:
-    QTemporaryFile m_file{QDir(QDir::tempPath()).filePath(QStringLiteral("tunebook-folders-XXXXXX"))};
+    QTemporaryFile m_file{
+        QDir(QDir::tempPath()).filePath(QStringLiteral("tunebook-folders-XXXXXX"))};
     bool m_ok = false;
 };
 

@@ -5,10 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 
 #include "files/AtomicFile.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -70,8 +69,9 @@ QStringList InstallPrefixes() {
 }
 
 bool KeepsListsBesideProgram(const QString& exeFolder, const QStringList& installPrefixes) {
-    const bool installed = std::any_of(installPrefixes.begin(), installPrefixes.end(),
-                                       [&](const QString& prefix) { return isBelow(exeFolder, prefix); });
+    const bool installed =
+        std::any_of(installPrefixes.begin(), installPrefixes.end(),
+                    [&](const QString& prefix) { return isBelow(exeFolder, prefix); });
     return !installed && canCreateFilesIn(exeFolder);
 }
 

@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "session/CommandTexts.h"
 #include "model/ShownText.h"
-#include "schedule/drm/RebuildLeftOut.h"
 #include "schedule/ScheduleChoice.h"
+#include "schedule/drm/RebuildLeftOut.h"
+#include "session/CommandTexts.h"
 
 // What a rebuild left out, for the message after Sync From Internet:
 // "3 run over midnight and were left out — Browse Schedule shows them", or

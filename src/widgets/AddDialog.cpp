@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <array>
 
-#include "rules/AddRecordRules.h"
 #include "commands/ListCommands.h"
 #include "model/ListKindInfo.h"
 #include "model/StationBook.h"
+#include "rules/AddRecordRules.h"
 #include "widgets/ListTextValidator.h"
 #include "widgets/ScreenFit.h"
 
@@ -263,7 +263,6 @@ bool AddDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
-
 
 void AddDialog::whenClosed() {
     if (m_mainWindow) m_mainWindow->setEnabled(true);

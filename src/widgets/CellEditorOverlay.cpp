@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "model/ListKindInfo.h"
 #include "model/ListKind.h"
+#include "model/ListKindInfo.h"
 #include "widgets/ColumnGeometry.h"
 #include "widgets/ListTextValidator.h"
 
@@ -126,8 +126,7 @@ bool CellEditorOverlay::eventFilter(QObject* watched, QEvent* event) {
             // Switching to another program, or the box's own context menu, takes
             // the focus only for a while; the edit goes on when it comes back.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                finish();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) finish();
         }
     }
     return QObject::eventFilter(watched, event);

@@ -12,8 +12,7 @@ class MainWindow;
 // view reports.
 class CellEditorPlacement : public CellEditorHost {
 public:
-    CellEditorPlacement(MainWindow& window, EditValues& edit)
-        : m_window(window), m_edit(edit) {}
+    CellEditorPlacement(MainWindow& window, EditValues& edit) : m_window(window), m_edit(edit) {}
 
     void resetColumnWidths() override;
     // Also sets the column's width and left edge.

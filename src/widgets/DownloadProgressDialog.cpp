@@ -1,7 +1,7 @@
 #include "widgets/DownloadProgressDialog.h"
 
-#include <QTimer>
 #include <QProgressBar>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <limits>
@@ -48,8 +48,8 @@ DownloadProgressDialog::DownloadProgressDialog(HttpScheduleFetcher& fetcher, QWi
         if (bytes > 0 && bytes <= std::numeric_limits<int>::max()) m_bar->setRange(0, int(bytes));
     });
     // Wide enough for its whole title beside the window manager's buttons.
-    setMinimumWidth(std::min(fontMetrics().horizontalAdvance(windowTitle()) + 160,
-                             ScreenRoom(parent).width()));
+    setMinimumWidth(
+        std::min(fontMetrics().horizontalAdvance(windowTitle()) + 160, ScreenRoom(parent).width()));
     connect(&fetcher, &HttpScheduleFetcher::transferEnded, this, [this] {
         m_tick->stop();
         hide();

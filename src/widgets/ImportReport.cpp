@@ -50,9 +50,12 @@ public:
             return index.column() == 1 ? m_rows.faultAt(row) : qsizetype(-1);
         if (role != Qt::DisplayRole) return {};
         switch (index.column()) {
-        case 0: return m_rows.line(row);
-        case 1: return m_rows.text(row);
-        default: return m_rows.message(row);
+            case 0:
+                return m_rows.line(row);
+            case 1:
+                return m_rows.text(row);
+            default:
+                return m_rows.message(row);
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -101,8 +104,8 @@ QString ImportReport::summaryText(int added, int refused) {
     return tr("%1 added, %2 refused").arg(rows(added)).arg(refused);
 }
 
-QString ImportReport::reportText(const QString& fileName, int added,
-                                 const RefusedCsvRows& refused, const QStringList& notes) {
+QString ImportReport::reportText(const QString& fileName, int added, const RefusedCsvRows& refused,
+                                 const QStringList& notes) {
     QString text = tr("Import - %1").arg(fileName) + QLatin1Char('\n') +
                    summaryText(added, int(refused.size())) + QLatin1Char('\n');
     for (const QString& note : notes) text += note + QLatin1Char('\n');
@@ -183,10 +186,10 @@ ImportReport::ImportReport(const QString& fileName, int added, RefusedCsvRows re
         // Wide enough for the longest reason where the screen has the room.
         const QMargins margins = layout->contentsMargins();
         wantedWidth = std::max(
-            wantedWidth, margins.left() + margins.right() + 2 * refusedView->frameWidth() +
-                             refusedView->columnWidth(0) + std::min(refusedView->columnWidth(1), 320) +
-                             refusedView->columnWidth(2) +
-                             refusedView->verticalScrollBar()->sizeHint().width());
+            wantedWidth,
+            margins.left() + margins.right() + 2 * refusedView->frameWidth() +
+                refusedView->columnWidth(0) + std::min(refusedView->columnWidth(1), 320) +
+                refusedView->columnWidth(2) + refusedView->verticalScrollBar()->sizeHint().width());
     }
     FitToScreen(this, QSize(wantedWidth, refusedCount > 0 ? 360 : 120));
     const QSize size = this->size();

@@ -31,8 +31,8 @@ public:
     // The whole report as plain text, as Copy puts it on the clipboard: the
     // file, the summary, then one tab-separated line per refused row (line,
     // row, reason).
-    static QString reportText(const QString& fileName, int added,
-                              const RefusedCsvRows& refused, const QStringList& notes = {});
+    static QString reportText(const QString& fileName, int added, const RefusedCsvRows& refused,
+                              const QStringList& notes = {});
 
     // Lines under the summary (blank rows skipped, the file's encoding).
     void setNotes(const QStringList& notes);

@@ -82,8 +82,8 @@ bool ListCellDelegate::paintPlain(QPainter* painter, const QStyleOptionViewItem&
         QTextLayout elided;
         QTextLayout* shown = &layout;
         if (line.naturalTextWidth() > textRect.width()) {
-            elided.setText(QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode,
-                                                              textRect.width()));
+            elided.setText(
+                QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, textRect.width()));
             elided.setFont(opt.font);
             line = layOut(elided);
             shown = &elided;
@@ -95,8 +95,9 @@ bool ListCellDelegate::paintPlain(QPainter* painter, const QStyleOptionViewItem&
             opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
             group = QPalette::Inactive;
-        painter->setPen(opt.palette.color(
-            group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
         shown->draw(painter, QPointF(textRect.x(), lineRect.top()));
     }
     painter->restore();

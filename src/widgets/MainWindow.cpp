@@ -195,10 +195,9 @@ void MainWindow::showReceiverPlace(const QString& root) {
 void MainWindow::showReceiverState() {
     // Nothing to be the same as without a receiver.
     const bool plugged = m_receiverWatch && !m_receiverWatch->root().isEmpty();
-    const QString text = m_commands && plugged
-                             ? ReceiverStateText(m_commands->sameAsReceiver(),
-                                                 m_commands->lastFromReceiver())
-                             : QString();
+    const QString text = m_commands && plugged ? ReceiverStateText(m_commands->sameAsReceiver(),
+                                                                   m_commands->lastFromReceiver())
+                                               : QString();
     m_receiverStatePanel->setText(text);
     // An empty panel takes no room beside the others.
     m_receiverStatePanel->setVisible(!text.isEmpty());
@@ -345,8 +344,9 @@ void MainWindow::followSortMark(const StationList& list, ListKind kind) {
 
 void MainWindow::markSortColumn(ListKind kind, int section) {
     QHeaderView* header = listView(kind)->horizontalHeader();
-    const QString key =
-        m_book.list(kind).headerData(section, Qt::Horizontal, StationList::ColumnKeyRole).toString();
+    const QString key = m_book.list(kind)
+                            .headerData(section, Qt::Horizontal, StationList::ColumnKeyRole)
+                            .toString();
     if (!LookUpSortKey(kind, key)) return;
     header->setSortIndicatorShown(true);
     header->setSortIndicator(section, m_commands->sortDirection().value(kind));

@@ -9,13 +9,13 @@
 #include <initializer_list>
 #include <optional>
 
-#include "model/ListKind.h"
-#include "widgets/EditValues.h"
 #include "commands/CellEditing.h"
 #include "commands/CommandHost.h"
 #include "commands/ListWindow.h"
 #include "commands/MenuState.h"
+#include "model/ListKind.h"
 #include "schedule/OnAir.h"
+#include "widgets/EditValues.h"
 
 class CellEditorOverlay;
 class CommandActions;
@@ -125,7 +125,6 @@ public:
     void showCommandMenu();
     // The same, whenever the page, the selection or the rows change.
     void updateBarActions();
-
 
     // The time the schedule window marks on-air entries by (the system clock
     // unless set).

@@ -82,8 +82,8 @@ void MainWindow::buildMenu() {
     m_menu->setObjectName(QStringLiteral("PMenu"));
     // Delete All Record empties a whole list: kept apart from the others.
     addCommands(m_menu, {Command::Edit, Command::Delete, Command::AddNew, Command::AddToFavourites,
-                         Command::SyncInternet, Command::LoadFromReceiver,
-                         Command::SaveToReceiver, Gap, Command::DeleteAll});
+                         Command::SyncInternet, Command::LoadFromReceiver, Command::SaveToReceiver,
+                         Gap, Command::DeleteAll});
     // The popup shows captions only; the tool bar's icons stay in the bar's
     // menus, where they were before the popup shared their actions.
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
@@ -98,9 +98,9 @@ void MainWindow::buildMenuBar() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
     QMenu* file = bar->addMenu(tr("&File"));
-    addCommands(file, {Command::LoadFromReceiver, Command::SaveToReceiver, Gap,
-                       Command::ExportList, Command::ExportAll, Command::Import, Gap,
-                       Command::RestoreBackup, Gap, Command::Quit});
+    addCommands(file, {Command::LoadFromReceiver, Command::SaveToReceiver, Gap, Command::ExportList,
+                       Command::ExportAll, Command::Import, Gap, Command::RestoreBackup, Gap,
+                       Command::Quit});
     QMenu* editMenu = bar->addMenu(tr("&Edit"));
     addCommands(editMenu, {Command::Undo, Command::Redo, Gap, Command::Edit, Command::EditRecord,
                            Command::Delete, Gap, Command::DeleteAll, Gap, Command::AddNew,
@@ -125,11 +125,20 @@ void MainWindow::buildToolBar() {
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     static const std::initializer_list<std::optional<Command>> shown = {
-        Command::LoadFromReceiver, Command::SaveToReceiver, Gap,
-        Command::Undo, Command::Redo, Gap,
-        Command::AddNew, Command::Edit, Command::EditRecord, Command::Delete,
-        Command::AddToFavourites, Gap,
-        Command::SyncInternet, Command::BrowseSchedule,
+        Command::LoadFromReceiver,
+        Command::SaveToReceiver,
+        Gap,
+        Command::Undo,
+        Command::Redo,
+        Gap,
+        Command::AddNew,
+        Command::Edit,
+        Command::EditRecord,
+        Command::Delete,
+        Command::AddToFavourites,
+        Gap,
+        Command::SyncInternet,
+        Command::BrowseSchedule,
     };
     // Drawing the icons costs more than the rest of the window: until the
     // first frame is shown a blank of their size holds their place, so the
@@ -230,7 +239,8 @@ void MainWindow::endFind(ListKind) {
 }
 
 void MainWindow::showKeysAndMouse() {
-    if (!m_keysAndMouse) m_keysAndMouse = new KeysAndMouseWindow(KeysAndMouseRows(*m_actions), this);
+    if (!m_keysAndMouse)
+        m_keysAndMouse = new KeysAndMouseWindow(KeysAndMouseRows(*m_actions), this);
     m_keysAndMouse->show();
     m_keysAndMouse->raise();
     m_keysAndMouse->activateWindow();

@@ -78,8 +78,8 @@ void MainWindow::importCsvFile(ListKind kind, const QString& path) {
     m_tabs->setCurrentIndex(static_cast<int>(kind));
     const CsvImport import = m_commands->importCsv(kind, path);
     if (!import.ok) return;
-    auto* report = new ImportReport(QFileInfo(path).fileName(), import.addedCount(),
-                                    import.refused, this);
+    auto* report =
+        new ImportReport(QFileInfo(path).fileName(), import.addedCount(), import.refused, this);
     report->setNotes(CsvImportNotes(import));
     report->show();
 }
@@ -102,7 +102,8 @@ void MainWindow::commandRestoreBackup() {
     ListCommands* commands = m_commands;
     auto* dialog = new RestoreBackupDialog(
         commands->receiverBackups(),
-        [commands](const ReceiverBackupInfo& backup) { return commands->loadBackup(backup); }, this);
+        [commands](const ReceiverBackupInfo& backup) { return commands->loadBackup(backup); },
+        this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &RestoreBackupDialog::restoreRequested, this,
             [this, dialog](const ReceiverBackupInfo& backup) {

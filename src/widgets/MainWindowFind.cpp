@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "model/StationBook.h"
 #include "find/ListFinder.h"
+#include "model/StationBook.h"
 #include "widgets/FindBar.h"
 #include "widgets/StationListView.h"
 
@@ -48,8 +48,8 @@ void MainWindow::applyFind() {
     const QString text = m_findBar->text();
     // Only the list on view is filtered; the others show every row.
     for (StationListView* view : m_views)
-        view->setFindText(IsListKind(page) && view->kind() == static_cast<ListKind>(page) ? text
-                                                                                          : QString());
+        view->setFindText(
+            IsListKind(page) && view->kind() == static_cast<ListKind>(page) ? text : QString());
     if (!m_findPanel) return;  // still being built
     if (!IsListKind(page) || text.isEmpty()) {
         m_findBar->setShownCount(0, 0);

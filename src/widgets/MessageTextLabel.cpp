@@ -14,8 +14,7 @@ constexpr qreal Unbounded = 1e7;
 // line's width.
 qreal layOut(QTextLayout& layout, qreal width, qreal* widest = nullptr) {
     QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(width < 0 ? QTextOption::NoWrap
-                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     qreal y = 0;
     qreal maxWidth = 0;
@@ -104,7 +103,7 @@ void MessageTextLabel::paintEvent(QPaintEvent*) {
     QTextLayout layout(layoutText(text()), font(), this);
     layOut(layout, area.width());
     QPainter painter(this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   foregroundRole()));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     layout.draw(&painter, area.topLeft());
 }

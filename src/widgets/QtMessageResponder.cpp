@@ -44,7 +44,8 @@ void fitToText(QMessageBox& box, const QString& title) {
     auto* text = new MessageTextLabel(own->text(), &box);
     text->setObjectName(QStringLiteral("messageText"));
     text->setContentsMargins(own->contentsMargins());
-    const QRect available = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    const QRect available =
+        box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 800, 600);
     const QMargins margins = box.layout()->contentsMargins();
     text->setWrapWidth(wrapWidthFor(*text, available, margins.left() + margins.right()));
     delete box.layout()->replaceWidget(own, text);
@@ -52,9 +53,11 @@ void fitToText(QMessageBox& box, const QString& title) {
     // The title bar shows the whole title: the buttons' row, which spans the
     // box, is at least as wide as the title and the window manager's buttons.
     if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
-        const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
-                                   .horizontalAdvance(title) + TitleBarAllowance;
-        const int needed = std::min(titleWidth, available.width()) - margins.left() - margins.right();
+        const int titleWidth =
+            QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
+            TitleBarAllowance;
+        const int needed =
+            std::min(titleWidth, available.width()) - margins.left() - margins.right();
         buttons->setMinimumWidth(std::max(buttons->minimumSizeHint().width(), needed));
     }
 }
@@ -138,4 +141,3 @@ MessageAnswer QtMessageResponder::present(const MessageRequest& request) {
     }
     return answerOf(*box);
 }
-

@@ -103,8 +103,7 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
     cancelCmd->setObjectName(QStringLiteral("cancelCmd"));
     connect(restoreCmd, &QPushButton::clicked, this, &RestoreBackupDialog::restore);
     connect(cancelCmd, &QPushButton::clicked, this, &QDialog::reject);
-    connect(backupList, &QTreeWidget::currentItemChanged, this,
-            &RestoreBackupDialog::showSelected);
+    connect(backupList, &QTreeWidget::currentItemChanged, this, &RestoreBackupDialog::showSelected);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -122,8 +121,9 @@ RestoreBackupDialog::RestoreBackupDialog(QVector<ReceiverBackupInfo> backups, Lo
         backupList->setCurrentItem(backupList->topLevelItem(0));
     } else {
         // An empty window would leave the listener wondering what to pick.
-        problemLabel->setText(tr("There are no backups yet. Each Save To Receiver keeps the "
-                                 "receiver's files as they were in a backup first."));
+        problemLabel->setText(
+            tr("There are no backups yet. Each Save To Receiver keeps the "
+               "receiver's files as they were in a backup first."));
         problemLabel->show();
     }
 }
@@ -147,8 +147,7 @@ void RestoreBackupDialog::showSelected() {
             ReceiverBackupContents contents = m_loader(backup);
             if (contents.read())
                 for (ListKind kind : AllListKinds)
-                    item->setText(2 + int(kind),
-                                  QString::number(contents.counts[size_t(kind)]));
+                    item->setText(2 + int(kind), QString::number(contents.counts[size_t(kind)]));
             problem = problemText(contents);
             if (problem.isEmpty()) {
                 if (contents.restorable())

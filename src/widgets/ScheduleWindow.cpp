@@ -15,9 +15,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -42,7 +42,8 @@ QString openScheduleDialog(QWidget* parent) {
     const QString path = QFileDialog::getOpenFileName(
         parent, QCoreApplication::translate("ScheduleWindow", "Open Schedule"),
         DialogFolders::folder(DialogFolders::Kind::Schedule),
-        QCoreApplication::translate("ScheduleWindow", "Schedules (*.ini *.txt *.csv);;All files (*)"));
+        QCoreApplication::translate("ScheduleWindow",
+                                    "Schedules (*.ini *.txt *.csv);;All files (*)"));
     DialogFolders::rememberFile(DialogFolders::Kind::Schedule, path);
     return path;
 }
@@ -68,8 +69,7 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, QWidget* parent)
 ScheduleWindow::ScheduleWindow(ListCommands& commands, QWidget* parent)
     : ScheduleWindow(commands.messages(), &commands, parent) {}
 
-ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* commands,
-                               QWidget* parent)
+ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* commands, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_browser(messages, commands),
       m_fileChooser(openScheduleDialog) {
@@ -277,7 +277,9 @@ void ScheduleWindow::setLastDownloadFolder(const QString& folder) {
     refreshLastDownload();
 }
 
-void ScheduleWindow::refreshLastDownload() { showLastDownload(FindLastDownload(m_lastDownloadFolder)); }
+void ScheduleWindow::refreshLastDownload() {
+    showLastDownload(FindLastDownload(m_lastDownloadFolder));
+}
 
 void ScheduleWindow::showLastDownload(const std::optional<LastDownload>& last) {
     m_lastDownloadButton->setVisible(last.has_value());

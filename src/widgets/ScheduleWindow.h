@@ -26,8 +26,8 @@ class StationList;
 // Browse Schedule: the view over a ScheduleBrowser, which reads the schedule,
 // marks the entries on air and makes the choices into steps. The window shows
 // every entry in one table, with the UTC clock, the filters and the choice of
-// entries for the DRM list, or for the AM list from a shortwave schedule. Add and Replace also tell whoever listens what
-// they chose; without commands that is all they do.
+// entries for the DRM list, or for the AM list from a shortwave schedule. Add and Replace also tell
+// whoever listens what they chose; without commands that is all they do.
 class ScheduleWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,20 +1,20 @@
 #include "widgets/StationListView.h"
 
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QUrl>
 #include <QPalette>
+#include <QUrl>
 #include <utility>
 
-#include "model/StationList.h"
-#include "find/FindProxyModel.h"
 #include "commands/CommandTable.h"
 #include "commands/KeyMap.h"
+#include "find/FindProxyModel.h"
+#include "model/StationList.h"
 #include "widgets/ColumnGeometry.h"
 #include "widgets/ListCellDelegate.h"
 
@@ -24,7 +24,8 @@ namespace {
 QString csvFileOf(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
     const QUrl url = data->urls().constFirst();
-    if (!url.isLocalFile() || !url.toLocalFile().endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+    if (!url.isLocalFile() ||
+        !url.toLocalFile().endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         return {};
     return url.toLocalFile();
 }
@@ -93,7 +94,9 @@ bool StationListView::finding() const { return m_find && model() == m_find.get()
 
 int StationListView::shownRowCount() const { return model() ? model()->rowCount() : 0; }
 
-int StationListView::hiddenRowCount() const { return finding() ? m_list.count() - shownRowCount() : 0; }
+int StationListView::hiddenRowCount() const {
+    return finding() ? m_list.count() - shownRowCount() : 0;
+}
 
 std::optional<QVector<int>> StationListView::shownListRows() const {
     if (!finding()) return std::nullopt;
@@ -198,8 +201,8 @@ void StationListView::paintEvent(QPaintEvent* event) {
                                   "From Receiver (Ctrl+L),\nor add a record with Ctrl+N.");
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-    painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                     hint);
+    painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12),
+                     Qt::AlignCenter | Qt::TextWordWrap, hint);
 }
 
 void StationListView::dragEnterEvent(QDragEnterEvent* event) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "support/TestText.h"
-
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -17,6 +15,7 @@
 #include "support/MessageRecorder.h"
 #include "support/SmallVolume.h"
 #include "support/TestFiles.h"
+#include "support/TestText.h"
 
 // The real executable, copied into a folder of its own (its program folder),
 // on the offscreen platform.
@@ -64,7 +63,6 @@ protected:
     QTemporaryDir folder;
     QString exe;
 };
-
 
 }  // namespace
 
@@ -222,11 +220,7 @@ TEST_F(ProcessTest, CommandLineIsAnsweredWithoutAWindow) {
          2,
          "",
          "Unexpected argument: more.csv"},
-        {"file that is a folder",
-         {folder.path()},
-         2,
-         "",
-         "(not a file to open)"},
+        {"file that is a folder", {folder.path()}, 2, "", "(not a file to open)"},
         {"folder without value",
          {QStringLiteral("--folder")},
          2,
@@ -290,7 +284,9 @@ TEST_F(ProcessTest, PrintsItsFoldersWithoutTouchingThem) {
         {"program folder given",
          {QStringLiteral("--folder"), given, QStringLiteral("--print-folder")},
          given},
-        {"per-user folder", {QStringLiteral("--print-user-folder")}, home.path() + "/data/tunebook"},
+        {"per-user folder",
+         {QStringLiteral("--print-user-folder")},
+         home.path() + "/data/tunebook"},
     };
     const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
     for (const auto& c : cases) {

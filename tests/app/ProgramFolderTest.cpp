@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "session/ProgramFolder.h"
 #include "app/ProgramSession.h"
+#include "session/ProgramFolder.h"
 #include "support/MessageRecorder.h"
 #include "support/SmallVolume.h"
 #include "support/TestFiles.h"
@@ -124,7 +124,9 @@ TEST(ProgramFolder, AnInstalledProgramUsesTheUsersFolderEvenWhenItsOwnIsWritable
         {bin, {prefix + "/"}, user},
         {prefix, {prefix}, user},
         {elsewhere, {prefix}, elsewhere},
-        {root.filePath("prefixed"), {prefix}, root.filePath("prefixed")},  // a longer name, not below
+        {root.filePath("prefixed"),
+         {prefix},
+         root.filePath("prefixed")},  // a longer name, not below
         {bin, {}, bin},
         {bin, {"/"}, bin},  // the root is no install prefix
     };

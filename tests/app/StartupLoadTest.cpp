@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "session/WorkingCopies.h"
 #include "files/AtomicFile.h"
 #include "files/ListFileWriter.h"
 #include "files/ListLoaders.h"
 #include "model/StationBook.h"
+#include "session/WorkingCopies.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -36,9 +36,11 @@ TEST(StartupLoad, TheConvertedTextsLoadAsTheFilesDo) {
         {"start-up fixtures", ReadBytes(TestDataPath("startup/List.ini")),
          ReadBytes(TestDataPath("startup/User.ini"))},
         {"left in UTF-16LE by a killed run, an odd last byte",
-         QByteArray("\xFF\xFE[\0T\0o\0t\0a\0l\0]\0\r\0\n\0d\0r\0m\0n\0u\0m\0b\0e\0r\0=\0001\0\r\0\n\0"
-                    "[\0000\0D\0R\0M\0S\0c\0h\0e\0d\0u\0l\0e\0]\0\r\0\n\0P\0r\0o\0g\0r\0a\0m\0m\0e\0=\0X\0\x01",
-                    69),
+         QByteArray(
+             "\xFF\xFE[\0T\0o\0t\0a\0l\0]\0\r\0\n\0d\0r\0m\0n\0u\0m\0b\0e\0r\0=\0001\0\r\0\n\0"
+             "[\0000\0D\0R\0M\0S\0c\0h\0e\0d\0u\0l\0e\0]\0\r\0\n\0P\0r\0o\0g\0r\0a\0m\0m\0e\0="
+             "\0X\0\x01",
+             69),
          QByteArray("\xEF\xBB\xBF[LAST]\r\nNAME=Somewhere\r\n")},
         {"no User.ini at all", ReadBytes(TestDataPath("roundtrip-List.ini")), QByteArray()},
     };
@@ -65,7 +67,6 @@ TEST(StartupLoad, TheConvertedTextsLoadAsTheFilesDo) {
         EXPECT_EQ(prepared.list, ReadBytes(book.context().listFilePath));
     }
 }
-
 
 // A large copy is written while its text is parsed; when that write fails the
 // copy stays as it was and the lists are those the loaders read from it.

@@ -4,17 +4,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTranslator>
 #include <QXmlStreamReader>
-
-#include <QToolBar>
 #include <functional>
 
 #include "commands/CellEditing.h"
@@ -25,9 +24,9 @@
 #include "schedule/ScheduleTableModel.h"
 #include "schedule/network/LastDownload.h"
 #include "schedule/shortwave/ShortwaveTableModel.h"
-#include "widgets/ImportReport.h"
 #include "session/Translations.h"
 #include "support/widgets/TestWindow.h"
+#include "widgets/ImportReport.h"
 
 namespace {
 
@@ -265,7 +264,9 @@ TEST_F(MenuLanguage, BarCaptionsHaveOneKeyInsideAWordUniquePerMenu) {
                 const QString& caption = captions[i];
                 SCOPED_TRACE(caption.toStdString());
                 ASSERT_EQ(mnemonics(caption), 1);
-                const qsizetype at = QString(caption).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf(u'&');
+                const qsizetype at = QString(caption)
+                                         .replace(QStringLiteral("&&"), QStringLiteral("__"))
+                                         .indexOf(u'&');
                 ASSERT_LT(at + 1, caption.size());
                 EXPECT_TRUE(caption[at + 1].isLetter());
                 EXPECT_FALSE(caption.contains(QRegularExpression(QStringLiteral("\\(&.\\)"))));
@@ -275,9 +276,8 @@ TEST_F(MenuLanguage, BarCaptionsHaveOneKeyInsideAWordUniquePerMenu) {
                     titleKeys.insert(key);
                     continue;
                 }
-                EXPECT_FALSE(keys.contains(key))
-                    << "key " << QString(key).toStdString() << " also on "
-                    << keys.value(key).toStdString();
+                EXPECT_FALSE(keys.contains(key)) << "key " << QString(key).toStdString()
+                                                 << " also on " << keys.value(key).toStdString();
                 keys.insert(key, caption);
             }
         }
@@ -303,7 +303,8 @@ TEST_F(MenuLanguage, CaptionsUseOneEllipsis) {
             emit title->menu()->aboutToHide();
         }
         for (QAction* action : items)
-            EXPECT_FALSE(action->text().contains(QStringLiteral("..."))) << action->text().toStdString();
+            EXPECT_FALSE(action->text().contains(QStringLiteral("...")))
+                << action->text().toStdString();
         qDeleteAll(qApp->findChildren<QTranslator*>());
     }
 }
@@ -335,16 +336,34 @@ TEST_F(MenuLanguage, WindowTextsAreGerman) {
         std::function<QString()> text;
         const char* german;
     } cases[] = {
-        {"shortwave start", [&] { return shortwave.headerData(ShortwaveTableModel::Start, Qt::Horizontal).toString(); }, "Beginn (UTC)"},
-        {"shortwave station", [&] { return shortwave.headerData(ShortwaveTableModel::Station, Qt::Horizontal).toString(); }, "Sender"},
-        {"shortwave remarks", [&] { return shortwave.headerData(ShortwaveTableModel::Remarks, Qt::Horizontal).toString(); }, "Bemerkungen"},
-        {"schedule start", [&] { return schedule.headerData(ScheduleTableModel::Start, Qt::Horizontal).toString(); }, "Beginn (UTC)"},
-        {"edit hint", [] { return EditHint(); }, "Zum Übernehmen der Änderung die Eingabetaste drücken"},
+        {"shortwave start",
+         [&] {
+             return shortwave.headerData(ShortwaveTableModel::Start, Qt::Horizontal).toString();
+         },
+         "Beginn (UTC)"},
+        {"shortwave station",
+         [&] {
+             return shortwave.headerData(ShortwaveTableModel::Station, Qt::Horizontal).toString();
+         },
+         "Sender"},
+        {"shortwave remarks",
+         [&] {
+             return shortwave.headerData(ShortwaveTableModel::Remarks, Qt::Horizontal).toString();
+         },
+         "Bemerkungen"},
+        {"schedule start",
+         [&] { return schedule.headerData(ScheduleTableModel::Start, Qt::Horizontal).toString(); },
+         "Beginn (UTC)"},
+        {"edit hint", [] { return EditHint(); },
+         "Zum Übernehmen der Änderung die Eingabetaste drücken"},
         {"AM range", [] { return FaultMessage(RuleFault::AMRange, RuleFrontEnd::Editor); },
          "Außerhalb des Bereichs: LW (150-288) kHz, MW (522-1710) kHz, KW (1710-30000) kHz!"},
-        {"last download link", [&] { return KeepLastDownload(scratch.path(), "x")->reason; }, "Es ist ein symbolischer Link"},
-        {"total", [] { return ListTotalText(0, 5).value_or(QString()); }, "Anzahl der Einträge in der DRM-Liste: 5"},
-        {"import summary", [] { return ImportReport::summaryText(3, 1); }, "3 Datensätze importiert, 1 abgelehnt"},
+        {"last download link", [&] { return KeepLastDownload(scratch.path(), "x")->reason; },
+         "Es ist ein symbolischer Link"},
+        {"total", [] { return ListTotalText(0, 5).value_or(QString()); },
+         "Anzahl der Einträge in der DRM-Liste: 5"},
+        {"import summary", [] { return ImportReport::summaryText(3, 1); },
+         "3 Datensätze importiert, 1 abgelehnt"},
         {"tool bar Sync", [] { return toolCaption("SyncInternet"); }, "Aktualisieren"},
         {"tool bar Edit Record", [] { return toolCaption("EditRecord"); }, "Eintrag bearbeiten"},
     };
@@ -352,5 +371,6 @@ TEST_F(MenuLanguage, WindowTextsAreGerman) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.text(), QString::fromUtf8(c.german));
     }
-    EXPECT_TRUE(SaveBeforeCloseText({}).contains(QStringLiteral("Die Änderungen sind noch nicht gespeichert")));
+    EXPECT_TRUE(SaveBeforeCloseText({}).contains(
+        QStringLiteral("Die Änderungen sind noch nicht gespeichert")));
 }

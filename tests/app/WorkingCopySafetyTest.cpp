@@ -263,5 +263,6 @@ TEST_F(WorkingCopySafety, AFolderInACopysPlaceIsLeftWhereItIs) {
     EXPECT_TRUE(QFileInfo(path("User.ini/inside")).isDir());
     EXPECT_EQ(namesIn(folder.path()), (QStringList{"List.ini", "User.ini"}));
     ASSERT_EQ(messages.count(), 1);  // the close could not write User.ini
-    EXPECT_TRUE(messages.lastText().contains(path("User.ini"))) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().contains(path("User.ini")))
+        << messages.lastText().toStdString();
 }

@@ -64,12 +64,12 @@ TEST_P(CliBackupsFormat, GivesTheSameRowsInEachFormat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CliBackupsFormat,
-    ::testing::Values(
-        BackupsFormatCase{"csv",
-                          "Name,Saved (UTC),DRM,AM,FM,Favourite\r\n"
-                          "%1,2026-04-02 07:00:00,1,3,1,1\r\n"
-                          "%2,2026-03-01 18:05:09,3,0,2,1\r\n"},
-        BackupsFormatCase{"json",
+    ::testing::Values(BackupsFormatCase{"csv",
+                                        "Name,Saved (UTC),DRM,AM,FM,Favourite\r\n"
+                                        "%1,2026-04-02 07:00:00,1,3,1,1\r\n"
+                                        "%2,2026-03-01 18:05:09,3,0,2,1\r\n"},
+                      BackupsFormatCase{
+                          "json",
                           "[\n    {\n        \"name\": \"%1\",\n"
                           "        \"saved_utc\": \"2026-04-02 07:00:00\",\n"
                           "        \"drm\": \"1\",\n        \"am\": \"3\",\n"

@@ -72,8 +72,7 @@ TEST_P(CliCheckProblems, EachIsReportedWithItsPlace) {
         if (c.problems[r].endsWith(u'|') && rows[r].startsWith(c.problems[r]))
             rows[r] = c.problems[r];
     EXPECT_EQ(rows, c.problems) << run.out.toStdString();
-    EXPECT_TRUE(run.err.contains(c.problems.isEmpty()
-                                     ? QByteArray("No problems found")
+    EXPECT_TRUE(run.err.contains(c.problems.isEmpty() ? QByteArray("No problems found")
                                  : c.problems.size() == 1
                                      ? QByteArray("1 problem found")
                                      : QByteArray::number(c.problems.size()) + " problems found"))
@@ -95,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "Frequency=3995", "Programme=Radio A", "StartStopTimeUTC=07:00-06:00",
                         "Target=Europe"}),
                   {"0DRMSchedule|StartStopTimeUTC|07:00-06:00|"}},
-        CheckCase{"ThreeHundredRecords", threeHundredAm(),
+        CheckCase{"ThreeHundredRecords",
+                  threeHundredAm(),
                   {"Total|amnumber|300|Max number of each list is 256!"}},
         CheckCase{"CountBeyondTheSections",
                   crlf({"[Total]", "drmnumber=0", "amnumber=2", "fmnumber=0", "[0AMSchedule]",
@@ -122,13 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                   crlf({"[Total]", "drmnumber=1", "[0DRMSchedule]", "Frequency=3995",
                         "Programme=Radio A", "StartStopTimeUTC=06:00-07:00"}),
                   {"0DRMSchedule|Target||Target: Input can't be empty"}},
-        CheckCase{"BytesThatAreNoUtf8",
-                  crlf({"[Total]", "amnumber=1", "[0AMSchedule]", "Frequency=999",
-                        "Programme=M\xfcnchen", "; caf\xe9 \xe2\x82"}),
-                  {"0AMSchedule|Programme|M\uFFFDnchen|Line 5 holds bytes that are no text in "
-                   "the file's encoding (fc); the next save writes U+FFFD in their place",
-                   "0AMSchedule||; caf\uFFFD \uFFFD\uFFFD|Line 6 holds bytes that are no text in the "
-                   "file's encoding (e9 e2 82); the next save writes U+FFFD in their place"}},
+        CheckCase{
+            "BytesThatAreNoUtf8",
+            crlf({"[Total]", "amnumber=1", "[0AMSchedule]", "Frequency=999", "Programme=M\xfcnchen",
+                  "; caf\xe9 \xe2\x82"}),
+            {"0AMSchedule|Programme|M\uFFFDnchen|Line 5 holds bytes that are no text in "
+             "the file's encoding (fc); the next save writes U+FFFD in their place",
+             "0AMSchedule||; caf\uFFFD \uFFFD\uFFFD|Line 6 holds bytes that are no text in the "
+             "file's encoding (e9 e2 82); the next save writes U+FFFD in their place"}},
         CheckCase{"NoListFile",
                   QByteArray("just some text\r\n"),
                   {"|||The file is not a station list file: it holds no [Total] section"}}),

@@ -55,8 +55,10 @@ TEST(CliLostOutput, AResultCutByAFullDiskIsAFailure) {
     // More rows than the volume holds as CSV; the working copies take them all.
     QByteArray list = "[Total]\r\namnumber=4000\r\n";
     for (int i = 0; i < 4000; ++i)
-        list += "[" + QByteArray::number(i) + "AMSchedule]\r\nFrequency=999\r\nProgramme=A station "
-                "of a long name " + QByteArray::number(i) + "\r\n";
+        list += "[" + QByteArray::number(i) +
+                "AMSchedule]\r\nFrequency=999\r\nProgramme=A station "
+                "of a long name " +
+                QByteArray::number(i) + "\r\n";
     WriteBytes(QDir(folder).filePath("List.ini"), list);
     const QString kept = QDir(dir.path()).filePath("kept.csv");
     const CliResult whole =
@@ -90,8 +92,13 @@ TEST(CliExport, DashIsStandardOutputNeverAFile) {
 // A List.ini whose names hold what a terminal would act on.
 QByteArray controlList() {
     return "[Total]\r\ndrmnumber=0\r\namnumber=1\r\nfmnumber=0\r\n[0AMSchedule]\r\n"
-           "Frequency=999\r\nProgramme=A\x1b[2JB\rC\x07" "D\x08" "E\x7f" "F\xc2\x9b" "G"
-           "\xe2\x80\xae" "H\r\n";
+           "Frequency=999\r\nProgramme=A\x1b[2JB\rC\x07"
+           "D\x08"
+           "E\x7f"
+           "F\xc2\x9b"
+           "G"
+           "\xe2\x80\xae"
+           "H\r\n";
 }
 
 TEST(CliTerminal, TheTableShowsControlsAndCsvAndJsonKeepThem) {
@@ -101,8 +108,13 @@ TEST(CliTerminal, TheTableShowsControlsAndCsvAndJsonKeepThem) {
     StationBook window;
     LoadAsWindow(folder, window);
     const QString name = window.list(ListKind::AM).records().value(0).cell(0);
-    ASSERT_EQ(name, QString::fromUtf8("A\x1b[2JB\rC\x07" "D\x08" "E\x7f" "F\xc2\x9b" "G"
-                                      "\xe2\x80\xae" "H"));
+    ASSERT_EQ(name, QString::fromUtf8("A\x1b[2JB\rC\x07"
+                                      "D\x08"
+                                      "E\x7f"
+                                      "F\xc2\x9b"
+                                      "G"
+                                      "\xe2\x80\xae"
+                                      "H"));
 
     const CliResult table = RunCli({"show", "--folder", folder, "--list", "am"});
     ASSERT_EQ(table.status, 0) << table.err.toStdString();
@@ -115,8 +127,7 @@ TEST(CliTerminal, TheTableShowsControlsAndCsvAndJsonKeepThem) {
 
     const CliResult csv = RunCli({"show", "--folder", folder, "--list", "am", "--format", "csv"});
     EXPECT_EQ(csv.out, ComposeListCsv(window.list(ListKind::AM)));
-    const CliResult json =
-        RunCli({"show", "--folder", folder, "--list", "am", "--format", "json"});
+    const CliResult json = RunCli({"show", "--folder", folder, "--list", "am", "--format", "json"});
     EXPECT_EQ(QJsonDocument::fromJson(json.out)["am"][0]["programme"].toString(), name);
 
     // check's table, and the messages beside it, show them too.

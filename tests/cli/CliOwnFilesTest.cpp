@@ -19,22 +19,33 @@ TEST(CliOwnFiles, FifosAndDevicesInTheFoldersPlacesEndTheCommand) {
         QString reason;
         QStringList commands;  // each run over the folder
     } cases[] = {
-        {"config.ini a FIFO", "config.ini",
-         [](const QString&, const QString& p) { return MakeFifo(p); }, "The file is a FIFO",
+        {"config.ini a FIFO",
+         "config.ini",
+         [](const QString&, const QString& p) { return MakeFifo(p); },
+         "The file is a FIFO",
          {"on-air", "sync --dry-run", "sync"}},
-        {"config.ini linked to /dev/zero", "config.ini",
+        {"config.ini linked to /dev/zero",
+         "config.ini",
          [](const QString&, const QString& p) { return MakeLink("/dev/zero", p); },
-         "The file is a device", {"on-air", "sync"}},
-        {"List.ini a FIFO", "List.ini", [](const QString&, const QString& p) { return MakeFifo(p); },
-         "The file is a FIFO", {"show", "sync"}},
-        {"List.ini linked to /dev/zero", "List.ini",
+         "The file is a device",
+         {"on-air", "sync"}},
+        {"List.ini a FIFO",
+         "List.ini",
+         [](const QString&, const QString& p) { return MakeFifo(p); },
+         "The file is a FIFO",
+         {"show", "sync"}},
+        {"List.ini linked to /dev/zero",
+         "List.ini",
          [](const QString&, const QString& p) { return MakeLink("/dev/zero", p); },
-         "The file is a device", {"show", "sync"}},
-        {"User.ini linked to a device of our own", "User.ini",
+         "The file is a device",
+         {"show", "sync"}},
+        {"User.ini linked to a device of our own",
+         "User.ini",
          [](const QString& o, const QString& p) {
              return MakeNullDevice(o + "/null") && MakeLink(o + "/null", p);
          },
-         "The file is a device", {"show", "sync"}},
+         "The file is a device",
+         {"show", "sync"}},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir, outside;

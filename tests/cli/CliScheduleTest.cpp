@@ -49,9 +49,8 @@ TEST_P(CliOnAir, GivesTheEntriesOnAirWithTheirFields) {
     QStringList names;
     for (const QJsonValue& row : rows) {
         const QJsonObject object = row.toObject();
-        EXPECT_EQ(object.keys(),
-                  (QStringList{"country", "days", "frequency_khz", "language", "name", "power",
-                               "site", "start", "stop", "target"}));
+        EXPECT_EQ(object.keys(), (QStringList{"country", "days", "frequency_khz", "language",
+                                              "name", "power", "site", "start", "stop", "target"}));
         names.append(object.value("name").toString());
     }
     const QStringList expected = onAirAsWindow(c.utc);
@@ -116,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortwaveOnAirCase{"2026-12-19T00:30:00Z", {"Long Wave One", "Medium Night"}},
                       ShortwaveOnAirCase{"2026-12-20T00:30:00Z", {"Long Wave One"}},
                       ShortwaveOnAirCase{"2026-12-19T13:30:00Z",
-                                    {"Long Wave One", "Voice Weekend", "Weekend Wrap"}}));
+                                         {"Long Wave One", "Voice Weekend", "Weekend Wrap"}}));
 
 TEST(CliShortwaveOnAirFile, FieldsInTheFilesOrder) {
     const CliResult run = RunCli({"on-air", "--schedule", TestDataPath("schedule/sked-t26.csv"),

@@ -161,7 +161,7 @@ struct FolderCase {
     const char* name;
     QStringList arguments;  // %1: a new folder, %2: one under a plain file
     int status;
-    const char* message;    // the whole of standard error
+    const char* message;  // the whole of standard error
 };
 
 class CliFolders : public ::testing::TestWithParam<FolderCase> {};
@@ -191,10 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"show", "--folder", "%2"},
                    1,
                    "The folder %2 could not be made: Not a directory\n"},
-        FolderCase{"ExportFolderMade",
-                   {"export", "--all", "--output-dir", "%1", "--folder", "%F"},
-                   0,
-                   ""},
+        FolderCase{
+            "ExportFolderMade", {"export", "--all", "--output-dir", "%1", "--folder", "%F"}, 0, ""},
         FolderCase{"ExportListAllFolderMade",
                    {"export", "--list", "all", "--output-dir", "%1", "--folder", "%F"},
                    0,

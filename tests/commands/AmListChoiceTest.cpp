@@ -2,12 +2,12 @@
 
 #include <QTemporaryDir>
 
-#include "session/CommandTexts.h"
 #include "commands/ScheduleBrowser.h"
-#include "schedule/ScheduleChoice.h"
-#include "session/ScheduleBrowserMessages.h"
 #include "model/StationBook.h"
+#include "schedule/ScheduleChoice.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
+#include "session/CommandTexts.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"

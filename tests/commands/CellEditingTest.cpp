@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/RuleTestPrinting.h"
-#include "support/FakeListWindow.h"
-#include "support/TestCommands.h"
-#include "support/MessageRecorder.h"
-#include "model/ListColumns.h"
 #include "commands/CellEditing.h"
+#include "model/ListColumns.h"
+#include "support/FakeListWindow.h"
+#include "support/MessageRecorder.h"
+#include "support/RuleTestPrinting.h"
+#include "support/TestCommands.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(CellEditing, BeginEditShowsTheCellUnderThePointer) {
         int column;
         const char* text;
     } cases[] = {
-        {ListKind::DRM, 0, 1, 1, "Radio B"},      // pointer never moved: column 1
+        {ListKind::DRM, 0, 1, 1, "Radio B"},  // pointer never moved: column 1
         {ListKind::DRM, 100, 1, 2, "5990"},
         {ListKind::DRM, 399, 0, 4, "Europe"},
         {ListKind::AM, 170, 0, 2, "810"},
@@ -173,7 +173,8 @@ TEST(CellEditing, BeginEditCellTakesTheGivenColumnNotThePointers) {
         {ListKind::DRM, 0, 0, EditStart::NotStarted, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.kind) << " row " << c.row << " column " << c.column);
+        SCOPED_TRACE(testing::Message()
+                     << int(c.kind) << " row " << c.row << " column " << c.column);
         EditFixture f;
         f.select(c.kind, {c.row}, c.row);
         // The pointer lies over another column; the keyboard's column wins.
@@ -206,12 +207,11 @@ TEST(CellEditing, CommitTellsWhetherTheValueWasTaken) {
         const char* text;
         bool taken;
     } cases[] = {
-        {0, 2, "7325", true},
-        {0, 2, "1", false},        // below the DRM range
-        {0, 1, "", false},         // empty programme
-        {1, 2, "810", true},       // unchanged is taken too
-        {2, 2, "200", false},      // out of the FM range
-        {6, 2, "999", false},      // no list on view
+        {0, 2, "7325", true}, {0, 2, "1", false},  // below the DRM range
+        {0, 1, "", false},                         // empty programme
+        {1, 2, "810", true},                       // unchanged is taken too
+        {2, 2, "200", false},                      // out of the FM range
+        {6, 2, "999", false},                      // no list on view
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.page << " " << c.text);

@@ -5,8 +5,8 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
-#include "model/StationList.h"
 #include "commands/ColumnSort.h"
+#include "model/StationList.h"
 
 namespace {
 

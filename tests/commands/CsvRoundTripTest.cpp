@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "rules/AddRecordRules.h"
-#include "rules/CsvImport.h"
 #include "commands/Favourites.h"
-#include "rules/InPlaceRules.h"
 #include "files/ListCsv.h"
 #include "files/ListFileWriter.h"
 #include "files/ListLoaders.h"
+#include "rules/AddRecordRules.h"
+#include "rules/CsvImport.h"
+#include "rules/InPlaceRules.h"
 #include "schedule/ScheduleChoice.h"
 #include "schedule/drm/ScheduleEntries.h"
 #include "schedule/drm/ScheduleParser.h"

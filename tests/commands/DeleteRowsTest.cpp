@@ -2,8 +2,8 @@
 
 #include "model/StationBook.h"
 #include "support/FakeListWindow.h"
-#include "support/TestCommands.h"
 #include "support/MessageRecorder.h"
+#include "support/TestCommands.h"
 
 namespace {
 

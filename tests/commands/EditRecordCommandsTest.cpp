@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "rules/AddRecordRules.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "support/RuleTestPrinting.h"
 #include "support/TestCommands.h"
-#include "rules/AddRecordRules.h"
 
 namespace {
 
@@ -39,18 +39,33 @@ TEST(EditRecordCommands, SaveReplacesTheRowAsOneStepThatUndoes) {
         NewRecordFields fields;
         StationRecord expected;
     } cases[] = {
-        {"a DRM time", ListKind::DRM, 1, drm("Radio B", "5990", "Asia", "6", "5", "7", "30"),
+        {"a DRM time",
+         ListKind::DRM,
+         1,
+         drm("Radio B", "5990", "Asia", "6", "5", "7", "30"),
          {"Radio B", "5990", "06:05-07:30", "Asia"}},
         // Fields left as shown keep the row's own text: the time read as
         // "1200-1300" is not rewritten by a new name.
-        {"a DRM name alone", ListKind::DRM, 1, drm("Radio C", "5990", "Asia", "12", "0", "13", "0"),
+        {"a DRM name alone",
+         ListKind::DRM,
+         1,
+         drm("Radio C", "5990", "Asia", "12", "0", "13", "0"),
          {"Radio C", "5990", "1200-1300", "Asia"}},
-        {"every DRM field", ListKind::DRM, 0, drm("New", "7325", "Africa", "22", "0", "24", "0"),
+        {"every DRM field",
+         ListKind::DRM,
+         0,
+         drm("New", "7325", "Africa", "22", "0", "24", "0"),
          {"New", "7325", "22:00-24:00", "Africa"}},
         // The band follows the frequency as the add dialog gives it.
-        {"an AM frequency and its band", ListKind::AM, 1, {"AM Two", "1710", "", "", "", "", ""},
+        {"an AM frequency and its band",
+         ListKind::AM,
+         1,
+         {"AM Two", "1710", "", "", "", "", ""},
          {"AM Two", "1710", "SW"}},
-        {"an FM programme", ListKind::FM, 0, {"FM Uno", "88.5", "", "", "", "", ""},
+        {"an FM programme",
+         ListKind::FM,
+         0,
+         {"FM Uno", "88.5", "", "", "", "", ""},
          {"FM Uno", "88.5", "VHF"}},
     };
     for (const auto& c : cases) {
@@ -68,9 +83,7 @@ TEST(EditRecordCommands, SaveReplacesTheRowAsOneStepThatUndoes) {
         }
         ASSERT_EQ(r.commands.undoStack().count(), 1);
         EXPECT_EQ(r.commands.undoStack().text(0),
-                  QStringLiteral("Edit Record: row %1 of %2")
-                      .arg(c.row + 1)
-                      .arg(ListName(c.kind)));
+                  QStringLiteral("Edit Record: row %1 of %2").arg(c.row + 1).arg(ListName(c.kind)));
         ASSERT_EQ(r.window.stepsDone.size(), 1);
         r.commands.undoStack().undo();
         EXPECT_EQ(r.book.list(c.kind).records(), before);
@@ -93,7 +106,10 @@ TEST(EditRecordCommands, ARefusedFieldChangesNothing) {
          SaveOutcome::Refused, "Start Time Must Smaller Than Stop Time"},
         {"no stop minute", ListKind::DRM, drm("R", "5990", "Asia", "8", "0", "9", ""),
          SaveOutcome::Refused, "Stop Time(UTC): "},
-        {"AM out of range", ListKind::AM, {"A", "400", "", "", "", "", ""}, SaveOutcome::Refused,
+        {"AM out of range",
+         ListKind::AM,
+         {"A", "400", "", "", "", "", ""},
+         SaveOutcome::Refused,
          "Frequency: "},
     };
     for (const auto& c : cases) {

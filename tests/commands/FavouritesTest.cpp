@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "commands/Favourites.h"
 #include "model/StationBook.h"
 #include "support/FakeListWindow.h"
-#include "support/TestCommands.h"
 #include "support/MessageRecorder.h"
-#include "commands/Favourites.h"
+#include "support/TestCommands.h"
 
 namespace {
 

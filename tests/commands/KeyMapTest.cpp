@@ -103,8 +103,9 @@ const KeyCase keyCases[] = {
 
 TEST(KeyMap, EveryListKeyMaskAndSelection) {
     for (const KeyCase& c : keyCases) {
-        SCOPED_TRACE(testing::Message() << "list " << static_cast<int>(c.list) << " key " << c.key
-                                        << " mask " << c.mask.toInt() << " selection " << c.selection);
+        SCOPED_TRACE(testing::Message()
+                     << "list " << static_cast<int>(c.list) << " key " << c.key << " mask "
+                     << c.mask.toInt() << " selection " << c.selection);
         EXPECT_EQ(KeyCommand(c.list, c.key, c.mask, c.selection), c.expected);
     }
 }

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "support/RuleTestPrinting.h"
 #include "files/ListCsv.h"
 #include "model/StationBook.h"
 #include "support/FakeListWindow.h"
 #include "support/HostilePaths.h"
 #include "support/MessageRecorder.h"
+#include "support/RuleTestPrinting.h"
 #include "support/TestCommands.h"
 #include "support/TestFiles.h"
 
@@ -138,7 +138,7 @@ TEST(ListFileCommands, ExportAllWritesEveryFileItCanAndNamesEachThatFailed) {
 TEST(ListFileCommands, ExportAllAsksBeforeReplacingFilesNamingThem) {
     const struct {
         const char* name;
-        QStringList present;  // files in the folder before
+        QStringList present;                  // files in the folder before
         std::optional<MessageAnswer> answer;  // none: no question expected
         bool written;
     } cases[] = {
@@ -216,8 +216,8 @@ TEST(ListFileCommands, ExportWithRowsHiddenAsksWhichRows) {
 
 TEST(ListFileCommands, ExportShownRowsWritesOnlyThoseInListOrder) {
     Rig r;
-    r.book.list(ListKind::FM).replaceRecords(
-        {{"One", "88.5", "VHF"}, {"Two", "99", "VHF"}, {"Three", "101.1", "VHF"}});
+    r.book.list(ListKind::FM)
+        .replaceRecords({{"One", "88.5", "VHF"}, {"Two", "99", "VHF"}, {"Three", "101.1", "VHF"}});
     r.window.found[ListKind::FM] = {0, 2};
     ASSERT_TRUE(r.commands.exportShownRows(ListKind::FM, r.path("shown.csv")));
     EXPECT_EQ(ReadBytes(r.path("shown.csv")),

@@ -118,7 +118,8 @@ TEST(ScheduleBrowser, DownloadsFromItsSourceInTheCodePage) {
     rig.browser.setDownloadSource([&]() -> std::optional<QByteArray> {
         ++downloads;
         // A mark is no mark in the code page.
-        return QByteArray("\xEF\xBB\xBF") + OneEntrySchedule.toUtf8().replace("Only", "H\xC3\xB6rby");
+        return QByteArray("\xEF\xBB\xBF") +
+               OneEntrySchedule.toUtf8().replace("Only", "H\xC3\xB6rby");
     });
     ASSERT_TRUE(rig.browser.canDownload());
     ASSERT_TRUE(rig.browser.download());
@@ -134,8 +135,9 @@ TEST(ScheduleBrowser, DownloadsFromItsSourceInTheCodePage) {
 TEST(ScheduleBrowser, DownloadsAShortwaveScheduleAsItsPublisherWritesIt) {
     BrowserRig rig;
     rig.browser.setDownloadSource([]() -> std::optional<QByteArray> {
-        return QByteArray("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n"
-                          "6000;1300-1400;;S;Radio H\xC3\xB6rby;E;Eu;;1;;\r\n");
+        return QByteArray(
+            "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n"
+            "6000;1300-1400;;S;Radio H\xC3\xB6rby;E;Eu;;1;;\r\n");
     });
     ASSERT_TRUE(rig.browser.download());
     ASSERT_TRUE(rig.browser.showsShortwave());

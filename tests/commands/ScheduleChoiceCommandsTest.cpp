@@ -3,13 +3,13 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "session/CommandTexts.h"
 #include "model/StationBook.h"
 #include "rules/FieldRules.h"
 #include "schedule/ScheduleChoice.h"
-#include "session/ScheduleBrowserMessages.h"
 #include "schedule/drm/ScheduleEntries.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
+#include "session/CommandTexts.h"
+#include "session/ScheduleBrowserMessages.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "support/TestCommands.h"

@@ -2,20 +2,21 @@
 // connection that is never closed. The download must give up at its size
 // limit, within bounded time and memory, and the sync must leave the DRM list
 // as it was.
+#include <gtest/gtest.h>
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "model/StationBook.h"
+#include "schedule/network/HttpScheduleFetcher.h"
+#include "schedule/network/SyncFromInternet.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
 #include "support/ResourceBounds.h"
-#include "support/TestFiles.h"
-#include "schedule/network/SyncFromInternet.h"
 #include "support/TestCommands.h"
-#include "schedule/network/HttpScheduleFetcher.h"
+#include "support/TestFiles.h"
 
 using namespace std::chrono_literals;
 
@@ -34,7 +35,9 @@ public:
         m_server.listen(QHostAddress::LocalHost);
     }
 
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/schedule").arg(m_server.serverPort()); }
+    QString url() const {
+        return QStringLiteral("http://127.0.0.1:%1/schedule").arg(m_server.serverPort());
+    }
     qint64 bodyBytesSent() const { return m_sent; }
     bool clientHungUp() const { return m_hungUp; }
 

@@ -6,16 +6,16 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
-#include "support/LocalHttpServer.h"
 #include "model/StationBook.h"
-#include "support/FakeListWindow.h"
-#include "support/MessageRecorder.h"
-#include "support/TestFiles.h"
+#include "schedule/network/HttpScheduleFetcher.h"
 #include "schedule/network/ScheduleFetcher.h"
 #include "schedule/network/ScheduleUrl.h"
 #include "schedule/network/SyncFromInternet.h"
+#include "support/FakeListWindow.h"
+#include "support/LocalHttpServer.h"
+#include "support/MessageRecorder.h"
 #include "support/TestCommands.h"
-#include "schedule/network/HttpScheduleFetcher.h"
+#include "support/TestFiles.h"
 
 namespace {
 

@@ -63,8 +63,9 @@ TEST(SyncOwnFiles, LinksFifosAndDevicesInTheirPlacesAreRefused) {
         {"schedule file a FIFO", "DRMSchedule.ini",
          [](const QString&, const QString& p) { return MakeFifo(p); }, "The file is a FIFO",
          "write"},
-        {"config a FIFO", "config.ini", [](const QString&, const QString& p) { return MakeFifo(p); },
-         "The file is a FIFO", "read"},
+        {"config a FIFO", "config.ini",
+         [](const QString&, const QString& p) { return MakeFifo(p); }, "The file is a FIFO",
+         "read"},
         {"config linked to a FIFO", "config.ini",
          [](const QString& d, const QString& p) {
              return MakeFifo(d + "/pipe") && MakeLink(d + "/pipe", p);

@@ -91,8 +91,9 @@ void PrintTo(const Seen& seen, std::ostream* out) {
 // DRM rows enough for a selection of many separate runs.
 void fillDrm(Rig& rig, int rows) {
     for (int i = rig.book.list(ListKind::DRM).count(); i < rows; ++i)
-        rig.book.list(ListKind::DRM).append(
-            {QStringLiteral("Station %1").arg(i), QString::number(3000 + i), "01:00-02:00", "Here"});
+        rig.book.list(ListKind::DRM)
+            .append({QStringLiteral("Station %1").arg(i), QString::number(3000 + i), "01:00-02:00",
+                     "Here"});
 }
 
 }  // namespace
@@ -285,8 +286,7 @@ TEST(Undo, EveryKindOfStepUndoesAndRedoesExactly) {
              ASSERT_EQ(r.book.list(ListKind::AM).record(1), StationRecord("Two", "1500", "MW"));
          },
          ListKind::AM},
-        {"sort by programme",
-         [](Rig& r) { r.commands.sortByHeader(ListKind::DRM, Col::PROG); },
+        {"sort by programme", [](Rig& r) { r.commands.sortByHeader(ListKind::DRM, Col::PROG); },
          ListKind::DRM},
         {"sync from internet",
          [](Rig& r) {
@@ -349,7 +349,7 @@ TEST(Undo, NothingChangedPushesNoStep) {
     EditedCell edit;
     edit.editRow = 1;
     edit.editColumn = 2;
-    rig.commands.commitEdit("99999999", edit);  // refused by the rule
+    rig.commands.commitEdit("99999999", edit);           // refused by the rule
     rig.commands.sortByHeader(ListKind::FM, Col::PROG);  // one row: nothing moves
     EXPECT_EQ(rig.commands.undoStack().count(), 0);
 }
@@ -371,8 +371,8 @@ TEST(Undo, TheWindowHearsWhatEachStepDid) {
     window.selection[ListKind::DRM] = {0, 1};
     commands.deleteOnView();
     commands.sortByHeader(ListKind::AM, Col::FREQ);
-    EXPECT_EQ(window.stepsDone, (QStringList{"Delete 2 rows from DRM List",
-                                         "Sort AM List by Frequency(kHz)"}));
+    EXPECT_EQ(window.stepsDone,
+              (QStringList{"Delete 2 rows from DRM List", "Sort AM List by Frequency(kHz)"}));
     // The text panel keeps the totals the commands have always written.
     EXPECT_EQ(window.statusText(), QStringLiteral("Total Number Of DRM List: 1"));
 }

@@ -41,18 +41,21 @@ TEST(LeftoverTemporaries, OnlyTheWritersOwnRegularTemporariesAreRemoved) {
         {".config.ini.tmp-a", file, true},
         {".DRMSchedule.ini.tmp-12ab", file, true},
         // Our names, but not regular files: never followed, never removed.
-        {".List.ini.tmp-abc", [](const QString& path, const QString& outside) {
-             return QFile::link(outside, path);
-         }, false},
-        {".List.ini.tmp-dead", [](const QString& path, const QString&) {
+        {".List.ini.tmp-abc",
+         [](const QString& path, const QString& outside) { return QFile::link(outside, path); },
+         false},
+        {".List.ini.tmp-dead",
+         [](const QString& path, const QString&) {
              return QFile::link("/nonexistent/target", path);
-         }, false},
-        {".User.ini.tmp-beef", [](const QString& path, const QString&) {
-             return QDir().mkdir(path);
-         }, false},
-        {".User.ini.tmp-1234", [](const QString& path, const QString&) {
+         },
+         false},
+        {".User.ini.tmp-beef",
+         [](const QString& path, const QString&) { return QDir().mkdir(path); }, false},
+        {".User.ini.tmp-1234",
+         [](const QString& path, const QString&) {
              return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
-         }, false},
+         },
+         false},
         // Similar, but not what the writer makes.
         {".List.ini.tmp-", file, false},
         {".List.ini.tmp-1000000", file, false},  // more than six digits
@@ -60,9 +63,9 @@ TEST(LeftoverTemporaries, OnlyTheWritersOwnRegularTemporariesAreRemoved) {
         {".List.ini.tmp-ABC", file, false},      // upper case
         {".List.ini.tmp-12g", file, false},
         {".List.ini.tmp-12 ", file, false},
-        {"List.ini.tmp-123", file, false},       // no leading dot
+        {"List.ini.tmp-123", file, false},  // no leading dot
         {".list.ini.tmp-123", file, false},
-        {".Other.ini.tmp-123", file, false},     // no file the writer replaces here
+        {".Other.ini.tmp-123", file, false},  // no file the writer replaces here
         {".List.ini.bak-123", file, false},
         {".List.ini.tmp-123.keep", file, false},
         {"List.ini", file, false},
@@ -113,14 +116,10 @@ TEST(LeftoverTemporaries, TheMatcherFollowsTheWritersSuffix) {
         const char* target;
         bool ours;
     } cases[] = {
-        {".List.ini.tmp-0", "List.ini", true},
-        {".List.ini.tmp-f", "List.ini", true},
-        {".List.ini.tmp-10", "List.ini", true},
-        {".List.ini.tmp-ffffff", "List.ini", true},
-        {".List.ini.tmp-ffffff", "User.ini", false},
-        {".List.ini.tmp-00", "List.ini", false},
-        {".List.ini.tmp-fffffff", "List.ini", false},
-        {".tmp-1", "", false},
+        {".List.ini.tmp-0", "List.ini", true},        {".List.ini.tmp-f", "List.ini", true},
+        {".List.ini.tmp-10", "List.ini", true},       {".List.ini.tmp-ffffff", "List.ini", true},
+        {".List.ini.tmp-ffffff", "User.ini", false},  {".List.ini.tmp-00", "List.ini", false},
+        {".List.ini.tmp-fffffff", "List.ini", false}, {".tmp-1", "", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsReplaceTemporaryName(c.name, c.target), c.ours) << c.name << " " << c.target;

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "support/TestText.h"
 #include <unistd.h>
 
 #include <QDir>
@@ -16,9 +14,9 @@
 #include "files/WorkingCopy.h"
 #include "model/UnitConversions.h"
 #include "support/TestFiles.h"
+#include "support/TestText.h"
 
 namespace {
-
 
 QByteArray Lines(std::initializer_list<const char*> lines) {
     QByteArray bytes;

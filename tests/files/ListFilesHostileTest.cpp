@@ -39,8 +39,8 @@ void startUp(StationBook& book) {
 
 QByteArray countsFile(const char* count) {
     const QByteArray value(count);
-    return crlf({"[Total]"}) + "drmnumber=" + value + "\r\namnumber=" + value + "\r\nfmnumber=" +
-           value + "\r\n";
+    return crlf({"[Total]"}) + "drmnumber=" + value + "\r\namnumber=" + value +
+           "\r\nfmnumber=" + value + "\r\n";
 }
 
 struct DeclaredCountCase {
@@ -86,22 +86,25 @@ TEST_P(DeclaredCountWithoutRecords, LoadsBoundedEmptyRowsAndWritesThemBack) {
     EXPECT_LT(PeakResidentMiB(), 1024);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, DeclaredCountWithoutRecords,
-    ::testing::Values(DeclaredCountCase{"32767", MaxDeclaredRecords},
-                      DeclaredCountCase{"1e9", MaxDeclaredRecords},
-                      DeclaredCountCase{"1e308", MaxDeclaredRecords},
-                      DeclaredCountCase{"65537", MaxDeclaredRecords}),
-    [](const ::testing::TestParamInfo<DeclaredCountCase>& test) {
-        QByteArray name(test.param.count);
-        name.replace('.', 'p').replace('-', 'm').replace('+', 'p');
-        return "count_" + name.toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Counts, DeclaredCountWithoutRecords,
+                         ::testing::Values(DeclaredCountCase{"32767", MaxDeclaredRecords},
+                                           DeclaredCountCase{"1e9", MaxDeclaredRecords},
+                                           DeclaredCountCase{"1e308", MaxDeclaredRecords},
+                                           DeclaredCountCase{"65537", MaxDeclaredRecords}),
+                         [](const ::testing::TestParamInfo<DeclaredCountCase>& test) {
+                             QByteArray name(test.param.count);
+                             name.replace('.', 'p').replace('-', 'm').replace('+', 'p');
+                             return "count_" + name.toStdString();
+                         });
 
 TEST(DeclaredCountWithoutRecords, ImpossibleCountsAreBounded) {
     const Deadline deadline(60s, "loading impossible counts");
-    const DeclaredCountCase cases[] = {{"-1e9", 0},   {"-32768", 0}, {"nan", 0},
-                                       {"inf", 0},    {"0x7fff", 0}, {"-1e99999", 0},
+    const DeclaredCountCase cases[] = {{"-1e9", 0},
+                                       {"-32768", 0},
+                                       {"nan", 0},
+                                       {"inf", 0},
+                                       {"0x7fff", 0},
+                                       {"-1e99999", 0},
                                        {"1e99999", MaxDeclaredRecords}};
     for (const DeclaredCountCase& c : cases) {
         QTemporaryDir dir;
@@ -144,14 +147,15 @@ TEST(NoiseWorkingCopy, TwoHundredMegabytesLoadNothingAndLeaveTheOtherFileAlone) 
     EXPECT_EQ(book.list(ListKind::AM).count(), 0);
     EXPECT_EQ(book.list(ListKind::FM).count(), 0);
     ASSERT_EQ(book.list(ListKind::Favourite).count(), 1);
-    EXPECT_EQ(book.list(ListKind::Favourite).record(0),
-              StationRecord(QStringLiteral("Fav"), QStringLiteral("603  kHz"), QStringLiteral("AM")));
+    EXPECT_EQ(
+        book.list(ListKind::Favourite).record(0),
+        StationRecord(QStringLiteral("Fav"), QStringLiteral("603  kHz"), QStringLiteral("AM")));
     EXPECT_EQ(book.context().lastName, QStringLiteral("Kept"));
 
     ASSERT_TRUE(WriteListFiles(book).isEmpty());
-    EXPECT_EQ(ReadBytes(book.context().listFilePath),
-              crlf({" ", "[Total]", "drmnumber=0", "amnumber=0", "fmnumber=0", "",
-                    "[qlt update end]"}));
+    EXPECT_EQ(
+        ReadBytes(book.context().listFilePath),
+        crlf({" ", "[Total]", "drmnumber=0", "amnumber=0", "fmnumber=0", "", "[qlt update end]"}));
     // The noise is read whole, as UTF-8 then as UTF-16: a few times its size
     // (more under the sanitizers), never unbounded.
     std::printf("peak resident size %ld MiB\n", PeakResidentMiB());

@@ -128,7 +128,8 @@ void fill(StationBook& book, TextMaker& make) {
         book.list(ListKind::AM).append(StationRecord(make.text(), make.text(), "MW"));
     for (int n = make.below(7); n > 0; --n)
         book.list(ListKind::FM)
-            .append(StationRecord(make.text(), QString::number(88 + make.below(200) / 10.0), "VHF"));
+            .append(
+                StationRecord(make.text(), QString::number(88 + make.below(200) / 10.0), "VHF"));
     for (int n = make.below(7); n > 0; --n)
         book.list(ListKind::Favourite)
             .append(StationRecord(make.text(), QString::number(600 + make.below(900)) + KhzSuffix,
@@ -190,10 +191,9 @@ TEST(ListFilesProperty, AnyTextComesBackAsTheDocumentedRulesMakeIt) {
         const ComposedListFiles files = ComposeListFiles(written);
 
         const auto records = [&](ListKind kind) { return written.list(kind).count(); };
-        expectOneLinePerKey(files.list, 1 + records(ListKind::DRM) + records(ListKind::AM) +
-                                            records(ListKind::FM),
-                            3 + 5 * records(ListKind::DRM) + 3 * records(ListKind::AM) +
-                                3 * records(ListKind::FM));
+        expectOneLinePerKey(
+            files.list, 1 + records(ListKind::DRM) + records(ListKind::AM) + records(ListKind::FM),
+            3 + 5 * records(ListKind::DRM) + 3 * records(ListKind::AM) + 3 * records(ListKind::FM));
         expectOneLinePerKey(files.user, 3 + records(ListKind::Favourite),
                             6 + 4 * records(ListKind::Favourite));
 

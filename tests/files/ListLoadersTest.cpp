@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/TestText.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -9,9 +7,9 @@
 #include "files/ListLoaders.h"
 #include "files/TextCodec.h"
 #include "support/TestFiles.h"
+#include "support/TestText.h"
 
 namespace {
-
 
 class LoadersTest : public ::testing::Test {
 protected:
@@ -135,7 +133,10 @@ TEST_F(LoadersTest, ValuesAreTrimmedUnquotedAndCut) {
 // its line, so the loaders change nothing the receiver wrote.
 TEST_F(LoadersTest, ControlsInsideValuesAreKeptAsRead) {
     const QString nul(QChar(0));
-    const QString odd[] = {"a\tb", "a\rb", "a" + nul + "b", "\x01" "a\x1F" "b\x7F"};
+    const QString odd[] = {"a\tb", "a\rb", "a" + nul + "b",
+                           "\x01"
+                           "a\x1F"
+                           "b\x7F"};
     QString text = " \r\n[Total]\r\ndrmnumber=4\r\n";
     for (int n = 0; n < 4; ++n)
         text += QString("[%1DRMSchedule]\r\nProgramme=").arg(n) + odd[n] + "\r\nTarget=" + odd[n] +
@@ -315,8 +316,9 @@ TEST(LoadersFromText, LoadAsTheWorkingCopiesDo) {
                 << Shown(c.list) << " list " << static_cast<int>(kind);
         const ListFileContext& a = fromText.context();
         const ListFileContext& b = fromFiles.context();
-        EXPECT_EQ(QStringList({a.versionMajor, a.lastType, a.lastStation, a.lastName, a.lastIndex}),
-                  QStringList({b.versionMajor, b.lastType, b.lastStation, b.lastName, b.lastIndex}));
+        EXPECT_EQ(
+            QStringList({a.versionMajor, a.lastType, a.lastStation, a.lastName, a.lastIndex}),
+            QStringList({b.versionMajor, b.lastType, b.lastStation, b.lastName, b.lastIndex}));
     }
 }
 
@@ -328,9 +330,9 @@ TEST_F(LoadersTest, EqualTextsConvertByTheirOwnRow) {
         const char* frequency;
         const char* shown;
     } rows[] = {
-        {"AM", "603", "603  kHz"},     {"FM", "603", "0.603  MHz"},  {"fm", "603", "0.603  MHz"},
-        {"DRM", "603", "603  kHz"},    {"xFMx", "0603", "0.603  MHz"}, {"AM", "0603", "603  kHz"},
-        {"FM", "98500", "98.5  MHz"},  {"AM", "98500", "98500  kHz"}, {"FM", "", "0  MHz"},
+        {"AM", "603", "603  kHz"},    {"FM", "603", "0.603  MHz"},    {"fm", "603", "0.603  MHz"},
+        {"DRM", "603", "603  kHz"},   {"xFMx", "0603", "0.603  MHz"}, {"AM", "0603", "603  kHz"},
+        {"FM", "98500", "98.5  MHz"}, {"AM", "98500", "98500  kHz"},  {"FM", "", "0  MHz"},
         {"AM", "", "0  kHz"},
     };
     QString text = " \r\n[Total]\r\nfavnumber=" + QString::number(std::size(rows)) + "\r\n";
@@ -356,7 +358,8 @@ TEST_F(LoadersTest, ListsReadSideBySideLoadAsEachLoaderAlone) {
         const char* countKey;
         const char* suffix;
         int count;
-    } lists[] = {{"drmnumber", "DRMSchedule", 9000}, {"amnumber", "AMSchedule", 5000},
+    } lists[] = {{"drmnumber", "DRMSchedule", 9000},
+                 {"amnumber", "AMSchedule", 5000},
                  {"fmnumber", "FMSchedule", 4100}};
     QString text = " \r\n[Total]\r\n";
     for (const auto& l : lists) text += QString("%1=%2\r\n").arg(l.countKey).arg(l.count);
@@ -364,8 +367,9 @@ TEST_F(LoadersTest, ListsReadSideBySideLoadAsEachLoaderAlone) {
         QString late;
         for (int n = 0; n < l.count; ++n) {
             const QString section =
-                QString("[%1%2]\r\nFrequency=%3\r\nProgramme=P%4\r\nStartStopTimeUTC=0%5:00-\r\n"
-                        "Target=T%6\r\n")
+                QString(
+                    "[%1%2]\r\nFrequency=%3\r\nProgramme=P%4\r\nStartStopTimeUTC=0%5:00-\r\n"
+                    "Target=T%6\r\n")
                     .arg(n)
                     .arg(l.suffix)
                     .arg(88000 + n * 7 % 20000)
@@ -377,7 +381,8 @@ TEST_F(LoadersTest, ListsReadSideBySideLoadAsEachLoaderAlone) {
                 late += section;  // after the others
             else
                 text += section;
-            if (n % 4096 == 4095) late += QString("[%1%2]\r\nProgramme=Not read\r\n").arg(n).arg(l.suffix);
+            if (n % 4096 == 4095)
+                late += QString("[%1%2]\r\nProgramme=Not read\r\n").arg(n).arg(l.suffix);
         }
         text += late;
     }
@@ -390,8 +395,8 @@ TEST_F(LoadersTest, ListsReadSideBySideLoadAsEachLoaderAlone) {
     LoadDRMList(alone);
     LoadAMList(alone);
     LoadFMList(alone);
-    for (const auto& [kind, count] :
-         {std::pair{ListKind::DRM, 9000}, std::pair{ListKind::AM, 5000}, std::pair{ListKind::FM, 4100}}) {
+    for (const auto& [kind, count] : {std::pair{ListKind::DRM, 9000}, std::pair{ListKind::AM, 5000},
+                                      std::pair{ListKind::FM, 4100}}) {
         ASSERT_EQ(list(kind).count(), count);
         EXPECT_EQ(list(kind).records(), alone.list(kind).records()) << static_cast<int>(kind);
     }

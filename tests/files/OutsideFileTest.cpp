@@ -26,9 +26,7 @@ bool makeFifo(const QString&, const QString& path) {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 bool makeFolder(const QString&, const QString& path) { return QDir().mkpath(path); }
-bool linkTo(const QString& target, const QString& path) {
-    return QFile::link(target, path);
-}
+bool linkTo(const QString& target, const QString& path) { return QFile::link(target, path); }
 bool linkToZero(const QString&, const QString& path) { return linkTo("/dev/zero", path); }
 bool linkToOutsideFile(const QString& dir, const QString& path) {
     WriteBytes(dir + "/outside.txt", "secret");
@@ -97,7 +95,8 @@ TEST(OutsideFile, ReadsRegularFilesWholeUpToAndAtTheCap) {
     WriteBytes(path, bytes);
     EXPECT_EQ(ReadOutsideFile(path, 4096).bytes, bytes);
     EXPECT_TRUE(ReadOutsideFile(path, 4096).ok);
-    EXPECT_EQ(ReadOutsideFile(path, 4095).reason, QStringLiteral("The file is larger than 4095 bytes"));
+    EXPECT_EQ(ReadOutsideFile(path, 4095).reason,
+              QStringLiteral("The file is larger than 4095 bytes"));
     WriteBytes(path, QByteArray());
     const OutsideFileRead empty = ReadOutsideFile(path, 4096);
     EXPECT_TRUE(empty.ok);
@@ -131,7 +130,8 @@ TEST(OutsideFile, KindRefusalNamesWhatStandsThere) {
     EXPECT_EQ(OutsideFileKindRefusal("/dev/null"), QStringLiteral("The file is a device"));
     EXPECT_EQ(OutsideFileKindRefusal(dir.path()), QStringLiteral("The file is a folder"));
     ASSERT_TRUE(QFile::link(dir.path() + "/plain", dir.path() + "/l"));
-    EXPECT_EQ(OutsideFileKindRefusal(dir.path() + "/l"), QStringLiteral("The file is a symbolic link"));
+    EXPECT_EQ(OutsideFileKindRefusal(dir.path() + "/l"),
+              QStringLiteral("The file is a symbolic link"));
 }
 
 }  // namespace

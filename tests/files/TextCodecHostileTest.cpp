@@ -1,7 +1,8 @@
 // Torn and half-formed text at the codec: an odd final byte of UTF-16 and half
 // a surrogate pair must lose no more than the torn unit.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include "files/TextCodec.h"
 #include "support/TestFiles.h"
@@ -18,18 +19,30 @@ struct OddByteCase {
 
 TEST(OddFinalByte, Utf16TextEndsAtTheLastWholeUnit) {
     const OddByteCase cases[] = {
-        {"LE marked", QByteArray("\xFF\xFE" "A\0B\0C", 7), Utf16LEEncoding, Utf16LEEncoding,
-         QStringLiteral("AB")},
-        {"LE detected", QByteArray("\xFF\xFE" "A\0B\0C", 7), DetectEncoding, Utf16LEEncoding,
-         QStringLiteral("AB")},
+        {"LE marked",
+         QByteArray("\xFF\xFE"
+                    "A\0B\0C",
+                    7),
+         Utf16LEEncoding, Utf16LEEncoding, QStringLiteral("AB")},
+        {"LE detected",
+         QByteArray("\xFF\xFE"
+                    "A\0B\0C",
+                    7),
+         DetectEncoding, Utf16LEEncoding, QStringLiteral("AB")},
         {"BE marked", QByteArray("\xFE\xFF\0A\0B\0", 7), Utf16BEEncoding, Utf16BEEncoding,
          QStringLiteral("AB")},
-        {"LE mark and one byte", QByteArray("\xFF\xFE" "A", 3), Utf16LEEncoding, Utf16LEEncoding,
-         QString()},
+        {"LE mark and one byte",
+         QByteArray("\xFF\xFE"
+                    "A",
+                    3),
+         Utf16LEEncoding, Utf16LEEncoding, QString()},
         {"LE unmarked", QByteArray("A\0B", 3), Utf16LEEncoding, Utf16LEEncoding,
          QStringLiteral("A")},
-        {"half a surrogate pair", QByteArray("\xFF\xFE" "A\0\x3D\xD8\xA9", 7), Utf16LEEncoding,
-         Utf16LEEncoding, QStringLiteral("A") + QChar(0xD83D)},
+        {"half a surrogate pair",
+         QByteArray("\xFF\xFE"
+                    "A\0\x3D\xD8\xA9",
+                    7),
+         Utf16LEEncoding, Utf16LEEncoding, QStringLiteral("A") + QChar(0xD83D)},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("odd.txt"));
@@ -55,7 +68,8 @@ TEST(HalfSurrogatePair, IsWrittenAsAReplacementCharacterNotDropped) {
         {"high at the end", QStringLiteral("AB") + QChar(0xD83D), QByteArray("AB\xEF\xBF\xBD")},
         {"high alone", QString(QChar(0xD83D)), QByteArray("\xEF\xBF\xBD")},
         {"low in the middle", QStringLiteral("A") + QChar(0xDE00) + QStringLiteral("B"),
-         QByteArray("A\xEF\xBF\xBD" "B")},
+         QByteArray("A\xEF\xBF\xBD"
+                    "B")},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("half.txt"));

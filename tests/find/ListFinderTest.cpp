@@ -27,12 +27,12 @@ TEST(FindFold, FoldsCaseAndAccents) {
         {q(u"Øresund Łódź Đakovo"), "oresund lodz dakovo"},
         {q(u"ΣΟΦΊΑ"), q(u"σοφια")},
         {q(u"ＲＡＤＩＯ　１"), "radio 1"},
-        {q(u"ｶﾞ"), q(u"ガ")},           // half-width forms become the full kana
-        {q(u"ガ"), q(u"ガ")},           // the voiced mark is part of the kana
+        {q(u"ｶﾞ"), q(u"ガ")},                // half-width forms become the full kana
+        {q(u"ガ"), q(u"ガ")},                // the voiced mark is part of the kana
         {q(u"한국 방송"), q(u"한국 방송")},  // Hangul syllables stay whole
         {q(u"中国之声"), q(u"中国之声")},
-        {q(u"हिंदी"), q(u"हिंदी")},          // Indic vowel signs are letters
-        {q(u"שָׁלוֹם"), q(u"שלום")},          // Hebrew points are dropped
+        {q(u"हिंदी"), q(u"हिंदी")},  // Indic vowel signs are letters
+        {q(u"שָׁלוֹם"), q(u"שלום")},  // Hebrew points are dropped
         {q(u"📻 Émoji"), q(u"📻 emoji")},
         {"I", q(u"ı"), QLocale(QLocale::Turkish)},
         {q(u"İstanbul"), "istanbul", QLocale(QLocale::Turkish)},
@@ -67,25 +67,16 @@ TEST(ListFinder, FindsTextInAnyCell) {
         QVector<int> rows;
     };
     const QVector<Case> cases = {
-        {"", {0, 1, 2, 3, 4, 5}},
-        {"radio", {0, 5}},
-        {"ALPHA", {0}},
-        {"cafe", {1}},
-        {q(u"CRÈME"), {1}},
-        {q(u"ÇAFE"), {1}},
-        {"3995", {0, 5}},
-        {"06:00", {0}},
-        {"europe", {0}},
-        {"oster", {4}},
-        {"strasse", {4}},
-        {q(u"之声"), {2}},
-        {q(u"カイド"), {}},   // カ is not ガ
-        {q(u"ガイド"), {3}},
-        {q(u"ｶﾞｲﾄﾞ"), {3}},
-        {q(u"📻"), {4}},
-        {"a3995", {}},  // no match across two cells
-        {"a 3995", {}},
-        {"0-", {0, 1, 2, 3, 4}},
+        {"", {0, 1, 2, 3, 4, 5}}, {"radio", {0, 5}},
+        {"ALPHA", {0}},           {"cafe", {1}},
+        {q(u"CRÈME"), {1}},       {q(u"ÇAFE"), {1}},
+        {"3995", {0, 5}},         {"06:00", {0}},
+        {"europe", {0}},          {"oster", {4}},
+        {"strasse", {4}},         {q(u"之声"), {2}},
+        {q(u"カイド"), {}},  // カ is not ガ
+        {q(u"ガイド"), {3}},      {q(u"ｶﾞｲﾄﾞ"), {3}},
+        {q(u"📻"), {4}},           {"a3995", {}},  // no match across two cells
+        {"a 3995", {}},           {"0-", {0, 1, 2, 3, 4}},
         {"nothing like it", {}},
     };
     for (const Case& c : cases) {

@@ -12,14 +12,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "commands/ListCommands.h"
+#include "commands/ListWindow.h"
+#include "commands/MessagePresenter.h"
 #include "files/ListFileWriter.h"
 #include "model/StationBook.h"
 #include "receiver/LocalFileStore.h"
-#include "commands/ListCommands.h"
 #include "receiver/ReceiverLink.h"
 #include "receiver/VolumeSource.h"
-#include "commands/ListWindow.h"
-#include "commands/MessagePresenter.h"
 
 namespace {
 
@@ -31,15 +31,17 @@ void fill(StationBook& book, bool second) {
     const QString tag = second ? QStringLiteral("B") : QStringLiteral("A");
     for (int i = 0; i < records; ++i) {
         const QString n = QString::number(i);
-        book.list(ListKind::DRM).append(StationRecord(tag + QStringLiteral(" 中国国际广播电台 ") + n,
-                                                      QString::number(3955 + i),
-                                                      QStringLiteral("06:00-07:00"),
-                                                      QStringLiteral("Europe ") + tag));
-        book.list(ListKind::AM).append(
-            StationRecord(tag + QStringLiteral(" AM ") + n, QString::number(522 + i), QStringLiteral("MW")));
-        book.list(ListKind::FM).append(StationRecord(tag + QStringLiteral(" FM ") + n,
-                                                     QStringLiteral("88.") + QString::number(i % 10),
-                                                     QStringLiteral("VHF")));
+        book.list(ListKind::DRM)
+            .append(StationRecord(tag + QStringLiteral(" 中国国际广播电台 ") + n,
+                                  QString::number(3955 + i), QStringLiteral("06:00-07:00"),
+                                  QStringLiteral("Europe ") + tag));
+        book.list(ListKind::AM)
+            .append(StationRecord(tag + QStringLiteral(" AM ") + n, QString::number(522 + i),
+                                  QStringLiteral("MW")));
+        book.list(ListKind::FM)
+            .append(StationRecord(tag + QStringLiteral(" FM ") + n,
+                                  QStringLiteral("88.") + QString::number(i % 10),
+                                  QStringLiteral("VHF")));
         book.list(ListKind::Favourite)
             .append(StationRecord(tag + QStringLiteral(" Fav ") + n, QStringLiteral("603  kHz"),
                                   QStringLiteral("AM")));
@@ -120,6 +122,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
-    std::fprintf(stderr, "usage: ListWriterChild once <A|B> <folder> [<receiver>] | loop <folder> [<receiver>]\n");
+    std::fprintf(
+        stderr,
+        "usage: ListWriterChild once <A|B> <folder> [<receiver>] | loop <folder> [<receiver>]\n");
     return 2;
 }

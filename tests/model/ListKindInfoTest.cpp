@@ -51,15 +51,22 @@ TEST(ListKindInfoTest, ColumnsStandWhereTheirPositionsSay) {
         ColumnId id;
         int position;  // -1: the list has no such column
     } cases[] = {
-        {ListKind::DRM, ColumnId::Programme, Col::PROG}, {ListKind::DRM, ColumnId::Frequency, Col::FREQ},
-        {ListKind::DRM, ColumnId::Time, Col::TIME},      {ListKind::DRM, ColumnId::Target, Col::TARG},
-        {ListKind::DRM, ColumnId::Band, -1},             {ListKind::AM, ColumnId::Band, Col::BAND},
-        {ListKind::AM, ColumnId::Time, -1},              {ListKind::FM, ColumnId::Band, Col::BAND},
-        {ListKind::FM, ColumnId::System, -1},            {ListKind::Favourite, ColumnId::System, Col::SYST},
-        {ListKind::Favourite, ColumnId::Frequency, Col::FREQ}, {ListKind::Favourite, ColumnId::Band, -1},
+        {ListKind::DRM, ColumnId::Programme, Col::PROG},
+        {ListKind::DRM, ColumnId::Frequency, Col::FREQ},
+        {ListKind::DRM, ColumnId::Time, Col::TIME},
+        {ListKind::DRM, ColumnId::Target, Col::TARG},
+        {ListKind::DRM, ColumnId::Band, -1},
+        {ListKind::AM, ColumnId::Band, Col::BAND},
+        {ListKind::AM, ColumnId::Time, -1},
+        {ListKind::FM, ColumnId::Band, Col::BAND},
+        {ListKind::FM, ColumnId::System, -1},
+        {ListKind::Favourite, ColumnId::System, Col::SYST},
+        {ListKind::Favourite, ColumnId::Frequency, Col::FREQ},
+        {ListKind::Favourite, ColumnId::Band, -1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " " << static_cast<int>(c.id));
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.kind) << " " << static_cast<int>(c.id));
         EXPECT_EQ(ColumnOf(c.kind, c.id).value_or(-1), c.position);
     }
 }

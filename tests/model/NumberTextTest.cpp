@@ -10,10 +10,10 @@ TEST(NumericValue, ReadsTheLeadingNumber) {
         const char* text;
         double value;
     } cases[] = {
-        {"88.5", 88.5},      {"0522", 522},      {"1000  kHz", 1000}, {"abc", 0},
-        {"", 0},             {"  -12.5x", -12.5}, {"1 2 3", 123},     {"\t4\n5", 45},
-        {"1.2.3", 1.2},      {"2.5E2", 250},      {"1D3", 1000},      {"1e", 1},
-        {".5", 0.5},         {".", 0},            {"+7", 7},          {"3 . 5", 3.5},
+        {"88.5", 88.5},      {"0522", 522},  {"1000  kHz", 1000}, {"abc", 0},     {"", 0},
+        {"  -12.5x", -12.5}, {"1 2 3", 123}, {"\t4\n5", 45},      {"1.2.3", 1.2}, {"2.5E2", 250},
+        {"1D3", 1000},       {"1e", 1},      {".5", 0.5},         {".", 0},       {"+7", 7},
+        {"3 . 5", 3.5},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(NumericValue(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -55,10 +55,23 @@ TEST(NumberText, ShortestTextWithPoint) {
         double value;
         const char* text;
     } cases[] = {
-        {88.5, "88.5"}, {100, "100"},   {87.65, "87.65"},  {0, "0"},          {-0.0, "0"},
-        {0.001, "0.001"}, {100000, "100000"}, {98.5, "98.5"}, {32767, "32767"}, {0.1 + 0.2, "0.3"}, {999999999999.999, "999999999999.999"}, {1e12, "1000000000000"}, {99.99, "99.99"}, {-87.5, "-87.5"},
+        {88.5, "88.5"},
+        {100, "100"},
+        {87.65, "87.65"},
+        {0, "0"},
+        {-0.0, "0"},
+        {0.001, "0.001"},
+        {100000, "100000"},
+        {98.5, "98.5"},
+        {32767, "32767"},
+        {0.1 + 0.2, "0.3"},
+        {999999999999.999, "999999999999.999"},
+        {1e12, "1000000000000"},
+        {99.99, "99.99"},
+        {-87.5, "-87.5"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), QString::fromUtf8(c.text)) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberText(c.value), QString::fromUtf8(c.text)) << c.value;
 }
 
 // Never more than 15 significant digits, whatever the value: the digits past the

@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
-
-#include "support/TestText.h"
 
 #include "model/StationList.h"
+#include "support/TestText.h"
 
 namespace {
 

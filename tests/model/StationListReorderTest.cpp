@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/TestText.h"
-
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include "model/StationList.h"
+#include "support/TestText.h"
 
 namespace {
-
 
 void fill(StationList& list) {
     list.removeAll();

@@ -1,16 +1,15 @@
-#include <QAbstractItemModelTester>
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "support/TestText.h"
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include "model/ListColumns.h"
 #include "model/StationList.h"
+#include "support/TestText.h"
 
 namespace {
 
 StationRecord row(const char* prog) { return StationRecord(prog, "100", "LW"); }
-
 
 }  // namespace
 
@@ -20,7 +19,8 @@ TEST(StationList, ColumnsPerKind) {
         QStringList keys;
         QStringList captions;
     } cases[] = {
-        {ListKind::DRM, {"PROG", "FREQ", "TIME", "TARG"},
+        {ListKind::DRM,
+         {"PROG", "FREQ", "TIME", "TARG"},
          {"Programme", "Frequency(kHz)", "Time(UTC)", "Target"}},
         {ListKind::AM, {"PROG", "FREQ", "BAND"}, {"Programme", "Frequency(kHz)", "Band"}},
         {ListKind::FM, {"PROG", "FREQ", "BAND"}, {"Programme", "Frequency(MHz)", "Band"}},
@@ -84,8 +84,8 @@ TEST(StationList, FrequenciesAndTheirHeaderAlignRight) {
             const bool number = column == 1;  // the frequency, in every list
             const auto cell =
                 list.index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-            const auto header =
-                list.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+            const auto header = list.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)
+                                    .value<Qt::Alignment>();
             EXPECT_EQ(bool(cell & Qt::AlignRight), number);
             EXPECT_EQ(bool(header & Qt::AlignRight), number);
             EXPECT_TRUE(cell & Qt::AlignVCenter);

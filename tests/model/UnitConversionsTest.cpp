@@ -67,7 +67,8 @@ TEST(UnitConversions, StoredFrequenciesConvertAsDefined) {
         for (const char* name :
              {"FM", "fm", "AM", "DRM", "", "f", "xFmx", "F M", "\xEF\xBC\xA6M", "\xC5\xBFM"}) {
             const QString system = QString::fromUtf8(name);
-            ASSERT_EQ(FavouriteFileToRecord(s, system), favouriteFileToRecordByDefinition(s, system))
+            ASSERT_EQ(FavouriteFileToRecord(s, system),
+                      favouriteFileToRecordByDefinition(s, system))
                 << s.toStdString() << " " << name;
         }
     }

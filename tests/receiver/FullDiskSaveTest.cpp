@@ -4,8 +4,6 @@
 // real receiver search can find it.
 #include <gtest/gtest.h>
 
-#include "commands/ListCommands.h"
-
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -14,6 +12,7 @@
 
 #include "FakeVolumeSource.h"
 #include "FaultyFileStore.h"
+#include "commands/ListCommands.h"
 #include "files/ListFileWriter.h"
 #include "files/WorkingCopy.h"
 #include "model/StationBook.h"

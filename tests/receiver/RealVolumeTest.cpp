@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -9,10 +9,10 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include "commands/ListCommands.h"
 #include "model/StationBook.h"
 #include "receiver/FindReceiverDisk.h"
 #include "receiver/LocalFileStore.h"
-#include "commands/ListCommands.h"
 #include "receiver/ReceiverLink.h"
 #include "receiver/StorageVolumeSource.h"
 #include "support/FakeListWindow.h"

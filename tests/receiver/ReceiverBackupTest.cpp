@@ -148,7 +148,8 @@ TEST_F(ReceiverBackups, AFailedSaveRepeatedAddsNoSecondCopy) {
     ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();
     EXPECT_EQ(messages.count(), 2) << messages.lastText().toStdString();
     EXPECT_EQ(ReceiverBackup::backupNames(m_program).size(), 1);
-    ListCommands(book, window, RecordedMessages(), link, {}).saveToReceiver();  // replaces what the last save wrote
+    ListCommands(book, window, RecordedMessages(), link, {})
+        .saveToReceiver();  // replaces what the last save wrote
     EXPECT_EQ(ReceiverBackup::backupNames(m_program).size(), 2);
 }
 
@@ -281,20 +282,41 @@ TEST(ReceiverBackupNames, KeepTheirWidthWhateverTheClockOrTheFolder) {
         QDateTime now;
         QString expected;
     } cases[] = {
-        {"after a year-9999 backup", {"99991231-235959-999"}, {},
-         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC), "20260304-050607-008"},
-        {"a clock past the width", {}, {}, QDateTime(QDate(12000, 1, 1), QTime(0, 0), Qt::UTC),
+        {"after a year-9999 backup",
+         {"99991231-235959-999"},
+         {},
+         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC),
+         "20260304-050607-008"},
+        {"a clock past the width",
+         {},
+         {},
+         QDateTime(QDate(12000, 1, 1), QTime(0, 0), Qt::UTC),
          "99991231-235959-999"},
-        {"a clock past the width and the last name taken", {"99991231-235959-999"}, {},
-         QDateTime(QDate(12000, 1, 1), QTime(0, 0), Qt::UTC), ""},
-        {"a later file decides nothing", {"20260101-000000-000"}, {"20270101-000000-000"},
-         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC), "20260304-050607-008"},
-        {"a name that is no time decides nothing", {"20261399-000000-000"}, {},
-         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC), "20260304-050607-008"},
-        {"a file where the name falls is stepped over", {}, {"20260304-050607-008"},
-         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC), "20260304-050607-009"},
-        {"still rising past a real backup", {"20260304-050607-008"}, {},
-         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC), "20260304-050607-009"},
+        {"a clock past the width and the last name taken",
+         {"99991231-235959-999"},
+         {},
+         QDateTime(QDate(12000, 1, 1), QTime(0, 0), Qt::UTC),
+         ""},
+        {"a later file decides nothing",
+         {"20260101-000000-000"},
+         {"20270101-000000-000"},
+         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC),
+         "20260304-050607-008"},
+        {"a name that is no time decides nothing",
+         {"20261399-000000-000"},
+         {},
+         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC),
+         "20260304-050607-008"},
+        {"a file where the name falls is stepped over",
+         {},
+         {"20260304-050607-008"},
+         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC),
+         "20260304-050607-009"},
+        {"still rising past a real backup",
+         {"20260304-050607-008"},
+         {},
+         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8), Qt::UTC),
+         "20260304-050607-009"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReadOnly",
                   [](FaultTarget& on) {
                       on.files.failOn(FileOp::Write, ReceiverLink::ListTempName,
-                                     "Read-only file system");
+                                      "Read-only file system");
                   },
                   "/rx/List\\.ini", "Read-only file system"},
         FaultCase{"TooLittleFreeSpace",
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FillsUpDuringTheSecondFile",
                   [](FaultTarget& on) {
                       on.files.failOn(FileOp::Write, ReceiverLink::UserTempName,
-                                     "No space left on device");
+                                      "No space left on device");
                   },
                   "/rx/User\\.ini", "No space left on device"},
         FaultCase{"ReadsBackDifferently",
@@ -137,14 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "/rx/User\\.ini", "Input/output error"},
         // Not ours, so not cleared: named itself, not the file it would replace.
-        FaultCase{"TemporaryIsAFolder",
-                  [](FaultTarget& on) {
-                      QDir().mkpath(on.receiverRoot + ReceiverLink::ListTempName);
-                  },
-                  "/rx/TBLIST\\.TMP", "The file is a folder"},
+        FaultCase{
+            "TemporaryIsAFolder",
+            [](FaultTarget& on) { QDir().mkpath(on.receiverRoot + ReceiverLink::ListTempName); },
+            "/rx/TBLIST\\.TMP", "The file is a folder"},
         FaultCase{"BackupNotWritten",
                   [](FaultTarget& on) {
-                      on.files.fault = [](FileOp op, const QString& path) -> std::optional<QString> {
+                      on.files.fault = [](FileOp op,
+                                          const QString& path) -> std::optional<QString> {
                           if (op == FileOp::Write && path.contains("/backups/"))
                               return QStringLiteral("No space left on device");
                           return std::nullopt;
@@ -189,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Unplugged between the check for the file and its copy.
         FaultCase{"ReceiverFileVanishes",
                   [](FaultTarget& on) {
-                      on.files.fault = [](FileOp op, const QString& path) -> std::optional<QString> {
+                      on.files.fault = [](FileOp op,
+                                          const QString& path) -> std::optional<QString> {
                           if (op == FileOp::Read && path.endsWith("/rx/List.ini"))
                               QFile::remove(path);
                           return std::nullopt;
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ProgramFolderFull",
                   [](FaultTarget& on) {
                       on.files.failOn(FileOp::Write, "User.ini" + ReceiverLink::LoadTempSuffix,
-                                     "No space left on device");
+                                      "No space left on device");
                   },
                   "/program/User\\.ini\\.load", "No space left on device"},
         FaultCase{"SecondWorkingCopyNotReplaced",

@@ -8,9 +8,9 @@
 
 #include "FakeVolumeSource.h"
 #include "FaultyFileStore.h"
+#include "commands/ListCommands.h"
 #include "model/StationBook.h"
 #include "receiver/FindReceiverDisk.h"
-#include "commands/ListCommands.h"
 #include "receiver/ReceiverLink.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"

@@ -66,7 +66,6 @@ TEST(ReceiverWatch, SeesAPlugWithinTwoSecondsOnItsOwn) {
     EXPECT_FALSE(watch.connected());
 }
 
-
 // A source whose first question holds its asker until the test's event loop
 // lets it go (or five seconds pass): a watch that asked on the test's own
 // thread would never let the loop run in the meantime.
@@ -76,8 +75,8 @@ public:
         std::unique_lock lock(m_lock);
         if (!m_askedOnce) {
             m_askedOnce = true;
-            m_releasedByLoop = m_released.wait_for(lock, std::chrono::seconds(5),
-                                                   [this] { return m_release; });
+            m_releasedByLoop =
+                m_released.wait_for(lock, std::chrono::seconds(5), [this] { return m_release; });
         }
         return {{QStringLiteral("/media/me/RX60"), ReceiverDiskSize, true, true}};
     }

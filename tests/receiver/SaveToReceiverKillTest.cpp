@@ -2,11 +2,11 @@
 // rewrites the working copies first) into a folder standing in for the
 // receiver; each file, working copy or on the receiver, must then hold one
 // version or the other, whole.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <map>
 #include <random>
@@ -109,9 +109,10 @@ TEST(KilledWhileSaving, WorkingCopiesAndReceiverFilesAreAlwaysOneWholeVersion) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%d kills in %.1f s, %ld saves completed between them; states (working "
-                "List/User, receiver List/User):",
-                Kills, seconds, cyclesInTotal);
+    std::printf(
+        "%d kills in %.1f s, %ld saves completed between them; states (working "
+        "List/User, receiver List/User):",
+        Kills, seconds, cyclesInTotal);
     for (const auto& [state, count] : seen) std::printf(" %s %d", qPrintable(state), count);
     std::printf("\n");
     // Kills that all fell between saves would prove nothing: the files must

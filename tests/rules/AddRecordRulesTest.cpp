@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "support/RuleTestPrinting.h"
-#include "support/MessageRecorder.h"
 #include "model/StationBook.h"
 #include "rules/AddRecordRules.h"
+#include "support/MessageRecorder.h"
+#include "support/RuleTestPrinting.h"
 
 namespace {
 
-NewRecordFields validDRM() {
-    return {"Radio A", "3995", "Local", "6", "5", "7", "0"};
-}
+NewRecordFields validDRM() { return {"Radio A", "3995", "Local", "6", "5", "7", "0"}; }
 
 }  // namespace
 
@@ -22,31 +20,57 @@ TEST(AddRecordRules, RefusalsInTheirOrder) {
         SaveOutcome outcome;
         const char* message;
     } cases[] = {
-        {0, {"", "x", "", "", "", "", ""}, SaveOutcome::ProgrammeRefused,
+        {0,
+         {"", "x", "", "", "", "", ""},
+         SaveOutcome::ProgrammeRefused,
          "Programme: Input can't be empty"},
-        {0, {"  ", "x", "", "", "", "", ""}, SaveOutcome::ProgrammeRefused,
+        {0,
+         {"  ", "x", "", "", "", "", ""},
+         SaveOutcome::ProgrammeRefused,
          "Programme: Input can't be all space"},
-        {1, {"", "x", "", "", "", "", ""}, SaveOutcome::ProgrammeRefused,
+        {1,
+         {"", "x", "", "", "", "", ""},
+         SaveOutcome::ProgrammeRefused,
          "Programme: Input can't be empty"},
-        {0, {"P", "x", "", "", "", "", ""}, SaveOutcome::Refused,
+        {0,
+         {"P", "x", "", "", "", "", ""},
+         SaveOutcome::Refused,
          "Frequency: Please input zero to nine"},
-        {0, {"P", "100", "", "", "", "", ""}, SaveOutcome::Refused,
+        {0,
+         {"P", "100", "", "", "", "", ""},
+         SaveOutcome::Refused,
          "Frequency: Out of range: (150--30000) kHz"},
-        {0, {"P", "3995", " ", "", "", "", ""}, SaveOutcome::Refused,
+        {0,
+         {"P", "3995", " ", "", "", "", ""},
+         SaveOutcome::Refused,
          "Target: Input can't be all space"},
-        {0, {"P", "3995", "Local", "", "5", "", ""}, SaveOutcome::Refused,
+        {0,
+         {"P", "3995", "Local", "", "5", "", ""},
+         SaveOutcome::Refused,
          "Start Time(UTC): Input can't be empty"},
-        {0, {"P", "3995", "Local", "6", "", "7", "0"}, SaveOutcome::Refused,
+        {0,
+         {"P", "3995", "Local", "6", "", "7", "0"},
+         SaveOutcome::Refused,
          "Start Time(UTC): Input can't be empty"},
-        {0, {"P", "3995", "Local", "6", "5", "7", ""}, SaveOutcome::Refused,
+        {0,
+         {"P", "3995", "Local", "6", "5", "7", ""},
+         SaveOutcome::Refused,
          "Stop Time(UTC): Input can't be empty"},
-        {0, {"P", "3995", "Local", "23", "0", "23", "0"}, SaveOutcome::Refused,
+        {0,
+         {"P", "3995", "Local", "23", "0", "23", "0"},
+         SaveOutcome::Refused,
          "Start Time Must Smaller Than Stop Time"},
-        {0, {"P", "3995", "Local", "8", "0", "7", "59"}, SaveOutcome::Refused,
+        {0,
+         {"P", "3995", "Local", "8", "0", "7", "59"},
+         SaveOutcome::Refused,
          "Start Time Must Smaller Than Stop Time"},
-        {1, {"P", "300", "", "", "", "", ""}, SaveOutcome::Refused,
+        {1,
+         {"P", "300", "", "", "", "", ""},
+         SaveOutcome::Refused,
          "Frequency: Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!"},
-        {2, {"P", "108.01", "", "", "", "", ""}, SaveOutcome::Refused,
+        {2,
+         {"P", "108.01", "", "", "", "", ""},
+         SaveOutcome::Refused,
          "Frequency: Out of range: (87.0-108.0) MHz!"},
         {2, {"P", "", "", "", "", "", ""}, SaveOutcome::Refused, "Frequency: Input can't be empty"},
     };

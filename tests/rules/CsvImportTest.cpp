@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "rules/CsvImport.h"
-#include "support/RuleTestPrinting.h"
 #include "files/ListCsv.h"
+#include "rules/CsvImport.h"
 #include "support/MessageRecorder.h"
+#include "support/RuleTestPrinting.h"
 #include "support/TestText.h"
 
 namespace {
@@ -126,13 +126,15 @@ struct RowCase {
 
 TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
     const QVector<RowCase> cases = {
-        {"programme: empty, then all spaces; a tab is a control character", ListKind::AM,
+        {"programme: empty, then all spaces; a tab is a control character",
+         ListKind::AM,
          ",603,\r\n   ,603,\r\n\t,603,\r\n",
          {},
          {{2, "Programme: " + Empty},
           {3, "Programme: " + AllSpace},
           {4, "Programme: " + CsvControlCharacterMessage}}},
-        {"AM frequency: digits, ranges, and the band from the dialog's rule", ListKind::AM,
+        {"AM frequency: digits, ranges, and the band from the dialog's rule",
+         ListKind::AM,
          "a,15a,\r\nb,300,\r\nc,149,\r\nd,1710,XX\r\ne,30000,\r\nf,0150,\r\ng,,LW\r\nh,522.0,\r\n",
          {{"d", "1710", "SW"}, {"e", "30000", "SW"}, {"f", "0150", "LW"}},
          {{2, "Frequency: " + Digits},
@@ -140,7 +142,8 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
           {4, "Frequency: " + AmRange},
           {8, "Frequency: " + Empty},
           {9, "Frequency: " + Digits}}},
-        {"FM frequency: points, commas, range", ListKind::FM,
+        {"FM frequency: points, commas, range",
+         ListKind::FM,
          "a,87.5.1,\r\nb,\"87,5\",\r\nc,86.9,\r\nd,108.01,\r\ne,.,\r\nf,108.,\r\ng,87,\r\n",
          {{"f", "108.", "VHF"}, {"g", "87", "VHF"}},
          {{2, "Frequency: " + Digits},
@@ -148,7 +151,8 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
           {4, "Frequency: " + FmRange},
           {5, "Frequency: " + FmRange},
           {6, "Frequency: " + FmRange}}},
-        {"DRM: frequency, then target, then times, each as wide as the sync's", ListKind::DRM,
+        {"DRM: frequency, then target, then times, each as wide as the sync's",
+         ListKind::DRM,
          "a,30001,06:00-07:00,X\r\n"
          "b,150.5,06:00-07:00,X\r\n"
          "c,3995,06:00-07:00,\r\n"
@@ -177,7 +181,8 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
           {9, "Stop Time(UTC): " + Empty},
           {10, "Start Time Must Smaller Than Stop Time"},
           {11, "Start Time(UTC): " + CsvOverMidnightMessage.arg("07:00-06:00", "07:00", "06:00")}}},
-        {"DRM times the dialog's boxes cannot give", ListKind::DRM,
+        {"DRM times the dialog's boxes cannot give",
+         ListKind::DRM,
          "a,3995,24:00-25:00,X\r\n"
          "b,3995,06:60-07:00,X\r\n"
          "c,3995,06:00-07:00:00,X\r\n"
@@ -197,10 +202,13 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
           {8, "Target: " + Empty},
           {9, "Start Time(UTC): " + CsvTimeFormMessage},
           {10, "Stop Time(UTC): " + CsvStopTimeFormMessage}}},
-        {"only the first failing check is told", ListKind::DRM, ",x,,\r\n",
+        {"only the first failing check is told",
+         ListKind::DRM,
+         ",x,,\r\n",
          {},
          {{2, "Programme: " + Empty}}},
-        {"favourites: system, unit, then the number by the system's rules", ListKind::Favourite,
+        {"favourites: system, unit, then the number by the system's rules",
+         ListKind::Favourite,
          "a,98.5  MHz,XM\r\n"
          "b,98.5  MHz,\r\n"
          "c,98.5,FM\r\n"
@@ -235,18 +243,18 @@ TEST(CsvImport, RowsAreCheckedByTheDialogsRules) {
           {11, "Frequency: " + Empty},
           {12, "Programme: " + Empty},
           {18, "Programme: " + AllSpace}}},
-        {"line numbers follow line breaks inside names; empty lines are no rows", ListKind::FM,
+        {"line numbers follow line breaks inside names; empty lines are no rows",
+         ListKind::FM,
          "\"two\r\nlines\",86,\r\n\r\n\"three\nline\nname\",88,\r\nbad,1,\r\nok,88,\r\n",
          {{"ok", "88", "VHF"}},
          {{2, "Programme: " + CsvControlCharacterMessage},
           {5, "Programme: " + CsvControlCharacterMessage},
           {8, "Frequency: " + FmRange}}},
-        {"rows the file itself spoils", ListKind::FM,
+        {"rows the file itself spoils",
+         ListKind::FM,
          "ok,88,\r\ntoo,88,,more\r\ntrailing,89,,,\r\nshort\r\nopen,\"88\r\n",
          {{"ok", "88", "VHF"}, {"trailing", "89", "VHF"}},
-         {{3, CsvExtraFieldsMessage},
-          {5, "Frequency: " + Empty},
-          {6, CsvUnclosedQuoteMessage}}},
+         {{3, CsvExtraFieldsMessage}, {5, "Frequency: " + Empty}, {6, CsvUnclosedQuoteMessage}}},
     };
     const QByteArray headers[] = {DrmHeader, AmHeader, FmHeader, FavHeader};
     for (const RowCase& c : cases) {
@@ -275,28 +283,58 @@ TEST(CsvImport, ColumnsAreFoundByTheirHeaderNames) {
         const char* reasonHolds = "";
     };
     const QVector<Case> cases = {
-        {"any order and letter case, a mark first", ListKind::DRM,
+        {"any order and letter case, a mark first",
+         ListKind::DRM,
          "\xEF\xBB\xBFtarget,TIME(UTC),programme,Frequency(KHZ)\r\nEurope,06:00-07:00,R,3995\n",
-         true, {{"R", "3995", "06:00-07:00", "Europe"}}},
-        {"unknown columns are left out; the band is not read", ListKind::AM,
-         "Notes,Band,Frequency(kHz),Programme\r\nhello,LW,603,R\r\n", true, {{"R", "603", "MW"}}},
-        {"the band column may be missing", ListKind::FM, "Frequency(MHz),Programme\r\n88,R\r\n",
-         true, {{"R", "88", "VHF"}}},
-        {"favourites in another order", ListKind::Favourite,
-         "System,Programme,Frequency\r\nAM,R,603  kHz\r\n", true, {{"R", "603  kHz", "AM"}}},
+         true,
+         {{"R", "3995", "06:00-07:00", "Europe"}}},
+        {"unknown columns are left out; the band is not read",
+         ListKind::AM,
+         "Notes,Band,Frequency(kHz),Programme\r\nhello,LW,603,R\r\n",
+         true,
+         {{"R", "603", "MW"}}},
+        {"the band column may be missing",
+         ListKind::FM,
+         "Frequency(MHz),Programme\r\n88,R\r\n",
+         true,
+         {{"R", "88", "VHF"}}},
+        {"favourites in another order",
+         ListKind::Favourite,
+         "System,Programme,Frequency\r\nAM,R,603  kHz\r\n",
+         true,
+         {{"R", "603  kHz", "AM"}}},
         {"a header alone adds nothing", ListKind::DRM, DrmHeader, true, {}},
-        {"empty lines before the header", ListKind::FM, "\r\n\r\n" + FmHeader + "R,90,\r\n", true,
+        {"empty lines before the header",
+         ListKind::FM,
+         "\r\n\r\n" + FmHeader + "R,90,\r\n",
+         true,
          {{"R", "90", "VHF"}}},
-        {"no header: the first row is data", ListKind::DRM, "R,3995,06:00-07:00,Europe\r\n", false,
-         {}, "does not name the columns"},
-        {"the header of another list", ListKind::AM, FmHeader + "R,88,VHF\r\n", false, {},
+        {"no header: the first row is data",
+         ListKind::DRM,
+         "R,3995,06:00-07:00,Europe\r\n",
+         false,
+         {},
+         "does not name the columns"},
+        {"the header of another list",
+         ListKind::AM,
+         FmHeader + "R,88,VHF\r\n",
+         false,
+         {},
          "Frequency(kHz)"},
-        {"a column named twice", ListKind::FM, "Programme,Programme,Frequency(MHz)\r\n", false, {},
+        {"a column named twice",
+         ListKind::FM,
+         "Programme,Programme,Frequency(MHz)\r\n",
+         false,
+         {},
          "named twice"},
         {"an empty file", ListKind::FM, "", false, {}, "empty"},
         {"only empty lines", ListKind::FM, "\r\n\n\r\n", false, {}, "empty"},
         // Read as Windows-1252, the header names no "Programme" column.
-        {"a header that is not UTF-8", ListKind::FM, "Programme\xFF,Frequency(MHz)\r\n", false, {},
+        {"a header that is not UTF-8",
+         ListKind::FM,
+         "Programme\xFF,Frequency(MHz)\r\n",
+         false,
+         {},
          "Programme"},
     };
     for (const Case& c : cases) {
@@ -326,14 +364,18 @@ TEST(CsvImport, TextsTheListFilesCannotHoldAreRefused) {
     const QByteArray longest(MaxImportedTextLength, 'x');
     const QByteArray huge(8 * 1024 * 1024, 'h');
     const QVector<RowCase> cases = {
-        {"a section and keys hidden in a programme", ListKind::DRM,
+        {"a section and keys hidden in a programme",
+         ListKind::DRM,
          "\"Evil\r\n[Total]\r\ndrmnumber=0\r\namnumber=0\",6040,01:00-02:00,Europe\r\n"
          "Good,6040,01:00-02:00,Europe\r\n",
          {{"Good", "6040", "01:00-02:00", "Europe"}},
          {{2, "Programme: " + Control}}},
-        {"each kind of line break, NUL, DEL and the last C0 control", ListKind::AM,
+        {"each kind of line break, NUL, DEL and the last C0 control",
+         ListKind::AM,
          Raw("\"a\rb\",603,\r\n\"a\nb\",603,\r\n\"a\r\nb\",603,\r\n"
-             "a\0b,603,\r\na\x7F" "b,603,\r\na\x1F" "b,603,\r\n"),
+             "a\0b,603,\r\na\x7F"
+             "b,603,\r\na\x1F"
+             "b,603,\r\n"),
          {},
          {{2, "Programme: " + Control},
           {4, "Programme: " + Control},
@@ -341,14 +383,17 @@ TEST(CsvImport, TextsTheListFilesCannotHoldAreRefused) {
           {8, "Programme: " + Control},
           {9, "Programme: " + Control},
           {10, "Programme: " + Control}}},
-        {"controls in the other columns", ListKind::DRM,
-         Raw("a,39\x00" "95,06:00-07:00,X\r\nb,3995,06:00-07:00,\"X\nY\"\r\n"
+        {"controls in the other columns",
+         ListKind::DRM,
+         Raw("a,39\x00"
+             "95,06:00-07:00,X\r\nb,3995,06:00-07:00,\"X\nY\"\r\n"
              "c,3995,06:00\t-07:00,X\r\n"),
          {},
          {{2, "Frequency(kHz): " + Control},
           {3, "Target: " + Control},
           {5, "Time(UTC): " + Control}}},
-        {"the line and paragraph separators and the controls that reorder text", ListKind::AM,
+        {"the line and paragraph separators and the controls that reorder text",
+         ListKind::AM,
          "a\u2028b,603,\r\na\u2029b,603,\r\nx\u202Ay,603,\r\nx\u202Ey,603,\r\n"
          "x\u2066y,603,\r\nx\u2069y,603,\r\nnarrow\u202Fspace,603,\r\n"
          "mark\u200Eleft,603,\r\nlast\u206Aone,603,\r\n",
@@ -361,15 +406,18 @@ TEST(CsvImport, TextsTheListFilesCannotHoldAreRefused) {
           {5, "Programme: " + Control},
           {6, "Programme: " + Control},
           {7, "Programme: " + Control}}},
-        {"favourites: frequency and system", ListKind::Favourite,
+        {"favourites: frequency and system",
+         ListKind::Favourite,
          "a,\"603\n  kHz\",AM\r\nb,603  kHz,\"A\rM\"\r\n",
          {},
          {{2, "Frequency: " + Control}, {4, "System: " + Control}}},
-        {"the band is not read, so a control there is no matter", ListKind::AM,
+        {"the band is not read, so a control there is no matter",
+         ListKind::AM,
          "a,603,\"M\nW\"\r\n",
          {{"a", "603", "MW"}},
          {}},
-        {"the longest text passes, one more character does not", ListKind::FM,
+        {"the longest text passes, one more character does not",
+         ListKind::FM,
          longest + ",88,\r\n" + longest + "y,88,\r\n\"" + longest + "\"\"\",88,\r\n",
          {{QString(longest), "88", "VHF"}},
          {{3, "Programme: " + TooLong}, {4, "Programme: " + TooLong}}},
@@ -411,19 +459,41 @@ TEST(CsvImport, TheListStopsAt256AsInTheDialog) {
         QVector<std::pair<int, QString>> refused;
     };
     const QVector<Case> cases = {
-        {"room for six of ten", ListKind::FM, 250, ValidFmRows(10), 6,
+        {"room for six of ten",
+         ListKind::FM,
+         250,
+         ValidFmRows(10),
+         6,
          {{8, Full}, {9, Full}, {10, Full}, {11, Full}}},
-        {"a refused row takes no room", ListKind::FM, 254,
-         FmHeader + "bad,1,\r\nR1,88,\r\nR2,88,\r\nR3,88,\r\n\r\n\"R4\r\n\",88,\r\n", 2,
+        {"a refused row takes no room",
+         ListKind::FM,
+         254,
+         FmHeader + "bad,1,\r\nR1,88,\r\nR2,88,\r\nR3,88,\r\n\r\n\"R4\r\n\",88,\r\n",
+         2,
          {{2, "Frequency: " + FmRange}, {5, Full}, {7, Full}}},
-        {"a full list takes none, whatever the rows hold", ListKind::DRM, 256,
-         DrmHeader + "R,3995,06:00-07:00,X\r\n,,,\r\n\"a\r\nb\",x\r\n", 0,
+        {"a full list takes none, whatever the rows hold",
+         ListKind::DRM,
+         256,
+         DrmHeader + "R,3995,06:00-07:00,X\r\n,,,\r\n\"a\r\nb\",x\r\n",
+         0,
          {{2, Full}, {3, Full}, {4, Full}}},
-        {"a list loaded beyond the limit takes none", ListKind::AM, 300,
-         AmHeader + "R,603,\r\n", 0, {{2, Full}}},
-        {"favourites too", ListKind::Favourite, 255,
-         FavHeader + "A,603  kHz,AM\r\nB,603  kHz,AM\r\n", 1, {{3, Full}}},
-        {"an empty list takes 256", ListKind::FM, 0, ValidFmRows(258), 256,
+        {"a list loaded beyond the limit takes none",
+         ListKind::AM,
+         300,
+         AmHeader + "R,603,\r\n",
+         0,
+         {{2, Full}}},
+        {"favourites too",
+         ListKind::Favourite,
+         255,
+         FavHeader + "A,603  kHz,AM\r\nB,603  kHz,AM\r\n",
+         1,
+         {{3, Full}}},
+        {"an empty list takes 256",
+         ListKind::FM,
+         0,
+         ValidFmRows(258),
+         256,
          {{258, Full}, {259, Full}}},
     };
     for (const Case& c : cases) {
@@ -453,14 +523,17 @@ TEST(CsvImport, SpreadsheetDialectsAndScheduleTimesAreRead) {
     const StationRecord expected[] = {{"a,b;c", "3995", "09:00-10:00", "Europe; Asia"},
                                       {"d", "150", "09:00-24:00", "x\"y"}};
     const QVector<Case> cases = {
-        {"comma", "Programme,Frequency(kHz),Time(UTC),Target\r\n"
-                  "\"a,b;c\",3995,0900-1000,Europe; Asia\r\nd,150,9:00-24:00,\"x\"\"y\"\r\n"},
-        {"semicolon with a mark", "\xEF\xBB\xBFProgramme;Frequency(kHz);Time(UTC);Target\r\n"
-                                  "\"a,b;c\";3995;09:00-10:00;\"Europe; Asia\"\r\n"
-                                  "d;150;0900-2400;x\"y\r\n"},
-        {"tab, line feeds only", "Target\tTime(UTC)\tProgramme\tFrequency(kHz)\n"
-                                 "Europe; Asia\t9:00-10:00\ta,b;c\t3995\n"
-                                 "\"x\"\"y\"\t09:00-24:00\td\t150\n"},
+        {"comma",
+         "Programme,Frequency(kHz),Time(UTC),Target\r\n"
+         "\"a,b;c\",3995,0900-1000,Europe; Asia\r\nd,150,9:00-24:00,\"x\"\"y\"\r\n"},
+        {"semicolon with a mark",
+         "\xEF\xBB\xBFProgramme;Frequency(kHz);Time(UTC);Target\r\n"
+         "\"a,b;c\";3995;09:00-10:00;\"Europe; Asia\"\r\n"
+         "d;150;0900-2400;x\"y\r\n"},
+        {"tab, line feeds only",
+         "Target\tTime(UTC)\tProgramme\tFrequency(kHz)\n"
+         "Europe; Asia\t9:00-10:00\ta,b;c\t3995\n"
+         "\"x\"\"y\"\t09:00-24:00\td\t150\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -478,10 +551,11 @@ TEST(CsvImport, RefusedRowsCarryTheirOwnText) {
     const QString ellipsis = QString(QChar(0x2026));
     const QByteArray longRow = "R" + QByteArray(300, 'x') + ";1;VHF";
     const QByteArray emojiRow = "\"" + QByteArray(197, 'e') + "\xF0\x9F\x93\xBB\";1;VHF";
-    const QByteArray bytes = "Programme;Frequency(MHz);Band\r\n"
-                             "\"two\r\nlines\";86;VHF\r\n"
-                             "bad;1;\r\n" +
-                             longRow + "\r\n" + emojiRow + "\r\n\"a\tb\";1;\r\n";
+    const QByteArray bytes =
+        "Programme;Frequency(MHz);Band\r\n"
+        "\"two\r\nlines\";86;VHF\r\n"
+        "bad;1;\r\n" +
+        longRow + "\r\n" + emojiRow + "\r\n\"a\tb\";1;\r\n";
     const CsvImport import = CheckCsvImport(ListKind::FM, 0, bytes);
     ASSERT_TRUE(import.ok) << import.reason.toStdString();
     QStringList texts;
@@ -493,19 +567,20 @@ TEST(CsvImport, RefusedRowsCarryTheirOwnText) {
     for (const QString& text : texts) EXPECT_LE(text.size(), MaxRowTextLength);
 
     // Rows refused unread once the list is full carry theirs too.
-    const CsvImport full = CheckCsvImport(ListKind::FM, 256, FmHeader + "R1,88,VHF\r\n\"x\ny\",89,\r\n");
+    const CsvImport full =
+        CheckCsvImport(ListKind::FM, 256, FmHeader + "R1,88,VHF\r\n\"x\ny\",89,\r\n");
     ASSERT_EQ(full.refused.size(), 2);
     EXPECT_EQ(full.refused[0].text(), "R1,88,VHF");
     EXPECT_EQ(full.refused[1].text(), "\"x y\",89,");
 
     // After rows refused for their own reason, past empty lines, from a view
     // of bytes the import must copy; a file not UTF-8, read as Windows-1252.
-    const QByteArray mixedBytes = FmHeader + "bad\xFF,1,\r\nR1,88,\r\n\r\n\n\"a\r\nb\",\"\"\"q\",\r\nlast";
+    const QByteArray mixedBytes =
+        FmHeader + "bad\xFF,1,\r\nR1,88,\r\n\r\n\n\"a\r\nb\",\"\"\"q\",\r\nlast";
     const CsvImport mixed = CheckCsvImport(ListKind::FM, 255, QByteArrayView(mixedBytes));
     QStringList mixedTexts;
     for (qsizetype i = 0; i < mixed.refused.size(); ++i) mixedTexts << mixed.refused.text(i);
-    EXPECT_EQ(mixedTexts, QStringList({q(u"bad\u00FF,1,"),
-                                       "\"a  b\",\"\"\"q\",", "last"}));
+    EXPECT_EQ(mixedTexts, QStringList({q(u"bad\u00FF,1,"), "\"a  b\",\"\"\"q\",", "last"}));
     EXPECT_EQ(mixed.refused.line(1), 6);
     EXPECT_EQ(mixed.refused.line(2), 8);
 }
@@ -528,13 +603,25 @@ TEST(CsvImport, SpreadsheetBlankRowsAreSkippedAndCounted) {
         int blank;
         QStringList notes;
     } cases[] = {
-        {"semicolons", "Programme;Frequency(MHz);Band\r\nR;88;\r\n;;\r\n;;;\r\nS;90;\r\n", 2, 2,
+        {"semicolons",
+         "Programme;Frequency(MHz);Band\r\nR;88;\r\n;;\r\n;;;\r\nS;90;\r\n",
+         2,
+         2,
          {"2 blank rows skipped"}},
-        {"commas and blanks", "Programme,Frequency(MHz),Band\r\n,,\r\n  , ,\t\r\nR,88,\r\n", 1, 2,
+        {"commas and blanks",
+         "Programme,Frequency(MHz),Band\r\n,,\r\n  , ,\t\r\nR,88,\r\n",
+         1,
+         2,
          {"2 blank rows skipped"}},
-        {"one blank row", "Programme,Frequency(MHz),Band\r\nR,88,\r\n   \r\n", 1, 1,
+        {"one blank row",
+         "Programme,Frequency(MHz),Band\r\nR,88,\r\n   \r\n",
+         1,
+         1,
          {"1 blank row skipped"}},
-        {"empty lines are no rows at all", "Programme,Frequency(MHz),Band\r\n\r\nR,88,\r\n\r\n", 1, 0,
+        {"empty lines are no rows at all",
+         "Programme,Frequency(MHz),Band\r\n\r\nR,88,\r\n\r\n",
+         1,
+         0,
          {}},
         // One field filled is a row to check.
         {"a row not all blank", "Programme,Frequency(MHz),Band\r\n,88,\r\n", 0, 0, {}},
@@ -566,7 +653,8 @@ TEST(CsvImport, AFileThatIsNotUtf8IsReadAsWindows1252) {
               QStringList{"The file is not UTF-8 text: it was read as Windows-1252"});
 
     // UTF-8 stays UTF-8, and says nothing of it.
-    const CsvImport utf8 = CheckCsvImport(ListKind::AM, 0, QByteArray("Programme;Frequency(kHz);Band\r\nM\xC3\xBCnchen;603;\r\n"));
+    const CsvImport utf8 = CheckCsvImport(
+        ListKind::AM, 0, QByteArray("Programme;Frequency(kHz);Band\r\nM\xC3\xBCnchen;603;\r\n"));
     ASSERT_EQ(utf8.records.size(), 1);
     EXPECT_EQ(utf8.records[0].cell(0), q(u"M\u00FCnchen"));
     EXPECT_FALSE(utf8.readAsWindows1252);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "rules/AddRecordRules.h"
-#include "rules/RuleMessages.h"
 #include "rules/CsvTime.h"
+#include "rules/RuleMessages.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "support/RuleTestPrinting.h"
 #include "rules/DialogRules.h"
+#include "support/RuleTestPrinting.h"
 
 TEST(DialogRules, VerdictsAndLabelledMessages) {
     using Check = std::function<Refusal(const QString&)>;
@@ -28,11 +28,13 @@ TEST(DialogRules, VerdictsAndLabelledMessages) {
         {"drm", drm, "149", "Frequency: Out of range: (150--30000) kHz"},
         {"drm", drm, "150", ""},
         {"drm", drm, "30000", ""},
-        {"am", am, "300", "Frequency: Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!"},
+        {"am", am, "300",
+         "Frequency: Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!"},
         {"am", am, "288", ""},
         {"am", am, "1710", ""},
         {"am", am, "30000", ""},
-        {"am", am, "30001", "Frequency: Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!"},
+        {"am", am, "30001",
+         "Frequency: Out of range: LW(150-288) kHz,MW(522-1710)kHz,SW(1710-30000)kHz!"},
         {"am", am, "  ", "Frequency: Input can't be all space"},
         {"fm", fm, "108.01", "Frequency: Out of range: (87.0-108.0) MHz!"},
         {"fm", fm, ".", "Frequency: Out of range: (87.0-108.0) MHz!"},

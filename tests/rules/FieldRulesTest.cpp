@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "rules/RangeMessages.h"
-
-#include "support/RuleTestPrinting.h"
 #include "rules/FieldRules.h"
+#include "rules/RangeMessages.h"
+#include "support/RuleTestPrinting.h"
 
 TEST(FieldRules, CommonChecks) {
     const struct {
         const char* text;
         RuleFault fault;
     } cases[] = {
-        {"", RuleFault::Empty},         {" ", RuleFault::AllSpace},
-        {"   ", RuleFault::AllSpace},   {"\t", RuleFault::None},
-        {" \t ", RuleFault::None},      {"A.B.C", RuleFault::None},
-        {"  x", RuleFault::None},       {"\u3000", RuleFault::None},  // only U+0020 is a space
+        {"", RuleFault::Empty},   {" ", RuleFault::AllSpace},  {"   ", RuleFault::AllSpace},
+        {"\t", RuleFault::None},  {" \t ", RuleFault::None},   {"A.B.C", RuleFault::None},
+        {"  x", RuleFault::None}, {"\u3000", RuleFault::None},  // only U+0020 is a space
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -67,14 +65,14 @@ TEST(FieldRules, MegahertzEntries) {
         const char* text;
         RuleFault fault;
     } cases[] = {
-        {"87", RuleFault::None},          {"87.5", RuleFault::None},
-        {"108", RuleFault::None},         {"108.", RuleFault::None},
-        {"087.50", RuleFault::None},      {"108.00", RuleFault::None},
-        {"86.9", RuleFault::FMRange},     {"108.01", RuleFault::FMRange},
-        {".", RuleFault::FMRange},        {"0", RuleFault::FMRange},
-        {"87.5.1", RuleFault::NotDigit},  {"..", RuleFault::NotDigit},
-        {"87,5", RuleFault::NotDigit},    {"88 ", RuleFault::NotDigit},
-        {"1e2", RuleFault::NotDigit},     {"", RuleFault::Empty},
+        {"87", RuleFault::None},         {"87.5", RuleFault::None},
+        {"108", RuleFault::None},        {"108.", RuleFault::None},
+        {"087.50", RuleFault::None},     {"108.00", RuleFault::None},
+        {"86.9", RuleFault::FMRange},    {"108.01", RuleFault::FMRange},
+        {".", RuleFault::FMRange},       {"0", RuleFault::FMRange},
+        {"87.5.1", RuleFault::NotDigit}, {"..", RuleFault::NotDigit},
+        {"87,5", RuleFault::NotDigit},   {"88 ", RuleFault::NotDigit},
+        {"1e2", RuleFault::NotDigit},    {"", RuleFault::Empty},
         {" ", RuleFault::AllSpace},
     };
     for (const auto& c : cases) {
@@ -118,11 +116,11 @@ TEST(FieldRules, AMBandInItsThreeContexts) {
         const char* fromDialog;
         const char* inPlace;
     } cases[] = {
-        {100, "LW", "", ""},        {150, "LW", "LW", "LW"},     {288, "LW", "LW", "LW"},
-        {289, "", "", ""},          {400, "", "", ""},           {521, "", "", ""},
-        {522, "MW", "MW", "MW"},    {1709, "MW", "MW", "MW"},    {1710, "SW", "SW", "MW"},
-        {1711, "SW", "SW", "SW"},   {30000, "SW", "SW", "SW"},   {40000, "SW", "", ""},
-        {288.5, "", "", ""},        {1710.5, "SW", "SW", "SW"},
+        {100, "LW", "", ""},      {150, "LW", "LW", "LW"},    {288, "LW", "LW", "LW"},
+        {289, "", "", ""},        {400, "", "", ""},          {521, "", "", ""},
+        {522, "MW", "MW", "MW"},  {1709, "MW", "MW", "MW"},   {1710, "SW", "SW", "MW"},
+        {1711, "SW", "SW", "SW"}, {30000, "SW", "SW", "SW"},  {40000, "SW", "", ""},
+        {288.5, "", "", ""},      {1710.5, "SW", "SW", "SW"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kilohertz);

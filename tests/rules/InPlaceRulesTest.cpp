@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "rules/RangeMessages.h"
-
-#include "support/RuleTestPrinting.h"
-#include "support/MessageRecorder.h"
-#include "rules/InPlaceRules.h"
-#include "rules/RefusalTitles.h"
 #include "model/StationBook.h"
+#include "rules/InPlaceRules.h"
+#include "rules/RangeMessages.h"
+#include "rules/RefusalTitles.h"
+#include "support/MessageRecorder.h"
+#include "support/RuleTestPrinting.h"
 
 namespace {
-
 
 void fill(StationBook& book) {
     book.list(ListKind::DRM).append({"Radio A", "3995", "06:00-07:00", "Europe"});
@@ -39,9 +37,24 @@ TEST(InPlaceRules, VerdictsAndStoredValues) {
         const char* message;
     } cases[] = {
         // Common checks in every editable column.
-        {ListKind::DRM, 1, 1, "", {"Radio A", "3995", "06:00-07:00", "Europe"}, "Input can't be empty"},
-        {ListKind::DRM, 1, 2, "   ", {"Radio A", "3995", "06:00-07:00", "Europe"}, "Input can't be all space"},
-        {ListKind::DRM, 1, 4, " ", {"Radio A", "3995", "06:00-07:00", "Europe"}, "Input can't be all space"},
+        {ListKind::DRM,
+         1,
+         1,
+         "",
+         {"Radio A", "3995", "06:00-07:00", "Europe"},
+         "Input can't be empty"},
+        {ListKind::DRM,
+         1,
+         2,
+         "   ",
+         {"Radio A", "3995", "06:00-07:00", "Europe"},
+         "Input can't be all space"},
+        {ListKind::DRM,
+         1,
+         4,
+         " ",
+         {"Radio A", "3995", "06:00-07:00", "Europe"},
+         "Input can't be all space"},
         {ListKind::AM, 1, 2, "", {"AM One", "810", "MW"}, "Input can't be empty"},
         {ListKind::FM, 1, 1, "  ", {"FM One", "88.5", "VHF"}, "Input can't be all space"},
         {ListKind::Favourite, 1, 1, "", {"Fav D", "3995  kHz", "DRM"}, "Input can't be empty"},
@@ -56,8 +69,18 @@ TEST(InPlaceRules, VerdictsAndStoredValues) {
         {ListKind::DRM, 1, 2, "0150", {"Radio A", "0150", "06:00-07:00", "Europe"}, ""},
         {ListKind::DRM, 1, 2, "149", {"Radio A", "3995", "06:00-07:00", "Europe"}, DRMRangeText},
         {ListKind::DRM, 1, 2, "30001", {"Radio A", "3995", "06:00-07:00", "Europe"}, DRMRangeText},
-        {ListKind::DRM, 1, 2, "15a", {"Radio A", "3995", "06:00-07:00", "Europe"}, "Please input (0-9)"},
-        {ListKind::DRM, 1, 2, "150.5", {"Radio A", "3995", "06:00-07:00", "Europe"}, "Please input (0-9)"},
+        {ListKind::DRM,
+         1,
+         2,
+         "15a",
+         {"Radio A", "3995", "06:00-07:00", "Europe"},
+         "Please input (0-9)"},
+        {ListKind::DRM,
+         1,
+         2,
+         "150.5",
+         {"Radio A", "3995", "06:00-07:00", "Europe"},
+         "Please input (0-9)"},
         // AM frequency sets the band by the in-place rule.
         {ListKind::AM, 1, 2, "0150", {"AM One", "0150", "LW"}, ""},
         {ListKind::AM, 1, 2, "288", {"AM One", "288", "LW"}, ""},

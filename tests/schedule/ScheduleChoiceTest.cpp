@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rules/AddRecordRules.h"
 #include "model/StationBook.h"
+#include "rules/AddRecordRules.h"
 #include "schedule/ScheduleBrowserTexts.h"
 #include "schedule/ScheduleChoice.h"
 #include "schedule/drm/ScheduleParser.h"
@@ -188,8 +188,14 @@ TEST(ScheduleChoice, ControlsInNamesBecomeSpaces) {
         StationRecord expected;
     } cases[] = {
         {"tab", "Radio\tOne", "Europe", drmRow("Radio One", "5875", "06:00-07:00")},
-        {"lone CR", "Radio\rOne", "Far\rEast", drmRow("Radio One", "5875", "06:00-07:00", "Far East")},
-        {"NUL, ESC, DEL", "A" + nul + "B\x1B" "C\x7F", "\x01" "Asia",
+        {"lone CR", "Radio\rOne", "Far\rEast",
+         drmRow("Radio One", "5875", "06:00-07:00", "Far East")},
+        {"NUL, ESC, DEL",
+         "A" + nul +
+             "B\x1B"
+             "C\x7F",
+         "\x01"
+         "Asia",
          drmRow("A B C ", "5875", "06:00-07:00", " Asia")},
         {"CR before the line end", "Radio\r\r", "Europe\r\r",
          drmRow("Radio ", "5875", "06:00-07:00", "Europe ")},

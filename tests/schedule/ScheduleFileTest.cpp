@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "schedule/AnsiCodePage.h"
-#include "schedule/drm/ScheduleEntries.h"
 #include "schedule/ScheduleFile.h"
+#include "schedule/drm/ScheduleEntries.h"
 #include "support/HostilePaths.h"
 #include "support/TestFiles.h"
 

@@ -262,9 +262,10 @@ TEST(ScheduleTableModel, NumbersAndTheirHeadersAlignRight) {
         SCOPED_TRACE(column);
         const bool number =
             column == ScheduleTableModel::Frequency || column == ScheduleTableModel::Power;
-        const auto cell = m.model.index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-        const auto header =
-            m.model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+        const auto cell =
+            m.model.index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        const auto header = m.model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)
+                                .value<Qt::Alignment>();
         EXPECT_EQ(bool(cell & Qt::AlignRight), number);
         EXPECT_EQ(bool(header & Qt::AlignRight), number);
     }

@@ -44,7 +44,8 @@ TEST(DialogFoldersFile, LinksFifosAndDevicesAreNeitherReadNorWrittenThrough) {
              return MakeNullDevice(o + "/null") && MakeLink(o + "/null", p);
          },
          "The file is a symbolic link"},
-        {"a link to /dev/zero", [](const QString&, const QString& p) { return MakeLink("/dev/zero", p); },
+        {"a link to /dev/zero",
+         [](const QString&, const QString& p) { return MakeLink("/dev/zero", p); },
          "The file is a symbolic link"},
     };
     for (const auto& c : cases) {

@@ -47,18 +47,20 @@ TEST(WorkingCopyDoors, CopiesThatAreNoRegularFilesAreRefusedAtStartUp) {
         {"User.ini linked to /dev/zero", "User.ini",
          [](const QString&, const QString& p) { return MakeLink("/dev/zero", p); },
          "The file is a device"},
-        {"List.ini a FIFO", "List.ini", [](const QString&, const QString& p) { return MakeFifo(p); },
-         "The file is a FIFO"},
+        {"List.ini a FIFO", "List.ini",
+         [](const QString&, const QString& p) { return MakeFifo(p); }, "The file is a FIFO"},
         {"User.ini linked to a FIFO", "User.ini",
          [](const QString& o, const QString& p) {
              return MakeFifo(o + "/pipe") && MakeLink(o + "/pipe", p);
          },
          "The file is a FIFO"},
     };
-    const QByteArray fm = " \r\n[Total]\r\ndrmnumber=0\r\namnumber=0\r\nfmnumber=1\r\n[0FMSchedule]\r\n"
-                          "Frequency=101.1\r\nProgramme=Kept\r\n";
-    const QByteArray fav = " \r\n[Total]\r\nfavnumber=1\r\n[0FAVSchedule]\r\nProgramme=Fav\r\n"
-                           "Frequency=603\r\nTYPE=AM\r\n";
+    const QByteArray fm =
+        " \r\n[Total]\r\ndrmnumber=0\r\namnumber=0\r\nfmnumber=1\r\n[0FMSchedule]\r\n"
+        "Frequency=101.1\r\nProgramme=Kept\r\n";
+    const QByteArray fav =
+        " \r\n[Total]\r\nfavnumber=1\r\n[0FAVSchedule]\r\nProgramme=Fav\r\n"
+        "Frequency=603\r\nTYPE=AM\r\n";
     for (const DoorCase& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir program, outside;
@@ -73,8 +75,8 @@ TEST(WorkingCopyDoors, CopiesThatAreNoRegularFilesAreRefusedAtStartUp) {
             ASSERT_EQ(prepared.refused.size(), 1);
             EXPECT_EQ(prepared.refused.front(), (FileFailure{path, c.reason}));
             ASSERT_EQ(prepared.notices.size(), 1);
-            EXPECT_TRUE(prepared.notices.front().contains(path + " cannot be read (" + c.reason +
-                                                          ")"))
+            EXPECT_TRUE(
+                prepared.notices.front().contains(path + " cannot be read (" + c.reason + ")"))
                 << prepared.notices.front().toStdString();
             LoadWorkingCopies(book, prepared);
             // A later write goes no further than the link: refused at its end.
@@ -91,10 +93,11 @@ TEST(WorkingCopyDoors, CopiesThatAreNoRegularFilesAreRefusedAtStartUp) {
             EXPECT_TRUE(IsCharacterDevice(outside.filePath("null")) ||
                         QFileInfo(outside.filePath("null")).isSymLink());
         }
-        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                 QDir::System | QDir::Hidden)
-                      .filter("unreadable"),
-                  QStringList());
+        EXPECT_EQ(
+            QDir(outside.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)
+                .filter("unreadable"),
+            QStringList());
     }
 }
 

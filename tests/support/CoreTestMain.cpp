@@ -1,5 +1,6 @@
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 // One Qt application without widgets for every test of an executable: the
 // core's tests build and run without QtGui or QtWidgets.

@@ -16,11 +16,10 @@ FakeListWindow::FakeListWindow(StationBook& book) : m_book(book) {
             << QObject::connect(list, &QAbstractItemModel::layoutAboutToBeChanged, load)
             << QObject::connect(list, &QAbstractItemModel::modelAboutToBeReset, load);
         follower.model = std::make_unique<QItemSelectionModel>(list);
-        follower.connections
-            << QObject::connect(list, &QAbstractItemModel::rowsRemoved, readBack)
-            << QObject::connect(list, &QAbstractItemModel::rowsInserted, readBack)
-            << QObject::connect(list, &QAbstractItemModel::layoutChanged, readBack)
-            << QObject::connect(list, &QAbstractItemModel::modelReset, readBack);
+        follower.connections << QObject::connect(list, &QAbstractItemModel::rowsRemoved, readBack)
+                             << QObject::connect(list, &QAbstractItemModel::rowsInserted, readBack)
+                             << QObject::connect(list, &QAbstractItemModel::layoutChanged, readBack)
+                             << QObject::connect(list, &QAbstractItemModel::modelReset, readBack);
     }
 }
 
@@ -57,9 +56,9 @@ void FakeListWindow::readBack(ListKind kind) {
 }
 
 void FakeListWindow::showListTotal() {
-    static const char* const labels[] = {"Total Number Of DRM List: ", "Total Number Of AM List: ",
-                                         "Total Number Of FM List: ",
-                                         "Total Number Of Favourite List: "};
+    static const char* const labels[] = {
+        "Total Number Of DRM List: ", "Total Number Of AM List: ", "Total Number Of FM List: ",
+        "Total Number Of Favourite List: "};
     if (!IsListKind(page)) return;
     statusTexts.append(QString::fromLatin1(labels[page]) +
                        QString::number(m_book.list(page).count()));

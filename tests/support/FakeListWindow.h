@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
-#include "model/StationBook.h"
 #include "commands/ListWindow.h"
+#include "model/StationBook.h"
 
 // A window without widgets: a page index, selections set by the test, and the
 // status-bar texts and focus requests recorded. When a list's rows change, its

@@ -8,9 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
 
 #include "files/OutsideFile.h"
-#include <cstring>
 
 bool MakeFifo(const QString& path) {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;

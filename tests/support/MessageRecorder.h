@@ -20,7 +20,9 @@ public:
     MessageAnswer present(const MessageRequest& request) override;
 
     void answerNext(MessageAnswer answer) { m_answers.append(answer); }
-    void whileShown(std::function<void(const MessageRequest&)> act) { m_whileShown = std::move(act); }
+    void whileShown(std::function<void(const MessageRequest&)> act) {
+        m_whileShown = std::move(act);
+    }
     const QVector<MessageRequest>& shown() const { return m_shown; }
     int count() const { return static_cast<int>(m_shown.size()); }
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }

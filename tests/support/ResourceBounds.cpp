@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 
 #include <QFile>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,7 +30,8 @@ long PeakResidentMiB() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly)) {
         for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-            if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "commands/CommandTable.h"
-
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -13,8 +11,9 @@
 #include <QTranslator>
 #include <functional>
 
-#include "session/Translations.h"
+#include "commands/CommandTable.h"
 #include "commands/ListCommands.h"
+#include "session/Translations.h"
 #include "support/TestFiles.h"
 #include "support/widgets/TestWindow.h"
 #include "widgets/AddDialog.h"

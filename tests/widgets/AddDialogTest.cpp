@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <memory>
 
-#include "support/RuleTestPrinting.h"
-#include "support/FakeListWindow.h"
-#include "support/TestCommands.h"
-#include "support/MessageRecorder.h"
 #include "rules/AddRecordRules.h"
+#include "support/FakeListWindow.h"
+#include "support/MessageRecorder.h"
+#include "support/RuleTestPrinting.h"
+#include "support/TestCommands.h"
 #include "widgets/AddDialog.h"
 
 namespace {
@@ -37,7 +37,9 @@ struct DialogFixture {
     }
 };
 
-void choose(QComboBox* box, int value) { box->setCurrentIndex(box->findText(QString::number(value))); }
+void choose(QComboBox* box, int value) {
+    box->setCurrentIndex(box->findText(QString::number(value)));
+}
 
 void fillDRM(AddDialog* d, int startHour, int startMinute, int stopHour, int stopMinute) {
     QTest::keyClicks(d->txtLabel, "Radio A");
@@ -103,8 +105,8 @@ TEST(AddDialog, SetUpByTheListOnView) {
         EXPECT_EQ(items(d->eHourComb), c.drm ? numbers(23) : QStringList());
         EXPECT_EQ(items(d->sMinComb), c.drm ? numbers(59) : QStringList());
         EXPECT_EQ(items(d->eMinComb), c.drm ? numbers(59) : QStringList());
-        for (const char* label : {"Programme:", "Frequency:", "Target:", "Start Time(UTC):",
-                                  "StopTime(UTC):", "--"}) {
+        for (const char* label :
+             {"Programme:", "Frequency:", "Target:", "Start Time(UTC):", "StopTime(UTC):", "--"}) {
             bool found = false;
             for (const QLabel* l : d->findChildren<QLabel*>()) found |= l->text() == label;
             EXPECT_TRUE(found) << label;
@@ -126,11 +128,20 @@ TEST(AddDialog, RefusalsKeepTheDialogOpenInTheirOrder) {
     } steps[] = {
         {[&] { QTest::keyClicks(d->txtFreq, "15a"); }, "Programme: Input can't be empty"},
         {[&] { QTest::keyClicks(d->txtLabel, "Radio A"); }, "Frequency: Please input zero to nine"},
-        {[&] { d->txtFreq->setText("3995"); d->txtTarget->setText("  "); },
+        {[&] {
+             d->txtFreq->setText("3995");
+             d->txtTarget->setText("  ");
+         },
          "Target: Input can't be all space"},
-        {[&] { d->txtTarget->setText("Europe"); choose(d->sMinComb, 0); },
+        {[&] {
+             d->txtTarget->setText("Europe");
+             choose(d->sMinComb, 0);
+         },
          "Start Time(UTC): Input can't be empty"},
-        {[&] { choose(d->sHourComb, 23); choose(d->eHourComb, 23); },
+        {[&] {
+             choose(d->sHourComb, 23);
+             choose(d->eHourComb, 23);
+         },
          "Stop Time(UTC): Input can't be empty"},
         {[&] { choose(d->eMinComb, 0); }, "Start Time Must Smaller Than Stop Time"},
     };
@@ -218,7 +229,7 @@ TEST(AddDialog, EnterInAnyBoxSavesOtherKeysDoNot) {
         AddDialog* d = f.open();
         ASSERT_NE(d, nullptr);
         fillDRM(d, 0, 0, 23, 59);
-        QWidget* boxes[] = {d->txtLabel,  d->txtFreq,  d->txtTarget, d->sHourComb,
+        QWidget* boxes[] = {d->txtLabel, d->txtFreq,   d->txtTarget, d->sHourComb,
                             d->sMinComb, d->eHourComb, d->eMinComb};
         QWidget* box = boxes[which];
         box->setFocus();
@@ -319,7 +330,9 @@ TEST(AddDialog, PastedControlsBecomeSpaces) {
     };
     paste(d->txtLabel, "Radio\r\nA\t" + QString(QChar(0)));
     paste(d->txtFreq, "3995\n");
-    paste(d->txtTarget, "Far\x1F" "East\x7F");
+    paste(d->txtTarget,
+          "Far\x1F"
+          "East\x7F");
     EXPECT_EQ(d->txtLabel->text(), QString("Radio  A  "));
     EXPECT_EQ(d->txtFreq->text(), QString("3995 "));
     EXPECT_EQ(d->txtTarget->text(), QString("Far East "));

@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <QAbstractItemModel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "model/ListKindInfo.h"
@@ -42,11 +43,13 @@ TEST(CaptionsAcrossWindows, FrequencyAndTimesAreWrittenAlike) {
             EXPECT_FALSE(header(w.model, c).contains(QRegularExpression(QStringLiteral("\\S\\("))))
                 << header(w.model, c).toStdString();
     }
-    RestoreBackupDialog restore({}, [](const ReceiverBackupInfo&) { return ReceiverBackupContents{}; });
+    RestoreBackupDialog restore({},
+                                [](const ReceiverBackupInfo&) { return ReceiverBackupContents{}; });
     QStringList restoreHeaders;
     for (int c = 0; c < restore.backupList->columnCount(); ++c)
         restoreHeaders << restore.backupList->headerItem()->text(c);
-    EXPECT_TRUE(restoreHeaders.contains(QStringLiteral("Saved (UTC)"))) << restoreHeaders.join(u'|').toStdString();
+    EXPECT_TRUE(restoreHeaders.contains(QStringLiteral("Saved (UTC)")))
+        << restoreHeaders.join(u'|').toStdString();
 }
 
 // The main lists keep their own captions, written together.
@@ -56,8 +59,10 @@ TEST(CaptionsAcrossWindows, TheMainListsKeepTheirCaptions) {
         int column;
         const char* caption;
     } cases[] = {
-        {ListKind::DRM, 1, "Frequency(kHz)"}, {ListKind::DRM, 2, "Time(UTC)"},
-        {ListKind::AM, 1, "Frequency(kHz)"},  {ListKind::FM, 1, "Frequency(MHz)"},
+        {ListKind::DRM, 1, "Frequency(kHz)"},
+        {ListKind::DRM, 2, "Time(UTC)"},
+        {ListKind::AM, 1, "Frequency(kHz)"},
+        {ListKind::FM, 1, "Frequency(MHz)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -10,13 +12,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "commands/CommandTable.h"
-#include "support/RuleTestPrinting.h"
 #include "support/MessageRecorder.h"
-#include "widgets/AddDialog.h"
+#include "support/RuleTestPrinting.h"
 #include "support/widgets/TestWindow.h"
+#include "widgets/AddDialog.h"
 #include "widgets/MainWindow.h"
 #include "widgets/QtMessageResponder.h"
 
@@ -185,7 +186,8 @@ TEST_F(CellEditTest, ThirdColumnOpensNoEditorButResetsWidths) {
             delete record;
         }
     }
-    EXPECT_EQ(book.list(ListKind::DRM).record(0), StationRecord("Radio A", "3995", "06:00-07:00", "Europe"));
+    EXPECT_EQ(book.list(ListKind::DRM).record(0),
+              StationRecord("Radio A", "3995", "06:00-07:00", "Europe"));
     for (ListKind kind : AllListKinds) {
         const double divisor = kind == ListKind::DRM ? 5.0 : 3.1;
         const int standard = static_cast<int>(view(kind)->width() / divisor);
@@ -264,7 +266,8 @@ TEST_F(CellEditTest, CurrentRowNotSelectedStartsNothing) {
     showPage(ListKind::DRM);
     QTableView* drm = view(ListKind::DRM);
     drm->setCurrentIndex(drm->model()->index(0, 0));
-    drm->selectionModel()->setCurrentIndex(drm->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+    drm->selectionModel()->setCurrentIndex(drm->model()->index(1, 0),
+                                           QItemSelectionModel::NoUpdate);
     ASSERT_EQ(window.selectedRows(ListKind::DRM), QVector<int>{0});
     window.beginEdit(ListKind::DRM);
     EXPECT_FALSE(window.editorShown());
@@ -332,9 +335,16 @@ TEST_F(CellEditTest, PastedControlsBecomeSpaces) {
     } cases[] = {
         {"line feed", ListKind::DRM, 0, 0, "Radio\nX", "Radio X"},
         {"CR LF", ListKind::DRM, 1, 3, "Far\r\nEast", "Far  East"},
-        {"tab, NUL, DEL, ESC", ListKind::AM, 0, 0, "a\tb" + nul + "c\x7F" "d\x1B", "a b c d "},
+        {"tab, NUL, DEL, ESC", ListKind::AM, 0, 0,
+         "a\tb" + nul +
+             "c\x7F"
+             "d\x1B",
+         "a b c d "},
         {"longer than the limit", ListKind::DRM, 0, 0, "ab\ncdefghijkl", "ab cdefghi"},
-        {"favourite", ListKind::Favourite, 1, 0, "\x01" "Fav\n", " Fav "},
+        {"favourite", ListKind::Favourite, 1, 0,
+         "\x01"
+         "Fav\n",
+         " Fav "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

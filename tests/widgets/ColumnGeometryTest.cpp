@@ -13,12 +13,12 @@ TEST(ColumnGeometry, LocateColumnByRoundedEdges) {
         int width;
         double left;  // 7 where the previous left must stay
     } cases[] = {
-        {ListKind::DRM, -1.0f, -1, -1, 7},     {ListKind::DRM, -0.01f, -1, -1, 7},
-        {ListKind::DRM, 0, 1, 100, 0},         {ListKind::DRM, 99.9f, 1, 100, 0},
-        {ListKind::DRM, 100, 2, 100, 100},     {ListKind::DRM, 199, 2, 100, 100},
-        {ListKind::DRM, 200, 3, 100, 200},     {ListKind::DRM, 300, 4, 167, 300},
-        {ListKind::DRM, 466.9f, 4, 167, 300},  {ListKind::DRM, 467, -1, -1, 7},
-        {ListKind::AM, 299.5f, 3, 100, 200},   {ListKind::AM, 300, -1, -1, 7},
+        {ListKind::DRM, -1.0f, -1, -1, 7},       {ListKind::DRM, -0.01f, -1, -1, 7},
+        {ListKind::DRM, 0, 1, 100, 0},           {ListKind::DRM, 99.9f, 1, 100, 0},
+        {ListKind::DRM, 100, 2, 100, 100},       {ListKind::DRM, 199, 2, 100, 100},
+        {ListKind::DRM, 200, 3, 100, 200},       {ListKind::DRM, 300, 4, 167, 300},
+        {ListKind::DRM, 466.9f, 4, 167, 300},    {ListKind::DRM, 467, -1, -1, 7},
+        {ListKind::AM, 299.5f, 3, 100, 200},     {ListKind::AM, 300, -1, -1, 7},
         {ListKind::Favourite, 150, 2, 100, 100},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFontMetrics>
-#include <gtest/gtest.h>
 
 #include "widgets/ElideAround.h"
 
@@ -24,7 +25,7 @@ TEST(ElideAround, KeepsTheFaultInView) {
         bool cutStart;  // an ellipsis in front
         bool cutEnd;    // an ellipsis at the end
     } cases[] = {
-        {0, false, true}, {1, false, true},  {25, true, false},
+        {0, false, true},  {1, false, true}, {25, true, false},
         {24, true, false}, {13, true, true}, {-1, false, false},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "find/FindProxyModel.h"
 #include "widgets/FindBar.h"

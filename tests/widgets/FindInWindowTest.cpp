@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
-#include <array>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <array>
 
 #include "commands/CommandTable.h"
 #include "commands/ListCommands.h"
@@ -237,12 +237,13 @@ TEST_F(FindInWindow, TheMatchedTextIsMarkedInTheShownRows) {
         {"567", {{false, true, false}}},
         {"ei", {{true, false, false}, {true, false, false}}},  // Eins, Zwei
         {"sw", {{false, false, true}}},
-        {"gen", {{true, false, false}}},                     // Genève
+        {"gen", {{true, false, false}}},  // Genève
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.find);
         find(c.find);
-        ASSERT_EQ(am()->model()->rowCount(), c.marked.size()) << shownNames().join(',').toStdString();
+        ASSERT_EQ(am()->model()->rowCount(), c.marked.size())
+            << shownNames().join(',').toStdString();
         const QImage shot = am()->viewport()->grab().toImage();
         for (int row = 0; row < c.marked.size(); ++row)
             for (int column = 0; column < 3; ++column)

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -6,7 +8,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "rules/CsvImport.h"
 #include "widgets/ImportReport.h"
@@ -18,8 +19,7 @@ TEST(ImportReport, ListsEachRefusedRowWithItsLine) {
         ListKind::FM, 0,
         "Programme,Frequency(MHz),Band\r\nA,88,\r\n,88,\r\nB,200,\r\n\"C\r\n\",90,\r\nD,x,\r\n");
     ASSERT_TRUE(import.ok);
-    QPointer<ImportReport> report =
-        new ImportReport("FM.csv", import.addedCount(), import.refused);
+    QPointer<ImportReport> report = new ImportReport("FM.csv", import.addedCount(), import.refused);
     report->show();
     EXPECT_EQ(report->windowTitle(), QStringLiteral("Import - FM.csv"));
     EXPECT_EQ(report->summaryLabel->text(), QStringLiteral("1 row added, 4 refused"));
@@ -173,7 +173,9 @@ TEST(ImportReport, RowCellsKnowWhereTheirRefusedFieldBegins) {
         const QModelIndex row = report.refusedView->model()->index(0, 1);
         EXPECT_EQ(row.data(ImportReport::FaultRole).value<qsizetype>(), c.fault)
             << row.data().toString().toStdString();
-        EXPECT_EQ(report.refusedView->model()->index(0, 2).data(ImportReport::FaultRole)
+        EXPECT_EQ(report.refusedView->model()
+                      ->index(0, 2)
+                      .data(ImportReport::FaultRole)
                       .value<qsizetype>(),
                   -1);
     }

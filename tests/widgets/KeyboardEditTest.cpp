@@ -57,9 +57,9 @@ protected:
         QWidget* target = QApplication::focusWidget();
         ASSERT_NE(target, nullptr) << "no focus for " << step.toStdString();
         static const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-            {"Up", {Qt::Key_Up, {}}},       {"Down", {Qt::Key_Down, {}}},
-            {"Left", {Qt::Key_Left, {}}},   {"Right", {Qt::Key_Right, {}}},
-            {"F2", {Qt::Key_F2, {}}},       {"Tab", {Qt::Key_Tab, {}}},
+            {"Up", {Qt::Key_Up, {}}},        {"Down", {Qt::Key_Down, {}}},
+            {"Left", {Qt::Key_Left, {}}},    {"Right", {Qt::Key_Right, {}}},
+            {"F2", {Qt::Key_F2, {}}},        {"Tab", {Qt::Key_Tab, {}}},
             {"Enter", {Qt::Key_Return, {}}}, {"ShiftTab", {Qt::Key_Backtab, Qt::ShiftModifier}},
         };
         if (step.startsWith("type:")) {
@@ -79,8 +79,8 @@ protected:
     }
     // The cell the editor lies over, from its place in the window.
     std::pair<int, int> editorCell(ListKind kind) {
-        const QPoint centre = view(kind)->viewport()->mapFrom(
-            &window, window.editor()->geometry().center());
+        const QPoint centre =
+            view(kind)->viewport()->mapFrom(&window, window.editor()->geometry().center());
         const QModelIndex at = view(kind)->indexAt(centre);
         return {at.row(), at.column()};
     }
@@ -101,40 +101,135 @@ TEST_F(KeyboardEdit, ArrowsF2TabAndShiftTab) {
         bool editorOpen;
         int editorRow, editorColumn;  // 0-based cell under the editor
         const char* editorText;
-        int changedRow;                // -1: every row as it was
+        int changedRow;  // -1: every row as it was
         StationRecord changed;
     } cases[] = {
         {"F2 on the current cell", ListKind::DRM, 0, 1, {"F2"}, true, 0, 1, "3995", -1, {}},
         {"Right then F2", ListKind::DRM, 0, 0, {"Right", "F2"}, true, 0, 1, "3995", -1, {}},
         {"Down then F2", ListKind::DRM, 0, 0, {"Down", "F2"}, true, 1, 0, "Radio B", -1, {}},
-        {"Left from the target", ListKind::DRM, 1, 3, {"Left", "Left", "F2"}, true, 1, 1, "5990",
-         -1, {}},
-        {"Tab keeps the programme and moves on", ListKind::DRM, 0, 0,
-         {"F2", "type:Radio Z", "Tab"}, true, 0, 1, "3995", 0,
-         {"Radio Z", "3995", "06:00-07:00", "Europe"}},
-        {"Tab skips the time", ListKind::DRM, 0, 1, {"F2", "type:7325", "Tab"}, true, 0, 3,
-         "Europe", 0, {"Radio A", "7325", "06:00-07:00", "Europe"}},
-        {"Tab from the target to the next row", ListKind::DRM, 0, 3,
-         {"F2", "type:Africa", "Tab"}, true, 1, 0, "Radio B", 0,
-         {"Radio A", "3995", "06:00-07:00", "Africa"}},
-        {"Shift+Tab to the row before", ListKind::DRM, 1, 0, {"F2", "ShiftTab"}, true, 0, 3,
-         "Europe", -1, {}},
-        {"Shift+Tab back over the time", ListKind::DRM, 1, 3, {"F2", "type:Pacific", "ShiftTab"},
-         true, 1, 1, "5990", 1, {"Radio B", "5990", "0800-0900", "Pacific"}},
-        {"AM frequency and band, then the next row", ListKind::AM, 1, 0,
-         {"Up", "Right", "F2", "type:6005", "Tab"}, true, 1, 0, "AM Two", 0,
-         {"AM One", "6005", "SW"}},
-        {"Tab on the last cell ends the edit", ListKind::FM, 1, 1, {"F2", "type:99.5", "Tab"},
-         false, 0, 0, nullptr, 1, {"FM Two", "99.5", "VHF"}},
-        {"Shift+Tab on the first cell ends the edit", ListKind::FM, 0, 0, {"F2", "ShiftTab"},
-         false, 0, 0, nullptr, -1, {}},
-        {"a favourite's bare number", ListKind::Favourite, 0, 1, {"F2"}, true, 0, 1, "810", -1,
+        {"Left from the target",
+         ListKind::DRM,
+         1,
+         3,
+         {"Left", "Left", "F2"},
+         true,
+         1,
+         1,
+         "5990",
+         -1,
          {}},
-        {"Tab then Enter", ListKind::FM, 0, 0, {"F2", "Tab", "type:90", "Enter"}, false, 0, 0,
-         nullptr, 0, {"FM One", "90", "VHF"}},
+        {"Tab keeps the programme and moves on",
+         ListKind::DRM,
+         0,
+         0,
+         {"F2", "type:Radio Z", "Tab"},
+         true,
+         0,
+         1,
+         "3995",
+         0,
+         {"Radio Z", "3995", "06:00-07:00", "Europe"}},
+        {"Tab skips the time",
+         ListKind::DRM,
+         0,
+         1,
+         {"F2", "type:7325", "Tab"},
+         true,
+         0,
+         3,
+         "Europe",
+         0,
+         {"Radio A", "7325", "06:00-07:00", "Europe"}},
+        {"Tab from the target to the next row",
+         ListKind::DRM,
+         0,
+         3,
+         {"F2", "type:Africa", "Tab"},
+         true,
+         1,
+         0,
+         "Radio B",
+         0,
+         {"Radio A", "3995", "06:00-07:00", "Africa"}},
+        {"Shift+Tab to the row before",
+         ListKind::DRM,
+         1,
+         0,
+         {"F2", "ShiftTab"},
+         true,
+         0,
+         3,
+         "Europe",
+         -1,
+         {}},
+        {"Shift+Tab back over the time",
+         ListKind::DRM,
+         1,
+         3,
+         {"F2", "type:Pacific", "ShiftTab"},
+         true,
+         1,
+         1,
+         "5990",
+         1,
+         {"Radio B", "5990", "0800-0900", "Pacific"}},
+        {"AM frequency and band, then the next row",
+         ListKind::AM,
+         1,
+         0,
+         {"Up", "Right", "F2", "type:6005", "Tab"},
+         true,
+         1,
+         0,
+         "AM Two",
+         0,
+         {"AM One", "6005", "SW"}},
+        {"Tab on the last cell ends the edit",
+         ListKind::FM,
+         1,
+         1,
+         {"F2", "type:99.5", "Tab"},
+         false,
+         0,
+         0,
+         nullptr,
+         1,
+         {"FM Two", "99.5", "VHF"}},
+        {"Shift+Tab on the first cell ends the edit",
+         ListKind::FM,
+         0,
+         0,
+         {"F2", "ShiftTab"},
+         false,
+         0,
+         0,
+         nullptr,
+         -1,
+         {}},
+        {"a favourite's bare number", ListKind::Favourite, 0, 1, {"F2"}, true, 0, 1, "810", -1, {}},
+        {"Tab then Enter",
+         ListKind::FM,
+         0,
+         0,
+         {"F2", "Tab", "type:90", "Enter"},
+         false,
+         0,
+         0,
+         nullptr,
+         0,
+         {"FM One", "90", "VHF"}},
         // Enter keeps the pointer's rule: the pointer never moved, so column 1.
-        {"Enter edits the cell under the pointer", ListKind::DRM, 0, 3, {"Enter"}, true, 0, 0,
-         "Radio A", -1, {}},
+        {"Enter edits the cell under the pointer",
+         ListKind::DRM,
+         0,
+         3,
+         {"Enter"},
+         true,
+         0,
+         0,
+         "Radio A",
+         -1,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,18 +306,27 @@ TEST_F(KeyboardEdit, EditRecordOpensTheDialogFilledAndSavesOneUndoStep) {
         std::function<void(AddDialog&)> change;
         StationRecord expected;
     } cases[] = {
-        {"DRM time by double-click", ListKind::DRM, 1, Way::DoubleClickThirdColumn,
+        {"DRM time by double-click",
+         ListKind::DRM,
+         1,
+         Way::DoubleClickThirdColumn,
          {"Radio B", "5990", "Asia", "8", "0", "9", "0"},
          [](AddDialog& d) {
              d.sHourComb->setCurrentText("7");
              d.eMinComb->setCurrentText("45");
          },
          {"Radio B", "5990", "07:00-09:45", "Asia"}},
-        {"DRM time by F2", ListKind::DRM, 0, Way::F2OnThirdColumn,
+        {"DRM time by F2",
+         ListKind::DRM,
+         0,
+         Way::F2OnThirdColumn,
          {"Radio A", "3995", "Europe", "6", "0", "7", "0"},
          [](AddDialog& d) { d.eHourComb->setCurrentText("23"); },
          {"Radio A", "3995", "06:00-23:00", "Europe"}},
-        {"DRM every field by the action", ListKind::DRM, 0, Way::Action,
+        {"DRM every field by the action",
+         ListKind::DRM,
+         0,
+         Way::Action,
          {"Radio A", "3995", "Europe", "6", "0", "7", "0"},
          [](AddDialog& d) {
              d.txtLabel->setText("New");
@@ -230,11 +334,18 @@ TEST_F(KeyboardEdit, EditRecordOpensTheDialogFilledAndSavesOneUndoStep) {
              d.txtTarget->setText("Africa");
          },
          {"New", "7325", "06:00-07:00", "Africa"}},
-        {"AM band by double-click", ListKind::AM, 1, Way::DoubleClickThirdColumn,
+        {"AM band by double-click",
+         ListKind::AM,
+         1,
+         Way::DoubleClickThirdColumn,
          {"AM Two", "198", "Local", "", "", "", ""},  // the target box disabled, as for adding
          [](AddDialog& d) { d.txtFreq->setText("1000"); },
          {"AM Two", "1000", "MW"}},
-        {"FM by the action", ListKind::FM, 0, Way::Action, {"FM One", "88.5", "Local", "", "", "", ""},
+        {"FM by the action",
+         ListKind::FM,
+         0,
+         Way::Action,
+         {"FM One", "88.5", "Local", "", "", "", ""},
          [](AddDialog& d) { d.txtLabel->setText("FM Uno"); },
          {"FM Uno", "88.5", "VHF"}},
     };
@@ -269,11 +380,11 @@ TEST_F(KeyboardEdit, EditRecordOpensTheDialogFilledAndSavesOneUndoStep) {
         EXPECT_EQ(dialog.windowTitle(), QString("Edit Record"));
         EXPECT_EQ(dialog.editRow(), c.row);
         EXPECT_FALSE(window.isEnabled());
-        EXPECT_EQ((QStringList{dialog.txtLabel->text(), dialog.txtFreq->text(),
-                               dialog.txtTarget->text(), dialog.sHourComb->currentText(),
-                               dialog.sMinComb->currentText(), dialog.eHourComb->currentText(),
-                               dialog.eMinComb->currentText()}),
-                  c.filled);
+        EXPECT_EQ(
+            (QStringList{dialog.txtLabel->text(), dialog.txtFreq->text(), dialog.txtTarget->text(),
+                         dialog.sHourComb->currentText(), dialog.sMinComb->currentText(),
+                         dialog.eHourComb->currentText(), dialog.eMinComb->currentText()}),
+            c.filled);
         c.change(dialog);
         QTest::mouseClick(dialog.saveCmd, Qt::LeftButton);
         EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
@@ -315,9 +426,8 @@ TEST_F(KeyboardEdit, EditRecordIsForOneRowOfADialogList) {
         QVector<int> rows;
         bool enabled;
     } cases[] = {
-        {ListKind::DRM, {1}, true},       {ListKind::DRM, {0, 1}, false},
-        {ListKind::AM, {}, false},        {ListKind::FM, {0}, true},
-        {ListKind::Favourite, {0}, false},
+        {ListKind::DRM, {1}, true}, {ListKind::DRM, {0, 1}, false},    {ListKind::AM, {}, false},
+        {ListKind::FM, {0}, true},  {ListKind::Favourite, {0}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.kind));

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <algorithm>
-#include <string_view>
 #include <QApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
+#include <string_view>
 
 #include "model/StationBook.h"
 #include "support/MessageRecorder.h"
@@ -31,7 +31,8 @@ TEST(KeysAndMouseWindow, HelpOpensOneWindowWithTheKeysAsATable) {
     StationBook book;
     TestWindow window(book);
     window.show();
-    for (int time = 0; time < 2; ++time) window.barAction(QStringLiteral("KeysAndMouse"))->trigger();
+    for (int time = 0; time < 2; ++time)
+        window.barAction(QStringLiteral("KeysAndMouse"))->trigger();
     EXPECT_EQ(boxes.count(), 0);
     const auto helps = window.findChildren<KeysAndMouseWindow*>();
     ASSERT_EQ(helps.size(), 1);
@@ -63,7 +64,8 @@ TEST(KeysAndMouseWindow, EveryRowIsShownWhole) {
         << help.frameGeometry().width() << "x" << help.frameGeometry().height();
 
     // Columns as wide as their texts, side by side within the table.
-    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
     for (int column = 0; column < 2; ++column) {
         EXPECT_GE(table.columnWidth(column),
                   static_cast<const QAbstractItemView&>(table).sizeHintForColumn(column));
@@ -130,10 +132,12 @@ TEST(KeysAndMouseWindow, TheCommandsRowsAreTheirActionsKeys) {
     QAction* save = window.commandAction(Command::SaveToReceiver);
     save->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_F2)});
     const QList<KeyHelpRow> changed = KeysAndMouseRows(window.commandActions());
-    const auto saveRow = std::find_if(std::begin(expected), std::end(expected), [](const auto& row) {
-                             return std::string_view(row.second) == "save to the receiver";
-                         }) -
-                         std::begin(expected);
+    const auto saveRow =
+        std::find_if(std::begin(expected), std::end(expected),
+                     [](const auto& row) {
+                         return std::string_view(row.second) == "save to the receiver";
+                     }) -
+        std::begin(expected);
     EXPECT_EQ(changed[saveRow].keys, QStringLiteral("Ctrl+W or F2"));
     EXPECT_EQ(changed[saveRow].action, QStringLiteral("save to the receiver"));
 }

@@ -37,7 +37,8 @@ TEST(ListCellDelegate, PaintsPlainCellsAsQtsOwnDelegate) {
         QStringLiteral("Radio Bern"),
         QStringLiteral("A programme name far too long to be shown whole in its column"),
         QStringLiteral("Zürich Eins"),
-        QString::fromUtf8("\xe4\xb8\xad\xe5\x9b\xbd\xe5\x9b\xbd\xe9\x99\x85\xe5\xb9\xbf\xe6\x92\xad"),
+        QString::fromUtf8(
+            "\xe4\xb8\xad\xe5\x9b\xbd\xe5\x9b\xbd\xe9\x99\x85\xe5\xb9\xbf\xe6\x92\xad"),
         QString::fromUtf8("\xed\x95\x9c\xea\xb5\xad \xeb\xb0\xa9\xec\x86\xa1 KBS"),
         QString::fromUtf8("\xd8\xa7\xd9\x84\xd8\xa5\xd8\xb0\xd8\xa7\xd8\xb9\xd8\xa9"),
         QString(),

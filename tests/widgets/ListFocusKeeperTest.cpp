@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "commands/CommandTable.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -12,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "commands/CommandTable.h"
 #include "model/StationBook.h"
 #include "support/MessageRecorder.h"
 #include "support/widgets/TestWindow.h"
@@ -21,7 +20,8 @@ namespace {
 
 AddDialog* openAddDialog() {
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<AddDialog*>(top); dialog && dialog->isVisible()) return dialog;
+        if (auto* dialog = qobject_cast<AddDialog*>(top); dialog && dialog->isVisible())
+            return dialog;
     return nullptr;
 }
 
@@ -78,7 +78,8 @@ TEST(ListFocusKeeper, TheListOnViewHasTheFocusBackAfterEachDialog) {
          [](FocusRig& r) {
              RunCommand(r.window, Command::AddNew);
              ASSERT_NE(openAddDialog(), nullptr);
-             QTest::mouseClick(openAddDialog()->findChild<QPushButton*>("cancelCmd"), Qt::LeftButton);
+             QTest::mouseClick(openAddDialog()->findChild<QPushButton*>("cancelCmd"),
+                               Qt::LeftButton);
          },
          2},
         {"Add, Escape", ListKind::AM,

@@ -514,8 +514,9 @@ TEST_F(MainWindowTest, DateAndTimePanelsFollowTheClock) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QStringList dates = {locale.toString(now.date(), QLocale::ShortFormat),
                                locale.toString(now.addSecs(-5).date(), QLocale::ShortFormat)};
-    const QStringList times = {locale.toString(now.time(), QLocale::ShortFormat) + " UTC",
-                               locale.toString(now.addSecs(-5).time(), QLocale::ShortFormat) + " UTC"};
+    const QStringList times = {
+        locale.toString(now.time(), QLocale::ShortFormat) + " UTC",
+        locale.toString(now.addSecs(-5).time(), QLocale::ShortFormat) + " UTC"};
     EXPECT_TRUE(dates.contains(date->text())) << date->text().toStdString();
     EXPECT_TRUE(times.contains(time->text())) << time->text().toStdString();
 }

@@ -85,8 +85,8 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
         // Typed on a list, the key map runs the command; the shortcut is only shown.
         EXPECT_EQ(popup->shortcutContext(), Qt::WidgetShortcut);
     }
-    for (const char* name : {"Edt", "Del", "AddNew", "AddTo", "SyncInternet", "LoadFromReceiver",
-                             "SaveToReceiver"})
+    for (const char* name :
+         {"Edt", "Del", "AddNew", "AddTo", "SyncInternet", "LoadFromReceiver", "SaveToReceiver"})
         EXPECT_EQ(onTools(QString::fromLatin1(name)), window.menuAction(QString::fromLatin1(name)))
             << name;
     for (const char* name : {"Undo", "Redo", "BrowseSchedule"}) {
@@ -107,8 +107,8 @@ TEST(MenuBar, EnabledStatesFollowThePopupsTableAtOnce) {
         bool empty;
         std::initializer_list<int> selected;
     };
-    const Case cases[] = {{0, true, {}}, {0, false, {}}, {0, false, {1}},   {1, false, {0, 2}},
-                          {2, true, {}}, {3, false, {0}}, {3, true, {}}, {1, false, {}}};
+    const Case cases[] = {{0, true, {}}, {0, false, {}},  {0, false, {1}}, {1, false, {0, 2}},
+                          {2, true, {}}, {3, false, {0}}, {3, true, {}},   {1, false, {}}};
     StationBook book;
     FillSampleLists(book);
     RecordingWindow window(book);
@@ -122,7 +122,8 @@ TEST(MenuBar, EnabledStatesFollowThePopupsTableAtOnce) {
         // No menu opened: the bar's states are already those the popup computes.
         std::array<bool, 6> barStates{};
         for (int i = 0; i < 6; ++i)
-            barStates[size_t(i)] = window.barAction(QString::fromLatin1(StateNames[i]))->isEnabled();
+            barStates[size_t(i)] =
+                window.barAction(QString::fromLatin1(StateNames[i]))->isEnabled();
         ASSERT_TRUE(window.updateCommandMenu());
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(barStates[size_t(i)],
@@ -144,8 +145,8 @@ TEST(MenuBar, ToolBarShowsTextUnderIconsAndTakesNoFocus) {
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
         texts << action->iconText();
     }
-    EXPECT_EQ(texts, (QStringList{"Load", "Save", "Undo", "Redo", "Add", "Edit", "Record",
-                                  "Delete", "Favourite", "Sync", "Browse"}));
+    EXPECT_EQ(texts, (QStringList{"Load", "Save", "Undo", "Redo", "Add", "Edit", "Record", "Delete",
+                                  "Favourite", "Sync", "Browse"}));
 }
 
 TEST(MenuBar, ShiftF10AndTheMenuKeyOpenThePopupAtTheCurrentRow) {
@@ -194,7 +195,8 @@ TEST(UndoKeys, CtrlZAndCtrlYOnAListUndoAndRedoADelete) {
     EXPECT_EQ(undo->text(), QStringLiteral("&Undo Delete 1 row from DRM List"));
     auto* stepPanel = window.statusBar()->findChild<QLabel*>(QStringLiteral("stepPanel"));
     ASSERT_NE(stepPanel, nullptr);
-    EXPECT_TRUE(stepPanel->text().contains(QStringLiteral("Ctrl+Z"))) << stepPanel->text().toStdString();
+    EXPECT_TRUE(stepPanel->text().contains(QStringLiteral("Ctrl+Z")))
+        << stepPanel->text().toStdString();
 
     QTest::keyClick(drm, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(book.list(ListKind::DRM).records(), before);

@@ -9,14 +9,14 @@
 #include <QTranslator>
 #include <algorithm>
 
-#include "session/WorkingCopies.h"
-#include "session/CommandTexts.h"
+#include "files/OutsideFile.h"
 #include "rules/CsvImport.h"
 #include "rules/DialogRules.h"
 #include "rules/FieldRules.h"
+#include "session/CommandTexts.h"
 #include "session/ScheduleBrowserMessages.h"
 #include "session/TransferMessages.h"
-#include "files/OutsideFile.h"
+#include "session/WorkingCopies.h"
 #include "widgets/MessageTextLabel.h"
 #include "widgets/QtMessageResponder.h"
 
@@ -136,9 +136,9 @@ TEST(QtMessageResponder, YesNoCancelAnswersByTheButtonChosen) {
 // A question's buttons named by what they do answer as the standard ones.
 TEST(QtMessageResponder, NamedButtonsKeepTheirAnswers) {
     const QtMessageResponder responder;
-    const MessageRequest question{QStringLiteral("Tunebook_Veltro-60"), QStringLiteral("q"),
-                                  MessageButtons::YesNoCancel, QStringLiteral("Export 2 Shown Rows"),
-                                  QStringLiteral("Export All 3 Rows")};
+    const MessageRequest question{
+        QStringLiteral("Tunebook_Veltro-60"), QStringLiteral("q"), MessageButtons::YesNoCancel,
+        QStringLiteral("Export 2 Shown Rows"), QStringLiteral("Export All 3 Rows")};
     auto box = responder.makeBox(question);
     EXPECT_EQ(captions(*box), QStringList({"Cancel", "Export 2 Shown Rows", "Export All 3 Rows"}));
     box->button(QMessageBox::No)->click();
@@ -204,17 +204,21 @@ QList<MessageRequest> programMessages() {
          TransferMessageText({TransferOutcome::Kind::WorkingCopyNotWritten, {unbroken, full}})},
         {ProgramTitle, TransferMessageText(TransferOutcome::failed({path, full}))},
         {ProgramTitle, QStringLiteral("Can't write file: ") + path + QLatin1Char('!') + full},
-        {ProgramTitle, QStringLiteral("Can't read file: ") + path + QStringLiteral("!The file is larger than 64 MiB")},
+        {ProgramTitle, QStringLiteral("Can't read file: ") + path +
+                           QStringLiteral("!The file is larger than 64 MiB")},
         {ProgramTitle, QStringLiteral("Can't copy file: ") + path + QStringLiteral("!Unreadable")},
         {ProgramTitle, drmHeader},
         {ProgramTitle, CheckCsvImport(ListKind::FM, 0, "").reason},
-        {AddListTitle, QStringLiteral("Frequency: ") + FaultMessage(RuleFault::AMRange, RuleFrontEnd::Dialog)},
+        {AddListTitle,
+         QStringLiteral("Frequency: ") + FaultMessage(RuleFault::AMRange, RuleFrontEnd::Dialog)},
         {ProgramTitle, FaultMessage(RuleFault::AMRange, RuleFrontEnd::Editor)},
         {ProgramTitle, FaultMessage(RuleFault::DRMRange, RuleFrontEnd::Editor)},
         {ProgramTitle, FaultMessage(RuleFault::FMRange, RuleFrontEnd::Editor)},
         {ProgramTitle, FaultMessage(RuleFault::NotDigit, RuleFrontEnd::Editor)},
-        {AddListTitle, QStringLiteral("Frequency: ") + FaultMessage(RuleFault::NotDigit, RuleFrontEnd::Dialog)},
-        {AddListTitle, QStringLiteral("Programme: ") + FaultMessage(RuleFault::AllSpace, RuleFrontEnd::Dialog)},
+        {AddListTitle,
+         QStringLiteral("Frequency: ") + FaultMessage(RuleFault::NotDigit, RuleFrontEnd::Dialog)},
+        {AddListTitle,
+         QStringLiteral("Programme: ") + FaultMessage(RuleFault::AllSpace, RuleFrontEnd::Dialog)},
         {AddListTitle, QStringLiteral("Start Time(UTC): ") + EmptyInputMessage},
         {AddListTitle, QStringLiteral("Stop Time(UTC): ") + EmptyInputMessage},
         {AddListTitle, QStringLiteral("Start Time Must Smaller Than Stop Time")},
@@ -319,8 +323,8 @@ TEST(QtMessageResponderSizing, EveryMessageIsShownWhole) {
 
 TEST(QtMessageResponderSizing, ALongWordWrapsInsideItAndOtherWordsWhole) {
     const QString word(200, QLatin1Char('x'));
-    const QString text = QStringLiteral("Can't write file: ") + word +
-                         QStringLiteral("!No space left on device");
+    const QString text =
+        QStringLiteral("Can't write file: ") + word + QStringLiteral("!No space left on device");
     const auto box = QtMessageResponder().makeBox({ProgramTitle, text});
     box->show();
     const auto* label = box->findChild<MessageTextLabel*>(QStringLiteral("messageText"));

@@ -77,7 +77,8 @@ TEST(ReceiverPanel, TellsWhetherTheListsChangedSinceTheLastSave) {
     QAction* redo = rig.window.barAction(QStringLiteral("Redo"));
     const QString same = QStringLiteral("Same as the receiver");
     const QString changed = QStringLiteral("Changed since the last save to the receiver");
-    const QString changedSinceLoad = QStringLiteral("Changed since the last load from the receiver");
+    const QString changedSinceLoad =
+        QStringLiteral("Changed since the last load from the receiver");
     struct Step {
         const char* what;
         std::function<void()> run;
@@ -112,15 +113,15 @@ TEST(ReceiverPanel, TellsWhetherTheListsChangedSinceTheLastSave) {
         {"the receiver pulled out",
          [&] {
              rig.pullOut();
-             EXPECT_TRUE(QTest::qWaitFor(
-                 [&] { return rig.window.receiverStateText().isEmpty(); }, 3000));
+             EXPECT_TRUE(
+                 QTest::qWaitFor([&] { return rig.window.receiverStateText().isEmpty(); }, 3000));
          },
          QString()},
         {"and plugged in again",
          [&] {
              rig.plugIn();
-             EXPECT_TRUE(QTest::qWaitFor(
-                 [&] { return !rig.window.receiverStateText().isEmpty(); }, 3000));
+             EXPECT_TRUE(
+                 QTest::qWaitFor([&] { return !rig.window.receiverStateText().isEmpty(); }, 3000));
          },
          changedSinceLoad},
         {"a load, then its undo with no save",

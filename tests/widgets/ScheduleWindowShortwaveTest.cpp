@@ -72,8 +72,8 @@ TEST(ScheduleWindowShortwave, ShowsTheShortwaveTableAndAddsToTheAmList) {
     ASSERT_TRUE(browser->openFile(TestDataPath("schedule/sked-t26.csv")));
 
     EXPECT_EQ(shortwaveHeaders(browser),
-              (QStringList{"Frequency (kHz)", "Start (UTC)", "Stop (UTC)", "Days", "Station", "Language",
-                           "Target", "Country", "Remarks", "On air", "Refused"}));
+              (QStringList{"Frequency (kHz)", "Start (UTC)", "Stop (UTC)", "Days", "Station",
+                           "Language", "Target", "Country", "Remarks", "On air", "Refused"}));
     // The same access keys as the DRM ones.
     EXPECT_EQ(browser->addButton()->text(), "&Add to AM List");
     EXPECT_EQ(browser->replaceButton()->text(), "&Replace AM List");
@@ -88,7 +88,8 @@ TEST(ScheduleWindowShortwave, ShowsTheShortwaveTableAndAddsToTheAmList) {
               (QStringList{"Voice Weekend", "Weekend Wrap"}));
     browser->bandBox()->setCurrentIndex(0);
     browser->searchBox()->setText("wave");
-    EXPECT_EQ(shortwaveShownColumn(browser, ShortwaveTableModel::Station), (QStringList{"Long Wave One"}));
+    EXPECT_EQ(shortwaveShownColumn(browser, ShortwaveTableModel::Station),
+              (QStringList{"Long Wave One"}));
     browser->searchBox()->clear();
     ASSERT_EQ(browser->table()->model()->rowCount(), 3);
 
@@ -143,7 +144,8 @@ TEST(ScheduleWindowShortwave, ANewMinuteKeepsTheChosenRowsStillOnAirAndDropsTheO
         QItemSelection(table->model()->index(0, 0), table->model()->index(1, 0)),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     at(ShortwaveWindowSaturday.addSecs(30 * 60));
-    ASSERT_EQ(shortwaveShownColumn(browser, ShortwaveTableModel::Station), QStringList{"Long Wave One"});
+    ASSERT_EQ(shortwaveShownColumn(browser, ShortwaveTableModel::Station),
+              QStringList{"Long Wave One"});
     ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
     EXPECT_TRUE(browser->addButton()->isEnabled());
     EXPECT_EQ(browser->statusText(), "sked-t26.csv: 15 entries, 1 shown, 1 on air, 7 refused");

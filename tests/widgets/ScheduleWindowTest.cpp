@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -311,7 +311,8 @@ namespace {
 // A shortwave season whose widest Days text comes after the thousand rows
 // the header measures.
 QString lateWideDaysSeason() {
-    QString text = QStringLiteral("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n");
+    QString text =
+        QStringLiteral("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n");
     for (int i = 0; i < 1500; ++i)
         text += QStringLiteral("6000;1300-1400;%1;D;Station %2;E;Eu;Site;1;;\n")
                     .arg(i == 1400 ? QStringLiteral("Mo,We,Th,Fr,Sa,Su") : QStringLiteral("Mo"))
@@ -331,7 +332,8 @@ TEST(ScheduleWindowRows, AsHighAsTheListsRowsWithEveryDaysTextWhole) {
         const char* name;
         QString text;
     } schedules[] = {
-        {"DRM", [] {
+        {"DRM",
+         [] {
              QFile file(TestDataPath("schedule/browse.ini"));
              EXPECT_TRUE(file.open(QIODevice::ReadOnly));
              return QString::fromLatin1(file.readAll());

@@ -209,6 +209,7 @@ TEST(StatusTexts, AStepTextAboutAnotherListGoesWithThePage) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         step.run();
-        EXPECT_EQ(!rig.window.stepText().isEmpty(), step.shown) << rig.window.stepText().toStdString();
+        EXPECT_EQ(!rig.window.stepText().isEmpty(), step.shown)
+            << rig.window.stepText().toStdString();
     }
 }

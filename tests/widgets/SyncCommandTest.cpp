@@ -10,14 +10,14 @@
 #include <QTimer>
 
 #include "commands/CommandTable.h"
-#include "support/LocalHttpServer.h"
 #include "model/StationBook.h"
-#include "schedule/network/SyncFromInternet.h"
 #include "schedule/network/HttpScheduleFetcher.h"
+#include "schedule/network/SyncFromInternet.h"
+#include "support/LocalHttpServer.h"
 #include "support/MessageRecorder.h"
 #include "support/TestFiles.h"
-#include "widgets/DownloadProgressDialog.h"
 #include "support/widgets/TestWindow.h"
+#include "widgets/DownloadProgressDialog.h"
 #include "widgets/MainWindow.h"
 
 namespace {

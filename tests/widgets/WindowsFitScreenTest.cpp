@@ -226,9 +226,9 @@ TEST(WindowsFitScreen, ImportReportAsWideAsItsLongestReason) {
     expectInsideScreen(report);
     const QTableView* view = report->refusedView;
     const int reasonWidth = view->fontMetrics().horizontalAdvance(import.refused.message(0));
-    const bool whole = view->columnWidth(2) >= reasonWidth &&
-                       view->columnViewportPosition(2) + view->columnWidth(2) <=
-                           view->viewport()->width();
+    const bool whole =
+        view->columnWidth(2) >= reasonWidth &&
+        view->columnViewportPosition(2) + view->columnWidth(2) <= view->viewport()->width();
     // Sized before it had a frame, it allowed for one of at most 16 pixels.
     const int screenWidth = report->screen()->availableGeometry().width();
     EXPECT_TRUE(whole || report->frameGeometry().width() >= screenWidth - 16)

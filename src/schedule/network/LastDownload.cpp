@@ -11,11 +11,13 @@
 std::optional<FileFailure> KeepLastDownload(const QString& folder, const QByteArray& bytes) {
     if (folder.isEmpty()) return std::nullopt;
     if (!QDir().mkpath(folder))
-        return FileFailure{folder, QCoreApplication::translate("LastDownload", "The folder cannot be made")};
+        return FileFailure{
+            folder, QCoreApplication::translate("LastDownload", "The folder cannot be made")};
     const QString path = QDir(folder).filePath(LastDownloadFileName);
     // A link put there is not followed to whatever file it names.
     if (QFileInfo(path).isSymLink())
-        return FileFailure{path, QCoreApplication::translate("LastDownload", "It is a symbolic link")};
+        return FileFailure{path,
+                           QCoreApplication::translate("LastDownload", "It is a symbolic link")};
     return ReplaceFileContents(path, bytes);
 }
 

@@ -7,8 +7,8 @@
 #include "files/AtomicFile.h"
 #include "files/OutsideFile.h"
 #include "schedule/AnsiCodePage.h"
-#include "schedule/network/ScheduleFetcher.h"
 #include "schedule/ScheduleFile.h"
+#include "schedule/network/ScheduleFetcher.h"
 #include "schedule/network/ScheduleUrl.h"
 
 namespace {

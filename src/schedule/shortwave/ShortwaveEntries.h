@@ -16,7 +16,8 @@
 class ShortwaveEntries {
 public:
     ShortwaveEntries() = default;
-    ShortwaveEntries(QString text, QString ownText, QVector<ShortwaveLine> lines, ShortwaveLine::WideSpans wide)
+    ShortwaveEntries(QString text, QString ownText, QVector<ShortwaveLine> lines,
+                     ShortwaveLine::WideSpans wide)
         : m_text(std::move(text)),
           m_ownText(std::move(ownText)),
           m_lines(std::move(lines)),
@@ -43,7 +44,9 @@ public:
     ShortwaveEntry at(qsizetype i) const;
     ShortwaveEntry operator[](qsizetype i) const { return at(i); }
     // A default entry past the end, as QVector::value gives.
-    ShortwaveEntry value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : ShortwaveEntry(); }
+    ShortwaveEntry value(qsizetype i) const {
+        return i >= 0 && i < size() ? at(i) : ShortwaveEntry();
+    }
 
     using const_iterator = IndexIterator<ShortwaveEntries, ShortwaveEntry>;
     const_iterator begin() const { return {this, 0}; }

@@ -23,7 +23,8 @@ void ShortwaveFilterProxy::setShortwaveModel(ShortwaveTableModel* model) {
             rebuildRows();
             endResetModel();
         });
-        connect(model, &QAbstractItemModel::dataChanged, this, &ShortwaveFilterProxy::sourceDataChanged);
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                &ShortwaveFilterProxy::sourceDataChanged);
         connect(model, &QAbstractItemModel::headerDataChanged, this,
                 [this](Qt::Orientation orientation, int first, int last) {
                     if (orientation == Qt::Horizontal)
@@ -124,8 +125,9 @@ void ShortwaveFilterProxy::relayout(QAbstractItemModel::LayoutChangeHint hint) {
     emit layoutChanged({}, hint);
 }
 
-void ShortwaveFilterProxy::sourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                        const QList<int>& roles) {
+void ShortwaveFilterProxy::sourceDataChanged(const QModelIndex& topLeft,
+                                             const QModelIndex& bottomRight,
+                                             const QList<int>& roles) {
     if (!m_model || !topLeft.isValid() || !bottomRight.isValid()) return;
     const int left = topLeft.column();
     const int right = bottomRight.column();
@@ -184,7 +186,8 @@ bool ShortwaveFilterProxy::hasChildren(const QModelIndex& parent) const {
     return !parent.isValid() && rowCount() > 0 && columnCount() > 0;
 }
 
-QVariant ShortwaveFilterProxy::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ShortwaveFilterProxy::headerData(int section, Qt::Orientation orientation,
+                                          int role) const {
     if (!m_model) return QAbstractItemModel::headerData(section, orientation, role);
     // The columns' titles whether or not any row is shown.
     if (orientation == Qt::Horizontal) return m_model->headerData(section, orientation, role);

@@ -104,7 +104,7 @@ QString ShortwaveRefusalCaption(ShortwaveRefusal refusal) {
 }
 
 inline void ShortwaveLine::readFacts(const FactFields& in, int fieldCount, bool openQuote,
-                                ShortwaveDaysCache* daysCache) {
+                                     ShortwaveDaysCache* daysCache) {
     m_kilohertz = kilohertzOf(in.khz);
     m_band = ScheduleBandOf(m_kilohertz);
     const QStringView time = in.time;
@@ -151,21 +151,22 @@ inline void ShortwaveLine::readFacts(const FactFields& in, int fieldCount, bool 
 }
 
 void ShortwaveLine::read(QStringView text, const FieldSpans& fields, int fieldCount, bool openQuote,
-                    int lineNumber, ShortwaveDaysCache* daysCache, WideSpans& wide) {
+                         int lineNumber, ShortwaveDaysCache* daysCache, WideSpans& wide) {
     m_lineNumber = lineNumber;
     keepSpans(fields, wide);
     const auto fieldIn = [&](ShortwaveField which) {
         const Span s = fields[static_cast<size_t>(which)];
         return text.sliced(s.start, s.length);
     };
-    readFacts({fieldIn(ShortwaveField::Khz), fieldIn(ShortwaveField::Time), fieldIn(ShortwaveField::Days),
-               fieldIn(ShortwaveField::Lng), fieldIn(ShortwaveField::StartDate),
-               fieldIn(ShortwaveField::StopDate)},
+    readFacts({fieldIn(ShortwaveField::Khz), fieldIn(ShortwaveField::Time),
+               fieldIn(ShortwaveField::Days), fieldIn(ShortwaveField::Lng),
+               fieldIn(ShortwaveField::StartDate), fieldIn(ShortwaveField::StopDate)},
               fieldCount, openQuote, daysCache);
 }
 
-void ShortwaveLine::readPlain(const char16_t* base, std::uint32_t lineStart, const std::uint32_t* ends,
-                         int lineNumber, ShortwaveDaysCache& daysCache) {
+void ShortwaveLine::readPlain(const char16_t* base, std::uint32_t lineStart,
+                              const std::uint32_t* ends, int lineNumber,
+                              ShortwaveDaysCache& daysCache) {
     m_lineNumber = lineNumber;
     m_start = lineStart;
     m_flags = std::uint8_t(m_flags & ~Wide);
@@ -187,9 +188,9 @@ void ShortwaveLine::readPlain(const char16_t* base, std::uint32_t lineStart, con
         const auto f = static_cast<size_t>(which);
         return QStringView(line + m_fieldStart[f], m_fieldLength[f]);
     };
-    readFacts({fieldIn(ShortwaveField::Khz), fieldIn(ShortwaveField::Time), fieldIn(ShortwaveField::Days),
-               fieldIn(ShortwaveField::Lng), fieldIn(ShortwaveField::StartDate),
-               fieldIn(ShortwaveField::StopDate)},
+    readFacts({fieldIn(ShortwaveField::Khz), fieldIn(ShortwaveField::Time),
+               fieldIn(ShortwaveField::Days), fieldIn(ShortwaveField::Lng),
+               fieldIn(ShortwaveField::StartDate), fieldIn(ShortwaveField::StopDate)},
               ShortwaveFieldCount, false, &daysCache);
 }
 

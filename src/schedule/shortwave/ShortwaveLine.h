@@ -125,7 +125,8 @@ private:
     struct FactFields {
         QStringView khz, time, days, lng, startDate, stopDate;
     };
-    void readFacts(const FactFields& fields, int fieldCount, bool openQuote, ShortwaveDaysCache* days);
+    void readFacts(const FactFields& fields, int fieldCount, bool openQuote,
+                   ShortwaveDaysCache* days);
     // Keeps the spans, as bytes from the first non-empty field where they
     // reach, else in wide.
     void keepSpans(const FieldSpans& fields, WideSpans& wide);

@@ -190,7 +190,8 @@ qsizetype skipMark(QStringView text) {
 QVector<ShortwaveSchedule::LineRefusal> ShortwaveSchedule::refusals() const {
     QVector<LineRefusal> out;
     for (const ShortwaveLine& line : entries.lines())
-        if (line.refusal() != ShortwaveRefusal::None) out.append({line.lineNumber(), line.refusal()});
+        if (line.refusal() != ShortwaveRefusal::None)
+            out.append({line.lineNumber(), line.refusal()});
     return out;
 }
 
@@ -251,7 +252,8 @@ ShortwaveSchedule ParseShortwaveText(const QString& text) {
     std::uint32_t lineStart = std::uint32_t(headerEnd + 1);
     const auto endLine = [&] {
         ++lineNumber;
-        if (count == ShortwaveFieldCount && ends[ShortwaveFieldCount - 1] - lineStart <= 0xFF) [[likely]] {
+        if (count == ShortwaveFieldCount && ends[ShortwaveFieldCount - 1] - lineStart <= 0xFF)
+            [[likely]] {
             lines.emplaceBack().readPlain(base, lineStart, ends, lineNumber, days);
             return;
         }
@@ -302,8 +304,8 @@ ShortwaveSchedule ParseShortwaveText(const QString& text) {
             } else {
                 appendOwnLine(all, fields, ownText);
                 ShortwaveLine& own = lines.emplaceBack();
-                own.read(ownText, fields.spans, fields.count, fields.openQuote, lineNumber,
-                         &days, wide);
+                own.read(ownText, fields.spans, fields.count, fields.openQuote, lineNumber, &days,
+                         wide);
                 own.setInOwnText(true);
             }
             next = stop < end ? stop + 1 : end;

@@ -171,8 +171,9 @@ QString ShortwaveTableModel::cellText(int row, int column) const {
 
 bool ShortwaveTableModel::rowContains(int row, QStringView text) const {
     const ShortwaveLine& e = m_entries.line(row);
-    for (ShortwaveField field : {ShortwaveField::Station, ShortwaveField::Remarks, ShortwaveField::Khz, ShortwaveField::Time,
-                            ShortwaveField::Days, ShortwaveField::Target, ShortwaveField::Itu})
+    for (ShortwaveField field :
+         {ShortwaveField::Station, ShortwaveField::Remarks, ShortwaveField::Khz,
+          ShortwaveField::Time, ShortwaveField::Days, ShortwaveField::Target, ShortwaveField::Itu})
         if (m_entries.field(row, field).contains(text, Qt::CaseInsensitive)) return true;
     return languageText(row).contains(text, Qt::CaseInsensitive) ||
            (e.refusal() != ShortwaveRefusal::None &&
@@ -234,7 +235,8 @@ QVariant ShortwaveTableModel::data(const QModelIndex& index, int role) const {
             if (index.column() == Days && m_entries.line(row).daysAreRemark())
                 return QCoreApplication::translate("ShortwaveTableModel",
                                                    "Names no day: never marked on air");
-            if (index.column() == Refusal && m_entries.line(row).refusal() != ShortwaveRefusal::None)
+            if (index.column() == Refusal &&
+                m_entries.line(row).refusal() != ShortwaveRefusal::None)
                 return QCoreApplication::translate("ShortwaveTableModel", "Line %1: %2")
                     .arg(m_entries.line(row).lineNumber())
                     .arg(cellText(row, Refusal));

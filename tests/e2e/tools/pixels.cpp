@@ -2,6 +2,7 @@
 // one per line, so two cells can be compared for what the screen shows.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
 #include <cstdio>
 #include <cstdlib>
 int main(int argc, char** argv) {
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     XImage* image = XGetImage(display, window, x, y, w, h, AllPlanes, ZPixmap);
     if (!image) return 4;
     for (unsigned j = 0; j < h; ++j)
-        for (unsigned i = 0; i < w; ++i) printf("%06lx\n", XGetPixel(image, (int)i, (int)j) & 0xffffff);
+        for (unsigned i = 0; i < w; ++i)
+            printf("%06lx\n", XGetPixel(image, (int)i, (int)j) & 0xffffff);
     XDestroyImage(image);
     XCloseDisplay(display);
     return 0;

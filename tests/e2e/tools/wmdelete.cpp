@@ -1,6 +1,7 @@
 // Sends WM_DELETE_WINDOW to a window, as a window manager does for the close
 // button: "wmdelete WINDOW". xdotool cannot (its windowclose destroys the window).
 #include <X11/Xlib.h>
+
 #include <cstdlib>
 int main(int argc, char** argv) {
     if (argc != 2) return 2;

@@ -2,8 +2,8 @@
 
 #include "model/StationList.h"
 #include "schedule/AnsiCodePage.h"
-#include "schedule/drm/RebuildLeftOut.h"
 #include "schedule/ScheduleBrowserTexts.h"
+#include "schedule/drm/RebuildLeftOut.h"
 #include "schedule/drm/ScheduleEntries.h"
 #include "schedule/drm/ScheduleParser.h"
 #include "support/TestFiles.h"

@@ -2,12 +2,12 @@
 
 #include <QAbstractItemModelTester>
 
+#include "commands/SyncCommand.h"
 #include "model/StationBook.h"
-#include "support/FakeListWindow.h"
-#include "support/MessageRecorder.h"
 #include "schedule/drm/ScheduleParser.h"
 #include "schedule/drm/ScheduleSync.h"
-#include "commands/SyncCommand.h"
+#include "support/FakeListWindow.h"
+#include "support/MessageRecorder.h"
 
 namespace {
 

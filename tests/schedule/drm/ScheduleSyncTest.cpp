@@ -52,7 +52,8 @@ TEST(ScheduleSync, GivesTheRowsTheRebuildAppendsAndCountsWhatItLeavesOut) {
         {"refused", BrowseScheduleText({BrowseEntry{}, midnight, same, BrowseEntry{}}), 2, 2},
         {"header only", QStringLiteral("[DRMSchedule]\n"), 0, 0},
         {"CR LF",
-         QStringLiteral("[DRMSchedule]\r\n") + BrowseEntryText(BrowseEntry{}, QStringLiteral("\r\n")),
+         QStringLiteral("[DRMSchedule]\r\n") +
+             BrowseEntryText(BrowseEntry{}, QStringLiteral("\r\n")),
          1, 0},
         {"last line unended", BrowseScheduleText({BrowseEntry{}}).chopped(1), 0, 1},
     };

@@ -5,8 +5,8 @@
 #include <QTcpServer>
 #include <QTimer>
 
-#include "support/LocalHttpServer.h"
 #include "schedule/network/HttpScheduleFetcher.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 

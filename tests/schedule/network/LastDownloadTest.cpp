@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "schedule/network/LastDownload.h"
 #include "schedule/ScheduleFile.h"
+#include "schedule/network/LastDownload.h"
 #include "support/HostilePaths.h"
 #include "support/TestFiles.h"
 

@@ -34,7 +34,8 @@ TEST(ShortwaveEntries, ReadsEveryLineWhereverItsMarksFallInTheText) {
          "9420|1300-1400|Sa,Su|GRC|Voice; of \"Greece\"|GR|Eu|Avlis|1||", ShortwaveRefusal::None},
         {"15110;0000-0030;;G;12\" mast;E;Eu;;1;;", "15110|0000-0030||G|12\" mast|E|Eu||1||",
          ShortwaveRefusal::None},
-        {"693;2300-0100;;G;\"Open;E;Eu", "693|2300-0100||G|Open;E;Eu||||||", ShortwaveRefusal::OddLine},
+        {"693;2300-0100;;G;\"Open;E;Eu", "693|2300-0100||G|Open;E;Eu||||||",
+         ShortwaveRefusal::OddLine},
         {"1215;1800-1900;;G;Six;E", "1215|1800-1900||G|Six|E|||||", ShortwaveRefusal::ShortLine},
     };
     for (int before = 0; before <= 70; ++before) {
@@ -119,7 +120,8 @@ TEST(ShortwaveEntries, KnowsBlankLinesAndTheLastLineWithoutALineFeed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
-        const ShortwaveSchedule sked = ParseShortwaveText(ShortwaveEntriesHeader + QString::fromUtf8(c.lines));
+        const ShortwaveSchedule sked =
+            ParseShortwaveText(ShortwaveEntriesHeader + QString::fromUtf8(c.lines));
         QList<int> numbers;
         for (const ShortwaveEntry& entry : sked.entries) numbers.append(entry.lineNumber());
         EXPECT_EQ(numbers, c.lineNumbers);
@@ -161,16 +163,19 @@ TEST(ShortwaveEntries, ReadsEachDaysTextAsItsOwnHoweverOftenItComes) {
 }
 
 TEST(ShortwaveEntries, KeepsEntriesFromSeveralSchedulesApartInOneTable) {
-    const ShortwaveSchedule first =
-        ParseShortwaveText(ShortwaveEntriesHeader +
-                      QStringLiteral("6070;0100-0200;;CAN;First;E;NAm;One;1;;\n"
-                                     "6080;0100-0200;;CAN;\"Say \"\"Hi\"\"\";E;NAm;Two;1;;\n"));
+    const ShortwaveSchedule first = ParseShortwaveText(
+        ShortwaveEntriesHeader +
+        QStringLiteral("6070;0100-0200;;CAN;First;E;NAm;One;1;;\n"
+                       "6080;0100-0200;;CAN;\"Say \"\"Hi\"\"\";E;NAm;Two;1;;\n"));
     const ShortwaveSchedule second = ParseShortwaveText(
         ShortwaveEntriesHeader + QStringLiteral("9420;1300-1400;;GRC;Second;GR;Eu;Avlis;1;;\n"));
     QVector<ShortwaveEntry> chosen = {second.entries[0], first.entries[1], first.entries[0],
-                                 second.entries[0]};
+                                      second.entries[0]};
     // An entry kept after its schedule is gone still has its fields.
-    { chosen.append(ParseShortwaveText(ShortwaveEntriesHeader + "603;0000-2400;;F;Kept;F;Eu").entries[0]); }
+    {
+        chosen.append(
+            ParseShortwaveText(ShortwaveEntriesHeader + "603;0000-2400;;F;Kept;F;Eu").entries[0]);
+    }
 
     const ShortwaveEntries entries(chosen);
     ASSERT_EQ(entries.size(), chosen.size());

@@ -47,24 +47,28 @@ TEST(ShortwaveSchedule, ReadsEachLineIntoFieldsOrARefusal) {
         int end;
         const char* station;
     } cases[] = {
-        {"6070;0100-0200;;CAN;CFRX;E;NAm;Toronto;1;;", ShortwaveRefusal::None, 6070, 60, 120, "CFRX"},
-        {"9420.0;1300-1400;;GRC;Voice;GR;Eu;Avlis;1;;", ShortwaveRefusal::None, 9420, 780, 840, "Voice"},
+        {"6070;0100-0200;;CAN;CFRX;E;NAm;Toronto;1;;", ShortwaveRefusal::None, 6070, 60, 120,
+         "CFRX"},
+        {"9420.0;1300-1400;;GRC;Voice;GR;Eu;Avlis;1;;", ShortwaveRefusal::None, 9420, 780, 840,
+         "Voice"},
         {"5005.5;1300-1400;;X;Half;E;Eu;;1;;", ShortwaveRefusal::None, 5005.5, 780, 840, "Half"},
         // Over midnight: the stop is on the next day.
         {"693;2300-0100;;G;Night;E;Eu;;1;;", ShortwaveRefusal::None, 693, 1380, 1500, "Night"},
         {"198;0000-2400;;G;All Day;E;Eu;;1;;", ShortwaveRefusal::None, 198, 0, 1440, "All Day"},
         // Spaces around fields, quotes around one with a ";" in it.
-        {" 1215 ; 1800-1900 ;; G ; \"Absolute; Radio\" ;E;Eu;;1;;", ShortwaveRefusal::None, 1215, 1080,
-         1140, "Absolute; Radio"},
+        {" 1215 ; 1800-1900 ;; G ; \"Absolute; Radio\" ;E;Eu;;1;;", ShortwaveRefusal::None, 1215,
+         1080, 1140, "Absolute; Radio"},
         {"1215;1800-1900;;G;\"Say \"\"Hi\"\"\";E;Eu;;1;;", ShortwaveRefusal::None, 1215, 1080, 1140,
          "Say \"Hi\""},
         // Only kHz up to Target is required.
         {"1215;1800-1900;;G;Seven;E;Eu", ShortwaveRefusal::None, 1215, 1080, 1140, "Seven"},
         {"1215;1800-1900;;G;Six;E", ShortwaveRefusal::ShortLine, 1215, 1080, 1140, "Six"},
-        {"1215;1800-1900;;G;Twelve;E;Eu;;1;;;x", ShortwaveRefusal::OddLine, 1215, 1080, 1140, "Twelve"},
+        {"1215;1800-1900;;G;Twelve;E;Eu;;1;;;x", ShortwaveRefusal::OddLine, 1215, 1080, 1140,
+         "Twelve"},
         {"1215;1800-1900;;G;\"Open;E;Eu;;1;;", ShortwaveRefusal::OddLine, 1215, 1080, 1140,
          "Open;E;Eu;;1;;"},
-        {"12l5;1800-1900;;G;Letter;E;Eu;;1;;", ShortwaveRefusal::BadFrequency, -1, 1080, 1140, "Letter"},
+        {"12l5;1800-1900;;G;Letter;E;Eu;;1;;", ShortwaveRefusal::BadFrequency, -1, 1080, 1140,
+         "Letter"},
         {"1.2.3;1800-1900;;G;Points;E;Eu;;1;;", ShortwaveRefusal::BadFrequency, -1, 1080, 1140,
          "Points"},
         {";1800-1900;;G;Empty;E;Eu;;1;;", ShortwaveRefusal::BadFrequency, -1, 1080, 1140, "Empty"},
@@ -73,11 +77,13 @@ TEST(ShortwaveSchedule, ReadsEachLineIntoFieldsOrARefusal) {
          "Low"},
         {"150;1800-1900;;G;LW Edge;E;Eu;;1;;", ShortwaveRefusal::None, 150, 1080, 1140, "LW Edge"},
         {"288;1800-1900;;G;LW Top;E;Eu;;1;;", ShortwaveRefusal::None, 288, 1080, 1140, "LW Top"},
-        {"289;1800-1900;;G;Gap;E;Eu;;1;;", ShortwaveRefusal::OutsideAmRanges, 289, 1080, 1140, "Gap"},
+        {"289;1800-1900;;G;Gap;E;Eu;;1;;", ShortwaveRefusal::OutsideAmRanges, 289, 1080, 1140,
+         "Gap"},
         {"521;1800-1900;;G;Gap Top;E;Eu;;1;;", ShortwaveRefusal::OutsideAmRanges, 521, 1080, 1140,
          "Gap Top"},
         {"522;1800-1900;;G;MW Edge;E;Eu;;1;;", ShortwaveRefusal::None, 522, 1080, 1140, "MW Edge"},
-        {"30000;1800-1900;;G;SW Top;E;Eu;;1;;", ShortwaveRefusal::None, 30000, 1080, 1140, "SW Top"},
+        {"30000;1800-1900;;G;SW Top;E;Eu;;1;;", ShortwaveRefusal::None, 30000, 1080, 1140,
+         "SW Top"},
         {"30001;1800-1900;;G;High;E;Eu;;1;;", ShortwaveRefusal::OutsideAmRanges, 30001, 1080, 1140,
          "High"},
         // Times it cannot read.
@@ -87,10 +93,13 @@ TEST(ShortwaveSchedule, ReadsEachLineIntoFieldsOrARefusal) {
         {"1215;1860-1900;;G;Minute;E;Eu;;1;;", ShortwaveRefusal::BadTime, 1215, -1, -1, "Minute"},
         {"1215;1800 1900;;G;No Dash;E;Eu;;1;;", ShortwaveRefusal::BadTime, 1215, -1, -1, "No Dash"},
         // Dates it cannot read.
-        {"1215;1800-1900;;G;Month;E;Eu;;1;1301;", ShortwaveRefusal::BadDate, 1215, 1080, 1140, "Month"},
+        {"1215;1800-1900;;G;Month;E;Eu;;1;1301;", ShortwaveRefusal::BadDate, 1215, 1080, 1140,
+         "Month"},
         {"1215;1800-1900;;G;Day;E;Eu;;1;;0431", ShortwaveRefusal::BadDate, 1215, 1080, 1140, "Day"},
-        {"1215;1800-1900;;G;Long;E;Eu;;1;01015;", ShortwaveRefusal::BadDate, 1215, 1080, 1140, "Long"},
-        {"1215;1800-1900;;G;Leap;E;Eu;;1;0229;0229", ShortwaveRefusal::None, 1215, 1080, 1140, "Leap"},
+        {"1215;1800-1900;;G;Long;E;Eu;;1;01015;", ShortwaveRefusal::BadDate, 1215, 1080, 1140,
+         "Long"},
+        {"1215;1800-1900;;G;Leap;E;Eu;;1;0229;0229", ShortwaveRefusal::None, 1215, 1080, 1140,
+         "Leap"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -101,7 +110,8 @@ TEST(ShortwaveSchedule, ReadsEachLineIntoFieldsOrARefusal) {
         EXPECT_EQ(entry.endMinute(), c.end);
         EXPECT_EQ(entry.station().toString(), QString::fromUtf8(c.station));
         EXPECT_EQ(entry.lineNumber(), 2);
-        EXPECT_EQ(ShortwaveRefusalCaption(entry.refusal()).isEmpty(), c.refusal == ShortwaveRefusal::None);
+        EXPECT_EQ(ShortwaveRefusalCaption(entry.refusal()).isEmpty(),
+                  c.refusal == ShortwaveRefusal::None);
     }
 }
 
@@ -142,7 +152,8 @@ TEST(ShortwaveSchedule, GivesEveryFieldWhereverQuotesStand) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(shortwaveFields(shortwaveLine(QString::fromUtf8(c.line))), QString::fromUtf8(c.fields));
+        EXPECT_EQ(shortwaveFields(shortwaveLine(QString::fromUtf8(c.line))),
+                  QString::fromUtf8(c.fields));
     }
     // The same lines one after another, some without a line feed at the end.
     QString text = ShortwaveHeaderLine;
@@ -156,7 +167,8 @@ TEST(ShortwaveSchedule, GivesEveryFieldWhereverQuotesStand) {
 
 TEST(ShortwaveSchedule, GivesEqualLanguageCodesEqualKeys) {
     const auto key = [](const char* code) {
-        return shortwaveLine(QStringLiteral("6070;0100-0200;;CAN;X;%1;NAm").arg(QLatin1StringView(code)))
+        return shortwaveLine(
+                   QStringLiteral("6070;0100-0200;;CAN;X;%1;NAm").arg(QLatin1StringView(code)))
             .languageKey();
     };
     EXPECT_EQ(key("E"), key(" E "));
@@ -234,8 +246,8 @@ TEST(ShortwaveSchedule, ReadsDaysAsNamesNumbersOrARemark) {
         const ShortwaveDays days = ParseShortwaveDays(QString::fromUtf8(c.days));
         EXPECT_EQ(days.mask, c.mask);
         EXPECT_EQ(days.remark, c.remark);
-        const ShortwaveEntry entry =
-            shortwaveLine(QStringLiteral("1215;1800-1900;%1;G;T;E;Eu;;1;;").arg(QLatin1String(c.days)));
+        const ShortwaveEntry entry = shortwaveLine(
+            QStringLiteral("1215;1800-1900;%1;G;T;E;Eu;;1;;").arg(QLatin1String(c.days)));
         EXPECT_EQ(entry.dayMask(), c.mask);
         EXPECT_EQ(entry.daysAreRemark(), c.remark);
         // A remark about the days refuses nothing.
@@ -359,14 +371,15 @@ TEST(ShortwaveSchedule, TheTestFileGivesItsEntriesAndTheirRefusals) {
 
     QStringList onAir;
     for (const ShortwaveEntry& entry : sked.entries)
-        if (ShortwaveOnAir(entry, shortwaveUtc(2026, 12, 19, 13, 30))) onAir << entry.station().toString();
+        if (ShortwaveOnAir(entry, shortwaveUtc(2026, 12, 19, 13, 30)))
+            onAir << entry.station().toString();
     EXPECT_EQ(onAir, (QStringList{"Long Wave One", "Voice Weekend", "Weekend Wrap"}));
 }
 
 TEST(ShortwaveSchedule, SkipsEmptyLinesButCountsThem) {
     const ShortwaveSchedule sked = ParseShortwaveText(
         ShortwaveHeaderLine + QStringLiteral("\r\n   \n6070;0100-0200;;CAN;A;E;NAm;;1;;\r\n\n"
-                                        "6080;0100-0200;;CAN;B;E;NAm;;1;;"));
+                                             "6080;0100-0200;;CAN;B;E;NAm;;1;;"));
     ASSERT_EQ(sked.entries.size(), 2);
     EXPECT_EQ(sked.entries[0].lineNumber(), 4);
     // The last line needs no line end, and a CR is no part of a field.
@@ -441,8 +454,9 @@ TEST(ShortwaveSchedule, TheWindowsFileDoorReadsItAsItsPublisherWroteIt) {
     const QString path = dir.filePath(QStringLiteral("sked-b26.csv"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write((ShortwaveHeaderLine + QStringLiteral("6070;0100-0200;;B;%1;P;SAm;;1;;\n").arg(station))
-                   .toUtf8());
+    file.write(
+        (ShortwaveHeaderLine + QStringLiteral("6070;0100-0200;;B;%1;P;SAm;;1;;\n").arg(station))
+            .toUtf8());
     file.close();
     for (int codePage : {1251, 1252, 932}) {
         const ScheduleFileText read = ReadScheduleFile(path, codePage);
@@ -460,27 +474,47 @@ TEST(ShortwaveSchedule, NamesEveryLanguageOfThePublishersList) {
         const char* code;
         const char* shown;
     } cases[] = {
-        {"AF", "AF (Afrikaans)"},       {"AH", "AH (Amharic)"},
-        {"AM", "AM (Amoy)"},            {"AZ", "AZ (Azeri)"},
-        {"BE", "BE (Bengali)"},         {"BR", "BR (Burmese)"},
-        {"CA", "CA (Cantonese)"},       {"CT", "CT (Catalan)"},
-        {"D-P", "D-P (Low German)"},    {"DR", "DR (Dari)"},
-        {"EO", "EO (Esperanto)"},       {"FA", "FA (Faroese)"},
-        {"FS", "FS (Farsi)"},           {"GE", "GE (Georgian)"},
-        {"HB", "HB (Hebrew)"},          {"HK", "HK (Hakka)"},
-        {"K-S", "K-S (Karen-Sgaw)"},    {"KiR", "KiR (Kirundi)"},
-        {"KUs", "KUs (Sorani Kurdish)"}, {"L", "L (Latin)"},
-        {"MAL", "MAL (Malayalam)"},     {"NL", "NL (Dutch)"},
-        {"OO", "OO (Oromo)"},           {"PS", "PS (Pashto)"},
-        {"Q", "Q (Quechua)"},           {"SHk", "SHk (Shan-Khamti)"},
-        {"SWA", "SWA (Swahili)"},       {"TB", "TB (Tibetan)"},
-        {"TIG", "TIG (Tigrinya)"},      {"UZ", "UZ (Uzbek)"},
-        {"V", "V (Basque)"},            {"Ves", "Ves (Vespers)"},
-        {"W", "W (Wolof)"},             {"YO", "YO (Yoruba)"},
-        {"Z", "Z (Zulu)"},              {"ZH", "ZH (Zhuang)"},
+        {"AF", "AF (Afrikaans)"},
+        {"AH", "AH (Amharic)"},
+        {"AM", "AM (Amoy)"},
+        {"AZ", "AZ (Azeri)"},
+        {"BE", "BE (Bengali)"},
+        {"BR", "BR (Burmese)"},
+        {"CA", "CA (Cantonese)"},
+        {"CT", "CT (Catalan)"},
+        {"D-P", "D-P (Low German)"},
+        {"DR", "DR (Dari)"},
+        {"EO", "EO (Esperanto)"},
+        {"FA", "FA (Faroese)"},
+        {"FS", "FS (Farsi)"},
+        {"GE", "GE (Georgian)"},
+        {"HB", "HB (Hebrew)"},
+        {"HK", "HK (Hakka)"},
+        {"K-S", "K-S (Karen-Sgaw)"},
+        {"KiR", "KiR (Kirundi)"},
+        {"KUs", "KUs (Sorani Kurdish)"},
+        {"L", "L (Latin)"},
+        {"MAL", "MAL (Malayalam)"},
+        {"NL", "NL (Dutch)"},
+        {"OO", "OO (Oromo)"},
+        {"PS", "PS (Pashto)"},
+        {"Q", "Q (Quechua)"},
+        {"SHk", "SHk (Shan-Khamti)"},
+        {"SWA", "SWA (Swahili)"},
+        {"TB", "TB (Tibetan)"},
+        {"TIG", "TIG (Tigrinya)"},
+        {"UZ", "UZ (Uzbek)"},
+        {"V", "V (Basque)"},
+        {"Ves", "Ves (Vespers)"},
+        {"W", "W (Wolof)"},
+        {"YO", "YO (Yoruba)"},
+        {"Z", "Z (Zulu)"},
+        {"ZH", "ZH (Zhuang)"},
         // Not on the list, or not as written: as they stand.
-        {"kir", "kir"},                 {"KIR", "KIR"},
-        {"-TY", "-TY"},                 {"ZZZ", "ZZZ"},
+        {"kir", "kir"},
+        {"KIR", "KIR"},
+        {"-TY", "-TY"},
+        {"ZZZ", "ZZZ"},
         {"E ", "E "},
     };
     for (const auto& c : cases)

@@ -45,8 +45,8 @@ TEST(ShortwaveTableModel, ShowsEveryLineWithItsMarkAndReason) {
     for (int c = 0; c < model.columnCount(); ++c)
         headers << model.headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headers,
-              (QStringList{"Frequency (kHz)", "Start (UTC)", "Stop (UTC)", "Days", "Station", "Language",
-                           "Target", "Country", "Remarks", "On air", "Refused"}));
+              (QStringList{"Frequency (kHz)", "Start (UTC)", "Stop (UTC)", "Days", "Station",
+                           "Language", "Target", "Country", "Remarks", "On air", "Refused"}));
     QStringList row2;
     for (int c = 0; c < model.columnCount(); ++c) row2 << model.cellText(2, c);
     EXPECT_EQ(row2, (QStringList{"9420.0", "13:00", "14:00", "Sa,Su", "Voice Weekend", "GR (Greek)",
@@ -139,7 +139,6 @@ protected:
 }  // namespace
 
 TEST_F(ShortwaveProxyOverFixture, CombinesTextLanguageTargetBandAndOnAir) {
-
     const auto filter = [](const char* text, const char* language, const char* target,
                            ScheduleBand band, bool onAir) {
         return ScheduleFilter{QString::fromUtf8(text), QString::fromUtf8(language),
@@ -325,7 +324,8 @@ TEST_F(ShortwaveProxyOverFixture, KeepsItsSortThroughFiltersAndNewEntries) {
     proxy.setFilter(greek);
     for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
         proxy.sort(ShortwaveTableModel::Frequency, order);
-        EXPECT_EQ(shownColumn(ShortwaveTableModel::Start), (QStringList{"13:00", "08:00"})) << order;
+        EXPECT_EQ(shownColumn(ShortwaveTableModel::Start), (QStringList{"13:00", "08:00"}))
+            << order;
     }
     proxy.sort(ShortwaveTableModel::Start, Qt::AscendingOrder);
     EXPECT_EQ(shownColumn(ShortwaveTableModel::Start), (QStringList{"08:00", "13:00"}));

@@ -40,7 +40,7 @@ echo "== Sanitized build in $build"
 # -O1 is the usual level for the sanitizers and builds a third faster than -O2;
 # -g1 keeps file and line in their reports. The benchmarks run in plain builds
 # only, so this one skips them.
-BUILD_DIR=$build "$here/scripts/build.sh" -DTUNEBOOK_SANITIZE=ON -DTUNEBOOK_BUILD_TESTS=ON \
+BUILD_DIR=$build "$here/scripts/build.sh" -DTUNEBOOK_SANITIZE=ON -DTUNEBOOK_BUILD_TESTS=ON -DTUNEBOOK_CHECK_FORMAT=ON \
   -DTUNEBOOK_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 

@@ -584,29 +584,6 @@ Welche Zeilen sollen exportiert werden?</translation>
     </message>
 </context>
 <context>
-    <name>FileCheck</name>
-    <message>
-        <source>The count is not a whole number: %1 records are read</source>
-        <translation>Die Anzahl ist keine ganze Zahl: %1 Einträge werden gelesen</translation>
-    </message>
-    <message>
-        <source>Only the first %1 records are read</source>
-        <translation>Nur die ersten %1 Einträge werden gelesen</translation>
-    </message>
-    <message>
-        <source>The count is %1, but this section is missing</source>
-        <translation>Die Anzahl ist %1, aber dieser Abschnitt fehlt</translation>
-    </message>
-    <message>
-        <source>The section is past the count (%1 = %2) and is not read</source>
-        <translation>Der Abschnitt liegt hinter der Anzahl (%1 = %2) und wird nicht gelesen</translation>
-    </message>
-    <message>
-        <source>Line %1 holds bytes that are no text in the file&apos;s encoding (%2); the next save writes U+FFFD in their place</source>
-        <translation>Zeile %1 enthält Bytes, die in der Kodierung der Datei kein Text sind (%2); das nächste Speichern schreibt an ihrer Stelle U+FFFD</translation>
-    </message>
-</context>
-<context>
     <name>FindBar</name>
     <message>
         <source>Find:</source>
@@ -848,6 +825,26 @@ Welche Zeilen sollen exportiert werden?</translation>
 </context>
 <context>
     <name>ListFileCheck</name>
+    <message>
+        <source>The count is not a whole number: %1 records are read</source>
+        <translation>Die Anzahl ist keine ganze Zahl: %1 Einträge werden gelesen</translation>
+    </message>
+    <message>
+        <source>Only the first %1 records are read</source>
+        <translation>Nur die ersten %1 Einträge werden gelesen</translation>
+    </message>
+    <message>
+        <source>The count is %1, but this section is missing</source>
+        <translation>Die Anzahl ist %1, aber dieser Abschnitt fehlt</translation>
+    </message>
+    <message>
+        <source>The section is past the count (%1 = %2) and is not read</source>
+        <translation>Der Abschnitt liegt hinter der Anzahl (%1 = %2) und wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Line %1 holds bytes that are no text in the file&apos;s encoding (%2); the next save writes U+FFFD in their place</source>
+        <translation>Zeile %1 enthält Bytes, die in der Kodierung der Datei kein Text sind (%2); das nächste Speichern schreibt an ihrer Stelle U+FFFD</translation>
+    </message>
     <message>
         <source>The file is not a station list file: it holds no [%1] section</source>
         <translation>Die Datei ist keine Senderlisten-Datei: sie enthält keinen Abschnitt [%1]</translation>

@@ -23,8 +23,6 @@ namespace {
 
 namespace Names = ListFileNames;
 
-QString tr(const char* text) { return QCoreApplication::translate("ListFileCheck", text); }
-
 QString sectionName(ListKind kind, int n) {
     return QString::number(n) + KindInfo(kind).file.suffix.toString();
 }
@@ -45,6 +43,8 @@ int recordNumber(QStringView name, QStringView suffix) {
 }
 
 class FileCheck {
+    Q_DECLARE_TR_FUNCTIONS(ListFileCheck)
+
 public:
     FileCheck(QString path, QVector<ListFileProblem>& problems)
         : m_path(std::move(path)), m_problems(problems) {}

@@ -2,6 +2,8 @@
 // window is: German under a German locale, English under C and elsewhere.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "CliProcess.h"
@@ -100,5 +102,32 @@ TEST_F(CliLanguage, FollowsTheLocaleOfTheEnvironment) {
             EXPECT_TRUE((s.onStandardError ? run.out : run.err).isEmpty())
                 << (s.onStandardError ? run.out : run.err).toStdString();
         }
+    }
+}
+
+// check's own findings too: a count that names a section the file lacks.
+TEST_F(CliLanguage, CheckNamesItsFindingsInTheLocalesLanguage) {
+    QTemporaryDir dir;
+    const QString folder = FixtureFolder(dir.path(), QStringLiteral("typical"));
+    const QString list = dir.filePath(QStringLiteral("List.ini"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[Total]\r\ndrmnumber=2\r\namnumber=0\r\nfmnumber=0\r\n[0DRMSchedule]\r\n"
+        "Programme=A\r\nFrequency=3995\r\nStartStopTimeUTC=0600-0700\r\nTarget=X\r\n");
+    file.close();
+    const struct {
+        const char* lang;
+        const char* finding;
+    } cases[] = {{"de_DE.UTF-8", "Die Anzahl ist 2, aber dieser Abschnitt fehlt"},
+                 {"C", "The count is 2, but this section is missing"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        setLocale(c.lang, nullptr);
+        const CliResult run = RunCli({"check", list, QDir(folder).filePath("User.ini")});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(QString::fromUtf8(run.out).contains(QString::fromUtf8(c.finding)))
+            << run.out.toStdString();
     }
 }

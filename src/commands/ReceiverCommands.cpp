@@ -1,6 +1,8 @@
+#include "commands/ReceiverCommands.h"
+
 #include <QCoreApplication>
 
-#include "commands/ListCommands.h"
+#include "commands/CommandContext.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
 #include "commands/ReceiverTexts.h"
@@ -8,34 +10,39 @@
 #include "receiver/ReceiverLink.h"
 #include "session/TransferMessages.h"
 
-void ListCommands::loadFromReceiver() {
-    const TransferOutcome outcome = m_receiver.reloadFromReceiver(m_book);
+void ReceiverCommands::loadFromReceiver() {
+    const TransferOutcome outcome = m_context.receiver.reloadFromReceiver(m_context.book);
     if (!outcome.done()) {
-        m_messages.show(ProgramTitle, TransferMessageText(outcome));
+        m_context.messages.show(ProgramTitle, TransferMessageText(outcome));
         return;
     }
-    m_window.showListTotal();
+    m_context.window.showListTotal();
     // The lists as the files now give them, read beside the ones on screen.
-    StationBook loaded = draft({});
+    StationBook loaded = m_context.draft({});
     LoadAllLists(loaded);
     ListsReplacedStep::Lists after;
     for (ListKind kind : AllListKinds)
         after.records[static_cast<size_t>(kind)] = loaded.list(kind).records();
     after.context = loaded.context();
-    pushStep(new ListsReplacedStep(
-        QCoreApplication::translate("ListCommands", "Load From Receiver"), m_book,
-        snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite}),
+    m_context.pushStep(new ListsReplacedStep(
+        QCoreApplication::translate("ListCommands", "Load From Receiver"), m_context.book,
+        m_context.snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite}),
         std::move(after)));
-    m_receiverInStep.markTaken(m_book, m_receiver.lastTaken());
-    m_window.showListTotal();
+    m_inStep.markTaken(m_context.book, m_context.receiver.lastTaken());
+    m_context.window.showListTotal();
 }
 
-void ListCommands::saveToReceiver() {
-    const TransferOutcome outcome = m_receiver.sendToReceiver(m_book);
+void ReceiverCommands::saveToReceiver() {
+    const TransferOutcome outcome = m_context.receiver.sendToReceiver(m_context.book);
     if (!outcome.done()) {
-        m_messages.show(ProgramTitle, TransferMessageText(outcome));
+        m_context.messages.show(ProgramTitle, TransferMessageText(outcome));
         return;
     }
-    m_receiverInStep.markSame(m_book);
-    m_window.showNote(SavedToReceiverText(m_receiver.receiverRoot(), m_book));
+    m_inStep.markSame(m_context.book);
+    m_context.window.showNote(
+        SavedToReceiverText(m_context.receiver.receiverRoot(), m_context.book));
+}
+
+std::optional<bool> ReceiverCommands::sameAsReceiver() const {
+    return m_inStep.same(m_context.book);
 }

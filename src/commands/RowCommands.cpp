@@ -1,9 +1,11 @@
+#include "commands/RowCommands.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
+#include "commands/CommandContext.h"
 #include "commands/Favourites.h"
-#include "commands/ListCommands.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
 #include "model/ListKindInfo.h"
@@ -28,13 +30,13 @@ QString deleteAllQuestion(int hiddenRows) {
 
 }  // namespace
 
-void ListCommands::deleteSelectedRows(ListKind kind) {
-    StationList& list = m_book.list(kind);
+void RowCommands::deleteSelectedRows(ListKind kind) {
+    StationList& list = m_context.book.list(kind);
     if (list.count() == 0) {
-        m_messages.show(ProgramTitle, NoListMessage());
+        m_context.messages.show(ProgramTitle, NoListMessage());
         return;
     }
-    QVector<int> rows = m_window.selectedRows(kind);
+    QVector<int> rows = m_context.window.selectedRows(kind);
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     rows.removeIf([&list](int row) { return row < 0 || row >= list.count(); });
@@ -48,53 +50,54 @@ void ListCommands::deleteSelectedRows(ListKind kind) {
                              : QCoreApplication::translate("DeleteRows", "Delete %1 rows from %2")
                                    .arg(rows.size())
                                    .arg(ListName(kind));
-        pushStep(new RowsRemovedStep(text, list, m_window, std::move(rows), std::move(removed)));
+        m_context.pushStep(
+            new RowsRemovedStep(text, list, m_context.window, std::move(rows), std::move(removed)));
     }
-    m_window.focusList(kind);
-    m_window.showListTotal();
+    m_context.window.focusList(kind);
+    m_context.window.showListTotal();
 }
 
-void ListCommands::deleteOnView() {
-    if (const auto kind = listOnView()) deleteSelectedRows(*kind);
+void RowCommands::deleteOnView() {
+    if (const auto kind = m_context.listOnView()) deleteSelectedRows(*kind);
 }
 
-void ListCommands::deleteAll() {
-    m_window.showListTotal();
-    if (const auto kind = listOnView()) {
-        StationList& list = m_book.list(*kind);
+void RowCommands::deleteAll() {
+    m_context.window.showListTotal();
+    if (const auto kind = m_context.listOnView()) {
+        StationList& list = m_context.book.list(*kind);
         if (list.count() == 0) {
-            m_messages.show(DeleteAllTitle(), NoListMessage());
-        } else if (m_messages.show(DeleteAllTitle(),
-                                   deleteAllQuestion(m_window.hiddenRowCount(*kind)),
-                                   MessageButtons::OkCancel) == MessageAnswer::Ok) {
+            m_context.messages.show(DeleteAllTitle(), NoListMessage());
+        } else if (m_context.messages.show(
+                       DeleteAllTitle(), deleteAllQuestion(m_context.window.hiddenRowCount(*kind)),
+                       MessageButtons::OkCancel) == MessageAnswer::Ok) {
             QVector<int> rows(list.count());
             std::iota(rows.begin(), rows.end(), 0);
             // One run: the whole list goes in one removal.
-            pushStep(new RowsRemovedStep(
+            m_context.pushStep(new RowsRemovedStep(
                 QCoreApplication::translate("DeleteRows", "Delete all rows of %1")
                     .arg(ListName(*kind)),
-                list, m_window, std::move(rows), list.records()));
+                list, m_context.window, std::move(rows), list.records()));
         }
     }
-    m_window.showListTotal();
+    m_context.window.showListTotal();
 }
 
-void ListCommands::addSelectionToFavourites() {
-    m_window.showListTotal();
-    StationList& favourites = m_book.list(ListKind::Favourite);
+void RowCommands::addSelectionToFavourites() {
+    m_context.window.showListTotal();
+    StationList& favourites = m_context.book.list(ListKind::Favourite);
     if (favourites.count() >= MaxListRecords) {
-        m_messages.show(ProgramTitle, ShownText(ListFullMessage));
+        m_context.messages.show(ProgramTitle, ShownText(ListFullMessage));
         return;
     }
-    const auto onView = listOnView();
+    const auto onView = m_context.listOnView();
     if (!onView || !GivesFavourites(*onView)) return;
     const ListKind source = *onView;
-    const StationList& list = m_book.list(source);
+    const StationList& list = m_context.book.list(source);
     const int rows = list.count();
     if (rows == 0) return;
 
     // Favourites follow the source order whatever order the view reports.
-    QVector<int> selected = m_window.selectedRows(source);
+    QVector<int> selected = m_context.window.selectedRows(source);
     std::sort(selected.begin(), selected.end());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     QVector<StationRecord> added;
@@ -107,8 +110,8 @@ void ListCommands::addSelectionToFavourites() {
         }
         added.append(MakeFavourite(source, list.record(row)));
     }
-    pushAppended(favourites, std::move(added));
+    m_context.pushAppended(favourites, std::move(added));
     // The box comes with the rows that fitted already on screen.
-    if (full) m_messages.show(ProgramTitle, ShownText(ListFullMessage));
-    m_window.focusList(source);
+    if (full) m_context.messages.show(ProgramTitle, ShownText(ListFullMessage));
+    m_context.window.focusList(source);
 }

@@ -1,15 +1,8 @@
 #include "commands/CellEditing.h"
 
-#include <QCoreApplication>
-
-#include "commands/EditableCells.h"
-#include "commands/ListCommands.h"
-#include "commands/ListSteps.h"
-#include "commands/MessagePresenter.h"
 #include "model/ListKindInfo.h"
 #include "model/StationColumn.h"
 #include "model/UnitConversions.h"
-#include "rules/InPlaceRules.h"
 
 QString EditorText(ListKind kind, const StationRecord& record, int editColumn) {
     if (editColumn < 1 || editColumn > MaxColumnCount) return {};

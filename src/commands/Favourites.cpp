@@ -1,12 +1,6 @@
 #include "commands/Favourites.h"
 
-#include <algorithm>
-
-#include "commands/ListCommands.h"
-#include "commands/MessagePresenter.h"
 #include "model/ListKindInfo.h"
-#include "model/ShownText.h"
-#include "session/CommandTexts.h"
 
 StationRecord MakeFavourite(ListKind source, const StationRecord& row) {
     StationRecord favourite;

@@ -1,111 +1,16 @@
 #include "commands/ListCommands.h"
 
-#include <QCoreApplication>
-
-#include "commands/ColumnSort.h"
-#include "commands/ListSteps.h"
-#include "commands/MessagePresenter.h"
-#include "commands/ReceiverTexts.h"
-#include "files/ListLoaders.h"
-#include "model/ListKindInfo.h"
-#include "receiver/ReceiverLink.h"
-#include "session/TransferMessages.h"
-
-QString ListName(ListKind kind) { return ShownListName(kind); }
+#include "schedule/ScheduleChoice.h"
 
 ListCommands::ListCommands(StationBook& book, ListWindow& window, MessagePresenter& messages,
                            ReceiverLink& receiver, ScheduleFetcherFactory fetchers)
-    : m_book(book),
-      m_window(window),
-      m_messages(messages),
-      m_receiver(receiver),
-      m_fetchers(std::move(fetchers)) {
-    m_undo.setUndoLimit(UndoLimit);
-}
+    : m_context(book, window, messages, receiver, std::move(fetchers)) {}
 
 // The stack's clear on destruction tells its listeners of a new index; by
 // then the rest of the commands (the receiver's state among them) is gone.
-ListCommands::~ListCommands() { m_undo.blockSignals(true); }
+ListCommands::~ListCommands() { m_context.undo.blockSignals(true); }
 
-void ListCommands::pushStep(QUndoCommand* step) {
-    const QString text = step->text();
-    m_undo.push(step);
-    m_window.showStepDone(text);
-}
-
-void ListCommands::pushAppended(StationList& list, QVector<StationRecord> records) {
-    const auto added = records.size();
-    if (added == 0) return;
-    const QString text = added == 1
-                             ? QCoreApplication::translate("ListCommands", "Add 1 row to %1")
-                                   .arg(ListName(list.kind()))
-                             : QCoreApplication::translate("ListCommands", "Add %1 rows to %2")
-                                   .arg(added)
-                                   .arg(ListName(list.kind()));
-    pushStep(new RowsAppendedStep(text, list, std::move(records)));
-}
-
-StationBook ListCommands::draft(std::initializer_list<ListKind> kinds) const {
-    StationBook book(m_book.programFolder());
-    book.context() = m_book.context();
-    for (ListKind kind : kinds) book.list(kind).replaceRecords(m_book.list(kind).records());
-    return book;
-}
-
-ListsReplacedStep::Lists ListCommands::snapshot(std::initializer_list<ListKind> kinds) const {
-    ListsReplacedStep::Lists lists;
-    for (ListKind kind : kinds)
-        lists.records[static_cast<size_t>(kind)] = m_book.list(kind).records();
-    lists.context = m_book.context();
-    return lists;
-}
-
-std::optional<ListKind> ListCommands::listOnView() const {
-    const int page = m_window.currentPage();
-    if (!IsListKind(page)) return std::nullopt;
-    return static_cast<ListKind>(page);
-}
-
-void ListCommands::loadFromReceiver() {
-    const TransferOutcome outcome = m_receiver.reloadFromReceiver(m_book);
-    if (!outcome.done()) {
-        m_messages.show(ProgramTitle, TransferMessageText(outcome));
-        return;
-    }
-    m_window.showListTotal();
-    // The lists as the files now give them, read beside the ones on screen.
-    StationBook loaded = draft({});
-    LoadAllLists(loaded);
-    ListsReplacedStep::Lists after;
-    for (ListKind kind : AllListKinds)
-        after.records[static_cast<size_t>(kind)] = loaded.list(kind).records();
-    after.context = loaded.context();
-    pushStep(new ListsReplacedStep(
-        QCoreApplication::translate("ListCommands", "Load From Receiver"), m_book,
-        snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite}),
-        std::move(after)));
-    m_receiverInStep.markTaken(m_book, m_receiver.lastTaken());
-    m_window.showListTotal();
-}
-
-void ListCommands::saveToReceiver() {
-    const TransferOutcome outcome = m_receiver.sendToReceiver(m_book);
-    if (!outcome.done()) {
-        m_messages.show(ProgramTitle, TransferMessageText(outcome));
-        return;
-    }
-    m_receiverInStep.markSame(m_book);
-    m_window.showNote(SavedToReceiverText(m_receiver.receiverRoot(), m_book));
-}
-
-void ListCommands::sortByHeader(ListKind kind, int section) {
-    StationList& list = m_book.list(kind);
-    std::vector<int> order = ColumnClickOrder(list, m_sortDirection, section);
-    bool moved = false;
-    for (size_t k = 0; k < order.size() && !moved; ++k) moved = order[k] != static_cast<int>(k);
-    if (!moved) return;
-    const QString caption = list.headerData(section, Qt::Horizontal).toString();
-    pushStep(new RowsReorderedStep(
-        QCoreApplication::translate("ListCommands", "Sort %1 by %2").arg(ListName(kind), caption),
-        list, std::move(order)));
+ScheduleChoiceTaken ListCommands::takeScheduleChoice(const ScheduleChoice& choice,
+                                                     ScheduleChoiceKind kind) {
+    return m_scheduleChoices.takeScheduleChoice(choice, kind);
 }

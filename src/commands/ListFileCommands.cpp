@@ -1,24 +1,26 @@
+#include "commands/ListFileCommands.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
-#include "commands/ListCommands.h"
+#include "commands/CommandContext.h"
 #include "commands/MessagePresenter.h"
 #include "files/ListCsv.h"
 #include "files/OutsideFile.h"
 #include "receiver/ReceiverLink.h"
 #include "session/CommandTexts.h"
 
-bool ListCommands::exportList(ListKind kind, const QString& path) {
-    return exportRecords(m_book.list(kind), kind, path);
+bool ListFileCommands::exportList(ListKind kind, const QString& path) {
+    return exportRecords(m_context.book.list(kind), kind, path);
 }
 
-bool ListCommands::exportShownRows(ListKind kind, const QString& path) {
-    const std::optional<QVector<int>> shown = m_window.shownRows(kind);
+bool ListFileCommands::exportShownRows(ListKind kind, const QString& path) {
+    const std::optional<QVector<int>> shown = m_context.window.shownRows(kind);
     if (!shown) return exportList(kind, path);
-    const StationList& list = m_book.list(kind);
-    StationBook rows = draft({});
+    const StationList& list = m_context.book.list(kind);
+    StationBook rows = m_context.draft({});
     QVector<StationRecord> records;
     records.reserve(shown->size());
     for (int row : *shown)
@@ -27,14 +29,14 @@ bool ListCommands::exportShownRows(ListKind kind, const QString& path) {
     return exportRecords(rows.list(kind), kind, path);
 }
 
-std::optional<ListCommands::ExportRows> ListCommands::askExportRows(ListKind kind) {
-    const int hidden = m_window.hiddenRowCount(kind);
+std::optional<ListFileCommands::ExportRows> ListFileCommands::askExportRows(ListKind kind) {
+    const int hidden = m_context.window.hiddenRowCount(kind);
     if (hidden <= 0) return ExportRows::All;
-    const int total = m_book.list(kind).count();
-    switch (m_messages.present({ProgramTitle,
-                                ExportShownRowsQuestion(total - hidden, total, ListName(kind)),
-                                MessageButtons::YesNoCancel, ExportShownRowsCaption(total - hidden),
-                                ExportAllRowsCaption(total)})) {
+    const int total = m_context.book.list(kind).count();
+    switch (m_context.messages.present(
+        {ProgramTitle, ExportShownRowsQuestion(total - hidden, total, ListName(kind)),
+         MessageButtons::YesNoCancel, ExportShownRowsCaption(total - hidden),
+         ExportAllRowsCaption(total)})) {
         case MessageAnswer::Yes:
             return ExportRows::Shown;
         case MessageAnswer::No:
@@ -44,18 +46,18 @@ std::optional<ListCommands::ExportRows> ListCommands::askExportRows(ListKind kin
     }
 }
 
-bool ListCommands::exportRecords(const StationList& list, ListKind kind, const QString& path) {
+bool ListFileCommands::exportRecords(const StationList& list, ListKind kind, const QString& path) {
     if (const std::optional<FileFailure> failure = WriteListCsv(list, path)) {
-        m_messages.show(ProgramTitle, CantWriteFileText(*failure));
+        m_context.messages.show(ProgramTitle, CantWriteFileText(*failure));
         return false;
     }
     // No step: nothing for Undo to take back.
-    m_window.showNote(QCoreApplication::translate("ListFileCommands", "%1 exported to %2")
-                          .arg(ListName(kind), path));
+    m_context.window.showNote(QCoreApplication::translate("ListFileCommands", "%1 exported to %2")
+                                  .arg(ListName(kind), path));
     return true;
 }
 
-bool ListCommands::exportAllLists(const QString& folder) {
+bool ListFileCommands::exportAllLists(const QString& folder) {
     // As the save dialog of Export List asks for its one file. What is no
     // regular file is not replaced at all: the write names it.
     QStringList existing;
@@ -64,21 +66,22 @@ bool ListCommands::exportAllLists(const QString& folder) {
         if (QFileInfo(QDir(folder).filePath(name)).isFile()) existing.append(name);
     }
     if (!existing.isEmpty() &&
-        m_messages.present({ProgramTitle, ReplaceExportedFilesQuestion(folder, existing),
-                            MessageButtons::OkCancel, ReplaceCaption()}) != MessageAnswer::Ok)
+        m_context.messages.present({ProgramTitle, ReplaceExportedFilesQuestion(folder, existing),
+                                    MessageButtons::OkCancel, ReplaceCaption()}) !=
+            MessageAnswer::Ok)
         return false;
-    if (const QVector<FileFailure> failures = WriteAllListsCsv(m_book, folder);
+    if (const QVector<FileFailure> failures = WriteAllListsCsv(m_context.book, folder);
         !failures.isEmpty()) {
-        m_messages.show(ProgramTitle, CantWriteFilesText(failures));
+        m_context.messages.show(ProgramTitle, CantWriteFilesText(failures));
         return false;
     }
-    m_window.showNote(
+    m_context.window.showNote(
         QCoreApplication::translate("ListFileCommands", "All four lists exported to %1")
             .arg(folder));
     return true;
 }
 
-CsvImport ListCommands::importCsv(ListKind kind, const QString& path) {
+CsvImport ListFileCommands::importCsv(ListKind kind, const QString& path) {
     // Links are followed: the listener chose this path in the dialog or
     // dropped it, so a link there is theirs, and it is only read. Where the
     // chain ends must still be a regular file (no FIFO to wait on, no device
@@ -87,55 +90,56 @@ CsvImport ListCommands::importCsv(ListKind kind, const QString& path) {
     if (!read.ok) {
         CsvImport refused;
         refused.reason = CantReadFileText({path, read.reason});
-        m_messages.show(ProgramTitle, refused.reason);
+        m_context.messages.show(ProgramTitle, refused.reason);
         return refused;
     }
-    StationList& list = m_book.list(kind);
+    StationList& list = m_context.book.list(kind);
     CsvImport import = CheckCsvImport(list, read.bytes);
     if (!import.ok) {
-        m_messages.show(ProgramTitle, import.reason);
+        m_context.messages.show(ProgramTitle, import.reason);
         return import;
     }
     if (!import.records.isEmpty()) {
         const QString name = QFileInfo(path).fileName();
-        pushStep(new RowsAppendedStep(
+        m_context.pushStep(new RowsAppendedStep(
             QCoreApplication::translate("ListFileCommands", "Import %1 rows from %2 into %3")
                 .arg(import.addedCount())
                 .arg(name, ListName(kind)),
             list, import.records));
     }
-    m_window.showListTotal();
+    m_context.window.showListTotal();
     return import;
 }
 
-QVector<ReceiverBackupInfo> ListCommands::receiverBackups() const {
-    return ListReceiverBackups(m_book.programFolder());
+QVector<ReceiverBackupInfo> ListFileCommands::receiverBackups() const {
+    return ListReceiverBackups(m_context.book.programFolder());
 }
 
-ReceiverBackupContents ListCommands::loadBackup(const ReceiverBackupInfo& backup) const {
-    return ReadReceiverBackup(m_book, backup, m_receiver.files());
+ReceiverBackupContents ListFileCommands::loadBackup(const ReceiverBackupInfo& backup) const {
+    return ReadReceiverBackup(m_context.book, backup, m_context.receiver.files());
 }
 
-bool ListCommands::restoreBackup(const ReceiverBackupInfo& backup) {
+bool ListFileCommands::restoreBackup(const ReceiverBackupInfo& backup) {
     // Read again: the backup may have changed since its preview.
-    const ReceiverFilesLoad load = LoadReceiverBackup(m_book, backup, m_receiver.files());
+    const ReceiverFilesLoad load =
+        LoadReceiverBackup(m_context.book, backup, m_context.receiver.files());
     if (!load.book) {
-        m_messages.show(
+        m_context.messages.show(
             ProgramTitle,
             CantCopyFileText(load.failure.value_or(FileFailure{
                 backup.folder, QCoreApplication::translate("ListFileCommands", "Unreadable")})));
         return false;
     }
     ListsReplacedStep::Lists before =
-        snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite});
+        m_context.snapshot({ListKind::DRM, ListKind::AM, ListKind::FM, ListKind::Favourite});
     ListsReplacedStep::Lists after;
     for (ListKind kind : AllListKinds)
         after.records[static_cast<size_t>(kind)] = load.book->list(kind).records();
     after.context = load.book->context();
-    pushStep(new ListsReplacedStep(
+    m_context.pushStep(new ListsReplacedStep(
         QCoreApplication::translate("ListFileCommands", "Restore the backup of %1")
             .arg(backup.name),
-        m_book, std::move(before), std::move(after)));
-    m_window.showListTotal();
+        m_context.book, std::move(before), std::move(after)));
+    m_context.window.showListTotal();
     return true;
 }

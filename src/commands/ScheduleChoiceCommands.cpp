@@ -1,10 +1,12 @@
 // Add to and Replace the DRM or AM list: what the schedule window chose, made
 // into one undo step each.
 
+#include "commands/ScheduleChoiceCommands.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "commands/ListCommands.h"
+#include "commands/CommandContext.h"
 #include "commands/MessagePresenter.h"
 #include "model/ShownText.h"
 #include "rules/FieldRules.h"
@@ -32,24 +34,26 @@ QString replaceStepText(ListKind list, qsizetype count) {
 
 }  // namespace
 
-void ListCommands::showScheduleChoiceBoxes(const ScheduleChoice& choice, bool cut) {
+void ScheduleChoiceCommands::showScheduleChoiceBoxes(const ScheduleChoice& choice, bool cut) {
     // One box per kind of refusal, as the AM list's own checks word them.
     if (choice.outsideAmRanges > 0)
-        m_messages.show(ProgramTitle, FaultMessage(RuleFault::AMRange, RuleFrontEnd::Editor));
-    if (choice.limitReached() || cut) m_messages.show(ProgramTitle, ShownText(ListFullMessage));
+        m_context.messages.show(ProgramTitle,
+                                FaultMessage(RuleFault::AMRange, RuleFrontEnd::Editor));
+    if (choice.limitReached() || cut)
+        m_context.messages.show(ProgramTitle, ShownText(ListFullMessage));
 }
 
-ScheduleChoiceTaken ListCommands::takeScheduleChoice(const ScheduleChoice& choice,
-                                                     ScheduleChoiceKind kind) {
+ScheduleChoiceTaken ScheduleChoiceCommands::takeScheduleChoice(const ScheduleChoice& choice,
+                                                               ScheduleChoiceKind kind) {
     ScheduleChoiceTaken taken{kind, static_cast<int>(choice.records.size()), false, choice};
-    StationList& list = m_book.list(choice.list);
+    StationList& list = m_context.book.list(choice.list);
     if (kind == ScheduleChoiceKind::Add) {
         // The choice was made against these very rows; the limit holds all the same.
         const qsizetype room = std::max(0, MaxListRecords - list.count());
         const bool cut = choice.records.size() > room;
-        pushAppended(list, choice.records.first(std::min(room, choice.records.size())));
+        m_context.pushAppended(list, choice.records.first(std::min(room, choice.records.size())));
         showScheduleChoiceBoxes(choice, cut);
-        m_window.showListTotal();
+        m_context.window.showListTotal();
         return taken;
     }
     // The DRM list's Replace tells of refusals and the limit in its text alone.
@@ -59,17 +63,18 @@ ScheduleChoiceTaken ListCommands::takeScheduleChoice(const ScheduleChoice& choic
         // Unlike a whole schedule, a choice that gives nothing is no reason to
         // empty the list: the listener picked the wrong rows.
         taken.kept = true;
-        m_window.showListTotal();
+        m_context.window.showListTotal();
         return taken;
     }
-    ListsReplacedStep::Lists after = snapshot({choice.list});
+    ListsReplacedStep::Lists after = m_context.snapshot({choice.list});
     auto& records = after.records[static_cast<size_t>(choice.list)];
     records = choice.records.first(std::min<qsizetype>(MaxListRecords, choice.records.size()));
     if (*records != list.records()) {
         // Named before the rows move into the step.
         const QString name = replaceStepText(choice.list, records->size());
-        pushStep(new ListsReplacedStep(name, m_book, snapshot({choice.list}), std::move(after)));
+        m_context.pushStep(new ListsReplacedStep(
+            name, m_context.book, m_context.snapshot({choice.list}), std::move(after)));
     }
-    m_window.showListTotal();
+    m_context.window.showListTotal();
     return taken;
 }

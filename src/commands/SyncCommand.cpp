@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "commands/ListCommands.h"
+#include "commands/CommandContext.h"
 #include "commands/MessagePresenter.h"
 #include "files/OutsideFile.h"
 #include "schedule/ScheduleFile.h"
@@ -27,58 +27,62 @@ RebuildLeftOut ShowScheduleRebuild(const ScheduleSync& sync, ListWindow& window,
     return leftOut;
 }
 
-void ListCommands::syncFromInternet() {
-    if (!m_fetchers) return;
-    const std::unique_ptr<ScheduleFetcher> fetcher = m_fetchers();
+void SyncCommand::syncFromInternet() {
+    if (!m_context.fetchers) return;
+    const std::unique_ptr<ScheduleFetcher> fetcher = m_context.fetchers();
     if (!fetcher) return;
-    m_window.showHint(QCoreApplication::translate("SyncCommand", "Downloading,Please wait..."));
-    const ScheduleDownload download = DownloadScheduleFile(m_book.programFolder(), *fetcher);
+    m_context.window.showHint(
+        QCoreApplication::translate("SyncCommand", "Downloading,Please wait..."));
+    const ScheduleDownload download =
+        DownloadScheduleFile(m_context.book.programFolder(), *fetcher);
     switch (download.result) {
         case ScheduleDownload::Result::Done:
             break;
         case ScheduleDownload::Result::DownloadFailed:
-            m_messages.show(ProgramTitle,
-                            QCoreApplication::translate(
-                                "SyncCommand", "Download failed,Please check the network"));
-            m_window.showListTotal();
+            m_context.messages.show(ProgramTitle,
+                                    QCoreApplication::translate(
+                                        "SyncCommand", "Download failed,Please check the network"));
+            m_context.window.showListTotal();
             return;
         case ScheduleDownload::Result::ConfigNotRead:
-            m_messages.show(ProgramTitle, CantReadFileText(download.notRead));
-            m_window.showListTotal();
+            m_context.messages.show(ProgramTitle, CantReadFileText(download.notRead));
+            m_context.window.showListTotal();
             return;
         case ScheduleDownload::Result::NotWritten:
             // The network did its part: the box says which file failed and why.
-            m_messages.show(ProgramTitle, CantWriteFileText(download.notWritten));
-            m_window.showListTotal();
+            m_context.messages.show(ProgramTitle, CantWriteFileText(download.notWritten));
+            m_context.window.showListTotal();
             return;
     }
-    m_window.showHint(QCoreApplication::translate("SyncCommand", "Synchronizing,Please wait..."));
+    m_context.window.showHint(
+        QCoreApplication::translate("SyncCommand", "Synchronizing,Please wait..."));
     // Kept as it came for Browse Schedule; a cache that cannot take it costs
     // only that offer.
     if (!m_lastDownloadFolder.isEmpty()) {
-        const OutsideFileRead kept =
-            ReadOutsideFile(m_book.pathInProgramFolder(ScheduleFileName), MaxScheduleFileBytes);
+        const OutsideFileRead kept = ReadOutsideFile(
+            m_context.book.pathInProgramFolder(ScheduleFileName), MaxScheduleFileBytes);
         if (kept.ok) (void)KeepLastDownload(m_lastDownloadFolder, kept.bytes);
     }
     // Read once; the step puts the new rows on screen before the box tells
     // how many there are.
-    const ScheduleSync sync = SyncScheduleText(TakeScheduleFile(m_book.programFolder()));
-    const bool changed = sync.isSchedule && sync.records != m_book.list(ListKind::DRM).records();
+    const ScheduleSync sync = SyncScheduleText(TakeScheduleFile(m_context.book.programFolder()));
+    const bool changed =
+        sync.isSchedule && sync.records != m_context.book.list(ListKind::DRM).records();
     if (changed) {
-        ListsReplacedStep::Lists after = snapshot({});
+        ListsReplacedStep::Lists after = m_context.snapshot({});
         after.records[static_cast<size_t>(ListKind::DRM)] = sync.records;
-        pushStep(new ListsReplacedStep(
+        m_context.pushStep(new ListsReplacedStep(
             QCoreApplication::translate("SyncCommand", "Sync From Internet: %1 DRM stations")
                 .arg(sync.records.size()),
-            m_book, snapshot({ListKind::DRM}), std::move(after)));
+            m_context.book, m_context.snapshot({ListKind::DRM}), std::move(after)));
     }
-    const RebuildLeftOut leftOut = ShowScheduleRebuild(sync, m_window, m_messages);
+    const RebuildLeftOut leftOut = ShowScheduleRebuild(sync, m_context.window, m_context.messages);
     // The box keeps its one number; what the rebuild dropped without a word
     // is told beside it, with where to find those entries.
     if (leftOut.total() == 0) return;
     const QString summary = RebuildSummaryText(leftOut);
     if (changed)
-        m_window.showStepDone(summary);
+        m_context.window.showStepDone(summary);
     else
-        m_window.showNote(summary);
+        m_context.window.showNote(summary);
 }

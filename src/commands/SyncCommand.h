@@ -13,3 +13,22 @@ struct ScheduleSync;
 // the number the box gave); nothing for a text that is not a schedule.
 RebuildLeftOut ShowScheduleRebuild(const ScheduleSync& sync, ListWindow& window,
                                    MessagePresenter& messages);
+
+class CommandContext;
+
+// Sync From Internet: the DRM list rebuilt from the schedule it downloads.
+class SyncCommand {
+public:
+    explicit SyncCommand(CommandContext& context) : m_context(context) {}
+
+    void syncFromInternet();
+
+    // Where it keeps the schedule it downloaded (the per-user cache), for
+    // Browse Schedule to offer again; empty (the default) keeps nothing.
+    void setLastDownloadFolder(const QString& folder) { m_lastDownloadFolder = folder; }
+    const QString& lastDownloadFolder() const { return m_lastDownloadFolder; }
+
+private:
+    CommandContext& m_context;
+    QString m_lastDownloadFolder;
+};

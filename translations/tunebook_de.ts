@@ -865,6 +865,10 @@ Welche Zeilen sollen exportiert werden?</translation>
         <translation>%1 Zeilen aus %2 in %3 importieren</translation>
     </message>
     <message>
+        <source>Import 1 row from %1 into %2</source>
+        <translation>1 Zeile aus %1 in %2 importieren</translation>
+    </message>
+    <message>
         <source>Unreadable</source>
         <translation>Unlesbar</translation>
     </message>

@@ -101,11 +101,14 @@ CsvImport ListFileCommands::importCsv(ListKind kind, const QString& path) {
     }
     if (!import.records.isEmpty()) {
         const QString name = QFileInfo(path).fileName();
-        m_context.pushStep(new RowsAppendedStep(
-            QCoreApplication::translate("ListFileCommands", "Import %1 rows from %2 into %3")
-                .arg(import.addedCount())
-                .arg(name, ListName(kind)),
-            list, import.records));
+        const QString step =
+            import.addedCount() == 1
+                ? QCoreApplication::translate("ListFileCommands", "Import 1 row from %1 into %2")
+                      .arg(name, ListName(kind))
+                : QCoreApplication::translate("ListFileCommands", "Import %1 rows from %2 into %3")
+                      .arg(import.addedCount())
+                      .arg(name, ListName(kind));
+        m_context.pushStep(new RowsAppendedStep(step, list, import.records));
     }
     m_context.window.showListTotal();
     return import;

@@ -29,6 +29,24 @@ struct Rig {
     QString path(const QString& name) const { return folder.filePath(name); }
 };
 
+// The undo step names what the import added, in the count's own number.
+TEST(ListFileCommands, ImportsStepCountsItsRows) {
+    const struct {
+        QByteArray rows;
+        const char* step;
+    } cases[] = {
+        {"One,88,\r\n", "Import 1 row from in.csv into FM List"},
+        {"One,88,\r\nTwo,90,\r\n", "Import 2 rows from in.csv into FM List"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        Rig r;
+        WriteBytes(r.path("in.csv"), "Programme,Frequency(MHz),Band\r\n" + c.rows);
+        ASSERT_TRUE(r.commands.importCsv(ListKind::FM, r.path("in.csv")).ok);
+        EXPECT_EQ(r.commands.undoStack().undoText(), QString::fromLatin1(c.step));
+    }
+}
+
 TEST(ListFileCommands, ImportRefusesWhatIsNoSmallRegularFileUnread) {
     for (const HostilePath& c : HostileChosenPaths(64LL << 20)) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <span>
@@ -40,8 +41,11 @@ public:
 
     std::span<const BroadcastColumn> columns() const { return m_columns; }
     virtual bool isOnAir(int row) const = 0;
+    virtual int onAirCount() const = 0;
     // The text a cell shows (the on-air column: the empty text or the mark).
     virtual QString cellText(int row, int column) const = 0;
+    // The distinct non-empty texts of a column, in the order it sorts them.
+    virtual QStringList distinctTexts(int column) const = 0;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -58,7 +58,7 @@ public:
     void setMoment(UtcMoment moment);
     UtcMoment moment() const { return m_moment; }
     bool isOnAir(int row) const override { return m_onAir[size_t(row)]; }
-    int onAirCount() const { return m_onAirCount; }
+    int onAirCount() const override { return m_onAirCount; }
     ScheduleBand band(int row) const { return m_bands[size_t(row)]; }
 
     // The locale text columns sort by; the default locale unless set.
@@ -74,7 +74,7 @@ public:
     // worked out once (O(n log n)) and kept until the entries change.
     int sortRank(int row, int column) const;
     // The distinct non-empty texts of a column, in collation order.
-    QStringList distinctTexts(int column) const;
+    QStringList distinctTexts(int column) const override;
 
 protected:
     int entryCount() const override { return static_cast<int>(m_entries.size()); }

@@ -48,7 +48,7 @@ public:
     bool setMoment(const QDateTime& moment);
     QDateTime moment() const { return m_moment; }
     bool isOnAir(int row) const override { return m_onAir[size_t(row)] != 0; }
-    int onAirCount() const { return m_onAirCount; }
+    int onAirCount() const override { return m_onAirCount; }
     int refusedCount() const { return m_refusedCount; }
     // The AM list's band of the frequency, as it reads bands from its file.
     ScheduleBand band(int row) const { return m_entries.line(row).band(); }
@@ -66,7 +66,7 @@ public:
     // by minute, texts letter case ignored.
     bool lessThan(int left, int right, int column) const;
     // The distinct non-empty texts of a column, letter case ignored in their order.
-    QStringList distinctTexts(int column) const;
+    QStringList distinctTexts(int column) const override;
 
 protected:
     int entryCount() const override { return static_cast<int>(m_entries.size()); }

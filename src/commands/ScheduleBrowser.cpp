@@ -25,6 +25,75 @@ const char* const WeekdayNames[] = {
 
 }  // namespace
 
+class ScheduleBrowser::Format {
+public:
+    explicit Format(ScheduleBrowser& browser) : m_browser(browser) {}
+    virtual ~Format() = default;
+    Format(const Format&) = delete;
+    Format& operator=(const Format&) = delete;
+
+    virtual const BroadcastTableModel& model() const = 0;
+    virtual QAbstractItemModel& proxy() = 0;
+    virtual int daysColumn() const = 0;
+    virtual int languageColumn() const = 0;
+    virtual int targetColumn() const = 0;
+    // What the status adds after the counts: ", 3 refused".
+    virtual QString statusNote() const = 0;
+    virtual RowsTaken take(const QModelIndexList& rows, ScheduleChoiceKind kind,
+                           bool splitOverMidnight) = 0;
+
+protected:
+    ScheduleBrowser& m_browser;
+};
+
+class ScheduleBrowser::DrmFormat final : public Format {
+public:
+    using Format::Format;
+    const BroadcastTableModel& model() const override { return m_browser.m_model; }
+    QAbstractItemModel& proxy() override { return m_browser.m_proxy; }
+    int daysColumn() const override { return ScheduleTableModel::Days; }
+    int languageColumn() const override { return ScheduleTableModel::Language; }
+    int targetColumn() const override { return ScheduleTableModel::Target; }
+    QString statusNote() const override {
+        const int leftOut = CountRebuildLeftOut(m_browser.m_model.entries()).total();
+        return leftOut > 0 ? ScheduleBrowser::tr(", %1 left out by Sync From Internet").arg(leftOut)
+                           : QString();
+    }
+    RowsTaken take(const QModelIndexList& rows, ScheduleChoiceKind kind,
+                   bool splitOverMidnight) override {
+        const bool adding = kind == ScheduleChoiceKind::Add;
+        const QVector<ScheduleEntry> chosen = m_browser.entriesOfRows(rows);
+        RowsTaken taken;
+        taken.drmChoice = adding ? m_browser.choiceToAdd(chosen, splitOverMidnight)
+                                 : m_browser.choiceToReplace(chosen, splitOverMidnight);
+        taken.done = adding ? m_browser.add(*taken.drmChoice) : m_browser.replace(*taken.drmChoice);
+        return taken;
+    }
+};
+
+class ScheduleBrowser::ShortwaveFormat final : public Format {
+public:
+    using Format::Format;
+    const BroadcastTableModel& model() const override { return m_browser.m_shortwaveModel; }
+    QAbstractItemModel& proxy() override { return m_browser.m_shortwaveProxy; }
+    int daysColumn() const override { return ShortwaveTableModel::Days; }
+    int languageColumn() const override { return ShortwaveTableModel::Language; }
+    int targetColumn() const override { return ShortwaveTableModel::Target; }
+    QString statusNote() const override {
+        const int refused = m_browser.m_shortwaveModel.refusedCount();
+        return refused > 0 ? ScheduleBrowser::tr(", %1 refused").arg(refused) : QString();
+    }
+    RowsTaken take(const QModelIndexList& rows, ScheduleChoiceKind kind, bool) override {
+        const bool adding = kind == ScheduleChoiceKind::Add;
+        const QVector<ShortwaveEntry> chosen = m_browser.shortwaveEntriesOfRows(rows);
+        const ScheduleChoice choice = adding ? m_browser.shortwaveChoiceToAdd(chosen)
+                                             : m_browser.shortwaveChoiceToReplace(chosen);
+        RowsTaken taken;
+        taken.done = adding ? m_browser.add(choice) : m_browser.replace(choice);
+        return taken;
+    }
+};
+
 ScheduleBrowser::ScheduleBrowser(MessagePresenter& messages, ListCommands* commands,
                                  QObject* parent)
     : QObject(parent),
@@ -32,6 +101,9 @@ ScheduleBrowser::ScheduleBrowser(MessagePresenter& messages, ListCommands* comma
       m_commands(commands),
       m_clock(SystemUtcClock()),
       m_codePage(SystemAnsiCodePage()) {
+    m_drmFormat = std::make_unique<DrmFormat>(*this);
+    m_shortwaveFormat = std::make_unique<ShortwaveFormat>(*this);
+    m_shown = m_drmFormat.get();
     m_proxy.setScheduleModel(&m_model);
     m_shortwaveProxy.setShortwaveModel(&m_shortwaveModel);
     refreshClock();
@@ -74,7 +146,7 @@ bool ScheduleBrowser::showScheduleText(const QString& text, const QString& origi
         return false;
     }
     m_origin = origin;
-    m_showsShortwave = false;
+    m_shown = m_drmFormat.get();
     m_shortwaveModel.setEntries({});
     m_model.setMoment(UtcMomentOf(m_clock()));
     m_model.setEntries(std::move(parsed.entries));
@@ -84,7 +156,7 @@ bool ScheduleBrowser::showScheduleText(const QString& text, const QString& origi
 
 void ScheduleBrowser::showShortwave(ShortwaveEntries entries, const QString& origin) {
     m_origin = origin;
-    m_showsShortwave = true;
+    m_shown = m_shortwaveFormat.get();
     m_model.setEntries({});
     m_shortwaveModel.setMoment(m_clock());
     m_shortwaveModel.setEntries(std::move(entries));
@@ -92,7 +164,7 @@ void ScheduleBrowser::showShortwave(ShortwaveEntries entries, const QString& ori
 }
 
 bool ScheduleBrowser::showLastShortwaveSchedule() {
-    if (m_showsShortwave || m_lastShortwaveOrigin.isEmpty()) return false;
+    if (showsShortwave() || m_lastShortwaveOrigin.isEmpty()) return false;
     showShortwave(m_lastShortwave, m_lastShortwaveOrigin);
     return true;
 }
@@ -118,31 +190,22 @@ bool ScheduleBrowser::refreshClock() {
     return true;
 }
 
+bool ScheduleBrowser::showsShortwave() const { return m_shown == m_shortwaveFormat.get(); }
+
 QString ScheduleBrowser::statusText() const {
-    const int total = static_cast<int>(m_model.entries().size());
-    if (total == 0 && m_origin.isEmpty())
+    const BroadcastTableModel& model = m_shown->model();
+    if (model.rowCount() == 0 && m_origin.isEmpty())
         return tr("Open a schedule file or download the schedule");
-    if (m_showsShortwave) {
-        QString text = tr("%1: %2 entries, %3 shown, %4 on air")
-                           .arg(m_origin)
-                           .arg(m_shortwaveModel.entries().size())
-                           .arg(m_shortwaveProxy.rowCount())
-                           .arg(m_shortwaveModel.onAirCount());
-        if (m_shortwaveModel.refusedCount() > 0)
-            text += tr(", %1 refused").arg(m_shortwaveModel.refusedCount());
-        return text;
-    }
-    QString text = tr("%1: %2 entries, %3 shown, %4 on air")
-                       .arg(m_origin)
-                       .arg(total)
-                       .arg(m_proxy.rowCount())
-                       .arg(m_model.onAirCount());
-    const int leftOut = CountRebuildLeftOut(m_model.entries()).total();
-    if (leftOut > 0) text += tr(", %1 left out by Sync From Internet").arg(leftOut);
-    return text;
+    return tr("%1: %2 entries, %3 shown, %4 on air")
+               .arg(m_origin)
+               .arg(model.rowCount())
+               .arg(m_shown->proxy().rowCount())
+               .arg(model.onAirCount()) +
+           m_shown->statusNote();
 }
 
 QVector<ScheduleEntry> ScheduleBrowser::entriesOfRows(QModelIndexList rows) const {
+    if (showsShortwave()) return {};
     std::sort(rows.begin(), rows.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QVector<ScheduleEntry> entries;
@@ -177,38 +240,19 @@ std::optional<QString> ScheduleBrowser::replace(const ScheduleChoice& choice) {
 ScheduleBrowser::RowsTaken ScheduleBrowser::takeRows(const QModelIndexList& rows,
                                                      ScheduleChoiceKind kind,
                                                      bool splitOverMidnight) {
-    const bool adding = kind == ScheduleChoiceKind::Add;
-    RowsTaken taken;
-    if (m_showsShortwave) {
-        const QVector<ShortwaveEntry> chosen = shortwaveEntriesOfRows(rows);
-        const ScheduleChoice choice =
-            adding ? shortwaveChoiceToAdd(chosen) : shortwaveChoiceToReplace(chosen);
-        taken.done = adding ? add(choice) : replace(choice);
-        return taken;
-    }
-    const QVector<ScheduleEntry> chosen = entriesOfRows(rows);
-    taken.drmChoice = adding ? choiceToAdd(chosen, splitOverMidnight)
-                             : choiceToReplace(chosen, splitOverMidnight);
-    taken.done = adding ? add(*taken.drmChoice) : replace(*taken.drmChoice);
-    return taken;
+    return m_shown->take(rows, kind, splitOverMidnight);
 }
 
-QAbstractItemModel* ScheduleBrowser::shownProxy() {
-    return m_showsShortwave ? static_cast<QAbstractItemModel*>(&m_shortwaveProxy) : &m_proxy;
-}
+QAbstractItemModel* ScheduleBrowser::shownProxy() { return &m_shown->proxy(); }
 
-int ScheduleBrowser::daysColumn() const {
-    return m_showsShortwave ? int(ShortwaveTableModel::Days) : int(ScheduleTableModel::Days);
-}
+int ScheduleBrowser::daysColumn() const { return m_shown->daysColumn(); }
 
 QStringList ScheduleBrowser::distinctLanguages() const {
-    return m_showsShortwave ? m_shortwaveModel.distinctTexts(ShortwaveTableModel::Language)
-                            : m_model.distinctTexts(ScheduleTableModel::Language);
+    return m_shown->model().distinctTexts(m_shown->languageColumn());
 }
 
 QStringList ScheduleBrowser::distinctTargets() const {
-    return m_showsShortwave ? m_shortwaveModel.distinctTexts(ShortwaveTableModel::Target)
-                            : m_model.distinctTexts(ScheduleTableModel::Target);
+    return m_shown->model().distinctTexts(m_shown->targetColumn());
 }
 
 QVector<ShortwaveEntry> ScheduleBrowser::shortwaveEntriesOfRows(QModelIndexList rows) const {

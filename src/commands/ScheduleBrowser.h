@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "schedule/OnAir.h"
@@ -63,7 +64,7 @@ public:
     // begins with; false, after a message, when it is neither.
     bool showScheduleText(const QString& text, const QString& origin);
     // A shortwave schedule is on view (else the DRM schedule, or none).
-    bool showsShortwave() const { return m_showsShortwave; }
+    bool showsShortwave() const;
     // Brings back the last shortwave schedule shown, when another schedule
     // has taken its place; false when none was shown or it is on view.
     bool showLastShortwaveSchedule();
@@ -90,7 +91,8 @@ public:
         m_shortwaveProxy.setFilter(filter);
     }
 
-    // The entries of rows of the proxy, in the order the table shows them.
+    // The entries of rows of the proxy, in the order the table shows them;
+    // none while a shortwave schedule is on view.
     QVector<ScheduleEntry> entriesOfRows(QModelIndexList rows) const;
     ScheduleChoice choiceToAdd(const QVector<ScheduleEntry>& chosen, bool splitOverMidnight) const;
     ScheduleChoice choiceToReplace(const QVector<ScheduleEntry>& chosen,
@@ -130,13 +132,21 @@ signals:
     void scheduleShown(int entries);
 
 private:
+    // What differs between the formats on view, decided when one is shown.
+    class Format;
+    class DrmFormat;
+    class ShortwaveFormat;
+
     void showShortwave(ShortwaveEntries entries, const QString& origin);
 
     ScheduleTableModel m_model;
     ScheduleFilterProxy m_proxy;
     ShortwaveTableModel m_shortwaveModel;
     ShortwaveFilterProxy m_shortwaveProxy;
-    bool m_showsShortwave = false;
+    std::unique_ptr<Format> m_drmFormat;
+    std::unique_ptr<Format> m_shortwaveFormat;
+    // The format on view; the DRM schedule's while none is.
+    Format* m_shown = nullptr;
     // The last shortwave schedule shown, and where it came from.
     ShortwaveEntries m_lastShortwave;
     QString m_lastShortwaveOrigin;

@@ -73,23 +73,33 @@ QString powerText(QStringView power) {
     return number ? power.trimmed().toString() + QStringLiteral(" kW") : power.toString();
 }
 
-const char* const Headers[] = {QT_TRANSLATE_NOOP("ScheduleTableModel", "On air"),
-                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Programme"),
-                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Frequency (kHz)"),
-                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Start (UTC)"),
-                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Stop (UTC)"),
-                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Days"),
-                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Target"),
-                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Language"),
-                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Site"),
-                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Country"),
-                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Power"),
-                               QT_TRANSLATE_NOOP("ScheduleTableModel", "Refused")};
-static_assert(std::size(Headers) == ScheduleTableModel::ColumnCount);
+using SortKey = BroadcastSortKey;
+constexpr Qt::Alignment ScheduleRight = Qt::AlignRight | Qt::AlignVCenter;
+const BroadcastColumn ScheduleColumns[] = {
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "On air"), Qt::AlignCenter, false, nullptr,
+     SortKey::ByOnAir},
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "Programme"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "Frequency (kHz)"), ScheduleRight, true, nullptr,
+     SortKey::ByFrequency},
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "Start (UTC)"), {}, false, nullptr, SortKey::ByStart},
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "Stop (UTC)"), {}, false, nullptr, SortKey::ByStop},
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "Days"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "Target"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "Language"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "Site"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "Country"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "Power"), ScheduleRight, true, nullptr,
+     SortKey::ByPower},
+    {QT_TRANSLATE_NOOP("ScheduleTableModel", "Refused"), {}, false, nullptr, SortKey::ByRefusal}};
+static_assert(std::size(ScheduleColumns) == ScheduleTableModel::ColumnCount);
+// The on-air column's tooltip, which the table shows.
+[[maybe_unused]] const char* const ScheduleOnAirTip =
+    QT_TRANSLATE_NOOP("ScheduleTableModel", "On air now");
 
 }  // namespace
 
-ScheduleTableModel::ScheduleTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+ScheduleTableModel::ScheduleTableModel(QObject* parent)
+    : BroadcastTableModel("ScheduleTableModel", ScheduleColumns, parent) {}
 
 void ScheduleTableModel::setEntries(QVector<ScheduleEntry> entries) {
     beginResetModel();
@@ -172,26 +182,27 @@ bool ScheduleTableModel::rowContains(int row, QStringView text) const {
 std::vector<int> ScheduleTableModel::rankColumn(int column) const {
     const int n = static_cast<int>(m_entries.size());
     std::vector<double> numbers(static_cast<size_t>(n), 0);
-    switch (column) {
-        case Frequency:
+    switch (ScheduleColumns[column].sortKey) {
+        case BroadcastSortKey::ByFrequency:
             for (int row = 0; row < n; ++row)
                 numbers[size_t(row)] = NumericValue(m_entries[row].frequency());
             return ranksOf(numbers);
-        case Start:
+        case BroadcastSortKey::ByStart:
             for (int row = 0; row < n; ++row) numbers[size_t(row)] = m_entries[row].startMinute();
             return ranksOf(numbers);
-        case Stop:
+        case BroadcastSortKey::ByStop:
             for (int row = 0; row < n; ++row) numbers[size_t(row)] = m_entries[row].stopMinute();
             return ranksOf(numbers);
-        case Power:
+        case BroadcastSortKey::ByPower:
             for (int row = 0; row < n; ++row)
                 numbers[size_t(row)] = NumericValue(m_entries[row].power());
             return ranksOf(numbers);
-        case Refusal:
+        case BroadcastSortKey::ByRefusal:
             for (int row = 0; row < n; ++row)
                 numbers[size_t(row)] = double(m_entries[row].refusal());
             return ranksOf(numbers);
-        default:
+        case BroadcastSortKey::ByOnAir:
+        case BroadcastSortKey::ByText:
             break;
     }
 
@@ -231,8 +242,9 @@ std::vector<int> ScheduleTableModel::rankColumn(int column) const {
 }
 
 int ScheduleTableModel::sortRank(int row, int column) const {
-    if (column == OnAir) return m_onAir[size_t(row)] ? 1 : 0;
     if (column < 0 || column >= ColumnCount) return 0;
+    if (ScheduleColumns[column].sortKey == BroadcastSortKey::ByOnAir)
+        return m_onAir[size_t(row)] ? 1 : 0;
     std::vector<int>& ranks = m_ranks[size_t(column)];
     if (ranks.size() != size_t(m_entries.size())) ranks = rankColumn(column);
     return ranks[size_t(row)];
@@ -258,57 +270,28 @@ QStringList ScheduleTableModel::distinctTexts(int column) const {
     return texts;
 }
 
-int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+QString ScheduleTableModel::displayText(int row, int column) const {
+    if (column == Days) return dayLetters(m_entries[row].dayMask());
+    if (column == Power) return powerText(m_entries[row].power());
+    return cellText(row, column);
 }
 
-int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+QVariant ScheduleTableModel::toolTip(int row, int column) const {
+    // The value as the file has it, then what it means.
+    if (column == Days)
+        return QStringLiteral("%1: %2").arg(
+            m_entries[row].days().isEmpty()
+                ? QCoreApplication::translate("ScheduleTableModel", "no value")
+                : m_entries[row].days().toString(),
+            dayNames(m_entries[row].dayMask()));
+    if (column == Refusal && m_entries[row].refusal() != ScheduleRefusal::None)
+        return QCoreApplication::translate("ScheduleTableModel",
+                                           "Sync From Internet leaves this entry out: ") +
+               cellText(row, Refusal);
+    return {};
 }
 
-QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    const int row = index.row();
-    switch (role) {
-        case Qt::DisplayRole:
-            if (index.column() == Days) return dayLetters(m_entries[row].dayMask());
-            if (index.column() == Power) return powerText(m_entries[row].power());
-            return cellText(row, index.column());
-        case Qt::ToolTipRole:
-            if (index.column() == OnAir && m_onAir[size_t(row)])
-                return QCoreApplication::translate("ScheduleTableModel", "On air now");
-            // The value as the file has it, then what it means.
-            if (index.column() == Days)
-                return QStringLiteral("%1: %2").arg(
-                    m_entries[row].days().isEmpty()
-                        ? QCoreApplication::translate("ScheduleTableModel", "no value")
-                        : m_entries[row].days().toString(),
-                    dayNames(m_entries[row].dayMask()));
-            if (index.column() == Refusal && m_entries[row].refusal() != ScheduleRefusal::None)
-                return QCoreApplication::translate("ScheduleTableModel",
-                                                   "Sync From Internet leaves this entry out: ") +
-                       cellText(row, Refusal);
-            return {};
-        case Qt::TextAlignmentRole:
-            if (index.column() == Frequency || index.column() == Power)
-                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-            if (index.column() == OnAir) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-            return {};
-        case OnAirRole:
-            return m_onAir[size_t(row)];
-        case FileIndexRole:
-            return m_entries[row].fileIndex();
-        default:
-            return {};
-    }
-}
-
-QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole &&
-        (section == Frequency || section == Power))
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= ColumnCount)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    return QCoreApplication::translate("ScheduleTableModel", Headers[section]);
+QVariant ScheduleTableModel::rowData(int row, int role) const {
+    if (role == FileIndexRole) return m_entries[row].fileIndex();
+    return {};
 }

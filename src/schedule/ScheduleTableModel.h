@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QLocale>
 #include <QStringList>
 #include <QVector>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "model/AmBand.h"
+#include "schedule/BroadcastTableModel.h"
 #include "schedule/OnAir.h"
 #include "schedule/drm/ScheduleEntry.h"
 
@@ -27,7 +27,7 @@ inline ScheduleBand ScheduleBandOf(double kilohertz) {
 // Every entry of a schedule, one row each in file order, with a mark for the
 // entries on air at the model's moment and the reason the rebuild refuses the
 // others. Read only.
-class ScheduleTableModel : public QAbstractTableModel {
+class ScheduleTableModel : public BroadcastTableModel {
     Q_OBJECT
 public:
     enum Column : int {
@@ -45,7 +45,6 @@ public:
         Refusal,
         ColumnCount
     };
-    static constexpr int OnAirRole = Qt::UserRole + 1;      // bool
     static constexpr int FileIndexRole = Qt::UserRole + 2;  // int
 
     explicit ScheduleTableModel(QObject* parent = nullptr);
@@ -58,15 +57,15 @@ public:
     // reported as changed in the OnAir column.
     void setMoment(UtcMoment moment);
     UtcMoment moment() const { return m_moment; }
-    bool isOnAir(int row) const { return m_onAir[size_t(row)]; }
-    int onAirCount() const { return m_onAirCount; }
+    bool isOnAir(int row) const override { return m_onAir[size_t(row)]; }
+    int onAirCount() const override { return m_onAirCount; }
     ScheduleBand band(int row) const { return m_bands[size_t(row)]; }
 
     // The locale text columns sort by; the default locale unless set.
     void setCollationLocale(const QLocale& locale);
 
     // The text a cell shows (the on-air column: the empty text or the mark).
-    QString cellText(int row, int column) const;
+    QString cellText(int row, int column) const override;
     // Whether any shown cell of the row holds the text, letter case ignored.
     bool rowContains(int row, QStringView text) const;
     // The row's place when the column is sorted ascending; equal values share
@@ -75,13 +74,13 @@ public:
     // worked out once (O(n log n)) and kept until the entries change.
     int sortRank(int row, int column) const;
     // The distinct non-empty texts of a column, in collation order.
-    QStringList distinctTexts(int column) const;
+    QStringList distinctTexts(int column) const override;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+protected:
+    int entryCount() const override { return static_cast<int>(m_entries.size()); }
+    QString displayText(int row, int column) const override;
+    QVariant toolTip(int row, int column) const override;
+    QVariant rowData(int row, int role) const override;
 
 private:
     QStringView cellView(int row, int column) const;

@@ -310,7 +310,7 @@ bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin
 
 void ScheduleWindow::followSchedule(int entries) {
     m_outcome->clear();
-    showTableOf(m_browser.showsShortwave());
+    showTableOf();
     // The choices of the old schedule may not exist in this one.
     const QSignalBlocker blockLanguage(m_language);
     const QSignalBlocker blockTarget(m_target);
@@ -325,7 +325,9 @@ void ScheduleWindow::followSchedule(int entries) {
     emit scheduleShown(entries);
 }
 
-void ScheduleWindow::showTableOf(bool sked) {
+void ScheduleWindow::showTableOf() {
+    // The one place the window tells the formats apart.
+    const bool sked = m_browser.showsShortwave();
     QAbstractItemModel* shown = m_browser.shownProxy();
     if (m_table->model() != shown) {
         QItemSelectionModel* old = m_table->selectionModel();
@@ -421,7 +423,6 @@ void ScheduleWindow::chooseFile() {
 }
 
 QVector<ScheduleEntry> ScheduleWindow::selectedEntries() const {
-    if (m_browser.showsShortwave()) return {};
     return m_browser.entriesOfRows(m_table->selectionModel()->selectedRows());
 }
 

@@ -134,7 +134,7 @@ private:
     void applyFilter();
     void fillChoices(QComboBox* box, const QString& allText, const QStringList& texts);
     // The table, the captions and the choices for the schedule on view.
-    void showTableOf(bool sked);
+    void showTableOf();
     // The Days column as wide as its widest text in any row.
     void fitDaysColumn();
     void widenToColumns();

@@ -218,3 +218,38 @@ TEST(ScheduleBrowser, WithoutCommandsChoicesChangeNoList) {
     EXPECT_EQ(browser.choiceToAdd(chosen, false).duplicates, 0);
     EXPECT_EQ(boxes.count(), 0);
 }
+
+// The table, its columns, the choices and the status follow the schedule on
+// view, each time another format takes its place.
+TEST(ScheduleBrowser, EverythingShownFollowsTheFormatOnView) {
+    BrowserRig rig;
+    const QString shortwave = QStringLiteral(
+        "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n"
+        "6000;0000-0200;;S;Radio H;E;Eu;;1;;\n"
+        "7000;1300-1400;;S;Radio K;GR;As;;1;;\n");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(rig.browser.showScheduleText(OneEntrySchedule, "one.ini"));
+        EXPECT_FALSE(rig.browser.showsShortwave());
+        EXPECT_EQ(rig.browser.shownProxy(), &rig.browser.proxy());
+        EXPECT_EQ(rig.browser.daysColumn(), int(ScheduleTableModel::Days));
+        EXPECT_EQ(rig.browser.distinctTargets(), QStringList{"Europe"});
+        EXPECT_EQ(rig.browser.statusText(), "one.ini: 1 entries, 1 shown, 0 on air");
+        EXPECT_EQ(rig.programmes(rig.browser.entriesOfRows(rig.shownRows({0}))),
+                  QStringList{"Only"});
+
+        ASSERT_TRUE(rig.browser.showScheduleText(shortwave, "sw.csv"));
+        EXPECT_TRUE(rig.browser.showsShortwave());
+        EXPECT_EQ(rig.browser.shownProxy(), &rig.browser.shortwaveProxy());
+        EXPECT_EQ(rig.browser.daysColumn(), int(ShortwaveTableModel::Days));
+        EXPECT_EQ(rig.browser.distinctTargets(), (QStringList{"As", "Eu"}));
+        EXPECT_EQ(rig.browser.statusText(), "sw.csv: 2 entries, 2 shown, 1 on air");
+        // Rows of the shortwave table name no DRM entries.
+        const QModelIndexList rows{rig.browser.shortwaveProxy().index(0, 0)};
+        EXPECT_TRUE(rig.browser.entriesOfRows(rows).isEmpty());
+        const ScheduleBrowser::RowsTaken taken =
+            rig.browser.takeRows(rows, ScheduleChoiceKind::Add, false);
+        EXPECT_FALSE(taken.drmChoice.has_value());
+        EXPECT_TRUE(taken.done.has_value());
+    }
+    EXPECT_EQ(rig.book.list(ListKind::AM).count(), 1);
+}

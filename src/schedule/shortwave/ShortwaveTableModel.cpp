@@ -12,18 +12,27 @@ namespace {
 
 const QString ShortwaveOnAirMark = QStringLiteral("\u25CF");
 
-const char* const ShortwaveHeaders[] = {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Frequency (kHz)"),
-                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Start (UTC)"),
-                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Stop (UTC)"),
-                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Days"),
-                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Station"),
-                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Language"),
-                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Target"),
-                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Country"),
-                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Remarks"),
-                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "On air"),
-                                        QT_TRANSLATE_NOOP("ShortwaveTableModel", "Refused")};
-static_assert(std::size(ShortwaveHeaders) == ShortwaveTableModel::ColumnCount);
+using SortKey = BroadcastSortKey;
+constexpr Qt::Alignment ShortwaveRight = Qt::AlignRight | Qt::AlignVCenter;
+const char* const UtcTip = QT_TRANSLATE_NOOP("ShortwaveTableModel", "Times are UTC");
+const BroadcastColumn ShortwaveColumns[] = {
+    {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Frequency (kHz)"), ShortwaveRight, false, nullptr,
+     SortKey::ByFrequency},
+    {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Start (UTC)"), {}, false, UtcTip, SortKey::ByStart},
+    {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Stop (UTC)"), {}, false, UtcTip, SortKey::ByStop},
+    {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Days"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Station"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Language"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Target"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Country"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Remarks"), {}, false, nullptr, SortKey::ByText},
+    {QT_TRANSLATE_NOOP("ShortwaveTableModel", "On air"), Qt::AlignCenter, false, nullptr,
+     SortKey::ByOnAir},
+    {QT_TRANSLATE_NOOP("ShortwaveTableModel", "Refused"), {}, false, nullptr, SortKey::ByRefusal}};
+static_assert(std::size(ShortwaveColumns) == ShortwaveTableModel::ColumnCount);
+// The on-air column's tooltip, which the table shows.
+[[maybe_unused]] const char* const ShortwaveOnAirTip =
+    QT_TRANSLATE_NOOP("ShortwaveTableModel", "On air now");
 
 // Open addressing over the entries' short language keys; once three quarters
 // full it takes no more, and the caller's hash does the rest.
@@ -69,7 +78,8 @@ QDateTime minuteOf(const QDateTime& moment) {
 
 }  // namespace
 
-ShortwaveTableModel::ShortwaveTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+ShortwaveTableModel::ShortwaveTableModel(QObject* parent)
+    : BroadcastTableModel("ShortwaveTableModel", ShortwaveColumns, parent) {}
 
 void ShortwaveTableModel::setEntries(ShortwaveEntries entries) {
     beginResetModel();
@@ -183,20 +193,23 @@ bool ShortwaveTableModel::rowContains(int row, QStringView text) const {
 bool ShortwaveTableModel::lessThan(int left, int right, int column) const {
     const ShortwaveLine& a = m_entries.line(left);
     const ShortwaveLine& b = m_entries.line(right);
-    switch (column) {
-        case Frequency:
+    if (column < 0 || column >= ColumnCount) return false;
+    switch (ShortwaveColumns[column].sortKey) {
+        case BroadcastSortKey::ByFrequency:
             return a.kilohertz() < b.kilohertz();
-        case Start:
+        case BroadcastSortKey::ByStart:
             return a.startMinute() < b.startMinute();
-        case Stop:
+        case BroadcastSortKey::ByStop:
             return a.stopMinute() < b.stopMinute();
-        case OnAir:
+        case BroadcastSortKey::ByOnAir:
             return m_onAir[size_t(left)] < m_onAir[size_t(right)];
-        case Refusal:
+        case BroadcastSortKey::ByRefusal:
             return a.refusal() < b.refusal();
-        default:
-            return cellText(left, column).compare(cellText(right, column), Qt::CaseInsensitive) < 0;
+        case BroadcastSortKey::ByPower:
+        case BroadcastSortKey::ByText:
+            break;
     }
+    return cellText(left, column).compare(cellText(right, column), Qt::CaseInsensitive) < 0;
 }
 
 QStringList ShortwaveTableModel::distinctTexts(int column) const {
@@ -215,52 +228,18 @@ QStringList ShortwaveTableModel::distinctTexts(int column) const {
     return texts;
 }
 
-int ShortwaveTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+QVariant ShortwaveTableModel::toolTip(int row, int column) const {
+    if (column == Days && m_entries.line(row).daysAreRemark())
+        return QCoreApplication::translate("ShortwaveTableModel",
+                                           "Names no day: never marked on air");
+    if (column == Refusal && m_entries.line(row).refusal() != ShortwaveRefusal::None)
+        return QCoreApplication::translate("ShortwaveTableModel", "Line %1: %2")
+            .arg(m_entries.line(row).lineNumber())
+            .arg(cellText(row, Refusal));
+    return {};
 }
 
-int ShortwaveTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant ShortwaveTableModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    const int row = index.row();
-    switch (role) {
-        case Qt::DisplayRole:
-            return cellText(row, index.column());
-        case Qt::ToolTipRole:
-            if (index.column() == OnAir && m_onAir[size_t(row)])
-                return QCoreApplication::translate("ShortwaveTableModel", "On air now");
-            if (index.column() == Days && m_entries.line(row).daysAreRemark())
-                return QCoreApplication::translate("ShortwaveTableModel",
-                                                   "Names no day: never marked on air");
-            if (index.column() == Refusal &&
-                m_entries.line(row).refusal() != ShortwaveRefusal::None)
-                return QCoreApplication::translate("ShortwaveTableModel", "Line %1: %2")
-                    .arg(m_entries.line(row).lineNumber())
-                    .arg(cellText(row, Refusal));
-            return {};
-        case Qt::TextAlignmentRole:
-            if (index.column() == Frequency)
-                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-            if (index.column() == OnAir) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-            return {};
-        case OnAirRole:
-            return bool(m_onAir[size_t(row)]);
-        case LineRole:
-            return m_entries.line(row).lineNumber();
-        default:
-            return {};
-    }
-}
-
-QVariant ShortwaveTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole &&
-        (section == Start || section == Stop))
-        return QCoreApplication::translate("ShortwaveTableModel", "Times are UTC");
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= ColumnCount)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    return QCoreApplication::translate("ShortwaveTableModel", ShortwaveHeaders[section]);
+QVariant ShortwaveTableModel::rowData(int row, int role) const {
+    if (role == LineRole) return m_entries.line(row).lineNumber();
+    return {};
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QDateTime>
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
 #include <vector>
 
+#include "schedule/BroadcastTableModel.h"
 #include "schedule/ScheduleTableModel.h"
 #include "schedule/shortwave/ShortwaveEntries.h"
 #include "schedule/shortwave/ShortwaveEntry.h"
@@ -14,7 +14,7 @@
 // Every line of a shortwave schedule, one row each in file order, with a mark
 // for the entries on air at the model's moment and the reason the others give
 // no broadcast. Read only.
-class ShortwaveTableModel : public QAbstractTableModel {
+class ShortwaveTableModel : public BroadcastTableModel {
     Q_OBJECT
 public:
     enum Column : int {
@@ -31,7 +31,6 @@ public:
         Refusal,
         ColumnCount
     };
-    static constexpr int OnAirRole = ScheduleTableModel::OnAirRole;
     static constexpr int LineRole = Qt::UserRole + 3;  // int, the file's line
 
     explicit ShortwaveTableModel(QObject* parent = nullptr);
@@ -48,13 +47,13 @@ public:
     // when the minute moved.
     bool setMoment(const QDateTime& moment);
     QDateTime moment() const { return m_moment; }
-    bool isOnAir(int row) const { return m_onAir[size_t(row)] != 0; }
-    int onAirCount() const { return m_onAirCount; }
+    bool isOnAir(int row) const override { return m_onAir[size_t(row)] != 0; }
+    int onAirCount() const override { return m_onAirCount; }
     int refusedCount() const { return m_refusedCount; }
     // The AM list's band of the frequency, as it reads bands from its file.
     ScheduleBand band(int row) const { return m_entries.line(row).band(); }
 
-    QString cellText(int row, int column) const;
+    QString cellText(int row, int column) const override;
     // The Language cell: "E (English)", or the code as it stands.
     const QString& languageText(int row) const { return m_languages[languageIndex(row)]; }
     // The distinct Language cells, and the row's among them: a filter by
@@ -67,13 +66,12 @@ public:
     // by minute, texts letter case ignored.
     bool lessThan(int left, int right, int column) const;
     // The distinct non-empty texts of a column, letter case ignored in their order.
-    QStringList distinctTexts(int column) const;
+    QStringList distinctTexts(int column) const override;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+protected:
+    int entryCount() const override { return static_cast<int>(m_entries.size()); }
+    QVariant toolTip(int row, int column) const override;
+    QVariant rowData(int row, int role) const override;
 
 private:
     ShortwaveEntries m_entries;

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <functional>
 
-#include "schedule/AnsiCodePage.h"
+#include "files/AnsiCodePage.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"

@@ -3,8 +3,8 @@
 // blink since the window waits on it.
 #include <benchmark/benchmark.h>
 
+#include "files/AnsiCodePage.h"
 #include "model/StationList.h"
-#include "schedule/AnsiCodePage.h"
 #include "schedule/drm/ScheduleParser.h"
 
 namespace {

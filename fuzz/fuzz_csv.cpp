@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "files/AnsiCodePage.h"
 #include "files/ListCsv.h"
 #include "model/ListColumns.h"
 #include "rules/CsvImport.h"
-#include "schedule/AnsiCodePage.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "commands/MessagePresenter.h"
 #include "commands/SyncCommand.h"
+#include "files/AnsiCodePage.h"
 #include "model/StationBook.h"
 #include "model/StationList.h"
-#include "schedule/AnsiCodePage.h"
 #include "schedule/drm/ScheduleParser.h"
 #include "schedule/drm/ScheduleSync.h"
 #include "support/FakeListWindow.h"

@@ -18,6 +18,10 @@ check() {
         echo "$root/CONTRIBUTING.md: no folder map found" >&2
         return 1
     fi
+    # The floors, lowest first ("model < files, find < ..."): folders of one
+    # floor use none of each other. Without the line, each folder is a floor.
+    local floors
+    floors=$(sed -n 's/^Floors, lowest first: //p' "$root/CONTRIBUTING.md" | head -1)
     local folders
     folders=$(find "$root/src" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort)
     local status=0 folder
@@ -31,10 +35,20 @@ check() {
     # against the rank of the including file's own folder.
     find "$root/src" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) -print0 |
         sort -z |
-        xargs -0 awk -v order="$order" -v prefix="$root/src/" '
+        xargs -0 awk -v order="$order" -v floors="$floors" -v prefix="$root/src/" '
             BEGIN {
                 n = split(order, names, "\n")
                 for (i = 1; i <= n; ++i) rank[names[i]] = i
+                if (floors != "") {
+                    f = split(floors, level, /[ \t]*<[ \t]*/)
+                    for (i = 1; i <= f; ++i) {
+                        m = split(level[i], onFloor, /[ \t]*,[ \t]*/)
+                        for (j = 1; j <= m; ++j) {
+                            gsub(/[ \t.`]/, "", onFloor[j])
+                            if (onFloor[j] in rank) rank[onFloor[j]] = i
+                        }
+                    }
+                }
                 bad = 0
             }
             FNR == 1 {
@@ -49,8 +63,8 @@ check() {
                 split(target, tparts, "/")
                 used = tparts[1]
                 if (!(used in rank) || !(own in rank) || index(target, "/") == 0) next
-                if (rank[used] > rank[own]) {
-                    printf "src/%s:%d: %s includes %s, a folder after it in the folder map of CONTRIBUTING.md\n",
+                if (rank[used] > rank[own] || (rank[used] == rank[own] && used != own)) {
+                    printf "src/%s:%d: %s includes %s, a folder not below it in the folder map of CONTRIBUTING.md\n",
                         path, FNR, own, target > "/dev/stderr"
                     bad = 1
                 }
@@ -73,6 +87,9 @@ self_test() {
         'src/files/ListCsv.cpp|#include "schedule/network/HttpScheduleFetcher.h"|fail'
         'src/rules/Planted/Deeper.h|#include "cli/CliCommand.h"|fail'
         'src/planted/Planted.h|#include "model/ListKind.h"|fail'
+        'src/rules/CsvImport.cpp|#include "schedule/OnAir.h"|fail'
+        'src/schedule/OnAir.cpp|#include "rules/FieldRules.h"|fail'
+        'src/find/FindFold.cpp|#include "files/AtomicFile.h"|fail'
         'src/widgets/MainWindow.h|#include "model/StationList.h"|pass'
         'src/schedule/network/Planted.cpp|#include "schedule/ScheduleEntry.h"|pass'
         'src/app/Program.cpp|#include "cli/CliCommand.h"|pass'

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "files/AnsiCodePage.h"
 #include "files/ListCsv.h"
 #include "model/AmBand.h"
 #include "model/ListKindInfo.h"
@@ -15,7 +16,6 @@
 #include "rules/DialogRules.h"
 #include "rules/FieldRules.h"
 #include "rules/RuleMessages.h"
-#include "schedule/AnsiCodePage.h"
 
 namespace {
 

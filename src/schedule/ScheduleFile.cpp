@@ -1,8 +1,8 @@
 #include "schedule/ScheduleFile.h"
 
+#include "files/AnsiCodePage.h"
 #include "files/OutsideFile.h"
 #include "files/TextCodec.h"
-#include "schedule/AnsiCodePage.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
 
 QString DecodeScheduleFile(const QByteArray& bytes, int codePage) {

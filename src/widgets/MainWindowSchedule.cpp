@@ -7,8 +7,8 @@
 #include <QAction>
 
 #include "commands/ListCommands.h"
+#include "files/AnsiCodePage.h"
 #include "model/StationBook.h"
-#include "schedule/AnsiCodePage.h"
 #include "schedule/network/ScheduleUrl.h"
 #include "session/ProgramPlaces.h"
 #include "widgets/CommandActions.h"

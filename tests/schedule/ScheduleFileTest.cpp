@@ -6,7 +6,7 @@
 #include <QVector>
 #include <functional>
 
-#include "schedule/AnsiCodePage.h"
+#include "files/AnsiCodePage.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/drm/ScheduleEntries.h"
 #include "support/HostilePaths.h"

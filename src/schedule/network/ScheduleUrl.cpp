@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
+#include "files/AnsiCodePage.h"
 #include "files/OutsideFile.h"
-#include "schedule/AnsiCodePage.h"
 #include "schedule/network/DefaultScheduleUrl.h"
 
 namespace {

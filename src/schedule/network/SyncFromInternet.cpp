@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "files/AnsiCodePage.h"
 #include "files/AtomicFile.h"
 #include "files/OutsideFile.h"
-#include "schedule/AnsiCodePage.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/network/ScheduleFetcher.h"
 #include "schedule/network/ScheduleUrl.h"

@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "schedule/AnsiCodePage.h"
+#include "files/AnsiCodePage.h"
 #include "schedule/OnAir.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/shortwave/ShortwaveDays.h"

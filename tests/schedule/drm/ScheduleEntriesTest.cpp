@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "files/AnsiCodePage.h"
 #include "model/StationList.h"
-#include "schedule/AnsiCodePage.h"
 #include "schedule/ScheduleBrowserTexts.h"
 #include "schedule/drm/RebuildLeftOut.h"
 #include "schedule/drm/ScheduleEntries.h"

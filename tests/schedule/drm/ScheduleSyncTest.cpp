@@ -2,8 +2,8 @@
 
 #include <QFile>
 
+#include "files/AnsiCodePage.h"
 #include "model/StationList.h"
-#include "schedule/AnsiCodePage.h"
 #include "schedule/ScheduleBrowserTexts.h"
 #include "schedule/drm/ScheduleParser.h"
 #include "schedule/drm/ScheduleSync.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "schedule/AnsiCodePage.h"
+#include "files/AnsiCodePage.h"
 
 TEST(AnsiCodePage, LocaleNames) {
     const struct {

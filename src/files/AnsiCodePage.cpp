@@ -1,4 +1,4 @@
-#include "schedule/AnsiCodePage.h"
+#include "files/AnsiCodePage.h"
 
 #include <unicode/ucnv.h>
 

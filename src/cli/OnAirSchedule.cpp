@@ -6,15 +6,6 @@
 
 namespace {
 
-// "SMTWTFS" with "-" for the days off, as Browse Schedule shows a DRM entry's days.
-QString dayLetters(std::uint8_t mask) {
-    static const char letters[] = "SMTWTFS";
-    QString shown(7, u'-');
-    for (int day = 0; day < 7; ++day)
-        if (mask & (1u << day)) shown[day] = QLatin1Char(letters[day]);
-    return shown;
-}
-
 bool isDrmSchedule(const QString& text) { return IsScheduleText(text); }
 
 TextTable drmOnAirTable(const QString& text, const QDateTime& at) {
@@ -26,7 +17,7 @@ TextTable drmOnAirTable(const QString& text, const QDateTime& at) {
     for (const ScheduleEntry& entry : ParseScheduleEntries(text).entries) {
         if (!IsOnAir(entry, now)) continue;
         table.rows.append({entry.frequency().toString(), entry.startText().toString(),
-                           entry.stopText().toString(), dayLetters(entry.dayMask()),
+                           entry.stopText().toString(), entry.dayLetters(),
                            entry.programme().toString(), entry.language().toString(),
                            entry.target().toString(), entry.site().toString(),
                            entry.country().toString(), entry.power().toString()});

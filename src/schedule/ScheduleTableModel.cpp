@@ -55,16 +55,6 @@ QString dayNames(std::uint8_t mask) {
                         : on.join(u' ');
 }
 
-// "SMTWTFS" with "-" for the days off: the days at a glance, in the order
-// of the file's "Days[SMTWTFS]".
-QString dayLetters(std::uint8_t mask) {
-    static const char letters[] = "SMTWTFS";
-    QString shown(7, u'-');
-    for (int day = 0; day < 7; ++day)
-        if (mask & (1u << day)) shown[day] = QLatin1Char(letters[day]);
-    return shown;
-}
-
 // A power in kilowatts, as the schedule gives it, with its unit; a text that
 // is no number is shown as it is.
 QString powerText(QStringView power) {
@@ -271,7 +261,7 @@ QStringList ScheduleTableModel::distinctTexts(int column) const {
 }
 
 QString ScheduleTableModel::displayText(int row, int column) const {
-    if (column == Days) return dayLetters(m_entries[row].dayMask());
+    if (column == Days) return m_entries[row].dayLetters();
     if (column == Power) return powerText(m_entries[row].power());
     return cellText(row, column);
 }

@@ -201,3 +201,11 @@ QString RefusalCaption(ScheduleRefusal refusal) {
     }
     return {};
 }
+
+QString ScheduleEntry::dayLetters() const {
+    static const char letters[] = "SMTWTFS";
+    QString shown(7, u'-');
+    for (int day = 0; day < 7; ++day)
+        if (m_dayMask & (1u << day)) shown[day] = QLatin1Char(letters[day]);
+    return shown;
+}

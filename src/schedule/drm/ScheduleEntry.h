@@ -82,6 +82,9 @@ public:
     int endMinute() const { return m_endMinute; }
     // Bit d set: on air on day d (0 Sunday .. 6 Saturday).
     std::uint8_t dayMask() const { return m_dayMask; }
+    // "SMTWTFS" with "-" for the days off: the days at a glance, in the order
+    // of the file's "Days[SMTWTFS]".
+    QString dayLetters() const;
     // The kilohertz of a frequency the rebuild accepts, else -1.
     double kilohertz() const { return m_kilohertz; }
 

@@ -60,7 +60,6 @@ void checkEntry(const ShortwaveEntry& entry, int previousLine) {
     } else if (ShortwaveRefusalCaption(entry.refusal()).isEmpty()) {
         fail(where + QStringLiteral("refused without a reason"));
     }
-    for (QLatin1StringView name : ShortwaveJsonNames()) (void)ShortwaveJsonValue(entry, name);
 }
 
 void checkRecords(const QVector<StationRecord>& records, int room) {

@@ -43,12 +43,3 @@ private:
     QString m_text;
     FieldSpans m_spans{};
 };
-
-// The names a command line gives the fields, lower case: khz, start, stop,
-// days, itu, station, lng, target, remarks.
-inline constexpr int ShortwaveJsonFieldCount = 9;
-const std::array<QLatin1StringView, ShortwaveJsonFieldCount>& ShortwaveJsonNames();
-// The value of a field by one of those names: khz as the file writes it,
-// start and stop as startText and stopText, the others as the file gives
-// them (lng the code, not its name). The empty text for any other name.
-QString ShortwaveJsonValue(const ShortwaveEntry& entry, QAnyStringView name);

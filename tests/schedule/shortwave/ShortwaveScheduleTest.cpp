@@ -206,8 +206,6 @@ TEST(ShortwaveSchedule, ShowsTimesAsTheFileMeantThem) {
             shortwaveLine(QStringLiteral("1215;%1;;G;T;E;Eu;;1;;").arg(QLatin1String(c.time)));
         EXPECT_EQ(entry.startText(), QLatin1String(c.start)) << c.time;
         EXPECT_EQ(entry.stopText(), QLatin1String(c.stop)) << c.time;
-        EXPECT_EQ(ShortwaveJsonValue(entry, u"start"), QLatin1String(c.start));
-        EXPECT_EQ(ShortwaveJsonValue(entry, u"stop"), QLatin1String(c.stop));
     }
 }
 
@@ -386,22 +384,6 @@ TEST(ShortwaveSchedule, SkipsEmptyLinesButCountsThem) {
     EXPECT_EQ(sked.entries[1].lineNumber(), 6);
     EXPECT_EQ(sked.entries[0].stopDateText().toString(), "");
     EXPECT_EQ(sked.entries[1].station().toString(), "B");
-}
-
-TEST(ShortwaveSchedule, GivesTheCommandLineItsFieldsByName) {
-    const ShortwaveEntry entry =
-        shortwaveLine("9420.0;2300-0100;Mo-Fr;GRC;Voice of Greece;GR;Eu;Avlis;1;1101;0331");
-    const QStringList names = {"khz",     "start", "stop",   "days",   "itu",
-                               "station", "lng",   "target", "remarks"};
-    QStringList given;
-    for (QLatin1StringView name : ShortwaveJsonNames()) given << name;
-    EXPECT_EQ(given, names);
-    QStringList values;
-    for (const QString& name : names) values << ShortwaveJsonValue(entry, name);
-    EXPECT_EQ(values, (QStringList{"9420.0", "23:00", "01:00", "Mo-Fr", "GRC", "Voice of Greece",
-                                   "GR", "Eu", "Avlis"}));
-    EXPECT_EQ(ShortwaveJsonValue(entry, u"Station"), QString());
-    EXPECT_EQ(ShortwaveJsonValue(entry, u"power"), QString());
 }
 
 TEST(ShortwaveSchedule, NamesTheCommonLanguagesAndLeavesOthersAsTheyStand) {

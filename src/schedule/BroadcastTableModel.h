@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "schedule/Broadcast.h"
+
 // What a column sorts by: its text, or a value of the entry.
 enum class BroadcastSortKey : std::uint8_t {
     ByText,
@@ -46,6 +48,8 @@ public:
     virtual QString cellText(int row, int column) const = 0;
     // The distinct non-empty texts of a column, in the order it sorts them.
     virtual QStringList distinctTexts(int column) const = 0;
+    // The row's entry as a broadcast, for the chart, reminders and calendars.
+    virtual Broadcast broadcast(int row) const = 0;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -9,6 +9,7 @@
 
 #include "model/AmBand.h"
 #include "model/NumberText.h"
+#include "schedule/BroadcastOf.h"
 
 namespace {
 
@@ -285,3 +286,5 @@ QVariant ScheduleTableModel::rowData(int row, int role) const {
     if (role == FileIndexRole) return m_entries[row].fileIndex();
     return {};
 }
+
+Broadcast ScheduleTableModel::broadcast(int row) const { return BroadcastOf(entry(row)); }

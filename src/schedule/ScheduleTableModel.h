@@ -6,23 +6,10 @@
 #include <array>
 #include <vector>
 
-#include "model/AmBand.h"
 #include "schedule/BroadcastTableModel.h"
 #include "schedule/OnAir.h"
+#include "schedule/ScheduleBand.h"
 #include "schedule/drm/ScheduleEntry.h"
-
-// The AM band of an entry's frequency, by the rules the lists read bands from
-// their file with; None for a bad frequency or one between the bands.
-enum class ScheduleBand : std::uint8_t { None, LW, MW, SW };
-// The band of a frequency by the AM list's rule for its file; None for a
-// frequency the AM list has no band for, or none read (below 0).
-inline ScheduleBand ScheduleBandOf(double kilohertz) {
-    static_assert(int(ScheduleBand::LW) == int(AmBandKind::LW) &&
-                  int(ScheduleBand::MW) == int(AmBandKind::MW) &&
-                  int(ScheduleBand::SW) == int(AmBandKind::SW));
-    const int kind = int(AMBandKindOf(kilohertz, BandContext::ReadFromFile));
-    return ScheduleBand(kind * int(kilohertz >= 0));
-}
 
 // Every entry of a schedule, one row each in file order, with a mark for the
 // entries on air at the model's moment and the reason the rebuild refuses the
@@ -75,6 +62,7 @@ public:
     int sortRank(int row, int column) const;
     // The distinct non-empty texts of a column, in collation order.
     QStringList distinctTexts(int column) const override;
+    Broadcast broadcast(int row) const override;
 
 protected:
     int entryCount() const override { return static_cast<int>(m_entries.size()); }

@@ -7,6 +7,7 @@
 #endif
 
 #include "files/AnsiCodePage.h"
+#include "schedule/Broadcast.h"
 #include "schedule/OnAir.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/shortwave/ShortwaveDays.h"
@@ -328,30 +329,8 @@ ShortwaveSchedule ReadShortwaveSchedule(const QByteArray& bytes) {
     return ParseShortwaveText(DecodeShortwaveBytes(bytes));
 }
 
-namespace {
-
-// Day of a 366-day year, from 0, for month * 100 + day.
-int dayOfYear(int monthDay) {
-    static constexpr int before[] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
-    return before[monthDay / 100 - 1] + monthDay % 100 - 1;
-}
-
-// Days from a to b going forward, over the year end if need be.
-int daysFromTo(int a, int b) { return (dayOfYear(b) - dayOfYear(a) + 366) % 366; }
-
-// A season lasts about seven months; a date alone holds for the one it begins or ends.
-constexpr int SeasonDays = 230;
-
-}  // namespace
-
 bool ShortwaveHoldsOnDate(const ShortwaveLine& entry, int monthDay) {
-    const int first = entry.firstDate();
-    const int last = entry.lastDate();
-    if (first == 0 && last == 0) return true;
-    if (first == 0) return daysFromTo(monthDay, last) < SeasonDays;
-    if (last == 0) return daysFromTo(first, monthDay) < SeasonDays;
-    // From the first date up to the last, over the year end when it comes first.
-    return daysFromTo(first, monthDay) <= daysFromTo(first, last);
+    return HoldsOnMonthDay(entry.firstDate(), entry.lastDate(), monthDay);
 }
 
 ShortwaveMoment ShortwaveMomentOf(const QDateTime& moment) {

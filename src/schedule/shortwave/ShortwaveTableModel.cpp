@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "schedule/BroadcastOf.h"
 #include "schedule/shortwave/ShortwaveLanguages.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
 
@@ -243,3 +244,5 @@ QVariant ShortwaveTableModel::rowData(int row, int role) const {
     if (role == LineRole) return m_entries.line(row).lineNumber();
     return {};
 }
+
+Broadcast ShortwaveTableModel::broadcast(int row) const { return BroadcastOf(entry(row)); }

@@ -67,6 +67,7 @@ public:
     bool lessThan(int left, int right, int column) const;
     // The distinct non-empty texts of a column, letter case ignored in their order.
     QStringList distinctTexts(int column) const override;
+    Broadcast broadcast(int row) const override;
 
 protected:
     int entryCount() const override { return static_cast<int>(m_entries.size()); }

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <random>
+
+#include "schedule/BroadcastOf.h"
+#include "schedule/OnAir.h"
+#include "schedule/ScheduleBrowserTexts.h"
+#include "schedule/shortwave/ShortwaveSchedule.h"
+
+namespace {
+
+const QString ShortwaveHeader =
+    QStringLiteral("kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\n");
+
+QString clock(int minute) {
+    return QStringLiteral("%1%2")
+        .arg(minute / 60, 2, 10, QChar(u'0'))
+        .arg(minute % 60, 2, 10, QChar(u'0'));
+}
+
+}  // namespace
+
+// A broadcast must be on air exactly when its own schedule's rule says so, or
+// the chart, reminders and calendars would disagree with the table.
+TEST(Broadcast, OnAirAgreesWithEachSchedulesOwnRule) {
+    std::mt19937 random(20261219);
+    const QStringList drmDays = {"1111111", "0111110", "0000011", "1000000", "", "0000000"};
+    const QStringList shortwaveDays = {"", "1234567", "67", "1", "Mo-Fr", "irr"};
+    const QStringList dates = {";", "0329;1024", "1025;0328", ";0301", "0601;"};
+    const QDateTime first(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int round = 0; round < 400; ++round) {
+        const int start = int(random() % 1440);
+        const int stop = int(random() % 1441);
+        const QString time = clock(start) + clock(stop);
+        const ScheduleEntry drm =
+            BrowseEntryOf({.time = time.left(4) + u'-' + time.mid(4),
+                           .days = drmDays[int(random() % unsigned(drmDays.size()))]});
+        const QString line = QStringLiteral("9400;%1-%2;%3;CVA;Station;E;Eu;;;%4")
+                                 .arg(clock(start), clock(stop),
+                                      shortwaveDays[int(random() % unsigned(shortwaveDays.size()))],
+                                      dates[int(random() % unsigned(dates.size()))]);
+        const ShortwaveSchedule sked = ParseShortwaveText(ShortwaveHeader + line + u'\n');
+        ASSERT_EQ(sked.entries.size(), 1) << line.toStdString();
+        const ShortwaveEntry shortwave = sked.entries.value(0);
+        const Broadcast drmBroadcast = BroadcastOf(drm);
+        const Broadcast shortwaveBroadcast = BroadcastOf(shortwave);
+        for (int probe = 0; probe < 20; ++probe) {
+            const QDateTime at = first.addSecs(qint64(random() % (366u * 24 * 60)) * 60);
+            SCOPED_TRACE((time + u' ' + line + u' ' + at.toString(Qt::ISODate)).toStdString());
+            EXPECT_EQ(drmBroadcast.isOnAirAt(at), IsOnAir(drm, UtcMomentOf(at)));
+            EXPECT_EQ(shortwaveBroadcast.isOnAirAt(at), ShortwaveOnAir(shortwave, at));
+        }
+    }
+}
+
+TEST(Broadcast, CarriesTheTextsTheTableShows) {
+    const ScheduleEntry drm = BrowseEntryOf(
+        {.time = "2200-0300", .days = "0000011", .frequency = "3955", .programme = "Night"});
+    const Broadcast a = BroadcastOf(drm);
+    EXPECT_EQ(a.format, Broadcast::Format::DrmSchedule);
+    EXPECT_EQ(a.startMinute, 22 * 60);
+    EXPECT_EQ(a.endMinute, 27 * 60);
+    EXPECT_EQ(a.startText, QStringLiteral("22:00"));
+    EXPECT_EQ(a.stopText, QStringLiteral("03:00"));
+    EXPECT_EQ(a.daysText, QStringLiteral("-----FS"));
+    EXPECT_EQ(a.name, QStringLiteral("Night"));
+    EXPECT_EQ(a.band, ScheduleBand::SW);
+    EXPECT_FALSE(a.refused);
+
+    const ShortwaveSchedule sked = ParseShortwaveText(
+        ShortwaveHeader + QStringLiteral("198;0500-0600;;G;Radio Four;E;UK;;;0329;1024\n"));
+    const Broadcast b = BroadcastOf(sked.entries.value(0));
+    EXPECT_EQ(b.format, Broadcast::Format::ShortwaveSchedule);
+    EXPECT_EQ(b.band, ScheduleBand::LW);
+    EXPECT_EQ(b.name, QStringLiteral("Radio Four"));
+    EXPECT_EQ(b.firstDate, 329);
+    EXPECT_EQ(b.lastDate, 1024);
+    EXPECT_TRUE(b.startsOn(QDate(2026, 6, 1)));
+    EXPECT_FALSE(b.startsOn(QDate(2026, 12, 1)));
+}

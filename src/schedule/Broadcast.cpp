@@ -31,10 +31,31 @@ bool Broadcast::startsOn(QDate day) const {
     return HoldsOnMonthDay(firstDate, lastDate, day.month() * 100 + day.day());
 }
 
+namespace {
+
+int minuteOfDay(const QDateTime& utc) { return utc.time().hour() * 60 + utc.time().minute(); }
+
+}  // namespace
+
 bool Broadcast::isOnAirAt(const QDateTime& moment) const {
     if (refused) return false;
     const QDateTime utc = moment.toUTC();
-    const QTime clock = utc.time();
-    return OnAirByStartDay(startMinute, endMinute, clock.hour() * 60 + clock.minute(),
+    return OnAirByStartDay(startMinute, endMinute, minuteOfDay(utc),
                            [&](int daysBack) { return startsOn(utc.date().addDays(-daysBack)); });
+}
+
+int Broadcast::minutesToStart(const QDateTime& moment, int horizon) const {
+    if (refused) return -1;
+    const QDateTime utc = moment.toUTC();
+    return MinutesToStartByDay(
+        startMinute, endMinute, minuteOfDay(utc), horizon,
+        [&](int daysAhead) { return startsOn(utc.date().addDays(daysAhead)); });
+}
+
+int Broadcast::minutesToEnd(const QDateTime& moment) const {
+    if (refused) return -1;
+    const QDateTime utc = moment.toUTC();
+    return MinutesToEndByStartDay(startMinute, endMinute, minuteOfDay(utc), [&](int daysBack) {
+        return startsOn(utc.date().addDays(-daysBack));
+    });
 }

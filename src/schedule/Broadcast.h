@@ -46,6 +46,11 @@ struct Broadcast {
     // Whether it is on air at that moment (any zone; taken as UTC): from its
     // start up to, not including, its end, by the day it starts.
     bool isOnAirAt(const QDateTime& moment) const;
+    // Minutes from that moment (whole minutes; seconds do not count) until it
+    // next starts, when that is 1 .. horizon minutes ahead, else -1.
+    int minutesToStart(const QDateTime& moment, int horizon) const;
+    // Minutes from that moment until it ends, when on air then, else -1.
+    int minutesToEnd(const QDateTime& moment) const;
 };
 
 // The dates rule of a schedule entry: whether month * 100 + day lies within

@@ -40,3 +40,29 @@ bool OnAirByStartDay(int start, int end, int minute, RunsOn runsOn) {
     const int sinceYesterday = minute + 24 * 60;
     return sinceYesterday >= start && sinceYesterday < end && runsOn(1);
 }
+
+// Minutes from minute (0 .. 1439 of today) until the broadcast next starts,
+// when that is 1 .. horizon minutes ahead (horizon at most a day), else -1: a
+// broadcast that has started this minute is on air, not starting. start and
+// end as for OnAirByStartDay; startsOn(daysAhead) says whether it starts on
+// today (0) or tomorrow (1).
+template <typename StartsOn>
+int MinutesToStartByDay(int start, int end, int minute, int horizon, StartsOn startsOn) {
+    if (start < 0 || end <= start) return -1;
+    const int today = start - minute;
+    if (today >= 1 && today <= horizon && startsOn(0)) return today;
+    const int tomorrow = today + 24 * 60;
+    if (tomorrow >= 1 && tomorrow <= horizon && startsOn(1)) return tomorrow;
+    return -1;
+}
+
+// Minutes from minute until the broadcast on air then ends (1 or more), or -1
+// when it is not on air; runsOn as for OnAirByStartDay.
+template <typename RunsOn>
+int MinutesToEndByStartDay(int start, int end, int minute, RunsOn runsOn) {
+    if (start < 0 || end <= start) return -1;
+    if (minute >= start && minute < end && runsOn(0)) return end - minute;
+    const int sinceYesterday = minute + 24 * 60;
+    if (sinceYesterday >= start && sinceYesterday < end && runsOn(1)) return end - sinceYesterday;
+    return -1;
+}

@@ -79,3 +79,50 @@ TEST(Broadcast, CarriesTheTextsTheTableShows) {
     EXPECT_TRUE(b.startsOn(QDate(2026, 6, 1)));
     EXPECT_FALSE(b.startsOn(QDate(2026, 12, 1)));
 }
+
+TEST(Broadcast, StartsAndEndsSoonAroundMidnightAndAcrossTheWeek) {
+    // 2026-12-19 is a Saturday.
+    const auto at = [](int day, int hour, int minute) {
+        return QDateTime(QDate(2026, 12, day), QTime(hour, minute, 30), Qt::UTC);
+    };
+    const struct {
+        const char* time;
+        const char* days;
+        QDateTime now;
+        int horizon;
+        int toStart;
+        int toEnd;
+    } cases[] = {
+        {"0600-0700", "1111111", at(19, 5, 45), 15, 15, -1},
+        {"0600-0700", "1111111", at(19, 5, 44), 15, -1, -1},
+        {"0600-0700", "1111111", at(19, 5, 59), 15, 1, -1},
+        // Started this minute: on air, not starting.
+        {"0600-0700", "1111111", at(19, 6, 0), 15, -1, 60},
+        {"0600-0700", "1111111", at(19, 6, 50), 60, -1, 10},
+        {"0600-0700", "1111111", at(19, 6, 59), 60, -1, 1},
+        // Tomorrow's start, across midnight, and only on its days.
+        {"0010-0100", "1111111", at(19, 23, 55), 15, 15, -1},
+        {"0010-0100", "1000000", at(19, 23, 55), 15, 15, -1},  // Sunday's
+        {"0010-0100", "0000001", at(19, 23, 55), 15, -1, -1},  // Saturday's is past
+        {"0010-0100", "0000001", at(19, 0, 5), 15, 5, -1},
+        // Over midnight: Friday's broadcast ends on Saturday morning.
+        {"2200-0300", "0000010", at(19, 2, 55), 60, -1, 5},
+        {"2200-0300", "0000001", at(19, 2, 55), 60, -1, -1},
+        {"2200-0300", "0000001", at(19, 21, 30), 30, 30, -1},
+        {"2200-0300", "0000001", at(20, 0, 30), 30, -1, 150},  // Saturday's, into Sunday
+        // Stops at 24:00.
+        {"1200-2400", "1111111", at(19, 23, 50), 60, -1, 10},
+        {"1200-2400", "1111111", at(19, 11, 0), 60, 60, -1},
+        // No length, or no reading: never.
+        {"0600-0600", "1111111", at(19, 5, 50), 60, -1, -1},
+        {"2500-0100", "1111111", at(19, 0, 30), 60, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.time) + " " + c.days + " at " +
+                     c.now.toString(Qt::ISODate).toStdString());
+        const Broadcast b = BroadcastOf(BrowseEntryOf({.time = c.time, .days = c.days}));
+        EXPECT_EQ(b.minutesToStart(c.now, c.horizon), c.toStart);
+        EXPECT_EQ(b.minutesToEnd(c.now), c.toEnd);
+        EXPECT_EQ(b.minutesToEnd(c.now) > 0, b.isOnAirAt(c.now));
+    }
+}

@@ -174,6 +174,8 @@ QByteArray TimelinePane::svgOf(QSize size) const {
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
+    // As browsers take a pixel, so the picture opens at the size chosen.
+    generator.setResolution(96);
     generator.setTitle(tr("Timeline"));
     {
         QPainter painter(&generator);

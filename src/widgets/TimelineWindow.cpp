@@ -24,13 +24,11 @@ TimelineWindow::TimelineWindow(MessagePresenter& messages, const StationList& dr
 }
 
 void TimelineWindow::followList() {
-    m_pane->view()->setRows(m_view.model(), m_view.selectionModel(),
-                            [this](const QModelIndex& index) {
-                                const int row = m_view.listRow(index);
-                                Broadcast none;
-                                none.refused = true;
-                                return row >= 0 && row < m_drm.count()
-                                           ? BroadcastOfDrmRecord(m_drm.record(row))
-                                           : none;
-                            });
+    m_pane->view()->setRows(
+        m_view.model(), m_view.selectionModel(), [this](const QModelIndex& index) {
+            const int row = m_view.listRow(index);
+            Broadcast none;
+            none.refused = true;
+            return row >= 0 && row < m_drm.count() ? BroadcastOfDrmRecord(m_drm.record(row)) : none;
+        });
 }

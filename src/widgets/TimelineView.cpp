@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "schedule/TimelineBars.h"
 #include "widgets/TimelineLook.h"
@@ -23,6 +24,16 @@ namespace {
 
 // The steps the hour labels may take, in minutes: the first whose labels fit.
 constexpr int LabelSteps[] = {5, 10, 15, 30, 60, 120, 180, 360, 720};
+
+// The line of the moment now.
+const QColor NowColour(0xD0, 0x00, 0x00);
+
+// a * part + b * (1 - part), opaque.
+QColor mixed(const QColor& a, const QColor& b, double part) {
+    return QColor::fromRgbF(float(a.redF() * part + b.redF() * (1 - part)),
+                            float(a.greenF() * part + b.greenF() * (1 - part)),
+                            float(a.blueF() * part + b.blueF() * (1 - part)));
+}
 
 QString clockLabel(int minute) {
     return QStringLiteral("%1:%2")
@@ -226,21 +237,31 @@ void TimelineView::paintRows(QPainter& painter, const Layout& layout, const QRec
     }
     const TimelineGeometry::RowRange range = g.rowsBetween(area.top(), area.bottom() + 1, rows);
     const QColor highlight = palette().color(QPalette::Highlight);
-    QColor rowHighlight = highlight;
-    rowHighlight.setAlpha(60);
+    const QColor rowHighlight = mixed(highlight, palette().color(QPalette::Base), 0.25);
     const QFontMetrics metrics = fontMetrics();
     const QModelIndex current = m_selection ? m_selection->currentIndex() : QModelIndex();
 
     struct Shown {
         int row;
+        bool selected;
         Broadcast broadcast;
     };
+    // The selected rows in view, from one pass over the selection's ranges:
+    // asking row by row walks every range for every row.
+    std::vector<char> selectedInView(size_t(range.end - range.first), 0);
+    if (m_selection && m_selection->model() == m_model) {
+        for (const QItemSelectionRange& selected : m_selection->selection()) {
+            const int from = std::max(selected.top(), range.first);
+            const int to = std::min(selected.bottom() + 1, range.end);
+            for (int row = from; row < to; ++row) selectedInView[size_t(row - range.first)] = 1;
+        }
+    }
     QVector<Shown> shown;
     shown.reserve(range.end - range.first);
     for (int row = range.first; row < range.end; ++row) {
         const Broadcast broadcast = broadcastOfRow(row);
         const QRect line(0, g.rowTop(row), width, g.rowHeight);
-        const bool selected = isSelected(row);
+        const bool selected = selectedInView[size_t(row - range.first)] != 0;
         if (selected)
             painter.fillRect(line, rowHighlight);
         else if (row % 2)
@@ -257,26 +278,27 @@ void TimelineView::paintRows(QPainter& painter, const Layout& layout, const QRec
         const QRect name = label.adjusted(layout.frequencyWidth + 12, 0, -4, 0);
         painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(broadcast.name, Qt::ElideRight, name.width()));
-        shown.append({row, broadcast});
+        shown.append({row, selected, broadcast});
     }
 
     // The hour lines behind the bars.
     const int gridTop = std::max(area.top(), layout.headerHeight);
     const int gridBottom = std::min(area.bottom() + 1, g.rowTop(rows));
     const int gridStep = g.zoom == TimelineZoom::OneHour ? 10 : 60;
-    QColor grid = palette().color(QPalette::Mid);
-    grid.setAlpha(110);
-    painter.setPen(QPen(grid, 1));
+    // Opaque, a pixel wide, drawn as rects: blended lines down the window
+    // cost the raster engine far more.
+    const QColor grid =
+        mixed(palette().color(QPalette::Mid), palette().color(QPalette::Base), 0.45);
     for (int minute = 0; minute <= TimelineDayMinutes; minute += gridStep) {
-        const double x = std::round(g.xOf(minute)) + 0.5;
+        const int x = int(std::round(g.xOf(minute)));
         if (x < g.chartLeft || x > g.chartRight()) continue;
-        painter.drawLine(QLineF(x, gridTop, x, gridBottom));
+        painter.fillRect(QRect(x, gridTop, 1, gridBottom - gridTop), grid);
     }
 
     for (const Shown& s : std::as_const(shown)) {
         const int top = g.rowTop(s.row);
         const TimelineKind kind = TimelineKindOf(s.broadcast);
-        const bool selected = isSelected(s.row);
+        const bool selected = s.selected;
         for (const TimelineBar& bar : BarsOn(s.broadcast, m_day)) {
             const auto span = g.barSpan(bar);
             if (!span) continue;
@@ -294,8 +316,8 @@ void TimelineView::paintRows(QPainter& painter, const Layout& layout, const QRec
     }
 
     if (const auto x = g.nowX(m_now, m_day)) {
-        painter.setPen(QPen(QColor(0xD0, 0x00, 0x00), 2));
-        painter.drawLine(QLineF(*x, gridTop, *x, std::max(gridBottom, area.bottom() + 1)));
+        const int bottom = std::max(gridBottom, area.bottom() + 1);
+        painter.fillRect(QRect(int(std::round(*x)) - 1, gridTop, 2, bottom - gridTop), NowColour);
     }
 }
 
@@ -363,7 +385,7 @@ void TimelineView::paintHeader(QPainter& painter, const Layout& layout) const {
         mark.lineTo(*nx + 5, tickBottom - 6);
         mark.lineTo(*nx, tickBottom);
         mark.closeSubpath();
-        painter.fillPath(mark, QColor(0xD0, 0x00, 0x00));
+        painter.fillPath(mark, NowColour);
     }
 }
 

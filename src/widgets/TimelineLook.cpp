@@ -105,7 +105,7 @@ QColor TimelineKindColour(TimelineKind kind) {
 }
 
 void PaintTimelineBar(QPainter& painter, const QRectF& rect, TimelineKind kind, bool selected,
-                      const QColor& highlight) {
+                      const QColor& mark) {
     const QColor colour = TimelineKindColour(kind);
     painter.fillRect(rect, colour);
     // Stripes: SW plain, MW rising, LW crossed, DRM a band along the middle.
@@ -128,7 +128,7 @@ void PaintTimelineBar(QPainter& painter, const QRectF& rect, TimelineKind kind, 
                 QLineF(inner.left(), inner.center().y(), inner.right(), inner.center().y()));
         }
     }
-    painter.setPen(QPen(selected ? highlight : colour.darker(170), selected ? 2.0 : 1.0));
+    painter.setPen(QPen(selected ? mark : colour.darker(170), selected ? 2.0 : 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
     const QString letter(letterOf(kind));

@@ -22,7 +22,7 @@ TimelineKind TimelineKindOf(const Broadcast& broadcast);
 QString TimelineKindName(TimelineKind kind);
 QColor TimelineKindColour(TimelineKind kind);
 
-// A bar: its colour, the kind's stripes, a frame (the highlight's when
+// A bar: its colour, the kind's stripes, a frame (a heavier one in mark when
 // selected) and the kind's letter where the bar is wide enough.
 void PaintTimelineBar(QPainter& painter, const QRectF& rect, TimelineKind kind, bool selected,
-                      const QColor& highlight);
+                      const QColor& mark);

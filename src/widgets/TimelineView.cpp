@@ -167,7 +167,7 @@ TimelineView::Layout TimelineView::layoutFor(QSize size) const {
     layout.size = size;
     const QFontMetrics metrics = fontMetrics();
     layout.lineHeight = metrics.height();
-    layout.headerHeight = 2 * layout.lineHeight + 12;
+    layout.headerHeight = 2 * layout.lineHeight + 16;
     layout.frequencyWidth = metrics.horizontalAdvance(QStringLiteral("00000.0"));
     layout.labelWidth = std::clamp(metrics.averageCharWidth() * 28, layout.frequencyWidth + 40,
                                    std::max(60, size.width() / 3));
@@ -306,7 +306,7 @@ void TimelineView::paintRows(QPainter& painter, const Layout& layout, const QRec
             const double right = std::max(span->right, span->left + 2);
             PaintTimelineBar(painter,
                              QRectF(span->left, top + 3, right - span->left, g.rowHeight - 6), kind,
-                             selected, highlight);
+                             selected, palette().color(QPalette::Text));
         }
         if (current.isValid() && current.row() == s.row && hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
@@ -360,9 +360,10 @@ void TimelineView::paintHeader(QPainter& painter, const Layout& layout) const {
             step = candidate;
             break;
         }
-    const int tick =
-        step >= 60 ? (perMinute * 60 >= 6 ? 60 : step) : (perMinute * 5 >= 6 ? 5 : step);
-    const int labelTop = layout.lineHeight + 8;
+    // Ticks between the labels: each hour under labels of two hours and
+    // more, else halves (thirds of a quarter hour).
+    const int tick = step >= 120 ? 60 : (step == 15 ? 5 : std::max(5, step / 2));
+    const int labelTop = layout.lineHeight + 6;
     const int tickBottom = layout.headerHeight - 1;
     const int firstShown = g.firstMinute;
     const int lastShown = g.firstMinute + ZoomSpanMinutes(g.zoom);

@@ -2,7 +2,6 @@
 
 #include <QAbstractScrollArea>
 #include <QDate>
-#include <QPersistentModelIndex>
 #include <QPointer>
 #include <functional>
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -13,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <vector>
 
 #include "support/MessageRecorder.h"
@@ -347,4 +350,31 @@ TEST(TimelinePicture, ExportAsksThenWritesAndAFailureIsToldOnce) {
     EXPECT_FALSE(f.pane.writePicture(nowhere, QSize(400, 200)));
     ASSERT_EQ(f.boxes.count(), 1);
     EXPECT_TRUE(f.boxes.lastText().contains(nowhere)) << f.boxes.lastText().toStdString();
+}
+
+TEST(TimelinePane, TheDayAndZoomBoxesAndTheChartFollowEachOther) {
+    PaneFixture f;
+    TimelineView* view = f.pane.view();
+    EXPECT_EQ(f.pane.dayBox()->date(), Saturday);
+    f.pane.dayBox()->setDate(Saturday.addDays(-1));
+    EXPECT_EQ(view->day(), Saturday.addDays(-1));
+    f.pane.zoomBox()->setCurrentIndex(f.pane.zoomBox()->findData(int(TimelineZoom::OneHour)));
+    EXPECT_EQ(view->zoom(), TimelineZoom::OneHour);
+    // Keys on the chart show in the boxes; Jump to Now comes back to today.
+    QTest::keyClick(view, Qt::Key_Minus);
+    EXPECT_EQ(f.pane.zoomBox()->currentData().toInt(), int(TimelineZoom::SixHours));
+    f.pane.nowButton()->click();
+    EXPECT_EQ(f.pane.dayBox()->date(), Saturday);
+    EXPECT_TRUE(view->geometryFor(view->viewport()->size()).nowX(HalfPastOne, Saturday));
+}
+
+TEST(TimelineView, PointingAtARowShowsItsToolTip) {
+    ChartFixture f;
+    const TimelineGeometry g = f.geometry();
+    const QPoint at(g.chartLeft + 30, g.rowTop(1) + 4);
+    QHelpEvent help(QEvent::ToolTip, at, f.view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(f.view.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), f.view.toolTipOf(1));
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Night\n")));
+    QToolTip::hideText();
 }

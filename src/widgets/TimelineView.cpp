@@ -169,8 +169,10 @@ TimelineView::Layout TimelineView::layoutFor(QSize size) const {
     layout.lineHeight = metrics.height();
     layout.headerHeight = 2 * layout.lineHeight + 16;
     layout.frequencyWidth = metrics.horizontalAdvance(QStringLiteral("00000.0"));
-    layout.labelWidth = std::clamp(metrics.averageCharWidth() * 28, layout.frequencyWidth + 40,
-                                   std::max(60, size.width() / 3));
+    // A third of the width at most, but never less than a frequency and a little name.
+    const int narrowest = layout.frequencyWidth + 40;
+    layout.labelWidth = std::clamp(metrics.averageCharWidth() * 28, narrowest,
+                                   std::max(narrowest, size.width() / 3));
     const int halfLabel = metrics.horizontalAdvance(clockLabel(0)) / 2 + 4;
     TimelineGeometry& g = layout.geometry;
     g.chartLeft = layout.labelWidth + halfLabel;

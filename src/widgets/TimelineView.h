@@ -80,7 +80,15 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    struct Layout;
+    // Where the parts of the chart lie at a size (TimelineViewPaint.cpp).
+    struct Layout {
+        TimelineGeometry geometry;
+        QSize size;
+        int lineHeight = 0;
+        int headerHeight = 0;
+        int labelWidth = 0;
+        int frequencyWidth = 0;
+    };
     Layout layoutFor(QSize size) const;
     void paintRows(QPainter& painter, const Layout& layout, const QRect& exposed) const;
     void paintHeader(QPainter& painter, const Layout& layout) const;

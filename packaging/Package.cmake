@@ -20,7 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tunebook/tunebook)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the binaries link, from dpkg-shlibdeps, and the plugins Qt
-# loads at run time: the SVG image plugin draws the icon.
+# loads at run time: the SVG image plugin draws the icon (the timeline links
+# Qt SVG itself, for its pictures).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # Qt's own dialogs and buttons in the user's language.

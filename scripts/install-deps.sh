@@ -13,6 +13,8 @@ run_packages=(
   # clang builds the unoptimised program in half the time g++ takes.
   clang
   qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
+  # The timeline's SVG pictures: Qt SVG's generator.
+  qt6-svg-dev
   # The translations: Qt6LinguistTools for CMake, lrelease, Qt's own German.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # The SVG icon is read by Qt's image plugin at run time.

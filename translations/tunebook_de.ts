@@ -391,6 +391,14 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
         <source>&amp;Restore Backup…</source>
         <translation>Sicherung &amp;wiederherstellen…</translation>
     </message>
+    <message>
+        <source>&amp;Timeline</source>
+        <translation>&amp;Zeitleiste</translation>
+    </message>
+    <message>
+        <source>the DRM list as a timeline</source>
+        <translation>die DRM-Liste als Zeitleiste</translation>
+    </message>
 </context>
 <context>
     <name>CommandTexts</name>
@@ -1139,6 +1147,10 @@ Verwendeter Ordner: %3</translation>
         <source>Changed…</source>
         <translation>Geändert…</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>OutsideFile</name>
@@ -1765,6 +1777,14 @@ Verwendeter Ordner: %3</translation>
         <source>&amp;Replace AM List</source>
         <translation>AM-Liste &amp;ersetzen</translation>
     </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>T&amp;abelle</translation>
+    </message>
+    <message>
+        <source>T&amp;imeline</source>
+        <translation>Ze&amp;itleiste</translation>
+    </message>
 </context>
 <context>
     <name>ShortwaveAmChoice</name>
@@ -1964,6 +1984,127 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     <message>
         <source>Sync From Internet: %1 DRM stations</source>
         <translation>Aus dem Internet aktualisiert: %1 DRM-Sender</translation>
+    </message>
+</context>
+<context>
+    <name>TimelinePane</name>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Size on &amp;screen (%1 × %2 pixels)</source>
+        <translation>Größe auf dem &amp;Bildschirm (%1 × %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>&amp;Chosen size:</source>
+        <translation>&amp;Gewählte Größe:</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Da&amp;y (UTC):</source>
+        <translation>Ta&amp;g (UTC):</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 Stunden</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 Stunden</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom:</source>
+        <translation>Zoo&amp;m:</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to Now</source>
+        <translation>Jetzt &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Export &amp;Picture…</source>
+        <translation>&amp;Bild exportieren…</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineView</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>The broadcasts of the day shown, 24 hours UTC across, one row per entry. Up and Down choose a row, Left and Right scroll, + and - zoom, Home shows the time now.</source>
+        <translation>Die Sendungen des gezeigten Tages, 24 Stunden UTC in der Breite, eine Zeile je Eintrag. Auf und Ab wählen eine Zeile, Links und Rechts verschieben, + und - zoomen, Pos1 zeigt die jetzige Zeit.</translation>
+    </message>
+    <message>
+        <source>No entries to show</source>
+        <translation>Keine Einträge zu zeigen</translation>
+    </message>
+    <message>
+        <source>%1 (UTC)</source>
+        <translation>%1 (UTC)</translation>
+    </message>
+    <message>
+        <source>Export &amp;Picture…</source>
+        <translation>&amp;Bild exportieren…</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1–%2 UTC</source>
+        <translation>%1–%2 UTC</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>Days: %1</source>
+        <translation>Tage: %1</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Sprache: %1</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <translation>Zielgebiet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineWindow</name>
+    <message>
+        <source>Timeline of the DRM List</source>
+        <translation>Zeitleiste der DRM-Liste</translation>
     </message>
 </context>
 <context>

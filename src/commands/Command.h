@@ -22,6 +22,7 @@ enum class Command {
     KeysAndMouse,
     About,
     BrowseSchedule,
+    Timeline,
     // Keys typed on a list that no menu shows.
     EditCell,
     EndFind,

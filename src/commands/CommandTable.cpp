@@ -277,6 +277,20 @@ const CommandRow Rows[] = {
      &CommandHost::commandBrowseSchedule,
      nullptr,
      Repeats},
+    // The DRM list's records as a timeline of the day, in a window of its own.
+    {Command::Timeline,
+     "Timeline",
+     QT_TRANSLATE_NOOP("CommandTable", "&Timeline"),
+     QT_TRANSLATE_NOOP("CommandTable", "&Timeline"),
+     {QKeySequence(Qt::CTRL | Qt::Key_T)},
+     Window,
+     nullptr,
+     {},
+     QT_TRANSLATE_NOOP("CommandTable", "the DRM list as a timeline"),
+     {},
+     &CommandHost::commandTimeline,
+     nullptr,
+     Repeats},
     // F2: the current cell, the column the keyboard chose; one the editor
     // never takes opens Edit Record.
     {Command::EditCell,

@@ -36,6 +36,7 @@ class ScheduleWindow;
 class StationBook;
 class StationList;
 class StationListView;
+class TimelineWindow;
 
 // The program's window: the four lists on four pages, the status bar, the
 // popup menu of commands and the cell editor box.
@@ -131,6 +132,8 @@ public:
     void setScheduleClock(UtcClock clock);
     // Null until Browse Schedule first opened it.
     ScheduleWindow* scheduleWindow() const { return m_scheduleWindow; }
+    // Null until View > Timeline first opened it.
+    TimelineWindow* timelineWindow() const { return m_timelineWindow; }
 
     // Asked when the user (or the desktop) closes the window, before it
     // closes: false keeps it open.
@@ -177,6 +180,9 @@ private:
     // Browse Schedule (MainWindowSchedule.cpp): opens the one schedule window,
     // or brings it back; its choices go to the commands.
     void commandBrowseSchedule() override;
+    // View > Timeline (MainWindowSchedule.cpp): the DRM list's timeline, one
+    // window brought back each time.
+    void commandTimeline() override;
     // From the keyboard (Shift+F10, the Menu key): the menu at the current row.
     void showCommandMenuAtCurrentRow(ListKind kind) override;
     // F2: the current cell's column; one the editor never takes opens Edit Record.
@@ -252,6 +258,7 @@ private:
     EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
 
     ScheduleWindow* m_scheduleWindow = nullptr;
+    TimelineWindow* m_timelineWindow = nullptr;
     KeysAndMouseWindow* m_keysAndMouse = nullptr;
     UtcClock m_scheduleClock;
     std::function<bool()> m_closeCheck;

@@ -105,11 +105,13 @@ void MainWindow::buildMenuBar() {
     addCommands(editMenu, {Command::Undo, Command::Redo, Gap, Command::Edit, Command::EditRecord,
                            Command::Delete, Gap, Command::DeleteAll, Gap, Command::AddNew,
                            Command::AddToFavourites, Gap, Command::Find});
+    QMenu* view = bar->addMenu(tr("&View"));
+    addCommands(view, {Command::Timeline});
     QMenu* schedule = bar->addMenu(tr("&Schedule"));
     addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule});
     QMenu* help = bar->addMenu(tr("&Help"));
     addCommands(help, {Command::KeysAndMouse, Command::About});
-    for (QMenu* menu : {file, editMenu, schedule, help}) {
+    for (QMenu* menu : {file, editMenu, view, schedule, help}) {
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateBarActions);
         // The bar's own captions while its menu is open; the popup keeps its.
         connect(menu, &QMenu::aboutToShow, this,

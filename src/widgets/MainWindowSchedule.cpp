@@ -14,10 +14,15 @@
 #include "widgets/CommandActions.h"
 #include "widgets/DownloadWithProgress.h"
 #include "widgets/ScheduleWindow.h"
+#include "widgets/StationListView.h"
+#include "widgets/TimelinePane.h"
+#include "widgets/TimelineView.h"
+#include "widgets/TimelineWindow.h"
 
 void MainWindow::setScheduleClock(UtcClock clock) {
     m_scheduleClock = std::move(clock);
     if (m_scheduleWindow) m_scheduleWindow->setClock(m_scheduleClock);
+    if (m_timelineWindow) m_timelineWindow->pane()->view()->setClock(m_scheduleClock);
 }
 
 void MainWindow::commandBrowseSchedule() {
@@ -47,4 +52,21 @@ void MainWindow::commandBrowseSchedule() {
     m_scheduleWindow->show();
     m_scheduleWindow->raise();
     m_scheduleWindow->activateWindow();
+}
+
+void MainWindow::commandTimeline() {
+    if (!m_commands) return;
+    if (!m_timelineWindow) {
+        // Closing only hides it, as Browse Schedule's window.
+        StationListView* drm = m_views[static_cast<size_t>(ListKind::DRM)];
+        m_timelineWindow =
+            new TimelineWindow(m_commands->messages(), m_book.list(ListKind::DRM), *drm, this);
+        m_timelineWindow->setObjectName(QStringLiteral("timelineWindow"));
+        m_timelineWindow->pane()->view()->setClock(m_scheduleClock);
+        m_timelineWindow->addAction(commandAction(Command::Undo));
+        m_timelineWindow->addAction(commandAction(Command::Redo));
+    }
+    m_timelineWindow->show();
+    m_timelineWindow->raise();
+    m_timelineWindow->activateWindow();
 }

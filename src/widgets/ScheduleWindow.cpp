@@ -18,16 +18,20 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "commands/ListCommands.h"
+#include "schedule/BroadcastOfIndex.h"
 #include "schedule/network/LastDownload.h"
 #include "widgets/DialogFolders.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/ScreenFit.h"
+#include "widgets/TimelinePane.h"
+#include "widgets/TimelineView.h"
 #include "widgets/WindowPlaces.h"
 
 namespace {
@@ -78,7 +82,8 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
 
     QHBoxLayout* sourceRow = buildSourceRow();
     QHBoxLayout* filterRow = buildFilterRow();
-    QTableView* table = buildTable();
+    buildTable();
+    QTabWidget* views = buildViews(messages);
     QLayout* choiceRow = buildChoiceRow();
     m_outcome = new QLabel(this);
     m_outcome->setObjectName(QStringLiteral("outcome"));
@@ -92,7 +97,7 @@ ScheduleWindow::ScheduleWindow(MessagePresenter& messages, ListCommands* command
     auto* layout = new QVBoxLayout(body);
     layout->addLayout(sourceRow);
     layout->addLayout(filterRow);
-    layout->addWidget(table, 1);
+    layout->addWidget(views, 1);
     layout->addLayout(choiceRow);
     layout->addWidget(m_status);
     layout->addWidget(m_outcome);
@@ -184,6 +189,21 @@ QTableView* ScheduleWindow::buildTable() {
     return m_table;
 }
 
+QTabWidget* ScheduleWindow::buildViews(MessagePresenter& messages) {
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("views"));
+    m_tabs->setDocumentMode(true);
+    m_timeline = new TimelinePane(messages, this);
+    m_tabs->addTab(m_table, tr("&Table"));
+    m_tabs->addTab(m_timeline, tr("T&imeline"));
+    followTableInTimeline();
+    return m_tabs;
+}
+
+void ScheduleWindow::followTableInTimeline() {
+    m_timeline->view()->setRows(m_table->model(), m_table->selectionModel(), BroadcastOfIndex);
+}
+
 QLayout* ScheduleWindow::buildChoiceRow() {
     m_split = new QCheckBox(tr("&Split broadcasts over midnight"), this);
     m_status = new QLabel(this);
@@ -251,6 +271,7 @@ void ScheduleWindow::startClock() {
 ScheduleWindow::~ScheduleWindow() = default;
 
 void ScheduleWindow::setClock(UtcClock clock) {
+    m_timeline->view()->setClock(clock);
     m_browser.setClock(std::move(clock));
     refreshClock();
 }
@@ -332,6 +353,7 @@ void ScheduleWindow::showTableOf() {
     if (m_table->model() != shown) {
         QItemSelectionModel* old = m_table->selectionModel();
         m_table->setModel(shown);
+        followTableInTimeline();
         delete old;
         followSelection();
         m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);

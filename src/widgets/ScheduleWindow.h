@@ -20,8 +20,10 @@ class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTabWidget;
 class QTimer;
 class StationList;
+class TimelinePane;
 
 // Browse Schedule: the view over a ScheduleBrowser, which reads the schedule,
 // marks the entries on air and makes the choices into steps. The window shows
@@ -84,6 +86,9 @@ public:
     ScheduleTableModel& model() { return m_browser.model(); }
     ScheduleFilterProxy& proxy() { return m_browser.proxy(); }
     QTableView* table() const { return m_table; }
+    // The table and the timeline of the same rows, one on view at a time.
+    QTabWidget* viewTabs() const { return m_tabs; }
+    TimelinePane* timeline() const { return m_timeline; }
     QLineEdit* searchBox() const { return m_search; }
     QComboBox* languageBox() const { return m_language; }
     QComboBox* targetBox() const { return m_target; }
@@ -126,6 +131,10 @@ private:
     QHBoxLayout* buildSourceRow();
     QHBoxLayout* buildFilterRow();
     QTableView* buildTable();
+    // The table and the timeline over it, as tabs.
+    QTabWidget* buildViews(MessagePresenter& messages);
+    // The timeline charts the rows the table shows, with its selection.
+    void followTableInTimeline();
     QLayout* buildChoiceRow();
     void connectControls();
     // Polls the clock that marks the entries on air.
@@ -149,6 +158,8 @@ private:
     FileChooser m_fileChooser;
 
     QTableView* m_table = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    TimelinePane* m_timeline = nullptr;
     QLineEdit* m_search = nullptr;
     QComboBox* m_language = nullptr;
     QComboBox* m_target = nullptr;

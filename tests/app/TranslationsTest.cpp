@@ -133,9 +133,11 @@ protected:
 };
 
 const QStringList EnglishTitles = {QStringLiteral("&File"), QStringLiteral("&Edit"),
-                                   QStringLiteral("&Schedule"), QStringLiteral("&Help")};
+                                   QStringLiteral("&View"), QStringLiteral("&Schedule"),
+                                   QStringLiteral("&Help")};
 const QStringList GermanTitles = {QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
-                                  QStringLiteral("&Sendeplan"), QStringLiteral("&Hilfe")};
+                                  QStringLiteral("&Ansicht"), QStringLiteral("&Sendeplan"),
+                                  QStringLiteral("&Hilfe")};
 
 // The menu bar's titles exactly; every item of the menus the German
 // translation of its text, or (English) the source text itself.
@@ -216,6 +218,7 @@ TEST_F(MenuLanguage, GermanBarAndPopupCaptionsAreTheirOwn) {
         {"Find", "&Suchen", nullptr},
         {"SyncInternet", "Aus dem &Internet aktualisieren", "Aus dem Internet aktualisieren(&I)"},
         {"BrowseSchedule", "Sendeplan &durchsuchen…", nullptr},
+        {"Timeline", "&Zeitleiste", nullptr},
         {"KeysAndMouse", "&Tasten und Maus", nullptr},
         {"About", "&Über Tunebook", nullptr},
     };

@@ -52,7 +52,7 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
     FillSampleLists(book);
     RecordingWindow window(book);
     QMenuBar* bar = window.menuBar();
-    ASSERT_EQ(menuTitles(bar), (QStringList{"&File", "&Edit", "&Schedule", "&Help"}));
+    ASSERT_EQ(menuTitles(bar), (QStringList{"&File", "&Edit", "&View", "&Schedule", "&Help"}));
     const QList<QAction*> menus = bar->actions();
     EXPECT_EQ(itemNames(menus[0]->menu()),
               (QStringList{"LoadFromReceiver", "SaveToReceiver", "-", "ExportList", "ExportAll",
@@ -60,8 +60,9 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
     EXPECT_EQ(itemNames(menus[1]->menu()),
               (QStringList{"Undo", "Redo", "-", "Edt", "EditRecord", "Del", "-", "DeleteAll", "-",
                            "AddNew", "AddTo", "-", "Find"}));
-    EXPECT_EQ(itemNames(menus[2]->menu()), (QStringList{"SyncInternet", "BrowseSchedule"}));
-    EXPECT_EQ(itemNames(menus[3]->menu()), (QStringList{"KeysAndMouse", "About"}));
+    EXPECT_EQ(itemNames(menus[2]->menu()), (QStringList{"Timeline"}));
+    EXPECT_EQ(itemNames(menus[3]->menu()), (QStringList{"SyncInternet", "BrowseSchedule"}));
+    EXPECT_EQ(itemNames(menus[4]->menu()), (QStringList{"KeysAndMouse", "About"}));
     // One action per command: the popup's item is the very object in the
     // menu bar's menus and on the tool bar.
     const auto inBar = [&](const QString& name) -> QAction* {

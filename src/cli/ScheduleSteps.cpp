@@ -57,7 +57,8 @@ private:
 std::optional<QString> scheduleUrl(const CliRun& run) {
     if (run.parser.isSet(UrlOption)) return run.parser.value(UrlOption);
     const QString config = ProgramPlaces(run.folder).configFile();
-    const ScheduleUrlRead url = ReadScheduleUrlChecked(config, SystemAnsiCodePage());
+    const ScheduleUrlRead url =
+        ReadSyncAddress(config, ProgramPlaces::sourcesFile(), SystemAnsiCodePage());
     if (!url.refusal.isEmpty()) {
         run.say(CantReadFileText({config, url.refusal}));
         return std::nullopt;

@@ -33,8 +33,10 @@ void MainWindow::commandBrowseSchedule() {
             // The address, limits and progress window of Sync From Internet,
             // the progress above the window that asked.
             DownloadWithProgress download(browser);
-            return download.fetch(ReadScheduleUrl(
-                ProgramPlaces(m_book.programFolder()).configFile(), SystemAnsiCodePage()));
+            return download.fetch(
+                ReadSyncAddress(ProgramPlaces(m_book.programFolder()).configFile(),
+                                m_commands->sourcesFile(), SystemAnsiCodePage())
+                    .url);
         });
         // A choice is a step like any other: Ctrl+Z takes it back from here too.
         browser->addAction(commandAction(Command::Undo));

@@ -2,7 +2,7 @@
 
 #include "schedule/network/ScheduleSeason.h"
 
-namespace {
+namespace season_test {
 
 TEST(ScheduleSeason, LastSundaysOfMarchAndOctober) {
     const struct {
@@ -76,4 +76,4 @@ TEST(ScheduleSeason, NamesReadBackAndFillAddresses) {
               QStringLiteral("https://host/sked.csv"));
 }
 
-}  // namespace
+}  // namespace season_test

@@ -8,7 +8,7 @@
 #include "support/HostilePaths.h"
 #include "support/TestFiles.h"
 
-namespace {
+namespace sources_file_test {
 
 ScheduleSource source(const char* name, ScheduleSource::Kind kind, const char* address) {
     ScheduleSource s;
@@ -168,4 +168,4 @@ TEST(ScheduleSource, RefusalsInWords) {
     EXPECT_EQ(FirstEnabledDrmSource(none), nullptr);
 }
 
-}  // namespace
+}  // namespace sources_file_test

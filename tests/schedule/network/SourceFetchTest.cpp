@@ -14,7 +14,7 @@
 #include "support/TestCertificates.h"
 #include "support/TestFiles.h"
 
-namespace {
+namespace source_fetch_test {
 
 using Response = LocalHttpServer::Response;
 using Result = SourceFetchOutcome::Result;
@@ -216,4 +216,4 @@ TEST_F(SourceFetchTest, TheCopyIsNeverWrittenThroughALink) {
     EXPECT_TRUE(FindKeptSchedules(cache.path(), {source}).isEmpty());
 }
 
-}  // namespace
+}  // namespace source_fetch_test

@@ -33,6 +33,7 @@ class QTimer;
 enum class Command;
 class ReceiverWatch;
 class ScheduleWindow;
+class SourcesWindow;
 class StationBook;
 class StationList;
 class StationListView;
@@ -131,6 +132,10 @@ public:
     void setScheduleClock(UtcClock clock);
     // Null until Browse Schedule first opened it.
     ScheduleWindow* scheduleWindow() const { return m_scheduleWindow; }
+    // Schedule > Sources… (MainWindowSources.cpp): opens the one sources
+    // window, or brings it back. Null until first opened.
+    void showSources();
+    SourcesWindow* sourcesWindow() const { return m_sourcesWindow; }
 
     // Asked when the user (or the desktop) closes the window, before it
     // closes: false keeps it open.
@@ -252,6 +257,7 @@ private:
     EditValues m_editValues;  // EditRow and the column of the last edit, for its commit
 
     ScheduleWindow* m_scheduleWindow = nullptr;
+    SourcesWindow* m_sourcesWindow = nullptr;
     KeysAndMouseWindow* m_keysAndMouse = nullptr;
     UtcClock m_scheduleClock;
     std::function<bool()> m_closeCheck;

@@ -58,8 +58,8 @@ QString AgeText(const QDateTime& whenUtc, const QDateTime& nowUtc) {
     const qint64 days = whenUtc.toUTC().date().daysTo(nowUtc.toUTC().date());
     if (days <= 0) return QCoreApplication::translate("KeptSchedules", "today");
     if (days == 1) return QCoreApplication::translate("KeptSchedules", "yesterday");
-    return QCoreApplication::translate("KeptSchedules", "%n days ago", nullptr,
-                                       static_cast<int>(days));
+    // Two days and more: no singular is needed.
+    return QCoreApplication::translate("KeptSchedules", "%1 days ago").arg(days);
 }
 
 QString TimeAndAgeText(const QDateTime& whenUtc, const QDateTime& nowUtc) {

@@ -26,12 +26,15 @@ const QString SeasonKey = QStringLiteral("Season");
 const QString ResultKey = QStringLiteral("LastResult");
 
 QDateTime parseTime(const QString& text) {
-    QDateTime time = QDateTime::fromString(text, Qt::ISODate);
-    return time.isValid() ? time.toUTC() : QDateTime();
+    const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
+    // Only years that four digits write again.
+    return time.isValid() && time.date().year() >= 1970 && time.date().year() <= 9999
+               ? time
+               : QDateTime();
 }
 
 QString timeText(const QDateTime& time) {
-    return time.isValid() ? time.toUTC().toString(Qt::ISODate) : QString();
+    return time.isValid() ? time.toUTC().toString(Qt::ISODateWithMs) : QString();
 }
 
 // A value is one line: whatever came from a server is made so.
@@ -142,7 +145,7 @@ std::optional<ScheduleSources> ParseSourcesFile(const QByteArray& bytes) {
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0 || !section) return std::nullopt;
         setKey(*section, line.left(equals).trimmed().toString(),
-               line.mid(equals + 1).trimmed().toString());
+               oneLine(line.mid(equals + 1).toString()));
     }
     addSection(sources, section);
     return sources;

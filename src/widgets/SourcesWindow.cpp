@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -28,12 +30,14 @@ namespace {
 
 enum Column { Name, Kind, Address, On, Fetched, Size, Result, ColumnCount };
 
-std::optional<ScheduleSource> editInDialog(QWidget* parent, const ScheduleSource& source,
-                                           const ScheduleSources& others, bool adding,
-                                           MessagePresenter& messages) {
-    SourceDialog dialog(source, others, adding, messages, parent);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.source();
+void editInDialog(QWidget* parent, const ScheduleSource& source, const ScheduleSources& others,
+                  bool adding, MessagePresenter& messages,
+                  const std::function<void(const ScheduleSource&)>& apply) {
+    auto* dialog = new SourceDialog(source, others, adding, messages, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, parent,
+                     [dialog, apply] { apply(dialog->source()); });
+    dialog->open();
 }
 
 QTableWidgetItem* cell(const QString& text, bool editable = false) {
@@ -57,7 +61,9 @@ SourcesWindow::SourcesWindow(Places places, MessagePresenter& messages, QWidget*
       m_codePage(SystemAnsiCodePage()) {
     setWindowTitle(tr("Schedule Sources"));
     m_editor = [this](QWidget* owner, const ScheduleSource& source, const ScheduleSources& others,
-                      bool adding) { return editInDialog(owner, source, others, adding, m_messages); };
+                      bool adding, std::function<void(const ScheduleSource&)> apply) {
+        editInDialog(owner, source, others, adding, m_messages, apply);
+    };
 
     m_table = new QTableWidget(0, ColumnCount, this);
     m_table->setObjectName(QStringLiteral("sources"));
@@ -67,6 +73,9 @@ SourcesWindow::SourcesWindow(Places places, MessagePresenter& messages, QWidget*
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    // One line a source: a long address is cut in its middle, whole in its tooltip.
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideMiddle);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setAccessibleName(tr("Schedule sources"));
 
@@ -122,8 +131,8 @@ SourcesWindow::SourcesWindow(Places places, MessagePresenter& messages, QWidget*
     layout->addWidget(m_status);
     layout->addLayout(buttons);
 
-    reload();
     FitToScreen(this, QSize(900, 360));
+    reload();
     RememberWindowPlace(this, QStringLiteral("sources"));
 }
 
@@ -197,8 +206,32 @@ void SourcesWindow::fill() {
         m_table->setItem(row, Result, cell(result));
     }
     m_table->resizeColumnsToContents();
-    if (current >= 0 && current < m_table->rowCount()) m_table->selectRow(current);
+    // Long addresses and reasons are cut (their tooltips hold them whole), so
+    // that every column fits a window the screen has room for.
+    const int letter = m_table->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    for (const int column : {int(Address), int(Result)})
+        m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), letter * 48));
+    if (current >= 0 && current < m_table->rowCount())
+        m_table->selectRow(current);
+    else if (m_table->rowCount() > 0)
+        m_table->selectRow(0);
+    widenToColumns();
     updateButtons();
+}
+
+void SourcesWindow::widenToColumns() {
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                       m_table->verticalScrollBar()->sizeHint().width() + margins.left() +
+                       margins.right();
+    if (wanted <= width()) return;
+    resize(BoundedToScreen(this, QSize(wanted, height())));
+    // Grown to the right: moved back left where that edge left the screen.
+    if (!isVisible() || !screen()) return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.right() > area.right())
+        move(std::max(area.left(), frame.left() - (frame.right() - area.right())), frame.top());
 }
 
 int SourcesWindow::currentSource() const {
@@ -230,12 +263,12 @@ bool SourcesWindow::save() {
 void SourcesWindow::addSource() {
     ScheduleSource fresh;
     fresh.kind = ScheduleSource::Kind::Shortwave;
-    const std::optional<ScheduleSource> added = m_editor(this, fresh, m_sources, true);
-    if (!added) return;
-    m_sources.append(*added);
-    save();
-    fill();
-    m_table->selectRow(m_table->rowCount() - 1);
+    m_editor(this, fresh, m_sources, true, [this](const ScheduleSource& added) {
+        m_sources.append(added);
+        save();
+        fill();
+        m_table->selectRow(m_table->rowCount() - 1);
+    });
 }
 
 void SourcesWindow::editSource() {
@@ -244,18 +277,20 @@ void SourcesWindow::editSource() {
     ScheduleSources others = m_sources;
     others.removeAt(index);
     const ScheduleSource before = m_sources[index];
-    const std::optional<ScheduleSource> changed = m_editor(this, before, others, false);
-    if (!changed) return;
-    // The kept copy goes with the source under its new name.
-    const QString oldCopy = KeptSchedulePath(m_places.cacheFolder, before);
-    const QString newCopy = KeptSchedulePath(m_places.cacheFolder, *changed);
-    if (oldCopy != newCopy && QFileInfo(oldCopy).isFile() && !QFileInfo(oldCopy).isSymLink() &&
-        !QFileInfo::exists(newCopy))
-        QFile::rename(oldCopy, newCopy);
-    m_sources[index] = *changed;
-    save();
-    fill();
-    emit keptCopiesChanged();
+    m_editor(this, before, others, false, [this, index, before](const ScheduleSource& changed) {
+        // The window was modal meanwhile; still, only the source asked about.
+        if (index >= m_sources.size() || m_sources[index] != before) return;
+        // The kept copy goes with the source under its new name.
+        const QString oldCopy = KeptSchedulePath(m_places.cacheFolder, before);
+        const QString newCopy = KeptSchedulePath(m_places.cacheFolder, changed);
+        if (oldCopy != newCopy && QFileInfo(oldCopy).isFile() && !QFileInfo(oldCopy).isSymLink() &&
+            !QFileInfo::exists(newCopy))
+            QFile::rename(oldCopy, newCopy);
+        m_sources[index] = changed;
+        save();
+        fill();
+        emit keptCopiesChanged();
+    });
 }
 
 void SourcesWindow::removeSource() {

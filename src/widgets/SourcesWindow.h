@@ -26,10 +26,12 @@ class SourcesWindow : public QWidget {
     Q_OBJECT
 public:
     using FetcherFactory = std::function<std::unique_ptr<ScheduleFetcher>()>;
-    // Asks for a source to add (adding) or for the changed one; none for Cancel.
-    using SourceEditor = std::function<std::optional<ScheduleSource>(
-        QWidget* parent, const ScheduleSource& source, const ScheduleSources& others,
-        bool adding)>;
+    // Asks for a source to add (adding) or for the changed one, and hands it to
+    // apply once given (never for Cancel). The window waits for no answer: its
+    // dialog is window-modal, not a nested event loop.
+    using SourceEditor = std::function<void(
+        QWidget* parent, const ScheduleSource& source, const ScheduleSources& others, bool adding,
+        std::function<void(const ScheduleSource&)> apply)>;
 
     struct Places {
         QString sourcesFile;
@@ -79,6 +81,8 @@ protected:
 
 private:
     void fill();
+    // Grown to show every column where the screen has room, never shrunk.
+    void widenToColumns();
     void updateButtons();
     // The user source of the current row; -1 for none (or the config.ini row).
     int currentSource() const;

@@ -46,8 +46,9 @@ protected:
         auto window = std::make_unique<SourcesWindow>(places, RecordedMessages());
         window->setClock([] { return Now; });
         window->setFetchers([] { return std::make_unique<HttpScheduleFetcher>(); });
-        window->setEditor([this](QWidget*, const ScheduleSource&, const ScheduleSources&, bool) {
-            return next;
+        window->setEditor([this](QWidget*, const ScheduleSource&, const ScheduleSources&, bool,
+                                 const std::function<void(const ScheduleSource&)>& apply) {
+            if (next) apply(*next);
         });
         return window;
     }

@@ -2116,6 +2116,81 @@ Verwendeter Ordner: %3</translation>
     </message>
 </context>
 <context>
+    <name>SourceSteps</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Last fetched</source>
+        <translation>Zuletzt abgerufen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>Letztes Ergebnis</translation>
+    </message>
+    <message>
+        <source>from config.ini; read-only</source>
+        <translation>aus config.ini; nur lesbar</translation>
+    </message>
+    <message>
+        <source>sources add takes a NAME and a URL</source>
+        <translation>sources add nimmt einen NAMEN und eine URL</translation>
+    </message>
+    <message>
+        <source>sources add takes --kind drm or --kind shortwave</source>
+        <translation>sources add nimmt --kind drm oder --kind shortwave</translation>
+    </message>
+    <message>
+        <source>sources remove takes a NAME</source>
+        <translation>sources remove nimmt einen NAMEN</translation>
+    </message>
+    <message>
+        <source>There is no source named %1.</source>
+        <translation>Es gibt keine Quelle namens %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no kept copy; fetch it first.</source>
+        <translation>%1 hat keine aufbewahrte Kopie; zuerst abrufen.</translation>
+    </message>
+    <message>
+        <source>sources takes add or remove, or nothing: %1</source>
+        <translation>sources nimmt add oder remove, oder nichts: %1</translation>
+    </message>
+    <message>
+        <source>fetch takes the names of sources, or --all</source>
+        <translation>fetch nimmt die Namen von Quellen, oder --all</translation>
+    </message>
+    <message>
+        <source>%1: fetched from %2</source>
+        <translation>%1: von %2 abgerufen</translation>
+    </message>
+    <message>
+        <source>%1: unchanged at %2</source>
+        <translation>%1: unverändert bei %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SourcesWindow</name>
     <message>
         <source>Schedule Sources</source>

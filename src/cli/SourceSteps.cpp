@@ -62,25 +62,29 @@ CliStatus listSources(CliRun& run) {
     const ReadSources read = readSources(run);
     const QDateTime now = SourcesClock();
     TextTable table;
-    table.header = QStringList{SourceSteps::tr("Name"), SourceSteps::tr("Kind"),
-                               SourceSteps::tr("Address"), SourceSteps::tr("On"),
+    table.header = QStringList{SourceSteps::tr("Name"),         SourceSteps::tr("Kind"),
+                               SourceSteps::tr("Address"),      SourceSteps::tr("On"),
                                SourceSteps::tr("Last fetched"), SourceSteps::tr("Size"),
                                SourceSteps::tr("Last result")};
-    const ScheduleUrlRead config = ReadScheduleUrlChecked(ProgramPlaces(run.folder).configFile(),
-                                                          SystemAnsiCodePage());
+    const ScheduleUrlRead config =
+        ReadScheduleUrlChecked(ProgramPlaces(run.folder).configFile(), SystemAnsiCodePage());
     if (config.fromConfig)
-        table.rows.append({QStringLiteral("config.ini"), SourceKindKey(ScheduleSource::Kind::Drm),
-                           config.url, QStringLiteral("on"), {}, {},
+        table.rows.append({QStringLiteral("config.ini"),
+                           SourceKindKey(ScheduleSource::Kind::Drm),
+                           config.url,
+                           QStringLiteral("on"),
+                           {},
+                           {},
                            SourceSteps::tr("from config.ini; read-only")});
     for (const ScheduleSource& s : read.sources)
         table.rows.append({s.name, SourceKindKey(s.kind), s.address,
                            s.enabled ? QStringLiteral("on") : QStringLiteral("off"),
                            TimeAndAgeText(s.lastFetched, now),
                            s.size >= 0 ? QString::number(s.size) : QString(), s.lastResult});
-    WriteOut(run, FormatTable(table,
-                              {"name", "kind", "address", "enabled", "last_fetched", "size",
-                               "last_result"},
-                              *format));
+    WriteOut(run, FormatTable(
+                      table,
+                      {"name", "kind", "address", "enabled", "last_fetched", "size", "last_result"},
+                      *format));
     return CliStatus::Done;
 }
 
@@ -160,8 +164,8 @@ CliStatus RunSources(CliRun& run) {
     if (arguments.isEmpty()) return listSources(run);
     if (arguments[0] == u"add") return addSource(run, arguments);
     if (arguments[0] == u"remove") return removeSource(run, arguments);
-    return run.usage(SourceSteps::tr("sources takes add or remove, or nothing: %1")
-                         .arg(arguments[0]));
+    return run.usage(
+        SourceSteps::tr("sources takes add or remove, or nothing: %1").arg(arguments[0]));
 }
 
 void DeclareFetch(QCommandLineParser& parser) {
@@ -201,7 +205,8 @@ CliStatus RunFetch(CliRun& run) {
                 break;
             case SourceFetchOutcome::Result::Failed:
                 failed = true;
-                run.say(SourceSteps::tr("%1: %2").arg(source.name, SourceFetchFailureText(outcome)));
+                run.say(
+                    SourceSteps::tr("%1: %2").arg(source.name, SourceFetchFailureText(outcome)));
                 break;
         }
     }

@@ -467,9 +467,9 @@ void ScheduleWindow::followSelection() {
 }
 
 void ScheduleWindow::updateStatus() {
-    m_status->setText(m_seasonNote.isEmpty() ? m_browser.statusText()
-                                             : m_browser.statusText() + QStringLiteral(". ") +
-                                                   m_seasonNote);
+    m_status->setText(m_seasonNote.isEmpty()
+                          ? m_browser.statusText()
+                          : m_browser.statusText() + QStringLiteral(". ") + m_seasonNote);
 }
 
 void ScheduleWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -123,7 +123,8 @@ SourcesWindow::SourcesWindow(Places places, MessagePresenter& messages, QWidget*
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this] { editSource(); });
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {m_add, m_edit, m_remove, m_fetch, m_fetchAll}) buttons->addWidget(button);
+    for (QPushButton* button : {m_add, m_edit, m_remove, m_fetch, m_fetchAll})
+        buttons->addWidget(button);
     buttons->addStretch(1);
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
@@ -303,10 +304,10 @@ void SourcesWindow::removeSource() {
     std::sort(indexes.begin(), indexes.end());
     QStringList names;
     for (int index : indexes) names << m_sources[index].name;
-    if (m_messages.show(ProgramTitle,
-                        tr("Remove %1? Its kept copy is deleted too.")
-                            .arg(names.join(QStringLiteral(", "))),
-                        MessageButtons::OkCancel) != MessageAnswer::Ok)
+    if (m_messages.show(
+            ProgramTitle,
+            tr("Remove %1? Its kept copy is deleted too.").arg(names.join(QStringLiteral(", "))),
+            MessageButtons::OkCancel) != MessageAnswer::Ok)
         return;
     for (auto it = indexes.crbegin(); it != indexes.crend(); ++it) {
         const QString copy = KeptSchedulePath(m_places.cacheFolder, m_sources[*it]);

@@ -29,13 +29,13 @@ public:
     // Asks for a source to add (adding) or for the changed one, and hands it to
     // apply once given (never for Cancel). The window waits for no answer: its
     // dialog is window-modal, not a nested event loop.
-    using SourceEditor = std::function<void(
-        QWidget* parent, const ScheduleSource& source, const ScheduleSources& others, bool adding,
-        std::function<void(const ScheduleSource&)> apply)>;
+    using SourceEditor = std::function<void(QWidget* parent, const ScheduleSource& source,
+                                            const ScheduleSources& others, bool adding,
+                                            std::function<void(const ScheduleSource&)> apply)>;
 
     struct Places {
         QString sourcesFile;
-        QString configFile;  // config.ini, for the address it gives
+        QString configFile;   // config.ini, for the address it gives
         QString cacheFolder;  // where the kept copies live
     };
 

@@ -147,7 +147,8 @@ TEST_F(CliSources, SyncTakesTheFirstEnabledDrmSourceWithoutConfigIni) {
     const CliResult failed = run({"sync"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_TRUE(failed.err.contains("Download failed,Please check the network"));
-    EXPECT_TRUE(failed.err.contains(server.url("/drm.ini").toUtf8() + " failed: HTTP 404 Not Found"))
+    EXPECT_TRUE(
+        failed.err.contains(server.url("/drm.ini").toUtf8() + " failed: HTTP 404 Not Found"))
         << failed.err.toStdString();
 }
 

@@ -38,7 +38,8 @@ ScheduleSource source(const char* name, ScheduleSource::Kind kind, const char* a
 TEST(SyncFromSources, ConfigFirstThenTheFirstEnabledDrmSourceThenTheDefault) {
     const ScheduleSources listed = {
         source("Off", ScheduleSource::Kind::Drm, "https://off.example/s.ini", false),
-        source("Shortwave", ScheduleSource::Kind::Shortwave, "https://sw.example/sked-{season}.csv"),
+        source("Shortwave", ScheduleSource::Kind::Shortwave,
+               "https://sw.example/sked-{season}.csv"),
         source("First", ScheduleSource::Kind::Drm, "https://first.example/s.ini"),
         source("Second", ScheduleSource::Kind::Drm, "https://second.example/s.ini"),
     };

@@ -7,8 +7,8 @@
 #include <QPair>
 #include <QSslConfiguration>
 #include <QTcpServer>
-#include <memory>
 #include <QVector>
+#include <memory>
 
 class QTcpSocket;
 

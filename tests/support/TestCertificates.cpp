@@ -46,10 +46,9 @@ TestCertificates::TestCertificates() {
                           .arg(arguments.join(QLatin1Char(' ')),
                                QString::fromLocal8Bit(openssl.readAllStandardError()));
     };
-    const QStringList ecKey = {QStringLiteral("-newkey"), QStringLiteral("ec"),
-                               QStringLiteral("-pkeyopt"),
-                               QStringLiteral("ec_paramgen_curve:prime256v1"),
-                               QStringLiteral("-nodes")};
+    const QStringList ecKey = {
+        QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+        QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
     run(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ecKey +
         QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
                     QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"),
@@ -58,9 +57,9 @@ TestCertificates::TestCertificates() {
                     QStringLiteral("-addext"),
                     QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")});
     run(QStringList{QStringLiteral("req")} + ecKey +
-        QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"),
-                    QStringLiteral("-out"), QStringLiteral("server.csr"),
-                    QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+        QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                    QStringLiteral("server.csr"), QStringLiteral("-subj"),
+                    QStringLiteral("/CN=127.0.0.1")});
     // The same key under another name, for the certificate of another host.
     run({QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-key"),
          QStringLiteral("server.key"), QStringLiteral("-out"), QStringLiteral("other.csr"),

@@ -30,8 +30,7 @@ TEST(ScheduleWindowKept, OffersEachKeptCopyByNameAndAgeAndSaysWhenItsSeasonEnded
     ScheduleWindow window(RecordedMessages());
     window.setClock([] { return QDateTime(QDate(2026, 3, 30), QTime(8, 0), Qt::UTC); });
     EXPECT_TRUE(window.keptCopiesButton()->isHidden());
-    window.setKeptCopies(
-        [&] { return FindKeptSchedules(cache.path(), ScheduleSources{source}); });
+    window.setKeptCopies([&] { return FindKeptSchedules(cache.path(), ScheduleSources{source}); });
     ASSERT_FALSE(window.keptCopiesButton()->isHidden());
     ASSERT_NE(window.keptCopiesButton()->menu(), nullptr);
     const QList<QAction*> offered = window.keptCopiesButton()->menu()->actions();
@@ -41,7 +40,8 @@ TEST(ScheduleWindowKept, OffersEachKeptCopyByNameAndAgeAndSaysWhenItsSeasonEnded
 
     offered[0]->trigger();
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_TRUE(window.statusText().startsWith(offered[0]->text())) << window.statusText().toStdString();
+    EXPECT_TRUE(window.statusText().startsWith(offered[0]->text()))
+        << window.statusText().toStdString();
     EXPECT_TRUE(window.statusText().endsWith(
         QStringLiteral("Season b25 ended on 29 March; Fetch Now gets a26")));
 

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QEventLoop>
+#include <QHash>
 #include <QNetworkReply>
 #include <QScopeGuard>
 #include <QSslError>
@@ -41,14 +41,18 @@ namespace {
 
 QString httpStatusText(int status, const QByteArray& phrase) {
     // The standard phrases, whatever a server sends with them.
-    static const QHash<int, const char*> standard = {
-        {400, "Bad Request"},  {401, "Unauthorized"},         {403, "Forbidden"},
-        {404, "Not Found"},    {410, "Gone"},                 {429, "Too Many Requests"},
-        {500, "Internal Server Error"}, {502, "Bad Gateway"}, {503, "Service Unavailable"},
-        {504, "Gateway Timeout"}};
-    const QString words =
-        standard.contains(status) ? QString::fromLatin1(standard.value(status))
-                                  : QString::fromLatin1(phrase).trimmed();
+    static const QHash<int, const char*> standard = {{400, "Bad Request"},
+                                                     {401, "Unauthorized"},
+                                                     {403, "Forbidden"},
+                                                     {404, "Not Found"},
+                                                     {410, "Gone"},
+                                                     {429, "Too Many Requests"},
+                                                     {500, "Internal Server Error"},
+                                                     {502, "Bad Gateway"},
+                                                     {503, "Service Unavailable"},
+                                                     {504, "Gateway Timeout"}};
+    const QString words = standard.contains(status) ? QString::fromLatin1(standard.value(status))
+                                                    : QString::fromLatin1(phrase).trimmed();
     return QStringLiteral("HTTP %1 %2").arg(status).arg(words).trimmed();
 }
 
@@ -157,19 +161,23 @@ FetchReply HttpScheduleFetcher::fetchReply(const FetchRequest& request) {
     if (error != QNetworkReply::NoError) {
         if (status >= 400)
             return failure(httpStatusText(
-                status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()));
+                status,
+                reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()));
         switch (error) {
             case QNetworkReply::HostNotFoundError:
-                return failure(QCoreApplication::translate("HttpScheduleFetcher", "host not found"));
+                return failure(
+                    QCoreApplication::translate("HttpScheduleFetcher", "host not found"));
             case QNetworkReply::ConnectionRefusedError:
                 return failure(
                     QCoreApplication::translate("HttpScheduleFetcher", "connection refused"));
             case QNetworkReply::TimeoutError:
                 return failure(QCoreApplication::translate("HttpScheduleFetcher", "timed out"));
             case QNetworkReply::SslHandshakeFailedError:
-                return failure(
-                    QCoreApplication::translate("HttpScheduleFetcher", "certificate not trusted: %1")
-                        .arg(sslErrors.isEmpty() ? reply->errorString() : sslErrors.join(QStringLiteral("; "))));
+                return failure(QCoreApplication::translate("HttpScheduleFetcher",
+                                                           "certificate not trusted: %1")
+                                   .arg(sslErrors.isEmpty()
+                                            ? reply->errorString()
+                                            : sslErrors.join(QStringLiteral("; "))));
             case QNetworkReply::InsecureRedirectError:
                 return failure(QCoreApplication::translate(
                     "HttpScheduleFetcher", "redirected from https to http, which is refused"));
@@ -188,8 +196,11 @@ FetchReply HttpScheduleFetcher::fetchReply(const FetchRequest& request) {
     if (status < 200 || status > 299)
         return failure(httpStatusText(
             status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()));
-    return {FetchReply::Result::Body, std::move(body), reply->rawHeader("ETag"),
-            reply->rawHeader("Last-Modified"), {}};
+    return {FetchReply::Result::Body,
+            std::move(body),
+            reply->rawHeader("ETag"),
+            reply->rawHeader("Last-Modified"),
+            {}};
 }
 
 void HttpScheduleFetcher::cancel() {

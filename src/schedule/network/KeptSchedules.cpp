@@ -18,8 +18,8 @@ QString KeptSchedulesFolder(const QString& cacheFolder) {
 QString KeptSchedulePath(const QString& cacheFolder, const ScheduleSource& source) {
     QString stem;
     for (const QChar c : source.name.left(40))
-        stem += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('-') ? c
-                                                                                    : QChar('_');
+        stem +=
+            (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('-') ? c : QChar('_');
     const QByteArray hash =
         QCryptographicHash::hash(source.name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
     const QString extension = source.kind == ScheduleSource::Kind::Shortwave
@@ -32,8 +32,8 @@ QString KeptSchedulePath(const QString& cacheFolder, const ScheduleSource& sourc
 std::optional<FileFailure> KeepSchedule(const QString& path, const QByteArray& bytes) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return FileFailure{folder,
-                           QCoreApplication::translate("KeptSchedules", "The folder cannot be made")};
+        return FileFailure{
+            folder, QCoreApplication::translate("KeptSchedules", "The folder cannot be made")};
     // lstat: a link is named as a link and never followed.
     if (const QString refusal = OutsideFileKindRefusal(path); !refusal.isEmpty())
         return FileFailure{path, refusal};

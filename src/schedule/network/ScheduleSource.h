@@ -18,8 +18,8 @@ struct ScheduleSource {
     QDateTime lastChecked;  // UTC: the last time the server was asked
     QByteArray etag;
     QByteArray lastModified;
-    qint64 size = -1;  // of the kept copy; -1 before the first fetch
-    QString season;    // the season of the kept copy ("a26"), when the address has one
+    qint64 size = -1;    // of the kept copy; -1 before the first fetch
+    QString season;      // the season of the kept copy ("a26"), when the address has one
     QString lastResult;  // in words: "fetched", "unchanged", or why it failed
 
     friend bool operator==(const ScheduleSource&, const ScheduleSource&) = default;

@@ -1,5 +1,7 @@
 #include "schedule/network/ScheduleSourcesFile.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstdio>
-#include <sys/stat.h>
 
 #include "files/AtomicFile.h"
 #include "files/OutsideFile.h"
@@ -28,9 +29,8 @@ const QString ResultKey = QStringLiteral("LastResult");
 QDateTime parseTime(const QString& text) {
     const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
     // Only years that four digits write again.
-    return time.isValid() && time.date().year() >= 1970 && time.date().year() <= 9999
-               ? time
-               : QDateTime();
+    return time.isValid() && time.date().year() >= 1970 && time.date().year() <= 9999 ? time
+                                                                                      : QDateTime();
 }
 
 QString timeText(const QDateTime& time) {
@@ -133,7 +133,8 @@ std::optional<ScheduleSources> ParseSourcesFile(const QByteArray& bytes) {
     std::optional<Section> section;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
             if (!line.endsWith(QLatin1Char(']'))) return std::nullopt;

@@ -50,9 +50,10 @@ SourceFetchOutcome FetchSource(ScheduleSource& source, ScheduleFetcher& fetcher,
             return failed(source, address, reply.reason, nowUtc);
         case FetchReply::Result::NotModified:
             if (!copyAtHand)
-                return failed(source, address,
-                              QCoreApplication::translate("SourceFetch", "not modified, but no copy at hand"),
-                              nowUtc);
+                return failed(
+                    source, address,
+                    QCoreApplication::translate("SourceFetch", "not modified, but no copy at hand"),
+                    nowUtc);
             source.lastChecked = nowUtc;
             source.lastResult = QCoreApplication::translate("SourceFetch", "unchanged");
             return {SourceFetchOutcome::Result::Unchanged, address, {}};
@@ -63,8 +64,8 @@ SourceFetchOutcome FetchSource(ScheduleSource& source, ScheduleFetcher& fetcher,
         return failed(source, address, QCoreApplication::translate("SourceFetch", "too large"),
                       nowUtc);
     if (!isScheduleOfKind(reply.body, source.kind, codePage))
-        return failed(source, address,
-                      QCoreApplication::translate("SourceFetch", "not a schedule"), nowUtc);
+        return failed(source, address, QCoreApplication::translate("SourceFetch", "not a schedule"),
+                      nowUtc);
     if (const std::optional<FileFailure> failure = KeepSchedule(path, reply.body))
         return failed(source, address,
                       QCoreApplication::translate("SourceFetch", "not kept: %1 (%2)")
@@ -81,5 +82,6 @@ SourceFetchOutcome FetchSource(ScheduleSource& source, ScheduleFetcher& fetcher,
 }
 
 QString SourceFetchFailureText(const SourceFetchOutcome& outcome) {
-    return QCoreApplication::translate("SourceFetch", "%1: %2").arg(outcome.address, outcome.reason);
+    return QCoreApplication::translate("SourceFetch", "%1: %2")
+        .arg(outcome.address, outcome.reason);
 }

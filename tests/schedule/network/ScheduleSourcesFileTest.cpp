@@ -83,7 +83,9 @@ TEST(ScheduleSourcesFile, BytesThatAreNoSourcesFile) {
     for (const QByteArray& bytes :
          {QByteArray("Kind=drm\n"), QByteArray("[Open\nKind=drm\n"),
           QByteArray("[A]\njust words\n"), QByteArray("[A]\nKind=drm\n\xFF\xFE\n"),
-          QByteArray("\x7F" "ELF\x02\x01\x01", 7)})
+          QByteArray("\x7F"
+                     "ELF\x02\x01\x01",
+                     7)})
         EXPECT_FALSE(ParseSourcesFile(bytes).has_value()) << bytes.toStdString();
     EXPECT_EQ(ParseSourcesFile(""), ScheduleSources());
 }
@@ -93,18 +95,19 @@ TEST(ScheduleSourcesFile, HostileFilesAreSetAsideWithOneNote) {
         const char* name;
         std::function<bool(const QString& dir, const QString& path)> make;
     } cases[] = {
-        {"garbage", [](const QString&, const QString& path) {
+        {"garbage",
+         [](const QString&, const QString& path) {
              WriteBytes(path, QByteArray("\x00\x01garbage\n", 10));
              return true;
          }},
         {"FIFO", [](const QString&, const QString& path) { return MakeFifo(path); }},
-        {"link", [](const QString& dir, const QString& path) {
+        {"link",
+         [](const QString& dir, const QString& path) {
              WriteBytes(dir + "/elsewhere.ini", "[A]\nKind=drm\nAddress=http://a.example/\n");
              return MakeLink(dir + "/elsewhere.ini", path);
          }},
-        {"100 MB", [](const QString&, const QString& path) {
-             return MakeSparseFile(path, 100'000'000);
-         }},
+        {"100 MB",
+         [](const QString&, const QString& path) { return MakeSparseFile(path, 100'000'000); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

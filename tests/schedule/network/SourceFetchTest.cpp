@@ -114,8 +114,7 @@ TEST_F(SourceFetchTest, OutcomesByReply) {
         {"trickle past the time-out", servers.http.url("/trickle"), true, Result::Failed,
          "timed out", false},
         {"over the cap", servers.http.url("/big"), true, Result::Failed, "too large", false},
-        {"not a schedule", servers.http.url("/not"), true, Result::Failed, "not a schedule",
-         false},
+        {"not a schedule", servers.http.url("/not"), true, Result::Failed, "not a schedule", false},
         {"server gone", gone, true, Result::Failed, "connection refused", false},
     };
     for (const auto& c : cases) {
@@ -134,7 +133,8 @@ TEST_F(SourceFetchTest, OutcomesByReply) {
         fetcher.setIdleTimeout(500);
         if (c.trustAuthority)
             fetcher.setTlsConfiguration(TestCertificates::shared().clientTrustingAuthority());
-        const SourceFetchOutcome outcome = FetchSource(source, fetcher, cache.path(), Now, CodePage);
+        const SourceFetchOutcome outcome =
+            FetchSource(source, fetcher, cache.path(), Now, CodePage);
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(outcome.address, c.address);
         EXPECT_TRUE(outcome.reason.contains(QString::fromLatin1(c.reason)))
@@ -193,7 +193,8 @@ TEST_F(SourceFetchTest, TheSeasonNamesTheFileAndANewSeasonAsksAnew) {
     // A DRM schedule where a shortwave one belongs is not a schedule of its kind.
     server.route("/sked-a26.csv", ok(DrmSchedule));
     const QByteArray before = ReadBytes(KeptSchedulePath(cache.path(), source));
-    const SourceFetchOutcome wrongKind = FetchSource(source, fetcher, cache.path(), spring, CodePage);
+    const SourceFetchOutcome wrongKind =
+        FetchSource(source, fetcher, cache.path(), spring, CodePage);
     EXPECT_EQ(wrongKind.reason, QStringLiteral("not a schedule"));
     EXPECT_EQ(ReadBytes(KeptSchedulePath(cache.path(), source)), before);
 }

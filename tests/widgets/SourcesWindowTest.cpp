@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -99,6 +100,29 @@ TEST_F(SourcesWindowTest, AddFetchNowAndTheTableTellsWhatCame) {
     EXPECT_EQ(saved[0].season, QStringLiteral("a26"));
     EXPECT_EQ(ReadBytes(KeptSchedulePath(places.cacheFolder, saved[0])), Sked);
     EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(SourcesWindowTest, EditKeepsWhatWasFetchedAndMovesTheCopyWithTheName) {
+    ScheduleSource before = shortwave("/sked-{season}.csv");
+    auto window = makeWindow();
+    window->show();
+    next = before;
+    window->addButton()->click();
+    window->fetchButton()->click();
+    const ScheduleSource fetched = window->sources().value(0);
+    ASSERT_EQ(fetched.season, QStringLiteral("a26"));
+    const QString oldCopy = KeptSchedulePath(places.cacheFolder, fetched);
+
+    ScheduleSource renamed = fetched;
+    renamed.name = QStringLiteral("Seasonal");
+    next = renamed;
+    window->table()->selectRow(0);
+    window->editButton()->click();
+    const ScheduleSources saved = PeekSourcesFile(places.sourcesFile);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0], renamed);
+    EXPECT_FALSE(QFileInfo::exists(oldCopy));
+    EXPECT_EQ(ReadBytes(KeptSchedulePath(places.cacheFolder, renamed)), Sked);
 }
 
 TEST_F(SourcesWindowTest, AFailureSaysTheAddressAndWhyAndKeepsNoBox) {

@@ -2308,6 +2308,10 @@ Verwendeter Ordner: %3</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (checked %2)</source>
+        <translation>%1 (geprüft %2)</translation>
+    </message>
 </context>
 <context>
     <name>StationListView</name>

@@ -202,6 +202,9 @@ void SourcesWindow::fill() {
         m_table->setItem(row, Fetched, cell(TimeAndAgeText(s.lastFetched, now)));
         m_table->setItem(row, Size, cell(sizeText(s.size)));
         QString result = s.lastResult;
+        // A 304 or a failure asked the server after the copy came: when, too.
+        if (s.lastChecked.isValid() && s.lastChecked != s.lastFetched && !result.isEmpty())
+            result = tr("%1 (checked %2)").arg(result, TimeAndAgeText(s.lastChecked, now));
         if (const QString season = SeasonEndedText(s, now); !season.isEmpty())
             result = result.isEmpty() ? season : result + QStringLiteral("; ") + season;
         m_table->setItem(row, Result, cell(result));

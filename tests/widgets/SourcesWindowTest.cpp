@@ -133,7 +133,8 @@ TEST_F(SourcesWindowTest, AFailureSaysTheAddressAndWhyAndKeepsNoBox) {
     EXPECT_EQ(window->statusText(), QStringLiteral("Shortwave schedule: ") +
                                         server.url("/gone.csv") +
                                         QStringLiteral(": HTTP 404 Not Found"));
-    EXPECT_EQ(cellText(*window, 0, 6), QStringLiteral("HTTP 404 Not Found"));
+    EXPECT_EQ(cellText(*window, 0, 6),
+              QStringLiteral("HTTP 404 Not Found (checked 2026-03-29 06:10 UTC, today)"));
     EXPECT_EQ(messages.count(), 0);
 }
 

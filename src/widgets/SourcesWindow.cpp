@@ -218,7 +218,8 @@ void SourcesWindow::fill() {
     if (current >= 0 && current < m_table->rowCount())
         m_table->selectRow(current);
     else if (m_table->rowCount() > 0)
-        m_table->selectRow(0);
+        // The first source of the listener's own, which the buttons act on.
+        m_table->selectRow(std::min(offset, m_table->rowCount() - 1));
     widenToColumns();
     updateButtons();
 }

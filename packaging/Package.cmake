@@ -19,11 +19,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tunebook/tunebook)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The libraries the binaries link, from dpkg-shlibdeps, and the plugins Qt
-# loads at run time: the SVG image plugin draws the icon (the timeline links
-# Qt SVG itself, for its pictures).
+# The libraries the binaries link, from dpkg-shlibdeps, and what Qt loads at
+# run time: the SVG image plugin draws the icon (the timeline links Qt SVG
+# itself, for its pictures); Qt's OpenSSL backend (in libqt6network6) opens
+# libssl3 for https:// sources, which trust the system's certificates.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libssl3, ca-certificates")
 # Qt's own dialogs and buttons in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -4,7 +4,7 @@ _tunebook_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="show export import check receiver load save sync on-air backups restore"
+    local commands="show export import check receiver load save sync on-air sources fetch backups restore"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
@@ -35,7 +35,11 @@ _tunebook_cli() {
             COMPREPLY=($(compgen -W "table csv json" -- "$cur"))
             return
             ;;
-        --url | --at)
+        --kind)
+            COMPREPLY=($(compgen -W "drm shortwave" -- "$cur"))
+            return
+            ;;
+        --url | --at | --source)
             return
             ;;
     esac
@@ -55,7 +59,9 @@ _tunebook_cli() {
         export) options+=" --list --output --all --output-dir" ;;
         import) options+=" --list" ;;
         sync) options+=" --url --dry-run --format" ;;
-        on-air) options+=" --at --schedule --url --format" ;;
+        on-air) options+=" --at --schedule --source --url --format" ;;
+        sources) options+=" --format --kind" ;;
+        fetch) options+=" --all" ;;
         backups) options+=" --format" ;;
     esac
     if [[ $cur == -* ]]; then

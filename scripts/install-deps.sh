@@ -19,6 +19,9 @@ run_packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # The SVG icon is read by Qt's image plugin at run time.
   libqt6svg6
+  # Qt's TLS backend opens libssl3 at run time for https:// sources; the
+  # tests make their throwaway certificates with openssl.
+  libssl3 ca-certificates openssl
   # A virtual display for a machine without one.
   xvfb xauth
 )

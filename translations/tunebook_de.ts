@@ -618,6 +618,49 @@ Welche Zeilen sollen exportiert werden?</translation>
     </message>
 </context>
 <context>
+    <name>HttpScheduleFetcher</name>
+    <message>
+        <source>another download runs</source>
+        <translation>ein anderer Download läuft</translation>
+    </message>
+    <message>
+        <source>not a web address</source>
+        <translation>keine Webadresse</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>Host nicht gefunden</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>certificate not trusted: %1</source>
+        <translation>Zertifikat nicht vertrauenswürdig: %1</translation>
+    </message>
+    <message>
+        <source>redirected from https to http, which is refused</source>
+        <translation>von https auf http umgeleitet, was abgelehnt wird</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>zu viele Umleitungen</translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message>
         <source>Refused rows</source>
@@ -662,6 +705,45 @@ Welche Zeilen sollen exportiert werden?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSchedules</name>
+    <message>
+        <source>The folder cannot be made</source>
+        <translation>Der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>gestern</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>vor %1 Tagen</translation>
+    </message>
+    <message>
+        <source>%1 UTC, %2</source>
+        <translation>%1 UTC, %2</translation>
+    </message>
+    <message>
+        <source>%1, fetched today %2 UTC</source>
+        <translation>%1, heute %2 UTC abgerufen</translation>
+    </message>
+    <message>
+        <source>%1, fetched yesterday %2 UTC</source>
+        <translation>%1, gestern %2 UTC abgerufen</translation>
+    </message>
+    <message>
+        <source>%1, fetched %2 (%3 UTC)</source>
+        <translation>%1, %2 abgerufen (%3 UTC)</translation>
+    </message>
+    <message>
+        <source>Season %1 ended on %2; Fetch Now gets %3</source>
+        <translation>Saison %1 endete am %2; Jetzt abrufen holt %3</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1233,10 @@ Verwendeter Ordner: %3</translation>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
+    <message>
+        <source>S&amp;ources…</source>
+        <translation>&amp;Quellen…</translation>
+    </message>
 </context>
 <context>
     <name>OutsideFile</name>
@@ -1622,6 +1708,55 @@ Verwendeter Ordner: %3</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleFetcher</name>
+    <message>
+        <source>download failed</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleSource</name>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Der Name ist leer.</translation>
+    </message>
+    <message>
+        <source>The name must be one line of at most %1 characters, without [ or ] and without spaces at either end.</source>
+        <translation>Der Name muss eine Zeile von höchstens %1 Zeichen sein, ohne [ oder ] und ohne Leerzeichen an den Enden.</translation>
+    </message>
+    <message>
+        <source>There is a source named %1 already.</source>
+        <translation>Es gibt schon eine Quelle namens %1.</translation>
+    </message>
+    <message>
+        <source>The address must begin with http:// or https:// and name a host.</source>
+        <translation>Die Adresse muss mit http:// oder https:// beginnen und einen Host nennen.</translation>
+    </message>
+    <message>
+        <source>Only a shortwave schedule&apos;s address may hold {season}.</source>
+        <translation>Nur die Adresse eines Kurzwellen-Sendeplans darf {season} enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleSourcesFile</name>
+    <message>
+        <source>The schedule sources file %1 could not be read (%2). Its contents were kept as %3; the sources start empty.</source>
+        <translation>Die Datei der Sendeplan-Quellen %1 konnte nicht gelesen werden (%2). Ihr Inhalt wurde als %3 aufbewahrt; die Quellen beginnen leer.</translation>
+    </message>
+    <message>
+        <source>The schedule sources file %1 could not be read (%2), nor kept aside (%3). It is left as it is; the sources start empty.</source>
+        <translation>Die Datei der Sendeplan-Quellen %1 konnte weder gelesen (%2) noch beiseitegelegt werden (%3). Sie bleibt, wie sie ist; die Quellen beginnen leer.</translation>
+    </message>
+    <message>
+        <source>it is no schedule sources file</source>
+        <translation>sie ist keine Datei von Sendeplan-Quellen</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleSteps</name>
     <message>
         <source>--at takes an ISO 8601 time: %1</source>
@@ -1785,6 +1920,10 @@ Verwendeter Ordner: %3</translation>
         <source>T&amp;imeline</source>
         <translation>Ze&amp;itleiste</translation>
     </message>
+    <message>
+        <source>&amp;Kept Copies</source>
+        <translation>Auf&amp;bewahrte Kopien</translation>
+    </message>
 </context>
 <context>
     <name>ShortwaveAmChoice</name>
@@ -1935,6 +2074,266 @@ Verwendeter Ordner: %3</translation>
     </message>
 </context>
 <context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Add Source</source>
+        <translation>Quelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Source</source>
+        <translation>Quelle bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch from this source</source>
+        <translation>Von dieser Quelle &amp;abrufen</translation>
+    </message>
+    <message>
+        <source>The address begins with http:// or https://. A shortwave schedule&apos;s address may hold {season}, which becomes the season of the day: a26 from the last Sunday of March, b26 from the last Sunday of October.</source>
+        <translation>Die Adresse beginnt mit http:// oder https://. Die Adresse eines Kurzwellen-Sendeplans darf {season} enthalten; daraus wird die Saison des Tages: a26 ab dem letzten Sonntag im März, b26 ab dem letzten Sonntag im Oktober.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>A&amp;rt:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>A&amp;dresse:</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFetch</name>
+    <message>
+        <source>not modified, but no copy at hand</source>
+        <translation>nicht geändert, aber keine Kopie vorhanden</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>not a schedule</source>
+        <translation>kein Sendeplan</translation>
+    </message>
+    <message>
+        <source>not kept: %1 (%2)</source>
+        <translation>nicht aufbewahrt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>fetched</source>
+        <translation>abgerufen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSteps</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Last fetched</source>
+        <translation>Zuletzt abgerufen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>Letztes Ergebnis</translation>
+    </message>
+    <message>
+        <source>from config.ini; read-only</source>
+        <translation>aus config.ini; nur lesbar</translation>
+    </message>
+    <message>
+        <source>sources add takes a NAME and a URL</source>
+        <translation>sources add nimmt einen NAMEN und eine URL</translation>
+    </message>
+    <message>
+        <source>sources add takes --kind drm or --kind shortwave</source>
+        <translation>sources add nimmt --kind drm oder --kind shortwave</translation>
+    </message>
+    <message>
+        <source>sources remove takes a NAME</source>
+        <translation>sources remove nimmt einen NAMEN</translation>
+    </message>
+    <message>
+        <source>There is no source named %1.</source>
+        <translation>Es gibt keine Quelle namens %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no kept copy; fetch it first.</source>
+        <translation>%1 hat keine aufbewahrte Kopie; zuerst abrufen.</translation>
+    </message>
+    <message>
+        <source>sources takes add or remove, or nothing: %1</source>
+        <translation>sources nimmt add oder remove, oder nichts: %1</translation>
+    </message>
+    <message>
+        <source>fetch takes the names of sources, or --all</source>
+        <translation>fetch nimmt die Namen von Quellen, oder --all</translation>
+    </message>
+    <message>
+        <source>%1: fetched from %2</source>
+        <translation>%1: von %2 abgerufen</translation>
+    </message>
+    <message>
+        <source>%1: unchanged at %2</source>
+        <translation>%1: unverändert bei %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SourcesWindow</name>
+    <message>
+        <source>Schedule Sources</source>
+        <translation>Sendeplan-Quellen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Last fetched</source>
+        <translation>Zuletzt abgerufen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>Letztes Ergebnis</translation>
+    </message>
+    <message>
+        <source>Schedule sources</source>
+        <translation>Sendeplan-Quellen</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch Now</source>
+        <translation>&amp;Jetzt abrufen</translation>
+    </message>
+    <message>
+        <source>Fetch A&amp;ll</source>
+        <translation>A&amp;lle abrufen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Add a source (Insert)</source>
+        <translation>Eine Quelle hinzufügen (Einfg)</translation>
+    </message>
+    <message>
+        <source>Edit the selected source (F2)</source>
+        <translation>Die gewählte Quelle bearbeiten (F2)</translation>
+    </message>
+    <message>
+        <source>Remove the selected sources (Delete)</source>
+        <translation>Die gewählten Quellen entfernen (Entf)</translation>
+    </message>
+    <message>
+        <source>Fetch the selected sources now (F5)</source>
+        <translation>Die gewählten Quellen jetzt abrufen (F5)</translation>
+    </message>
+    <message>
+        <source>Fetch every source that is on (Shift+F5)</source>
+        <translation>Alle eingeschalteten Quellen abrufen (Umschalt+F5)</translation>
+    </message>
+    <message>
+        <source>DRM schedule</source>
+        <translation>DRM-Sendeplan</translation>
+    </message>
+    <message>
+        <source>Shortwave schedule</source>
+        <translation>Kurzwellen-Sendeplan</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>From config.ini; read-only. Sync From Internet uses it.</source>
+        <translation>Aus config.ini; nur lesbar. „Aus dem Internet aktualisieren“ verwendet sie.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>%1 (checked %2)</source>
+        <translation>%1 (geprüft %2)</translation>
+    </message>
+    <message>
+        <source>Remove %1? Its kept copy is deleted too.</source>
+        <translation>%1 entfernen? Die aufbewahrte Kopie wird ebenfalls gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1: fetched from %2</source>
+        <translation>%1: von %2 abgerufen</translation>
+    </message>
+    <message>
+        <source>%1: unchanged at %2</source>
+        <translation>%1: unverändert bei %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>StationListView</name>
     <message>
         <source>No row holds “%1”.</source>
@@ -1984,6 +2383,14 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     <message>
         <source>Sync From Internet: %1 DRM stations</source>
         <translation>Aus dem Internet aktualisiert: %1 DRM-Sender</translation>
+    </message>
+    <message>
+        <source>Download of %1 failed: %2</source>
+        <translation>Download von %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Download of %1 failed</source>
+        <translation>Download von %1 fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,7 @@ bool ProgramSession::start() {
     m_commands = std::make_unique<ListCommands>(m_book, *m_window, m_messages, m_receiver,
                                                 DownloadWithProgressFactory(m_window.get()));
     m_commands->setLastDownloadFolder(ProgramPlaces::cacheFolder());
+    m_commands->setSourcesFile(ProgramPlaces::sourcesFile());
     m_window->setCommands(m_commands.get());
     m_window->setCloseCheck([this] { return saveBeforeClose(); });
     connect(m_window.get(), &MainWindow::closing, this, &ProgramSession::finish);

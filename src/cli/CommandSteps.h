@@ -2,16 +2,19 @@
 
 #include <QByteArray>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <optional>
 
 #include "cli/CliRun.h"
 #include "cli/ListOutput.h"
 
 class StationBook;
+struct KeptSchedule;
 
 // Each command's options and its run, one file per group of commands:
 // ListFileSteps.cpp (show, export, import, check, backups, restore),
-// ReceiverSteps.cpp (receiver, load, save), ScheduleSteps.cpp (sync, on-air).
+// ReceiverSteps.cpp (receiver, load, save), ScheduleSteps.cpp (sync, on-air),
+// SourceSteps.cpp (sources, fetch).
 void DeclareNothing(QCommandLineParser& parser);
 void DeclareShow(QCommandLineParser& parser);
 void DeclareExport(QCommandLineParser& parser);
@@ -19,6 +22,8 @@ void DeclareImport(QCommandLineParser& parser);
 void DeclareCheck(QCommandLineParser& parser);
 void DeclareSync(QCommandLineParser& parser);
 void DeclareOnAir(QCommandLineParser& parser);
+void DeclareSources(QCommandLineParser& parser);
+void DeclareFetch(QCommandLineParser& parser);
 void DeclareBackups(QCommandLineParser& parser);
 void DeclareRestore(QCommandLineParser& parser);
 
@@ -31,6 +36,8 @@ CliStatus RunLoad(CliRun& run);
 CliStatus RunSave(CliRun& run);
 CliStatus RunSync(CliRun& run);
 CliStatus RunOnAir(CliRun& run);
+CliStatus RunSources(CliRun& run);
+CliStatus RunFetch(CliRun& run);
 CliStatus RunBackups(CliRun& run);
 CliStatus RunRestore(CliRun& run);
 
@@ -46,3 +53,10 @@ bool ReadLists(const CliRun& run, StationBook& book);
 std::optional<QString> MakeFolder(const QString& path);
 // Results on standard output, as bytes.
 void WriteOut(const CliRun& run, const QByteArray& bytes);
+
+// The time the season of a source's address follows: now, or TUNEBOOK_TEST_UTC
+// as the window reads it.
+QDateTime SourcesClock();
+// The kept copy of the source of that name, its name and age said on standard
+// error (and that its season ended); none after saying why.
+std::optional<KeptSchedule> KeptScheduleNamed(const CliRun& run, const QString& name);

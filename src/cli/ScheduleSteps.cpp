@@ -10,6 +10,7 @@
 #include "schedule/ScheduleFile.h"
 #include "schedule/drm/ScheduleSync.h"
 #include "schedule/network/HttpScheduleFetcher.h"
+#include "schedule/network/KeptSchedules.h"
 #include "schedule/network/ScheduleUrl.h"
 #include "schedule/network/SyncFromInternet.h"
 #include "session/CommandTexts.h"
@@ -38,6 +39,10 @@ const QCommandLineOption ScheduleOption(QStringLiteral("schedule"),
                                         QStringLiteral("A schedule file to read instead of a "
                                                        "fresh download."),
                                         QStringLiteral("FILE"));
+const QCommandLineOption SourceOption(QStringLiteral("source"),
+                                      QStringLiteral("The kept copy of a schedule source to read "
+                                                     "instead of a fresh download."),
+                                      QStringLiteral("NAME"));
 
 // The download the window makes, to the address given on the command line
 // when there is one.
@@ -46,6 +51,11 @@ public:
     explicit ChosenUrlFetcher(QString url) : m_url(std::move(url)) {}
     std::optional<QByteArray> fetch(const QString& url) override {
         return m_http.fetch(m_url.isEmpty() ? url : m_url);
+    }
+    FetchReply fetchReply(const FetchRequest& request) override {
+        FetchRequest chosen = request;
+        if (!m_url.isEmpty()) chosen.url = m_url;
+        return m_http.fetchReply(chosen);
     }
 
 private:
@@ -57,7 +67,8 @@ private:
 std::optional<QString> scheduleUrl(const CliRun& run) {
     if (run.parser.isSet(UrlOption)) return run.parser.value(UrlOption);
     const QString config = ProgramPlaces(run.folder).configFile();
-    const ScheduleUrlRead url = ReadScheduleUrlChecked(config, SystemAnsiCodePage());
+    const ScheduleUrlRead url =
+        ReadSyncAddress(config, ProgramPlaces::sourcesFile(), SystemAnsiCodePage());
     if (!url.refusal.isEmpty()) {
         run.say(CantReadFileText({config, url.refusal}));
         return std::nullopt;
@@ -117,13 +128,19 @@ CliStatus RunSync(CliRun& run) {
     if (!change.open(run)) return change.openFailure();
     run.say(QCoreApplication::translate("SyncCommand", "Downloading,Please wait..."));
     ChosenUrlFetcher fetcher(run.parser.value(UrlOption));
-    const ScheduleDownload download = DownloadScheduleFile(run.folder, fetcher);
+    const ScheduleDownload download =
+        DownloadScheduleFile(run.folder, fetcher, ProgramPlaces::sourcesFile());
     if (download.result != ScheduleDownload::Result::Done) {
         run.say(download.result == ScheduleDownload::Result::NotWritten
                     ? CantWriteFileText(download.notWritten)
                 : download.result == ScheduleDownload::Result::ConfigNotRead
                     ? CantReadFileText(download.notRead)
                     : ShownText(ScheduleDownloadFailedMessage));
+        // The window's status bar says this beside its box.
+        if (download.result == ScheduleDownload::Result::DownloadFailed &&
+            !download.reason.isEmpty())
+            run.say(QCoreApplication::translate("SyncCommand", "Download of %1 failed: %2")
+                        .arg(download.address, download.reason));
         change.close(run);
         return CliStatus::Failed;
     }
@@ -137,7 +154,7 @@ CliStatus RunSync(CliRun& run) {
 }
 
 void DeclareOnAir(QCommandLineParser& parser) {
-    parser.addOptions({AtOption, ScheduleOption, UrlOption, FormatOption()});
+    parser.addOptions({AtOption, ScheduleOption, SourceOption, UrlOption, FormatOption()});
 }
 
 CliStatus RunOnAir(CliRun& run) {
@@ -153,7 +170,17 @@ CliStatus RunOnAir(CliRun& run) {
         if (at.timeSpec() == Qt::LocalTime) at.setTimeZone(QTimeZone::utc());
     }
     QString text;
-    if (run.parser.isSet(ScheduleOption)) {
+    if (run.parser.isSet(SourceOption)) {
+        const std::optional<KeptSchedule> kept =
+            KeptScheduleNamed(run, run.parser.value(SourceOption));
+        if (!kept) return CliStatus::Failed;
+        const ScheduleFileText file = ReadScheduleFile(kept->path, SystemAnsiCodePage());
+        if (!file.ok) {
+            run.say(CannotOpenScheduleMessage(kept->path, file.reason));
+            return CliStatus::Failed;
+        }
+        text = file.text;
+    } else if (run.parser.isSet(ScheduleOption)) {
         const QString path = run.parser.value(ScheduleOption);
         const ScheduleFileText file = ReadScheduleFile(path, SystemAnsiCodePage());
         if (!file.ok) {

@@ -85,6 +85,8 @@ public:
     virtual void syncFromInternet() { m_sync.syncFromInternet(); }
     void setLastDownloadFolder(const QString& folder) { m_sync.setLastDownloadFolder(folder); }
     const QString& lastDownloadFolder() const { return m_sync.lastDownloadFolder(); }
+    void setSourcesFile(const QString& path) { m_sync.setSourcesFile(path); }
+    const QString& sourcesFile() const { return m_sync.sourcesFile(); }
 
     using ExportRows = ListFileCommands::ExportRows;
     bool exportList(ListKind kind, const QString& path) { return m_files.exportList(kind, path); }

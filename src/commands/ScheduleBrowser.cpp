@@ -120,9 +120,13 @@ void ScheduleBrowser::setDownloadSource(DownloadSource source) {
 }
 
 bool ScheduleBrowser::openFile(const QString& path) {
+    return openFileAs(path, QFileInfo(path).fileName());
+}
+
+bool ScheduleBrowser::openFileAs(const QString& path, const QString& origin) {
     const std::optional<QString> text = OpenScheduleFile(path, m_codePage, m_messages);
     if (!text) return false;
-    return showScheduleText(*text, QFileInfo(path).fileName());
+    return showScheduleText(*text, origin);
 }
 
 bool ScheduleBrowser::showDownloaded(const QByteArray& bytes) {

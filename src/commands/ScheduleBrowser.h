@@ -58,6 +58,8 @@ public:
     // Reads and shows a schedule file; false, after a message, when it cannot
     // be read or is not a schedule.
     bool openFile(const QString& path);
+    // The same, named by origin in the status line rather than by its file name.
+    bool openFileAs(const QString& path, const QString& origin);
     // Shows a downloaded schedule, decoded as Sync From Internet decodes it.
     bool showDownloaded(const QByteArray& bytes);
     // Shows a schedule text, the DRM schedule or a shortwave one by what it

@@ -34,7 +34,7 @@ void SyncCommand::syncFromInternet() {
     m_context.window.showHint(
         QCoreApplication::translate("SyncCommand", "Downloading,Please wait..."));
     const ScheduleDownload download =
-        DownloadScheduleFile(m_context.book.programFolder(), *fetcher);
+        DownloadScheduleFile(m_context.book.programFolder(), *fetcher, m_sourcesFile);
     switch (download.result) {
         case ScheduleDownload::Result::Done:
             break;
@@ -43,6 +43,13 @@ void SyncCommand::syncFromInternet() {
                                     QCoreApplication::translate(
                                         "SyncCommand", "Download failed,Please check the network"));
             m_context.window.showListTotal();
+            // The box keeps its words; which address failed, and why, is told beside it.
+            m_context.window.showNote(
+                download.reason.isEmpty()
+                    ? QCoreApplication::translate("SyncCommand", "Download of %1 failed")
+                          .arg(download.address)
+                    : QCoreApplication::translate("SyncCommand", "Download of %1 failed: %2")
+                          .arg(download.address, download.reason));
             return;
         case ScheduleDownload::Result::ConfigNotRead:
             m_context.messages.show(ProgramTitle, CantReadFileText(download.notRead));

@@ -27,8 +27,13 @@ public:
     // Browse Schedule to offer again; empty (the default) keeps nothing.
     void setLastDownloadFolder(const QString& folder) { m_lastDownloadFolder = folder; }
     const QString& lastDownloadFolder() const { return m_lastDownloadFolder; }
+    // The listener's sources file, whose first enabled DRM source stands in
+    // for an address config.ini does not give; empty (the default) for none.
+    void setSourcesFile(const QString& path) { m_sourcesFile = path; }
+    const QString& sourcesFile() const { return m_sourcesFile; }
 
 private:
     CommandContext& m_context;
     QString m_lastDownloadFolder;
+    QString m_sourcesFile;
 };

@@ -45,6 +45,10 @@ QString ProgramPlaces::windowPlacesFile() {
     return QDir(userConfigFolder()).filePath(QStringLiteral("windows.ini"));
 }
 
+QString ProgramPlaces::sourcesFile() {
+    return QDir(userConfigFolder()).filePath(QStringLiteral("sources.ini"));
+}
+
 QString ProgramPlaces::cacheFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }

@@ -40,6 +40,8 @@ public:
     static QString dialogFoldersFile();
     // The file of the windows' remembered sizes and places.
     static QString windowPlacesFile();
+    // The file of the listener's schedule sources.
+    static QString sourcesFile();
     // The per-user cache, which keeps the last download.
     static QString cacheFolder();
 

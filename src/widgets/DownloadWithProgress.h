@@ -10,6 +10,9 @@ public:
     explicit DownloadWithProgress(QWidget* parent) : m_progress(m_fetcher, parent) {}
 
     std::optional<QByteArray> fetch(const QString& url) override { return m_fetcher.fetch(url); }
+    FetchReply fetchReply(const FetchRequest& request) override {
+        return m_fetcher.fetchReply(request);
+    }
 
 private:
     HttpScheduleFetcher m_fetcher;

@@ -33,6 +33,7 @@ class QTimer;
 enum class Command;
 class ReceiverWatch;
 class ScheduleWindow;
+class SourcesWindow;
 class StationBook;
 class StationList;
 class StationListView;
@@ -134,6 +135,10 @@ public:
     ScheduleWindow* scheduleWindow() const { return m_scheduleWindow; }
     // Null until View > Timeline first opened it.
     TimelineWindow* timelineWindow() const { return m_timelineWindow; }
+    // Schedule > Sources… (MainWindowSources.cpp): opens the one sources
+    // window, or brings it back. Null until first opened.
+    void showSources();
+    SourcesWindow* sourcesWindow() const { return m_sourcesWindow; }
 
     // Asked when the user (or the desktop) closes the window, before it
     // closes: false keeps it open.
@@ -259,6 +264,7 @@ private:
 
     ScheduleWindow* m_scheduleWindow = nullptr;
     TimelineWindow* m_timelineWindow = nullptr;
+    SourcesWindow* m_sourcesWindow = nullptr;
     KeysAndMouseWindow* m_keysAndMouse = nullptr;
     UtcClock m_scheduleClock;
     std::function<bool()> m_closeCheck;

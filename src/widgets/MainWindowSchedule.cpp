@@ -9,6 +9,8 @@
 #include "commands/ListCommands.h"
 #include "files/AnsiCodePage.h"
 #include "model/StationBook.h"
+#include "schedule/network/KeptSchedules.h"
+#include "schedule/network/ScheduleSourcesFile.h"
 #include "schedule/network/ScheduleUrl.h"
 #include "session/ProgramPlaces.h"
 #include "widgets/CommandActions.h"
@@ -38,8 +40,14 @@ void MainWindow::commandBrowseSchedule() {
             // The address, limits and progress window of Sync From Internet,
             // the progress above the window that asked.
             DownloadWithProgress download(browser);
-            return download.fetch(ReadScheduleUrl(
-                ProgramPlaces(m_book.programFolder()).configFile(), SystemAnsiCodePage()));
+            return download.fetch(
+                ReadSyncAddress(ProgramPlaces(m_book.programFolder()).configFile(),
+                                m_commands->sourcesFile(), SystemAnsiCodePage())
+                    .url);
+        });
+        browser->setKeptCopies([this] {
+            return FindKeptSchedules(m_commands->lastDownloadFolder(),
+                                     PeekSourcesFile(m_commands->sourcesFile()));
         });
         // A choice is a step like any other: Ctrl+Z takes it back from here too.
         browser->addAction(commandAction(Command::Undo));

@@ -123,6 +123,9 @@ QHBoxLayout* ScheduleWindow::buildSourceRow() {
     m_lastDownloadButton = new QPushButton(this);
     m_lastDownloadButton->setObjectName(QStringLiteral("lastDownload"));
     m_lastDownloadButton->hide();
+    m_keptButton = new QPushButton(tr("&Kept Copies"), this);
+    m_keptButton->setObjectName(QStringLiteral("keptCopies"));
+    m_keptButton->hide();
     m_clockLabel = new QLabel(this);
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(tr("Search all columns"));
@@ -136,6 +139,7 @@ QHBoxLayout* ScheduleWindow::buildSourceRow() {
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(m_openButton);
     sourceRow->addWidget(m_lastDownloadButton);
+    sourceRow->addWidget(m_keptButton);
     sourceRow->addWidget(m_downloadButton);
     // The search shares the top row: the filter row alone would be wider
     // than a small screen at twice the scale.
@@ -319,6 +323,7 @@ bool ScheduleWindow::openLastDownload() {
 void ScheduleWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     refreshLastDownload();
+    refreshKeptCopies();
 }
 
 bool ScheduleWindow::showDownloaded(const QByteArray& bytes) {
@@ -331,6 +336,7 @@ bool ScheduleWindow::showScheduleText(const QString& text, const QString& origin
 
 void ScheduleWindow::followSchedule(int entries) {
     m_outcome->clear();
+    m_seasonNote.clear();
     showTableOf();
     // The choices of the old schedule may not exist in this one.
     const QSignalBlocker blockLanguage(m_language);
@@ -482,7 +488,11 @@ void ScheduleWindow::followSelection() {
             [this] { updateButtons(); });
 }
 
-void ScheduleWindow::updateStatus() { m_status->setText(m_browser.statusText()); }
+void ScheduleWindow::updateStatus() {
+    m_status->setText(m_seasonNote.isEmpty()
+                          ? m_browser.statusText()
+                          : m_browser.statusText() + QStringLiteral(". ") + m_seasonNote);
+}
 
 void ScheduleWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (!localPathOf(event->mimeData()).isEmpty()) event->acceptProposedAction();

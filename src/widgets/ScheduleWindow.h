@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "commands/ScheduleBrowser.h"
+#include "schedule/network/KeptSchedules.h"
 #include "schedule/network/LastDownload.h"
 
 class ListCommands;
@@ -68,6 +69,16 @@ public:
     // The code page unmarked files and downloads are read from (the system's
     // ANSI code page unless set).
     void setCodePage(int codePage);
+
+    // The sources' kept copies (ScheduleWindowKept.cpp): offered by name and
+    // age under Kept Copies while there are any, asked for each time.
+    using KeptCopies = std::function<QVector<KeptSchedule>()>;
+    void setKeptCopies(KeptCopies copies);
+    void refreshKeptCopies();
+    // Opens a kept copy as a chosen file is opened; the status line names it
+    // with its age, and says so when its season has ended.
+    bool openKeptCopy(const KeptSchedule& kept);
+    QPushButton* keptCopiesButton() const { return m_keptButton; }
 
     // Reads and shows a schedule file; false, after a message, when it cannot
     // be read or is not a schedule.
@@ -173,6 +184,9 @@ private:
     QPushButton* m_downloadButton = nullptr;
     QPushButton* m_lastDownloadButton = nullptr;
     QString m_lastDownloadFolder;
+    QPushButton* m_keptButton = nullptr;
+    KeptCopies m_keptCopies;
+    QString m_seasonNote;  // of the kept copy on view
     QPushButton* m_addButton = nullptr;
     QPushButton* m_replaceButton = nullptr;
     QTimer* m_timer = nullptr;

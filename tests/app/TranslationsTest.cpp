@@ -219,6 +219,7 @@ TEST_F(MenuLanguage, GermanBarAndPopupCaptionsAreTheirOwn) {
         {"SyncInternet", "Aus dem &Internet aktualisieren", "Aus dem Internet aktualisieren(&I)"},
         {"BrowseSchedule", "Sendeplan &durchsuchen…", nullptr},
         {"Timeline", "&Zeitleiste", nullptr},
+        {"Sources", "&Quellen…", nullptr},
         {"KeysAndMouse", "&Tasten und Maus", nullptr},
         {"About", "&Über Tunebook", nullptr},
     };

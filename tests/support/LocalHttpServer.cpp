@@ -1,22 +1,40 @@
 #include "support/LocalHttpServer.h"
 
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
 
-LocalHttpServer::LocalHttpServer() {
-    m_server.listen(QHostAddress::LocalHost, 0);
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+LocalHttpServer::LocalHttpServer() : m_server(std::make_unique<QTcpServer>()) { listen(); }
+
+LocalHttpServer::LocalHttpServer(const QSslConfiguration& tls) : m_tls(true) {
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(tls);
+    m_server = std::move(server);
+    listen();
+}
+
+void LocalHttpServer::listen() {
+    m_server->listen(QHostAddress::LocalHost, 0);
+    const auto accept = [this] {
+        while (QTcpSocket* socket = m_server->nextPendingConnection()) {
             socket->setParent(this);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
-    });
+    };
+    // A TLS connection is pending only once its handshake is done.
+    if (m_tls)
+        connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, accept);
+    else
+        connect(m_server.get(), &QTcpServer::newConnection, this, accept);
 }
 
 QString LocalHttpServer::url(const QString& target) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(target);
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(port())
+        .arg(target);
 }
 
 void LocalHttpServer::serve(QTcpSocket* socket) {

@@ -19,6 +19,9 @@ inline ScheduleFetcherFactory BorrowFetcher(ScheduleFetcher& fetcher) {
     struct Borrowed : ScheduleFetcher {
         explicit Borrowed(ScheduleFetcher& to) : target(to) {}
         std::optional<QByteArray> fetch(const QString& url) override { return target.fetch(url); }
+        FetchReply fetchReply(const FetchRequest& request) override {
+            return target.fetchReply(request);
+        }
         ScheduleFetcher& target;
     };
     return [&fetcher] { return std::make_unique<Borrowed>(fetcher); };

@@ -4,6 +4,7 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
+#include <QSslConfiguration>
 
 #include "schedule/network/ScheduleFetcher.h"
 
@@ -17,6 +18,8 @@ class QNetworkReply;
 // server that trickles a byte now and then), when the whole transfer takes
 // longer than the overall limit, when the body grows past the size limit, on
 // any network error or non-2xx status, and when cancel() is called.
+// HTTPS goes through Qt's TLS backend: a certificate error refuses the
+// transfer, with the errors in words; none is ever ignored.
 class HttpScheduleFetcher : public QObject, public ScheduleFetcher {
     Q_OBJECT
 public:
@@ -40,7 +43,17 @@ public:
         m_paceGraceMs = graceMs;
     }
 
+    // The body's cap, unless a request gives its own.
+    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
+    // The TLS settings of every request (the system's trusted certificates
+    // unless set): a test trusts its own authority this way.
+    void setTlsConfiguration(const QSslConfiguration& configuration) {
+        m_tls = configuration;
+        m_hasTls = true;
+    }
+
     std::optional<QByteArray> fetch(const QString& url) override;
+    FetchReply fetchReply(const FetchRequest& request) override;
 
     // The request sent for an address.
     static QNetworkRequest scheduleRequest(const QUrl& url);
@@ -64,5 +77,9 @@ private:
     qint64 m_maxBytes = DefaultMaxBytes;
     qint64 m_leastBytesPerSecond = DefaultLeastBytesPerSecond;
     int m_paceGraceMs = DefaultPaceGraceMs;
-    bool m_failed = false;
+    // Why the fetcher itself ended a transfer.
+    enum class Ended { No, TimedOut, TooLarge, Cancelled };
+    Ended m_ended = Ended::No;
+    QSslConfiguration m_tls;
+    bool m_hasTls = false;
 };

@@ -5,6 +5,7 @@
 #include "files/AnsiCodePage.h"
 #include "files/OutsideFile.h"
 #include "schedule/network/DefaultScheduleUrl.h"
+#include "schedule/network/ScheduleSourcesFile.h"
 
 namespace {
 
@@ -25,14 +26,27 @@ QString ScheduleUrlFromConfig(const QByteArray& configBytes, int codePage) {
 ScheduleUrlRead ReadScheduleUrlChecked(const QString& configPath, int codePage) {
     const OutsideFileRead head =
         ReadOutsideFileHead(configPath, ConfigHeadBytes, OutsideLinks::Follow);
-    if (head.ok) return {ScheduleUrlFromConfig(head.bytes, codePage), {}};
+    if (head.ok) {
+        const QString url = ScheduleUrlFromConfig(head.bytes, codePage);
+        const bool fromConfig = head.bytes.startsWith("http://");
+        return {url, {}, fromConfig};
+    }
     // Missing, a folder, or not ours to read: the default, as ever. A FIFO
     // or a device is named, since someone put it there in the file's place.
     const QFileInfo info(configPath);
     const bool oddKind = info.exists() && !info.isFile() && !info.isDir();
-    return {DefaultScheduleUrl(), oddKind ? head.reason : QString()};
+    return {DefaultScheduleUrl(), oddKind ? head.reason : QString(), false};
 }
 
 QString ReadScheduleUrl(const QString& configPath, int codePage) {
     return ReadScheduleUrlChecked(configPath, codePage).url;
+}
+
+ScheduleUrlRead ReadSyncAddress(const QString& configPath, const QString& sourcesPath,
+                                int codePage) {
+    ScheduleUrlRead read = ReadScheduleUrlChecked(configPath, codePage);
+    if (read.fromConfig || !read.refusal.isEmpty() || sourcesPath.isEmpty()) return read;
+    const ScheduleSources sources = PeekSourcesFile(sourcesPath);
+    if (const ScheduleSource* source = FirstEnabledDrmSource(sources)) read.url = source->address;
+    return read;
 }

@@ -22,9 +22,16 @@ QString ScheduleUrlFromConfig(const QByteArray& configBytes, int codePage);
 // unreadable file.
 struct ScheduleUrlRead {
     QString url;
-    QString refusal;  // empty unless the file is refused by its kind
+    QString refusal;          // empty unless the file is refused by its kind
+    bool fromConfig = false;  // the first line gave it
 };
 ScheduleUrlRead ReadScheduleUrlChecked(const QString& configPath, int codePage);
 
 // The address alone.
 QString ReadScheduleUrl(const QString& configPath, int codePage);
+
+// The address Sync From Internet downloads: config.ini's when it gives one;
+// else the first enabled DRM source of the listener's sources file (when a
+// path is given); else the built-in default. refusal as above.
+ScheduleUrlRead ReadSyncAddress(const QString& configPath, const QString& sourcesPath,
+                                int codePage);

@@ -17,27 +17,30 @@ QString inFolder(const QString& folder, const QString& name) { return QDir(folde
 
 }  // namespace
 
-ScheduleDownload DownloadScheduleFile(const QString& programFolder, ScheduleFetcher& fetcher) {
+ScheduleDownload DownloadScheduleFile(const QString& programFolder, ScheduleFetcher& fetcher,
+                                      const QString& sourcesPath) {
     const QString schedulePath = inFolder(programFolder, ScheduleFileName);
     const QString configPath = inFolder(programFolder, ConfigFileName);
-    const ScheduleUrlRead url = ReadScheduleUrlChecked(configPath, SystemAnsiCodePage());
+    const ScheduleUrlRead url = ReadSyncAddress(configPath, sourcesPath, SystemAnsiCodePage());
     if (!url.refusal.isEmpty())
-        return {ScheduleDownload::Result::ConfigNotRead, {}, {configPath, url.refusal}};
+        return {ScheduleDownload::Result::ConfigNotRead, {}, {configPath, url.refusal}, {}, {}};
 
-    const std::optional<QByteArray> body = fetcher.fetch(url.url);
-    if (!body) return {ScheduleDownload::Result::DownloadFailed, {}, {}};
+    FetchReply reply = fetcher.fetchReply({url.url, {}, {}, 0});
+    if (reply.result != FetchReply::Result::Body)
+        return {ScheduleDownload::Result::DownloadFailed, {}, {}, url.url, reply.reason};
+    const QByteArray* body = &reply.body;
     // A link, FIFO or device in its place is not ours: never written through.
     // (A folder there fails the write, which says so.)
     if (const QString refusal = OutsideFileKindRefusal(schedulePath);
         !refusal.isEmpty() && !QFileInfo(schedulePath).isDir())
-        return {ScheduleDownload::Result::NotWritten, {schedulePath, refusal}, {}};
+        return {ScheduleDownload::Result::NotWritten, {schedulePath, refusal}, {}, {}, {}};
     // Replaced only once the whole body is on disk, so a failed write leaves an
     // older copy as it was.
     if (std::optional<FileFailure> failure = ReplaceFileContents(schedulePath, *body))
-        return {ScheduleDownload::Result::NotWritten, std::move(*failure), {}};
+        return {ScheduleDownload::Result::NotWritten, std::move(*failure), {}, {}, {}};
     if (!QFileInfo::exists(schedulePath)) {
         QFile::remove(schedulePath);
-        return {ScheduleDownload::Result::DownloadFailed, {}, {}};
+        return {ScheduleDownload::Result::DownloadFailed, {}, {}, url.url, {}};
     }
     return {};
 }

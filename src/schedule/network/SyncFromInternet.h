@@ -21,13 +21,17 @@ struct ScheduleDownload {
     Result result = Result::Done;
     FileFailure notWritten;
     FileFailure notRead;
+    QString address;  // the address asked for
+    QString reason;   // why the download failed, in words
 };
 
 // Downloads the schedule named by config.ini in the program folder (or the
 // built-in address) into DRMSchedule.ini beside it. On a failure any older
 // DRMSchedule.ini is left as it was; a link, FIFO or device in its place is
-// refused, never written through.
-ScheduleDownload DownloadScheduleFile(const QString& programFolder, ScheduleFetcher& fetcher);
+// refused, never written through. Without an address in config.ini the first
+// enabled DRM source of the sources file at sourcesPath is used, when there is one.
+ScheduleDownload DownloadScheduleFile(const QString& programFolder, ScheduleFetcher& fetcher,
+                                      const QString& sourcesPath = {});
 
 // Reads DRMSchedule.ini, deletes it, and returns its text decoded from the
 // locale's ANSI code page.

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "schedule/network/KeptSchedules.h"
+#include "support/MessageRecorder.h"
+#include "support/TestFiles.h"
+#include "widgets/ScheduleWindow.h"
+
+namespace schedule_window_kept_test {
+
+const QByteArray Sked =
+    "kHz;Time(UTC);Days;ITU;Station;Lng;Target;Remarks;P;Start;Stop\r\n"
+    "5955;0600-0700;;HOL;Test Radio;E;Eu;;1;;\r\n";
+
+TEST(ScheduleWindowKept, OffersEachKeptCopyByNameAndAgeAndSaysWhenItsSeasonEnded) {
+    QTemporaryDir cache;
+    MessageRecorder messages;
+    ScheduleSource source;
+    source.name = QStringLiteral("Shortwave schedule");
+    source.kind = ScheduleSource::Kind::Shortwave;
+    source.address = QStringLiteral("https://sw.example/sked-{season}.csv");
+    source.season = QStringLiteral("b25");
+    source.lastFetched = QDateTime(QDate(2026, 3, 27), QTime(6, 10), Qt::UTC);
+    const QString path = KeptSchedulePath(cache.path(), source);
+    ASSERT_EQ(KeepSchedule(path, Sked), std::nullopt);
+
+    ScheduleWindow window(RecordedMessages());
+    window.setClock([] { return QDateTime(QDate(2026, 3, 30), QTime(8, 0), Qt::UTC); });
+    EXPECT_TRUE(window.keptCopiesButton()->isHidden());
+    window.setKeptCopies([&] { return FindKeptSchedules(cache.path(), ScheduleSources{source}); });
+    ASSERT_FALSE(window.keptCopiesButton()->isHidden());
+    ASSERT_NE(window.keptCopiesButton()->menu(), nullptr);
+    const QList<QAction*> offered = window.keptCopiesButton()->menu()->actions();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered[0]->text(),
+              QStringLiteral("Shortwave schedule b25, fetched 3 days ago (2026-03-27 06:10 UTC)"));
+
+    offered[0]->trigger();
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_TRUE(window.statusText().startsWith(offered[0]->text()))
+        << window.statusText().toStdString();
+    EXPECT_TRUE(window.statusText().endsWith(
+        QStringLiteral("Season b25 ended on 29 March; Fetch Now gets a26")));
+
+    // Another schedule on view says nothing of that season.
+    ASSERT_TRUE(window.showScheduleText(QString::fromLatin1(Sked), QStringLiteral("other")));
+    EXPECT_FALSE(window.statusText().contains(QStringLiteral("Season")));
+
+    // A copy that went is no longer offered.
+    QFile::remove(path);
+    window.refreshKeptCopies();
+    EXPECT_TRUE(window.keptCopiesButton()->isHidden());
+}
+
+}  // namespace schedule_window_kept_test

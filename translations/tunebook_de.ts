@@ -399,6 +399,10 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
         <source>the DRM list as a timeline</source>
         <translation>die DRM-Liste als Zeitleiste</translation>
     </message>
+    <message>
+        <source>S&amp;ources…</source>
+        <translation>&amp;Quellen…</translation>
+    </message>
 </context>
 <context>
     <name>CommandTexts</name>
@@ -1232,10 +1236,6 @@ Verwendeter Ordner: %3</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>S&amp;ources…</source>
-        <translation>&amp;Quellen…</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@ enum class Command {
     About,
     BrowseSchedule,
     Timeline,
+    Sources,
     // Keys typed on a list that no menu shows.
     EditCell,
     EndFind,

@@ -26,6 +26,7 @@ public:
     virtual void showAbout() = 0;
     virtual void commandBrowseSchedule() = 0;
     virtual void commandTimeline() = 0;
+    virtual void commandSources() = 0;
 
     virtual void editOnList(ListKind kind) = 0;
     virtual void deleteOnList(ListKind kind) = 0;

@@ -291,6 +291,20 @@ const CommandRow Rows[] = {
      &CommandHost::commandTimeline,
      nullptr,
      Repeats},
+    // Where the schedules come from, in a window of its own.
+    {Command::Sources,
+     "Sources",
+     QT_TRANSLATE_NOOP("CommandTable", "S&ources\u2026"),
+     QT_TRANSLATE_NOOP("CommandTable", "S&ources\u2026"),
+     {},
+     Window,
+     nullptr,
+     {},
+     "",
+     {},
+     &CommandHost::commandSources,
+     nullptr,
+     Repeats},
     // F2: the current cell, the column the keyboard chose; one the editor
     // never takes opens Edit Record.
     {Command::EditCell,

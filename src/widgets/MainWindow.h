@@ -188,6 +188,7 @@ private:
     // View > Timeline (MainWindowSchedule.cpp): the DRM list's timeline, one
     // window brought back each time.
     void commandTimeline() override;
+    void commandSources() override { showSources(); }
     // From the keyboard (Shift+F10, the Menu key): the menu at the current row.
     void showCommandMenuAtCurrentRow(ListKind kind) override;
     // F2: the current cell's column; one the editor never takes opens Edit Record.

@@ -108,9 +108,7 @@ void MainWindow::buildMenuBar() {
     QMenu* view = bar->addMenu(tr("&View"));
     addCommands(view, {Command::Timeline});
     QMenu* schedule = bar->addMenu(tr("&Schedule"));
-    addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule});
-    QAction* sources = schedule->addAction(tr("S&ources\u2026"), this, &MainWindow::showSources);
-    sources->setObjectName(QStringLiteral("Sources"));
+    addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule, Command::Sources});
     QMenu* help = bar->addMenu(tr("&Help"));
     addCommands(help, {Command::KeysAndMouse, Command::About});
     for (QMenu* menu : {file, editMenu, view, schedule, help}) {

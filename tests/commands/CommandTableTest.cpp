@@ -32,6 +32,7 @@ public:
     void showAbout() override { calls << "About"; }
     void commandBrowseSchedule() override { calls << "Browse"; }
     void commandTimeline() override { calls << "Timeline"; }
+    void commandSources() override { calls << "Sources"; }
     void editOnList(ListKind kind) override { onList("EditOn", kind); }
     void deleteOnList(ListKind kind) override { onList("DeleteOn", kind); }
     void editCurrentCell(ListKind kind) override { onList("EditCell", kind); }
@@ -109,6 +110,7 @@ TEST(CommandTable, EachCommandRunsItsFunctionFromAMenuAndFromAList) {
         {Command::About, "About", "About"},
         {Command::BrowseSchedule, "Browse", "Browse"},
         {Command::Timeline, "Timeline", "Timeline"},
+        {Command::Sources, "Sources", "Sources"},
         {Command::EditCell, "", "EditCell2"},
         {Command::EndFind, "", "EndFind2"},
         {Command::CommandMenu, "", "Menu2"},

@@ -79,6 +79,17 @@
     </message>
 </context>
 <context>
+    <name>BroadcastTableModel</name>
+    <message>
+        <source>in %1 min</source>
+        <translation>in %1 Min.</translation>
+    </message>
+    <message>
+        <source>ends in %1 min</source>
+        <translation>endet in %1 Min.</translation>
+    </message>
+</context>
+<context>
     <name>CellEditing</name>
     <message>
         <source>Edit row %1 of %2</source>

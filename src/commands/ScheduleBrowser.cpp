@@ -105,7 +105,7 @@ ScheduleBrowser::ScheduleBrowser(MessagePresenter& messages, ListCommands* comma
     m_shortwaveFormat = std::make_unique<ShortwaveFormat>(*this);
     m_shown = m_drmFormat.get();
     m_proxy.setScheduleModel(&m_model);
-    m_shortwaveProxy.setShortwaveModel(&m_shortwaveModel);
+    m_shortwaveProxy.setScheduleModel(&m_shortwaveModel);
     refreshClock();
 }
 

@@ -120,7 +120,29 @@ void ScheduleTableModel::setMoment(UtcMoment moment) {
         if (first < 0) first = row;
         last = row;
     }
-    if (first >= 0) emit dataChanged(index(first, OnAir), index(last, OnAir));
+    onAirMoved(first, last);
+}
+
+namespace {
+
+bool startsOnWeekday(const ScheduleEntry& entry, int weekday) {
+    return (entry.dayMask() >> ((weekday % 7 + 7) % 7)) & 1u;
+}
+
+}  // namespace
+
+int ScheduleTableModel::minutesToStart(int row, int horizon) const {
+    const ScheduleEntry& e = m_entries[row];
+    return MinutesToStartByDay(
+        e.startMinute(), e.endMinute(), m_moment.minute, horizon,
+        [&](int daysAhead) { return startsOnWeekday(e, m_moment.weekday + daysAhead); });
+}
+
+int ScheduleTableModel::minutesToEnd(int row) const {
+    const ScheduleEntry& e = m_entries[row];
+    return MinutesToEndByStartDay(
+        e.startMinute(), e.endMinute(), m_moment.minute,
+        [&](int daysBack) { return startsOnWeekday(e, m_moment.weekday - daysBack); });
 }
 
 void ScheduleTableModel::setCollationLocale(const QLocale& locale) {

@@ -89,6 +89,7 @@ void ShortwaveTableModel::setEntries(ShortwaveEntries entries) {
     m_onAir.assign(size_t(n), 0);
     m_languages.clear();
     m_languageOfRow.assign(size_t(n), 0);
+    m_askedLanguage.reset();
     // A schedule names a few dozen languages over thousands of lines.
     QHash<QStringView, std::uint16_t> shown;
     ShortCodes shortCodes;
@@ -135,6 +136,8 @@ bool ShortwaveTableModel::setMoment(const QDateTime& moment) {
     if (minute == m_moment) return false;
     m_moment = minute;
     const ShortwaveMoment shortwaveMoment = ShortwaveMomentOf(minute);
+    m_today = shortwaveMoment;
+    m_tomorrow = ShortwaveMomentOf(minute.addDays(1));
     int first = -1;
     int last = -1;
     for (int row = 0; row < m_entries.size(); ++row) {
@@ -145,8 +148,44 @@ bool ShortwaveTableModel::setMoment(const QDateTime& moment) {
         if (first < 0) first = row;
         last = row;
     }
-    if (first >= 0) emit dataChanged(index(first, OnAir), index(last, OnAir));
+    onAirMoved(first, last);
     return true;
+}
+
+bool ShortwaveTableModel::startsOn(const ShortwaveLine& line, int daysAhead) const {
+    const ShortwaveMoment& day = daysAhead == 0 ? m_today : m_tomorrow;
+    return ((line.dayMask() >> day.weekday[0]) & 1u) && ShortwaveHoldsOnDate(line, day.monthDay[0]);
+}
+
+int ShortwaveTableModel::minutesToStart(int row, int horizon) const {
+    const ShortwaveLine& e = m_entries.line(row);
+    if (!m_moment.isValid() || e.refusal() != ShortwaveRefusal::None || e.daysAreRemark())
+        return -1;
+    return MinutesToStartByDay(e.startMinute(), e.endMinute(), m_today.minute, horizon,
+                               [&](int daysAhead) { return startsOn(e, daysAhead); });
+}
+
+int ShortwaveTableModel::minutesToEnd(int row) const {
+    const ShortwaveLine& e = m_entries.line(row);
+    if (!m_moment.isValid() || e.refusal() != ShortwaveRefusal::None || e.daysAreRemark())
+        return -1;
+    // As ShortwaveOnAir asks it: today's broadcast, or yesterday's past midnight.
+    const auto runsOn = [&](int daysBack) {
+        return ((e.dayMask() >> m_today.weekday[size_t(daysBack)]) & 1u) &&
+               ShortwaveHoldsOnDate(e, m_today.monthDay[size_t(daysBack)]);
+    };
+    return MinutesToEndByStartDay(e.startMinute(), e.endMinute(), m_today.minute, runsOn);
+}
+
+bool ShortwaveTableModel::hasLanguage(int row, const QString& language) const {
+    if (!m_askedLanguage || *m_askedLanguage != language) {
+        m_askedLanguage = language;
+        m_languageAsked.clear();
+        m_languageAsked.reserve(size_t(m_languages.size()));
+        for (const QString& text : std::as_const(m_languages))
+            m_languageAsked.push_back(text == language);
+    }
+    return m_languageAsked[languageIndex(row)];
 }
 
 QString ShortwaveTableModel::cellText(int row, int column) const {
@@ -191,7 +230,7 @@ bool ShortwaveTableModel::rowContains(int row, QStringView text) const {
             ShortwaveRefusalCaption(e.refusal()).contains(text, Qt::CaseInsensitive));
 }
 
-bool ShortwaveTableModel::lessThan(int left, int right, int column) const {
+bool ShortwaveTableModel::rowLessThan(int left, int right, int column) const {
     const ShortwaveLine& a = m_entries.line(left);
     const ShortwaveLine& b = m_entries.line(right);
     if (column < 0 || column >= ColumnCount) return false;

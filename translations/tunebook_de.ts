@@ -1776,6 +1776,22 @@ Verwendeter Ordner: %3</translation>
         <source>&amp;Replace AM List</source>
         <translation>AM-Liste &amp;ersetzen</translation>
     </message>
+    <message>
+        <source>Any time</source>
+        <translation>Jederzeit</translation>
+    </message>
+    <message>
+        <source>Starting within %1 minutes</source>
+        <translation>Beginnt binnen %1 Minuten</translation>
+    </message>
+    <message>
+        <source>Ending within %1 minutes</source>
+        <translation>Endet binnen %1 Minuten</translation>
+    </message>
+    <message>
+        <source>Starts or &amp;ends:</source>
+        <translation>Be&amp;ginn oder Ende:</translation>
+    </message>
 </context>
 <context>
     <name>ShortwaveAmChoice</name>

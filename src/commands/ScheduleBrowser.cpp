@@ -247,6 +247,8 @@ QAbstractItemModel* ScheduleBrowser::shownProxy() { return &m_shown->proxy(); }
 
 int ScheduleBrowser::daysColumn() const { return m_shown->daysColumn(); }
 
+int ScheduleBrowser::onAirColumn() const { return m_shown->model().onAirColumn(); }
+
 QStringList ScheduleBrowser::distinctLanguages() const {
     return m_shown->model().distinctTexts(m_shown->languageColumn());
 }

@@ -69,8 +69,9 @@ public:
     bool showLastShortwaveSchedule();
     // The table of the schedule on view.
     QAbstractItemModel* shownProxy();
-    // Its Days column.
+    // Its Days column, and its on-air column.
     int daysColumn() const;
+    int onAirColumn() const;
     // The distinct texts of the Language or Target column of the schedule on view.
     QStringList distinctLanguages() const;
     QStringList distinctTargets() const;

@@ -89,6 +89,9 @@ public:
     QComboBox* targetBox() const { return m_target; }
     QComboBox* bandBox() const { return m_band; }
     QCheckBox* onAirBox() const { return m_onAir; }
+    // What starts or ends soon: any time, starting within 15, 30 or 60
+    // minutes, ending within 10.
+    QComboBox* soonBox() const { return m_soon; }
     QCheckBox* splitBox() const { return m_split; }
     QPushButton* openButton() const { return m_openButton; }
     QPushButton* downloadButton() const { return m_downloadButton; }
@@ -154,6 +157,9 @@ private:
     QComboBox* m_target = nullptr;
     QComboBox* m_band = nullptr;
     QCheckBox* m_onAir = nullptr;
+    QComboBox* m_soon = nullptr;
+    // The soon box's value the table was last fitted to.
+    int m_soonShown = 0;
     QCheckBox* m_split = nullptr;
     QLabel* m_clockLabel = nullptr;
     QLabel* m_status = nullptr;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <vector>
 
+#include "files/ListCsv.h"
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
 #include "schedule/shortwave/ShortwaveTableModel.h"
@@ -189,17 +190,20 @@ void BM_SkedFilterOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_SkedFilterOnly)->Unit(benchmark::kMillisecond);
 
-// A header click: the shown rows in the column's order, from file order. Arg: the column.
+// A header click on a fresh schedule: the shown rows in the column's order,
+// from file order. The model is loaded anew each time, untimed, so any order
+// the model keeps is worked out within the sort. Arg: the column.
 void BM_SkedSortByHeader(benchmark::State& state) {
     const int column = static_cast<int>(state.range(0));
+    const ShortwaveEntries entries = ParseShortwaveText(shortwaveReadAndDecode()).entries;
     ShortwaveTableModel model;
     model.setMoment(ShortwaveWednesdayNoon);
-    model.setEntries(ParseShortwaveText(shortwaveReadAndDecode()).entries);
     ScheduleFilterProxy proxy;
     proxy.setScheduleModel(&model);
     for (auto _ : state) {
         state.PauseTiming();
         proxy.sort(-1);
+        model.setEntries(entries);
         state.ResumeTiming();
         proxy.sort(column);
         benchmark::DoNotOptimize(proxy.index(0, 0));
@@ -210,5 +214,21 @@ BENCHMARK(BM_SkedSortByHeader)
     ->Arg(ShortwaveTableModel::Station)
     ->Arg(ShortwaveTableModel::Language)
     ->Unit(benchmark::kMillisecond);
+
+// The season through the one CSV reader (CsvReader with ';', every field
+// decoded), beside BM_SkedParse: what reading the schedule that way costs.
+void BM_SkedThroughCsvReader(benchmark::State& state) {
+    QFile file(shortwavePath());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state) {
+        CsvReader reader(bytes, CsvMaxFieldBytes, ';');
+        CsvRow row;
+        int rows = 0;
+        while (reader.next(row)) ++rows;
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_SkedThroughCsvReader)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "schedule/BroadcastOf.h"
 #include "schedule/shortwave/ShortwaveLanguages.h"
@@ -90,6 +91,7 @@ void ShortwaveTableModel::setEntries(ShortwaveEntries entries) {
     m_languages.clear();
     m_languageOfRow.assign(size_t(n), 0);
     m_askedLanguage.reset();
+    for (std::vector<int>& ranks : m_textRanks) ranks.clear();
     // A schedule names a few dozen languages over thousands of lines.
     QHash<QStringView, std::uint16_t> shown;
     ShortCodes shortCodes;
@@ -246,10 +248,67 @@ bool ShortwaveTableModel::rowLessThan(int left, int right, int column) const {
         case BroadcastSortKey::ByRefusal:
             return a.refusal() < b.refusal();
         case BroadcastSortKey::ByPower:
-        case BroadcastSortKey::ByText:
             break;
+        case BroadcastSortKey::ByText: {
+            std::vector<int>& ranks = m_textRanks[size_t(column)];
+            if (ranks.size() != size_t(m_entries.size())) ranks = textRanks(column);
+            return ranks[size_t(left)] < ranks[size_t(right)];
+        }
     }
     return cellText(left, column).compare(cellText(right, column), Qt::CaseInsensitive) < 0;
+}
+
+QStringView ShortwaveTableModel::textView(int row, int column) const {
+    switch (column) {
+        case Days:
+            return m_entries.field(row, ShortwaveField::Days);
+        case Station:
+            return m_entries.field(row, ShortwaveField::Station);
+        case Language:
+            return languageText(row);
+        case Target:
+            return m_entries.field(row, ShortwaveField::Target);
+        case Country:
+            return m_entries.field(row, ShortwaveField::Itu);
+        case Remarks:
+            return m_entries.field(row, ShortwaveField::Remarks);
+        default:
+            return {};
+    }
+}
+
+std::vector<int> ShortwaveTableModel::textRanks(int column) const {
+    // One place per distinct text (a season repeats them), sorted once;
+    // texts equal but for letter case share a place, as they compare equal.
+    const int n = static_cast<int>(m_entries.size());
+    QHash<QStringView, int> keyOf;
+    std::vector<QStringView> keys;
+    std::vector<int> keyOfRow(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row) {
+        const QStringView text = textView(row, column);
+        auto it = keyOf.constFind(text);
+        if (it == keyOf.constEnd()) {
+            it = keyOf.insert(text, static_cast<int>(keys.size()));
+            keys.push_back(text);
+        }
+        keyOfRow[size_t(row)] = it.value();
+    }
+    const auto before = [&](int a, int b) {
+        return keys[size_t(a)].compare(keys[size_t(b)], Qt::CaseInsensitive) < 0;
+    };
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), before);
+    std::vector<int> placeOfKey(keys.size());
+    int place = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && before(order[i - 1], order[i])) place = static_cast<int>(i);
+        placeOfKey[size_t(order[i])] = place;
+    }
+    std::vector<int> ranks(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row)
+        ranks[size_t(row)] = placeOfKey[size_t(keyOfRow[size_t(row)])];
+    return ranks;
 }
 
 QStringList ShortwaveTableModel::distinctTexts(int column) const {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QVector>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -82,6 +83,10 @@ protected:
     bool rowLessThan(int left, int right, int column) const override;
 
 private:
+    // A text column's cell without a copy; its places in the column's order,
+    // worked out once (O(n log n)) and kept until the entries change.
+    QStringView textView(int row, int column) const;
+    std::vector<int> textRanks(int column) const;
     // Whether the line starts on today's (0) or tomorrow's (1) date.
     bool startsOn(const ShortwaveLine& line, int daysAhead) const;
 
@@ -100,4 +105,5 @@ private:
     // filter asks it of every row.
     mutable std::optional<QString> m_askedLanguage;
     mutable std::vector<char> m_languageAsked;
+    mutable std::array<std::vector<int>, ColumnCount> m_textRanks;
 };

@@ -22,14 +22,14 @@ public:
     void setFilter(const ScheduleFilter& filter);
     const ScheduleFilter& filter() const { return m_filter; }
 
-    // Whether a source row passes the filter.
-    bool accepts(int sourceRow) const;
-
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // Whether a source row passes the filter.
+    bool accepts(int sourceRow) const;
+
     QPointer<BroadcastTableModel> m_model;
     ScheduleFilter m_filter;
 };

@@ -59,9 +59,8 @@ public:
     QString cellText(int row, int column) const override;
     // The Language cell: "E (English)", or the code as it stands.
     const QString& languageText(int row) const { return m_languages[languageIndex(row)]; }
-    // The distinct Language cells, and the row's among them: a filter by
-    // language compares a few dozen texts, not one a row.
-    const QStringList& languageTexts() const { return m_languages; }
+    // The row's place among the distinct Language cells: a filter by language
+    // compares a few dozen texts, not one a row.
     std::uint16_t languageIndex(int row) const { return m_languageOfRow[size_t(row)]; }
     // Whether any shown cell of the row holds the text, letter case ignored.
     bool rowContains(int row, QStringView text) const override;

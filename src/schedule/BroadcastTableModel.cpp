@@ -74,14 +74,18 @@ int BroadcastTableModel::soonMinutes(int row) const {
     return -1;
 }
 
+QString BroadcastTableModel::soonCaption(int minutes, bool ending) {
+    return ending ? tr("ends in %1 min").arg(minutes) : tr("in %1 min").arg(minutes);
+}
+
 QString BroadcastTableModel::soonText(int row) const {
     if (m_startingWithin > 0) {
         const int minutes = minutesToStart(row, m_startingWithin);
-        if (minutes > 0) return tr("in %1 min").arg(minutes);
+        if (minutes > 0) return soonCaption(minutes, false);
     }
     if (m_endingWithin > 0) {
         const int minutes = minutesToEnd(row);
-        if (minutes > 0 && minutes <= m_endingWithin) return tr("ends in %1 min").arg(minutes);
+        if (minutes > 0 && minutes <= m_endingWithin) return soonCaption(minutes, true);
     }
     return {};
 }

@@ -77,6 +77,8 @@ public:
     bool setSoonShown(int startingWithin, int endingWithin);
     int startingWithinShown() const { return m_startingWithin; }
     int endingWithinShown() const { return m_endingWithin; }
+    // "in 12 min", or "ends in 7 min".
+    static QString soonCaption(int minutes, bool ending);
     // The column of the on-air mark.
     int onAirColumn() const { return m_onAirColumn; }
 

@@ -18,13 +18,16 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "commands/ListCommands.h"
+#include "schedule/BroadcastTableModel.h"
 #include "schedule/network/LastDownload.h"
 #include "widgets/DialogFolders.h"
 #include "widgets/FlowLayout.h"
@@ -402,6 +405,21 @@ void ScheduleWindow::fitDaysColumn() {
     if (header->sectionSize(column) < wanted) header->resizeSection(column, wanted);
 }
 
+void ScheduleWindow::fitOnAirColumn(int soon) {
+    const int column = m_browser.onAirColumn();
+    m_table->resizeColumnToContents(column);
+    if (soon == 0) return;
+    // Rows the filter takes in at a later minute show as many digits as the
+    // horizon: room for them now, as the view measures a cell's text.
+    const QString widest = BroadcastTableModel::soonCaption(std::abs(soon), soon < 0);
+    const int margin =
+        m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table);
+    const int wanted = m_table->fontMetrics().horizontalAdvance(widest) + 2 * (margin + 1) +
+                       (m_table->showGrid() ? 1 : 0);
+    QHeaderView* header = m_table->horizontalHeader();
+    if (header->sectionSize(column) < wanted) header->resizeSection(column, wanted);
+}
+
 void ScheduleWindow::widenToColumns() {
     // A dozen columns and a reason in the last: wider than the window's first
     // size. Grown to show them all where the screen has room, never shrunk.
@@ -442,7 +460,7 @@ void ScheduleWindow::applyFilter() {
     m_soonShown = soon;
     m_browser.setFilter(filter);
     // The on-air column shows the minutes, or only the mark again.
-    if (soonChanged) m_table->resizeColumnToContents(m_browser.onAirColumn());
+    if (soonChanged) fitOnAirColumn(soon);
     updateStatus();
     updateButtons();
 }

@@ -140,6 +140,8 @@ private:
     void showTableOf();
     // The Days column as wide as its widest text in any row.
     void fitDaysColumn();
+    // The on-air column as wide as the soon box's minutes (soonBox's value) need.
+    void fitOnAirColumn(int soon);
     void widenToColumns();
     void updateButtons();
     void updateStatus();

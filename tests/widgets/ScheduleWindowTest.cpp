@@ -210,8 +210,8 @@ TEST(ScheduleWindow, FilterWidgetsCombineAndSortByHeader) {
 
 TEST(ScheduleWindow, SoonFiltersShowTheMinutesAndFollowTheClock) {
     ScheduleWindowFixture f;
-    // Saturday 05:50: two broadcasts start at 06:00.
-    f.now = QDateTime(QDate(2024, 3, 9), QTime(5, 50), Qt::UTC);
+    // Saturday 05:40: nothing starts within 15 minutes yet.
+    f.now = QDateTime(QDate(2024, 3, 9), QTime(5, 40), Qt::UTC);
     f.window.refreshClock();
     ASSERT_TRUE(f.window.openFile(TestDataPath("schedule/browse.ini")));
     QComboBox* soon = f.window.soonBox();
@@ -231,20 +231,32 @@ TEST(ScheduleWindow, SoonFiltersShowTheMinutesAndFollowTheClock) {
     };
 
     chooseText(soon, "Starting within 15 minutes");
+    EXPECT_EQ(f.shownProgrammes(), QStringList{});
+    // 05:50: two broadcasts start at 06:00.
+    f.now = QDateTime(QDate(2024, 3, 9), QTime(5, 50), Qt::UTC);
+    f.window.refreshClock();
     EXPECT_EQ(f.shownProgrammes(), (QStringList{"Radio Alpha", "Radio Alpha"}));
     EXPECT_EQ(onAirCells(), (QStringList{"in 10 min", "in 10 min"}));
     EXPECT_TRUE(f.window.statusText().contains("2 shown")) << f.window.statusText().toStdString();
-    // The column widens to its minutes.
+    // The column was widened for minutes before any row showed them.
+    const QModelIndex first = f.window.table()->model()->index(0, ScheduleTableModel::OnAir);
     EXPECT_GE(header->sectionSize(ScheduleTableModel::OnAir),
-              f.window.table()->fontMetrics().horizontalAdvance("in 10 min"));
+              f.window.table()->sizeHintForIndex(first).width());
 
-    // Saturday 04:50: Delta MW, on since Friday 22:36, ends at 04:58.
-    f.now = QDateTime(QDate(2024, 3, 9), QTime(4, 50), Qt::UTC);
+    // Saturday 04:40: Delta MW, on since Friday 22:36, ends at 04:58; at 04:50
+    // it ends within 10 minutes, in a column widened for it before it showed.
+    f.now = QDateTime(QDate(2024, 3, 9), QTime(4, 40), Qt::UTC);
     f.window.refreshClock();
     EXPECT_EQ(f.shownProgrammes(), QStringList{});
     chooseText(soon, "Ending within 10 minutes");
+    EXPECT_EQ(f.shownProgrammes(), QStringList{});
+    f.now = QDateTime(QDate(2024, 3, 9), QTime(4, 50), Qt::UTC);
+    f.window.refreshClock();
     EXPECT_EQ(f.shownProgrammes(), QStringList{"Delta MW"});
     EXPECT_EQ(onAirCells(), QStringList{"ends in 8 min"});
+    const QModelIndex ending = f.window.table()->model()->index(0, ScheduleTableModel::OnAir);
+    EXPECT_GE(header->sectionSize(ScheduleTableModel::OnAir),
+              f.window.table()->sizeHintForIndex(ending).width());
     f.now = QDateTime(QDate(2024, 3, 9), QTime(4, 58), Qt::UTC);
     f.window.refreshClock();
     EXPECT_EQ(f.shownProgrammes(), QStringList{});

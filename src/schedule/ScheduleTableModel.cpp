@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
-#include <numeric>
 
 #include "model/AmBand.h"
 #include "model/NumberText.h"
 #include "schedule/BroadcastOf.h"
+#include "schedule/SortPlaces.h"
 
 namespace {
 
@@ -28,18 +28,8 @@ const std::array<QString, ScheduleRefusalCount>& refusalCaptions() {
 // Places of the keys in ascending order, equal keys sharing one.
 template <typename Key>
 std::vector<int> ranksOf(const std::vector<Key>& keys) {
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
-    std::vector<int> rank(keys.size());
-    int place = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && keys[size_t(order[i - 1])] < keys[size_t(order[i])])
-            place = static_cast<int>(i);
-        rank[size_t(order[i])] = place;
-    }
-    return rank;
+    return SortPlaces(static_cast<int>(keys.size()),
+                      [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
 }
 
 // "Mon Tue Wed Thu Fri" for the days of a mask.
@@ -238,17 +228,9 @@ std::vector<int> ScheduleTableModel::rankColumn(int column) const {
         }
         keyOfRow[size_t(row)] = it.value();
     }
-    std::vector<int> byKey(keys.size());
-    std::iota(byKey.begin(), byKey.end(), 0);
-    std::sort(byKey.begin(), byKey.end(),
-              [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
-    std::vector<int> placeOfKey(keys.size());
-    int place = 0;
-    for (size_t i = 0; i < byKey.size(); ++i) {
-        if (i > 0 && keys[size_t(byKey[i - 1])].compare(keys[size_t(byKey[i])]) < 0)
-            place = static_cast<int>(i);
-        placeOfKey[size_t(byKey[i])] = place;
-    }
+    const std::vector<int> placeOfKey =
+        SortPlaces(static_cast<int>(keys.size()),
+                   [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
     std::vector<int> rank(static_cast<size_t>(n));
     for (int row = 0; row < n; ++row) rank[size_t(row)] = placeOfKey[size_t(keyOfRow[size_t(row)])];
     return rank;

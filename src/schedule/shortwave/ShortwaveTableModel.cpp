@@ -4,9 +4,9 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 #include "schedule/BroadcastOf.h"
+#include "schedule/SortPlaces.h"
 #include "schedule/shortwave/ShortwaveLanguages.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
 
@@ -296,15 +296,7 @@ std::vector<int> ShortwaveTableModel::textRanks(int column) const {
     const auto before = [&](int a, int b) {
         return keys[size_t(a)].compare(keys[size_t(b)], Qt::CaseInsensitive) < 0;
     };
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), before);
-    std::vector<int> placeOfKey(keys.size());
-    int place = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && before(order[i - 1], order[i])) place = static_cast<int>(i);
-        placeOfKey[size_t(order[i])] = place;
-    }
+    const std::vector<int> placeOfKey = SortPlaces(static_cast<int>(keys.size()), before);
     std::vector<int> ranks(static_cast<size_t>(n));
     for (int row = 0; row < n; ++row)
         ranks[size_t(row)] = placeOfKey[size_t(keyOfRow[size_t(row)])];

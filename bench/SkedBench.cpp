@@ -12,7 +12,8 @@
 #include <chrono>
 #include <vector>
 
-#include "schedule/shortwave/ShortwaveFilterProxy.h"
+#include "files/ListCsv.h"
+#include "schedule/ScheduleFilterProxy.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
 #include "schedule/shortwave/ShortwaveTableModel.h"
 
@@ -76,7 +77,7 @@ const ScheduleFilter ShortwaveFilter{
 const QDateTime ShortwaveWednesdayNoon(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
 
 // What opening the file in the window does, under a filter already set.
-int shortwaveReadParseFilter(ShortwaveTableModel& model, ShortwaveFilterProxy& proxy) {
+int shortwaveReadParseFilter(ShortwaveTableModel& model, ScheduleFilterProxy& proxy) {
     QFile file(shortwavePath());
     if (!file.open(QIODevice::ReadOnly)) return -1;
     model.setEntries(ReadShortwaveSchedule(file.readAll()).entries);
@@ -112,8 +113,8 @@ BENCHMARK(BM_SkedReadAndDecode)->Unit(benchmark::kMillisecond);
 void BM_SkedReadParseFilter(benchmark::State& state) {
     ShortwaveTableModel model;
     model.setMoment(ShortwaveWednesdayNoon);
-    ShortwaveFilterProxy proxy;
-    proxy.setShortwaveModel(&model);
+    ScheduleFilterProxy proxy;
+    proxy.setScheduleModel(&model);
     proxy.setFilter(ShortwaveFilter);
     int shown = 0;
     std::vector<double> opens;
@@ -165,8 +166,8 @@ void BM_SkedModelAndFirstPass(benchmark::State& state) {
     const ShortwaveEntries entries = ParseShortwaveText(shortwaveReadAndDecode()).entries;
     ShortwaveTableModel model;
     model.setMoment(ShortwaveWednesdayNoon);
-    ShortwaveFilterProxy proxy;
-    proxy.setShortwaveModel(&model);
+    ScheduleFilterProxy proxy;
+    proxy.setScheduleModel(&model);
     proxy.setFilter(ShortwaveFilter);
     for (auto _ : state) {
         model.setEntries(entries);
@@ -179,8 +180,8 @@ void BM_SkedFilterOnly(benchmark::State& state) {
     ShortwaveTableModel model;
     model.setMoment(ShortwaveWednesdayNoon);
     model.setEntries(ParseShortwaveText(shortwaveReadAndDecode()).entries);
-    ShortwaveFilterProxy proxy;
-    proxy.setShortwaveModel(&model);
+    ScheduleFilterProxy proxy;
+    proxy.setScheduleModel(&model);
     for (auto _ : state) {
         proxy.setFilter({});
         proxy.setFilter(ShortwaveFilter);
@@ -188,5 +189,46 @@ void BM_SkedFilterOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SkedFilterOnly)->Unit(benchmark::kMillisecond);
+
+// A header click on a fresh schedule: the shown rows in the column's order,
+// from file order. The model is loaded anew each time, untimed, so any order
+// the model keeps is worked out within the sort. Arg: the column.
+void BM_SkedSortByHeader(benchmark::State& state) {
+    const int column = static_cast<int>(state.range(0));
+    const ShortwaveEntries entries = ParseShortwaveText(shortwaveReadAndDecode()).entries;
+    ShortwaveTableModel model;
+    model.setMoment(ShortwaveWednesdayNoon);
+    ScheduleFilterProxy proxy;
+    proxy.setScheduleModel(&model);
+    for (auto _ : state) {
+        state.PauseTiming();
+        proxy.sort(-1);
+        model.setEntries(entries);
+        state.ResumeTiming();
+        proxy.sort(column);
+        benchmark::DoNotOptimize(proxy.index(0, 0));
+    }
+}
+BENCHMARK(BM_SkedSortByHeader)
+    ->Arg(ShortwaveTableModel::Frequency)
+    ->Arg(ShortwaveTableModel::Station)
+    ->Arg(ShortwaveTableModel::Language)
+    ->Unit(benchmark::kMillisecond);
+
+// The season through the one CSV reader (CsvReader with ';', every field
+// decoded), beside BM_SkedParse: what reading the schedule that way costs.
+void BM_SkedThroughCsvReader(benchmark::State& state) {
+    QFile file(shortwavePath());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state) {
+        CsvReader reader(bytes, CsvMaxFieldBytes, ';');
+        CsvRow row;
+        int rows = 0;
+        while (reader.next(row)) ++rows;
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_SkedThroughCsvReader)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "model/NumberText.h"
 #include "model/StationList.h"
 #include "schedule/ScheduleChoice.h"
-#include "schedule/shortwave/ShortwaveFilterProxy.h"
+#include "schedule/ScheduleFilterProxy.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
 #include "schedule/shortwave/ShortwaveTableModel.h"
 
@@ -112,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     ShortwaveTableModel model;
     model.setEntries(sked.entries);
-    ShortwaveFilterProxy proxy;
-    proxy.setShortwaveModel(&model);
+    ScheduleFilterProxy proxy;
+    proxy.setScheduleModel(&model);
     for (const QDateTime& moment : moments) {
         model.setMoment(moment);
         int onAir = 0;

@@ -79,6 +79,17 @@
     </message>
 </context>
 <context>
+    <name>BroadcastTableModel</name>
+    <message>
+        <source>ends in %1 min</source>
+        <translation>endet in %1 Min.</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>in %1 Min.</translation>
+    </message>
+</context>
+<context>
     <name>CellEditing</name>
     <message>
         <source>Edit row %1 of %2</source>
@@ -1924,6 +1935,22 @@ Verwendeter Ordner: %3</translation>
         <source>&amp;Kept Copies</source>
         <translation>Auf&amp;bewahrte Kopien</translation>
     </message>
+    <message>
+        <source>Any time</source>
+        <translation>Jederzeit</translation>
+    </message>
+    <message>
+        <source>Starting within %1 minutes</source>
+        <translation>Beginnt binnen %1 Minuten</translation>
+    </message>
+    <message>
+        <source>Ending within %1 minutes</source>
+        <translation>Endet binnen %1 Minuten</translation>
+    </message>
+    <message>
+        <source>Starts or &amp;ends:</source>
+        <translation>Be&amp;ginn oder Ende:</translation>
+    </message>
 </context>
 <context>
     <name>ShortwaveAmChoice</name>
@@ -2429,7 +2456,7 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     </message>
     <message>
         <source>Da&amp;y (UTC):</source>
-        <translation>Ta&amp;g (UTC):</translation>
+        <translation>Tag (&amp;UTC):</translation>
     </message>
     <message>
         <source>24 hours</source>
@@ -2453,7 +2480,7 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     </message>
     <message>
         <source>Export &amp;Picture…</source>
-        <translation>&amp;Bild exportieren…</translation>
+        <translation>Bild e&amp;xportieren…</translation>
     </message>
     <message>
         <source>Timeline</source>
@@ -2480,7 +2507,7 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     </message>
     <message>
         <source>Export &amp;Picture…</source>
-        <translation>&amp;Bild exportieren…</translation>
+        <translation>Bild e&amp;xportieren…</translation>
     </message>
     <message>
         <source>%1 kHz</source>

@@ -105,7 +105,7 @@ ScheduleBrowser::ScheduleBrowser(MessagePresenter& messages, ListCommands* comma
     m_shortwaveFormat = std::make_unique<ShortwaveFormat>(*this);
     m_shown = m_drmFormat.get();
     m_proxy.setScheduleModel(&m_model);
-    m_shortwaveProxy.setShortwaveModel(&m_shortwaveModel);
+    m_shortwaveProxy.setScheduleModel(&m_shortwaveModel);
     refreshClock();
 }
 
@@ -250,6 +250,8 @@ ScheduleBrowser::RowsTaken ScheduleBrowser::takeRows(const QModelIndexList& rows
 QAbstractItemModel* ScheduleBrowser::shownProxy() { return &m_shown->proxy(); }
 
 int ScheduleBrowser::daysColumn() const { return m_shown->daysColumn(); }
+
+int ScheduleBrowser::onAirColumn() const { return m_shown->model().onAirColumn(); }
 
 QStringList ScheduleBrowser::distinctLanguages() const {
     return m_shown->model().distinctTexts(m_shown->languageColumn());

@@ -14,7 +14,6 @@
 #include "schedule/ScheduleFilterProxy.h"
 #include "schedule/ScheduleTableModel.h"
 #include "schedule/drm/ScheduleEntry.h"
-#include "schedule/shortwave/ShortwaveFilterProxy.h"
 #include "schedule/shortwave/ShortwaveTableModel.h"
 
 class ListCommands;
@@ -72,8 +71,9 @@ public:
     bool showLastShortwaveSchedule();
     // The table of the schedule on view.
     QAbstractItemModel* shownProxy();
-    // Its Days column.
+    // Its Days column, and its on-air column.
     int daysColumn() const;
+    int onAirColumn() const;
     // The distinct texts of the Language or Target column of the schedule on view.
     QStringList distinctLanguages() const;
     QStringList distinctTargets() const;
@@ -125,8 +125,8 @@ public:
     const ScheduleFilterProxy& proxy() const { return m_proxy; }
     ShortwaveTableModel& shortwaveModel() { return m_shortwaveModel; }
     const ShortwaveTableModel& shortwaveModel() const { return m_shortwaveModel; }
-    ShortwaveFilterProxy& shortwaveProxy() { return m_shortwaveProxy; }
-    const ShortwaveFilterProxy& shortwaveProxy() const { return m_shortwaveProxy; }
+    ScheduleFilterProxy& shortwaveProxy() { return m_shortwaveProxy; }
+    const ScheduleFilterProxy& shortwaveProxy() const { return m_shortwaveProxy; }
 
 signals:
     // A new schedule is on view (its entry count); the filter's choices may
@@ -144,7 +144,7 @@ private:
     ScheduleTableModel m_model;
     ScheduleFilterProxy m_proxy;
     ShortwaveTableModel m_shortwaveModel;
-    ShortwaveFilterProxy m_shortwaveProxy;
+    ScheduleFilterProxy m_shortwaveProxy;
     std::unique_ptr<Format> m_drmFormat;
     std::unique_ptr<Format> m_shortwaveFormat;
     // The format on view; the DRM schedule's while none is.

@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
-#include <numeric>
 
 #include "model/AmBand.h"
 #include "model/NumberText.h"
 #include "schedule/BroadcastOf.h"
+#include "schedule/SortPlaces.h"
 
 namespace {
 
@@ -28,18 +28,8 @@ const std::array<QString, ScheduleRefusalCount>& refusalCaptions() {
 // Places of the keys in ascending order, equal keys sharing one.
 template <typename Key>
 std::vector<int> ranksOf(const std::vector<Key>& keys) {
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
-    std::vector<int> rank(keys.size());
-    int place = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && keys[size_t(order[i - 1])] < keys[size_t(order[i])])
-            place = static_cast<int>(i);
-        rank[size_t(order[i])] = place;
-    }
-    return rank;
+    return SortPlaces(static_cast<int>(keys.size()),
+                      [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
 }
 
 // "Mon Tue Wed Thu Fri" for the days of a mask.
@@ -120,7 +110,29 @@ void ScheduleTableModel::setMoment(UtcMoment moment) {
         if (first < 0) first = row;
         last = row;
     }
-    if (first >= 0) emit dataChanged(index(first, OnAir), index(last, OnAir));
+    onAirMoved(first, last);
+}
+
+namespace {
+
+bool startsOnWeekday(const ScheduleEntry& entry, int weekday) {
+    return (entry.dayMask() >> ((weekday % 7 + 7) % 7)) & 1u;
+}
+
+}  // namespace
+
+int ScheduleTableModel::minutesToStart(int row, int horizon) const {
+    const ScheduleEntry& e = m_entries[row];
+    return MinutesToStartByDay(
+        e.startMinute(), e.endMinute(), m_moment.minute, horizon,
+        [&](int daysAhead) { return startsOnWeekday(e, m_moment.weekday + daysAhead); });
+}
+
+int ScheduleTableModel::minutesToEnd(int row) const {
+    const ScheduleEntry& e = m_entries[row];
+    return MinutesToEndByStartDay(
+        e.startMinute(), e.endMinute(), m_moment.minute,
+        [&](int daysBack) { return startsOnWeekday(e, m_moment.weekday - daysBack); });
 }
 
 void ScheduleTableModel::setCollationLocale(const QLocale& locale) {
@@ -216,17 +228,9 @@ std::vector<int> ScheduleTableModel::rankColumn(int column) const {
         }
         keyOfRow[size_t(row)] = it.value();
     }
-    std::vector<int> byKey(keys.size());
-    std::iota(byKey.begin(), byKey.end(), 0);
-    std::sort(byKey.begin(), byKey.end(),
-              [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
-    std::vector<int> placeOfKey(keys.size());
-    int place = 0;
-    for (size_t i = 0; i < byKey.size(); ++i) {
-        if (i > 0 && keys[size_t(byKey[i - 1])].compare(keys[size_t(byKey[i])]) < 0)
-            place = static_cast<int>(i);
-        placeOfKey[size_t(byKey[i])] = place;
-    }
+    const std::vector<int> placeOfKey =
+        SortPlaces(static_cast<int>(keys.size()),
+                   [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
     std::vector<int> rank(static_cast<size_t>(n));
     for (int row = 0; row < n; ++row) rank[size_t(row)] = placeOfKey[size_t(keyOfRow[size_t(row)])];
     return rank;

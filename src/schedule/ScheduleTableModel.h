@@ -46,7 +46,7 @@ public:
     UtcMoment moment() const { return m_moment; }
     bool isOnAir(int row) const override { return m_onAir[size_t(row)]; }
     int onAirCount() const override { return m_onAirCount; }
-    ScheduleBand band(int row) const { return m_bands[size_t(row)]; }
+    ScheduleBand band(int row) const override { return m_bands[size_t(row)]; }
 
     // The locale text columns sort by; the default locale unless set.
     void setCollationLocale(const QLocale& locale);
@@ -54,7 +54,15 @@ public:
     // The text a cell shows (the on-air column: the empty text or the mark).
     QString cellText(int row, int column) const override;
     // Whether any shown cell of the row holds the text, letter case ignored.
-    bool rowContains(int row, QStringView text) const;
+    bool rowContains(int row, QStringView text) const override;
+    bool hasLanguage(int row, const QString& language) const override {
+        return m_entries[row].language() == language;
+    }
+    bool hasTarget(int row, const QString& target) const override {
+        return m_entries[row].target() == target;
+    }
+    int minutesToStart(int row, int horizon) const override;
+    int minutesToEnd(int row) const override;
     // The row's place when the column is sorted ascending; equal values share
     // one. Text follows the locale's collation, letter case ignored; the
     // frequency, times and power sort by number. Each column's places are
@@ -69,6 +77,9 @@ protected:
     QString displayText(int row, int column) const override;
     QVariant toolTip(int row, int column) const override;
     QVariant rowData(int row, int role) const override;
+    bool rowLessThan(int left, int right, int column) const override {
+        return sortRank(left, column) < sortRank(right, column);
+    }
 
 private:
     QStringView cellView(int row, int column) const;

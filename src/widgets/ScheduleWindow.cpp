@@ -18,14 +18,18 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 #include "commands/ListCommands.h"
 #include "schedule/BroadcastOfIndex.h"
+#include "schedule/BroadcastTableModel.h"
 #include "schedule/network/LastDownload.h"
 #include "widgets/DialogFolders.h"
 #include "widgets/FlowLayout.h"
@@ -156,6 +160,18 @@ QHBoxLayout* ScheduleWindow::buildFilterRow() {
     m_band->addItem(QStringLiteral("LW"), int(ScheduleBand::LW));
     m_band->addItem(QStringLiteral("MW"), int(ScheduleBand::MW));
     m_band->addItem(QStringLiteral("SW"), int(ScheduleBand::SW));
+    // Minutes ahead: starting within so many, or (below 0) ending within.
+    m_soon = new QComboBox(this);
+    m_soon->addItem(tr("Any time"), 0);
+    for (int minutes : {15, 30, 60})
+        m_soon->addItem(tr("Starting within %1 minutes").arg(minutes), minutes);
+    m_soon->addItem(tr("Ending within %1 minutes").arg(10), -10);
+    m_soon->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Its choice whole wherever the row wraps.
+    m_soon->setMinimumWidth(m_soon->sizeHint().width());
+    auto* soonLabel = new QLabel(tr("Starts or &ends:"), this);
+    soonLabel->setBuddy(m_soon);
+    m_soon->setAccessibleName(soonLabel->text().remove(u'&'));
     m_onAir = new QCheckBox(tr("On air &now"), this);
     // A long target or language shows whole in the box's list; the box
     // itself takes what the row leaves.
@@ -166,8 +182,26 @@ QHBoxLayout* ScheduleWindow::buildFilterRow() {
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(m_language, 1);
     filterRow->addWidget(m_target, 1);
-    filterRow->addWidget(m_band);
-    filterRow->addWidget(m_onAir);
+    // The band and the times flow into more rows where the window is narrow
+    // (twice the scale on a small screen). They ask for no more than their
+    // widest; the rest of the row they share with the boxes.
+    auto* times = new QWidget(this);
+    times->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* flow = new FlowLayout(times);
+    flow->setContentsMargins(0, 0, 0, 0);
+    // As high as the boxes, so the flow's rows line up with the boxes' text.
+    for (QWidget* item : {static_cast<QWidget*>(m_onAir), static_cast<QWidget*>(soonLabel)})
+        item->setMinimumHeight(m_soon->sizeHint().height());
+    flow->addWidget(m_band);
+    flow->addWidget(m_onAir);
+    flow->addWidget(soonLabel);
+    flow->addWidget(m_soon);
+    // The widget's policy drops the layout's minimum; it is the widest item.
+    times->setMinimumWidth(flow->minimumSize().width());
+    filterRow->addWidget(times, 2);
+    // On air now hands the focus on to the table, as before there were times.
+    QWidget::setTabOrder(m_band, m_soon);
+    QWidget::setTabOrder(m_soon, m_onAir);
     return filterRow;
 }
 
@@ -226,7 +260,7 @@ void ScheduleWindow::connectControls() {
     connect(m_downloadButton, &QPushButton::clicked, this, &ScheduleWindow::download);
     connect(m_lastDownloadButton, &QPushButton::clicked, this, &ScheduleWindow::openLastDownload);
     connect(m_search, &QLineEdit::textChanged, this, &ScheduleWindow::applyFilter);
-    for (QComboBox* box : {m_language, m_target, m_band})
+    for (QComboBox* box : {m_language, m_target, m_band, m_soon})
         connect(box, &QComboBox::currentIndexChanged, this, &ScheduleWindow::applyFilter);
     connect(m_onAir, &QCheckBox::toggled, this, &ScheduleWindow::applyFilter);
     followSelection();
@@ -399,6 +433,21 @@ void ScheduleWindow::fitDaysColumn() {
     if (header->sectionSize(column) < wanted) header->resizeSection(column, wanted);
 }
 
+void ScheduleWindow::fitOnAirColumn(int soon) {
+    const int column = m_browser.onAirColumn();
+    m_table->resizeColumnToContents(column);
+    if (soon == 0) return;
+    // Rows the filter takes in at a later minute show as many digits as the
+    // horizon: room for them now, as the view measures a cell's text.
+    const QString widest = BroadcastTableModel::soonCaption(std::abs(soon), soon < 0);
+    const int margin =
+        m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table);
+    const int wanted = m_table->fontMetrics().horizontalAdvance(widest) + 2 * (margin + 1) +
+                       (m_table->showGrid() ? 1 : 0);
+    QHeaderView* header = m_table->horizontalHeader();
+    if (header->sectionSize(column) < wanted) header->resizeSection(column, wanted);
+}
+
 void ScheduleWindow::widenToColumns() {
     // A dozen columns and a reason in the last: wider than the window's first
     // size. Grown to show them all where the screen has room, never shrunk.
@@ -432,7 +481,14 @@ void ScheduleWindow::applyFilter() {
     filter.target = m_target->currentData().toString();
     filter.band = static_cast<ScheduleBand>(m_band->currentData().toInt());
     filter.onAirOnly = m_onAir->isChecked();
+    const int soon = m_soon->currentData().toInt();
+    filter.startingWithin = std::max(soon, 0);
+    filter.endingWithin = std::max(-soon, 0);
+    const bool soonChanged = soon != m_soonShown;
+    m_soonShown = soon;
     m_browser.setFilter(filter);
+    // The on-air column shows the minutes, or only the mark again.
+    if (soonChanged) fitOnAirColumn(soon);
     updateStatus();
     updateButtons();
 }

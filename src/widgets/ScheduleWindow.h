@@ -105,6 +105,9 @@ public:
     QComboBox* targetBox() const { return m_target; }
     QComboBox* bandBox() const { return m_band; }
     QCheckBox* onAirBox() const { return m_onAir; }
+    // What starts or ends soon: any time, starting within 15, 30 or 60
+    // minutes, ending within 10.
+    QComboBox* soonBox() const { return m_soon; }
     QCheckBox* splitBox() const { return m_split; }
     QPushButton* openButton() const { return m_openButton; }
     QPushButton* downloadButton() const { return m_downloadButton; }
@@ -157,6 +160,8 @@ private:
     void showTableOf();
     // The Days column as wide as its widest text in any row.
     void fitDaysColumn();
+    // The on-air column as wide as the soon box's minutes (soonBox's value) need.
+    void fitOnAirColumn(int soon);
     void widenToColumns();
     void updateButtons();
     void updateStatus();
@@ -176,6 +181,9 @@ private:
     QComboBox* m_target = nullptr;
     QComboBox* m_band = nullptr;
     QCheckBox* m_onAir = nullptr;
+    QComboBox* m_soon = nullptr;
+    // The soon box's value the table was last fitted to.
+    int m_soonShown = 0;
     QCheckBox* m_split = nullptr;
     QLabel* m_clockLabel = nullptr;
     QLabel* m_status = nullptr;

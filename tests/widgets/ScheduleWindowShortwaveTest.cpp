@@ -159,3 +159,32 @@ TEST(ScheduleWindowShortwave, ANewMinuteKeepsTheChosenRowsStillOnAirAndDropsTheO
     EXPECT_FALSE(table->selectionModel()->hasSelection());
     EXPECT_FALSE(browser->addButton()->isEnabled());
 }
+
+TEST(ScheduleWindowShortwave, StartingSoonKeepsTheChosenRowsThatStillStartSoon) {
+    ShortwaveWindowRig rig;
+    ScheduleWindow* browser = rig.open();
+    ASSERT_NE(browser, nullptr);
+    const auto at = [browser](const QDateTime& now) { browser->setClock([now] { return now; }); };
+    // Saturday 12:48: Voice Weekend and Weekend Wrap start at 13:00.
+    at(QDateTime(QDate(2026, 12, 19), QTime(12, 48), Qt::UTC));
+    ASSERT_TRUE(browser->openFile(TestDataPath("schedule/sked-t26.csv")));
+    browser->soonBox()->setCurrentIndex(browser->soonBox()->findData(15));
+    EXPECT_EQ(shortwaveShownColumn(browser, ShortwaveTableModel::Station),
+              (QStringList{"Voice Weekend", "Weekend Wrap"}));
+    EXPECT_EQ(shortwaveShownColumn(browser, ShortwaveTableModel::OnAir),
+              (QStringList{"in 12 min", "in 12 min"}));
+    QTableView* table = browser->table();
+    table->selectRow(1);
+
+    // A minute on the minutes count down and the choice stays; at 13:00 both are on air.
+    at(QDateTime(QDate(2026, 12, 19), QTime(12, 49), Qt::UTC));
+    EXPECT_EQ(shortwaveShownColumn(browser, ShortwaveTableModel::OnAir),
+              (QStringList{"in 11 min", "in 11 min"}));
+    ASSERT_EQ(table->selectionModel()->selectedRows(ShortwaveTableModel::Station).size(), 1);
+    EXPECT_EQ(
+        table->selectionModel()->selectedRows(ShortwaveTableModel::Station)[0].data().toString(),
+        "Weekend Wrap");
+    at(QDateTime(QDate(2026, 12, 19), QTime(13, 0), Qt::UTC));
+    EXPECT_EQ(table->model()->rowCount(), 0);
+    EXPECT_FALSE(browser->addButton()->isEnabled());
+}

@@ -6,7 +6,10 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -203,6 +206,87 @@ TEST(ScheduleWindow, FilterWidgetsCombineAndSortByHeader) {
         "other.ini"));
     EXPECT_EQ(f.window.languageBox()->currentIndex(), 0);
     EXPECT_EQ(f.shownProgrammes(), QStringList{"Only"});
+}
+
+TEST(ScheduleWindow, SoonFiltersShowTheMinutesAndFollowTheClock) {
+    ScheduleWindowFixture f;
+    // Saturday 05:40: nothing starts within 15 minutes yet.
+    f.now = QDateTime(QDate(2024, 3, 9), QTime(5, 40), Qt::UTC);
+    f.window.refreshClock();
+    ASSERT_TRUE(f.window.openFile(TestDataPath("schedule/browse.ini")));
+    QComboBox* soon = f.window.soonBox();
+    QStringList choices;
+    for (int i = 0; i < soon->count(); ++i) choices << soon->itemText(i);
+    EXPECT_EQ(choices,
+              (QStringList{"Any time", "Starting within 15 minutes", "Starting within 30 minutes",
+                           "Starting within 60 minutes", "Ending within 10 minutes"}));
+    QHeaderView* header = f.window.table()->horizontalHeader();
+    const int markWidth = header->sectionSize(ScheduleTableModel::OnAir);
+    const auto onAirCells = [&] {
+        QStringList cells;
+        const QAbstractItemModel* model = f.window.table()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            cells << model->index(row, ScheduleTableModel::OnAir).data().toString();
+        return cells;
+    };
+
+    chooseText(soon, "Starting within 15 minutes");
+    EXPECT_EQ(f.shownProgrammes(), QStringList{});
+    // 05:50: two broadcasts start at 06:00.
+    f.now = QDateTime(QDate(2024, 3, 9), QTime(5, 50), Qt::UTC);
+    f.window.refreshClock();
+    EXPECT_EQ(f.shownProgrammes(), (QStringList{"Radio Alpha", "Radio Alpha"}));
+    EXPECT_EQ(onAirCells(), (QStringList{"in 10 min", "in 10 min"}));
+    EXPECT_TRUE(f.window.statusText().contains("2 shown")) << f.window.statusText().toStdString();
+    // The column was widened for minutes before any row showed them.
+    const QModelIndex first = f.window.table()->model()->index(0, ScheduleTableModel::OnAir);
+    EXPECT_GE(header->sectionSize(ScheduleTableModel::OnAir),
+              f.window.table()->sizeHintForIndex(first).width());
+
+    // Saturday 04:40: Delta MW, on since Friday 22:36, ends at 04:58; at 04:50
+    // it ends within 10 minutes, in a column widened for it before it showed.
+    f.now = QDateTime(QDate(2024, 3, 9), QTime(4, 40), Qt::UTC);
+    f.window.refreshClock();
+    EXPECT_EQ(f.shownProgrammes(), QStringList{});
+    chooseText(soon, "Ending within 10 minutes");
+    EXPECT_EQ(f.shownProgrammes(), QStringList{});
+    f.now = QDateTime(QDate(2024, 3, 9), QTime(4, 50), Qt::UTC);
+    f.window.refreshClock();
+    EXPECT_EQ(f.shownProgrammes(), QStringList{"Delta MW"});
+    EXPECT_EQ(onAirCells(), QStringList{"ends in 8 min"});
+    const QModelIndex ending = f.window.table()->model()->index(0, ScheduleTableModel::OnAir);
+    EXPECT_GE(header->sectionSize(ScheduleTableModel::OnAir),
+              f.window.table()->sizeHintForIndex(ending).width());
+    f.now = QDateTime(QDate(2024, 3, 9), QTime(4, 58), Qt::UTC);
+    f.window.refreshClock();
+    EXPECT_EQ(f.shownProgrammes(), QStringList{});
+
+    // Any time: every row, the marks alone and the column as it was.
+    chooseText(soon, "Any time");
+    EXPECT_EQ(f.shownProgrammes().size(), 12);
+    EXPECT_FALSE(onAirCells().join(QString()).contains("min"));
+    EXPECT_EQ(header->sectionSize(ScheduleTableModel::OnAir), markWidth);
+}
+
+TEST(ScheduleWindow, EachAccessLetterLeadsToOneControl) {
+    ScheduleWindowFixture f;
+    QStringList texts;
+    for (const QAbstractButton* button : f.window.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QLabel* label : f.window.findChildren<QLabel*>())
+        if (label->buddy()) texts << label->text();
+    QMap<QKeySequence, QString> owners;
+    for (const QString& text : std::as_const(texts)) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) continue;
+        EXPECT_FALSE(owners.contains(key))
+            << text.toStdString() << " and " << owners.value(key).toStdString();
+        owners.insert(key, text);
+    }
+    // Open, Download, Kept Copies, On air now, Starts or ends, Split, Add,
+    // Replace, and the timeline's Day, Zoom, Jump to Now and Export Picture
+    // (Last download has its caption once there is one).
+    EXPECT_EQ(owners.size(), 12);
 }
 
 TEST(ScheduleWindow, DropDownloadAndRefusals) {

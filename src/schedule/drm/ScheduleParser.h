@@ -22,7 +22,9 @@ QString ParseScheduleLine(QString line, int position);
 bool AcceptScheduleRecord(const ScheduleRecord& record, StationList& drm);
 
 // Rebuilds the DRM list from the records of a schedule text and returns how many
-// it appended (at most MaxListRecords). The list is emptied first.
+// it appended (at most MaxListRecords). The list is emptied first. Sync itself
+// parses once (SyncScheduleText); these two stay as the plain reading of the rules
+// that the tests and the fuzz target hold the sync to.
 int RebuildFromSchedule(const QString& text, StationList& drm);
 
 // What a rebuild did: whether the text was a schedule at all, and how many

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "schedule/BroadcastOf.h"
+#include "schedule/SortPlaces.h"
 #include "schedule/shortwave/ShortwaveLanguages.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
 
@@ -89,6 +90,8 @@ void ShortwaveTableModel::setEntries(ShortwaveEntries entries) {
     m_onAir.assign(size_t(n), 0);
     m_languages.clear();
     m_languageOfRow.assign(size_t(n), 0);
+    m_askedLanguage.reset();
+    for (std::vector<int>& ranks : m_textRanks) ranks.clear();
     // A schedule names a few dozen languages over thousands of lines.
     QHash<QStringView, std::uint16_t> shown;
     ShortCodes shortCodes;
@@ -135,6 +138,8 @@ bool ShortwaveTableModel::setMoment(const QDateTime& moment) {
     if (minute == m_moment) return false;
     m_moment = minute;
     const ShortwaveMoment shortwaveMoment = ShortwaveMomentOf(minute);
+    m_today = shortwaveMoment;
+    m_tomorrow = ShortwaveMomentOf(minute.addDays(1));
     int first = -1;
     int last = -1;
     for (int row = 0; row < m_entries.size(); ++row) {
@@ -145,8 +150,44 @@ bool ShortwaveTableModel::setMoment(const QDateTime& moment) {
         if (first < 0) first = row;
         last = row;
     }
-    if (first >= 0) emit dataChanged(index(first, OnAir), index(last, OnAir));
+    onAirMoved(first, last);
     return true;
+}
+
+bool ShortwaveTableModel::startsOn(const ShortwaveLine& line, int daysAhead) const {
+    const ShortwaveMoment& day = daysAhead == 0 ? m_today : m_tomorrow;
+    return ((line.dayMask() >> day.weekday[0]) & 1u) && ShortwaveHoldsOnDate(line, day.monthDay[0]);
+}
+
+int ShortwaveTableModel::minutesToStart(int row, int horizon) const {
+    const ShortwaveLine& e = m_entries.line(row);
+    if (!m_moment.isValid() || e.refusal() != ShortwaveRefusal::None || e.daysAreRemark())
+        return -1;
+    return MinutesToStartByDay(e.startMinute(), e.endMinute(), m_today.minute, horizon,
+                               [&](int daysAhead) { return startsOn(e, daysAhead); });
+}
+
+int ShortwaveTableModel::minutesToEnd(int row) const {
+    const ShortwaveLine& e = m_entries.line(row);
+    if (!m_moment.isValid() || e.refusal() != ShortwaveRefusal::None || e.daysAreRemark())
+        return -1;
+    // As ShortwaveOnAir asks it: today's broadcast, or yesterday's past midnight.
+    const auto runsOn = [&](int daysBack) {
+        return ((e.dayMask() >> m_today.weekday[size_t(daysBack)]) & 1u) &&
+               ShortwaveHoldsOnDate(e, m_today.monthDay[size_t(daysBack)]);
+    };
+    return MinutesToEndByStartDay(e.startMinute(), e.endMinute(), m_today.minute, runsOn);
+}
+
+bool ShortwaveTableModel::hasLanguage(int row, const QString& language) const {
+    if (!m_askedLanguage || *m_askedLanguage != language) {
+        m_askedLanguage = language;
+        m_languageAsked.clear();
+        m_languageAsked.reserve(size_t(m_languages.size()));
+        for (const QString& text : std::as_const(m_languages))
+            m_languageAsked.push_back(text == language);
+    }
+    return m_languageAsked[languageIndex(row)];
 }
 
 QString ShortwaveTableModel::cellText(int row, int column) const {
@@ -191,7 +232,7 @@ bool ShortwaveTableModel::rowContains(int row, QStringView text) const {
             ShortwaveRefusalCaption(e.refusal()).contains(text, Qt::CaseInsensitive));
 }
 
-bool ShortwaveTableModel::lessThan(int left, int right, int column) const {
+bool ShortwaveTableModel::rowLessThan(int left, int right, int column) const {
     const ShortwaveLine& a = m_entries.line(left);
     const ShortwaveLine& b = m_entries.line(right);
     if (column < 0 || column >= ColumnCount) return false;
@@ -207,10 +248,59 @@ bool ShortwaveTableModel::lessThan(int left, int right, int column) const {
         case BroadcastSortKey::ByRefusal:
             return a.refusal() < b.refusal();
         case BroadcastSortKey::ByPower:
-        case BroadcastSortKey::ByText:
             break;
+        case BroadcastSortKey::ByText: {
+            std::vector<int>& ranks = m_textRanks[size_t(column)];
+            if (ranks.size() != size_t(m_entries.size())) ranks = textRanks(column);
+            return ranks[size_t(left)] < ranks[size_t(right)];
+        }
     }
     return cellText(left, column).compare(cellText(right, column), Qt::CaseInsensitive) < 0;
+}
+
+QStringView ShortwaveTableModel::textView(int row, int column) const {
+    switch (column) {
+        case Days:
+            return m_entries.field(row, ShortwaveField::Days);
+        case Station:
+            return m_entries.field(row, ShortwaveField::Station);
+        case Language:
+            return languageText(row);
+        case Target:
+            return m_entries.field(row, ShortwaveField::Target);
+        case Country:
+            return m_entries.field(row, ShortwaveField::Itu);
+        case Remarks:
+            return m_entries.field(row, ShortwaveField::Remarks);
+        default:
+            return {};
+    }
+}
+
+std::vector<int> ShortwaveTableModel::textRanks(int column) const {
+    // One place per distinct text (a season repeats them), sorted once;
+    // texts equal but for letter case share a place, as they compare equal.
+    const int n = static_cast<int>(m_entries.size());
+    QHash<QStringView, int> keyOf;
+    std::vector<QStringView> keys;
+    std::vector<int> keyOfRow(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row) {
+        const QStringView text = textView(row, column);
+        auto it = keyOf.constFind(text);
+        if (it == keyOf.constEnd()) {
+            it = keyOf.insert(text, static_cast<int>(keys.size()));
+            keys.push_back(text);
+        }
+        keyOfRow[size_t(row)] = it.value();
+    }
+    const auto before = [&](int a, int b) {
+        return keys[size_t(a)].compare(keys[size_t(b)], Qt::CaseInsensitive) < 0;
+    };
+    const std::vector<int> placeOfKey = SortPlaces(static_cast<int>(keys.size()), before);
+    std::vector<int> ranks(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row)
+        ranks[size_t(row)] = placeOfKey[size_t(keyOfRow[size_t(row)])];
+    return ranks;
 }
 
 QStringList ShortwaveTableModel::distinctTexts(int column) const {

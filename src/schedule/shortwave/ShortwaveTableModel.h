@@ -3,13 +3,16 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QVector>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "schedule/BroadcastTableModel.h"
 #include "schedule/ScheduleTableModel.h"
 #include "schedule/shortwave/ShortwaveEntries.h"
 #include "schedule/shortwave/ShortwaveEntry.h"
+#include "schedule/shortwave/ShortwaveSchedule.h"
 
 // Every line of a shortwave schedule, one row each in file order, with a mark
 // for the entries on air at the model's moment and the reason the others give
@@ -51,20 +54,22 @@ public:
     int onAirCount() const override { return m_onAirCount; }
     int refusedCount() const { return m_refusedCount; }
     // The AM list's band of the frequency, as it reads bands from its file.
-    ScheduleBand band(int row) const { return m_entries.line(row).band(); }
+    ScheduleBand band(int row) const override { return m_entries.line(row).band(); }
 
     QString cellText(int row, int column) const override;
     // The Language cell: "E (English)", or the code as it stands.
     const QString& languageText(int row) const { return m_languages[languageIndex(row)]; }
-    // The distinct Language cells, and the row's among them: a filter by
-    // language compares a few dozen texts, not one a row.
-    const QStringList& languageTexts() const { return m_languages; }
+    // The row's place among the distinct Language cells: a filter by language
+    // compares a few dozen texts, not one a row.
     std::uint16_t languageIndex(int row) const { return m_languageOfRow[size_t(row)]; }
     // Whether any shown cell of the row holds the text, letter case ignored.
-    bool rowContains(int row, QStringView text) const;
-    // Whether left sorts before right in the column: numbers by value, times
-    // by minute, texts letter case ignored.
-    bool lessThan(int left, int right, int column) const;
+    bool rowContains(int row, QStringView text) const override;
+    bool hasLanguage(int row, const QString& language) const override;
+    bool hasTarget(int row, const QString& target) const override {
+        return m_entries.field(row, ShortwaveField::Target) == target;
+    }
+    int minutesToStart(int row, int horizon) const override;
+    int minutesToEnd(int row) const override;
     // The distinct non-empty texts of a column, letter case ignored in their order.
     QStringList distinctTexts(int column) const override;
     Broadcast broadcast(int row) const override;
@@ -73,8 +78,17 @@ protected:
     int entryCount() const override { return static_cast<int>(m_entries.size()); }
     QVariant toolTip(int row, int column) const override;
     QVariant rowData(int row, int role) const override;
+    // Numbers by value, times by minute, texts letter case ignored.
+    bool rowLessThan(int left, int right, int column) const override;
 
 private:
+    // A text column's cell without a copy; its places in the column's order,
+    // worked out once (O(n log n)) and kept until the entries change.
+    QStringView textView(int row, int column) const;
+    std::vector<int> textRanks(int column) const;
+    // Whether the line starts on today's (0) or tomorrow's (1) date.
+    bool startsOn(const ShortwaveLine& line, int daysAhead) const;
+
     ShortwaveEntries m_entries;
     // The Language column: "E (English)" once per distinct code, and each row's.
     QStringList m_languages;
@@ -83,4 +97,12 @@ private:
     int m_onAirCount = 0;
     int m_refusedCount = 0;
     QDateTime m_moment;
+    // The minute's day and the next, as the rules ask for them.
+    ShortwaveMoment m_today;
+    ShortwaveMoment m_tomorrow;
+    // The language a filter asked for last, and which of the texts are it: a
+    // filter asks it of every row.
+    mutable std::optional<QString> m_askedLanguage;
+    mutable std::vector<char> m_languageAsked;
+    mutable std::array<std::vector<int>, ColumnCount> m_textRanks;
 };

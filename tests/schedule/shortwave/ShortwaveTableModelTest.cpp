@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTimeZone>
 
-#include "schedule/shortwave/ShortwaveFilterProxy.h"
+#include "schedule/ScheduleFilterProxy.h"
 #include "schedule/shortwave/ShortwaveLanguages.h"
 #include "schedule/shortwave/ShortwaveSchedule.h"
 #include "schedule/shortwave/ShortwaveTableModel.h"
@@ -128,11 +128,11 @@ protected:
     ShortwaveProxyOverFixture() {
         model.setMoment(ShortwaveSaturdayAfternoon);
         model.setEntries(shortwaveFixture());
-        proxy.setShortwaveModel(&model);
+        proxy.setScheduleModel(&model);
     }
 
     ShortwaveTableModel model;
-    ShortwaveFilterProxy proxy;
+    ScheduleFilterProxy proxy;
     QAbstractItemModelTester tester{&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
@@ -170,7 +170,7 @@ TEST_F(ShortwaveProxyOverFixture, CombinesTextLanguageTargetBandAndOnAir) {
     }
 }
 
-TEST(ShortwaveFilterProxy, SortsNumbersByValueAndTimesByMinute) {
+TEST(ScheduleFilterProxy, SortsShortwaveNumbersByValueAndTimesByMinute) {
     ShortwaveTableModel model;
     model.setEntries(
         ParseShortwaveText(
@@ -179,8 +179,8 @@ TEST(ShortwaveFilterProxy, SortsNumbersByValueAndTimesByMinute) {
                            "693;0900-1000;;G;C;E;Eu;;1;;\n"
                            "15110;0000-0030;;G;a;E;Eu;;1;;\n"))
             .entries);
-    ShortwaveFilterProxy proxy;
-    proxy.setShortwaveModel(&model);
+    ScheduleFilterProxy proxy;
+    proxy.setScheduleModel(&model);
     const struct {
         int column;
         QStringList stations;
@@ -264,12 +264,14 @@ TEST_F(ShortwaveProxyOverFixture, KeepsTheSelectionOfRowsStillShown) {
     EXPECT_EQ(shortwaveStationOf(selection.currentIndex()), "Long Wave One");
     EXPECT_EQ(proxy.mapToSource(selection.currentIndex()).row(), 0);
 
-    // A row hidden as the current one leaves none current.
+    // A row hidden as the current one hands it on to a row still shown, as
+    // in the DRM schedule's table.
     proxy.setFilter({});
     selection.setCurrentIndex(proxy.mapFromSource(model.index(1, 0)),
                               QItemSelectionModel::NoUpdate);
     proxy.setFilter(onAir);
-    EXPECT_FALSE(selection.currentIndex().isValid());
+    ASSERT_TRUE(selection.currentIndex().isValid());
+    EXPECT_EQ(shortwaveStationOf(selection.currentIndex()), "Long Wave One");
 }
 
 TEST_F(ShortwaveProxyOverFixture, PassesOnTheNewMarksOfTheRowsItShows) {

@@ -1615,6 +1615,38 @@ Verwendeter Ordner: %3</translation>
         <source>--at takes an ISO 8601 time: %1</source>
         <translation>--at nimmt eine Zeit nach ISO 8601: %1</translation>
     </message>
+    <message>
+        <source>--within takes minutes or hours up to 24h, such as 15m, 30m or 1h: %1</source>
+        <translation>--within nimmt Minuten oder Stunden bis 24h, etwa 15m, 30m oder 1h: %1</translation>
+    </message>
+    <message>
+        <source>Give one of --list drm, --schedule FILE or --source NAME</source>
+        <translation>Geben Sie eines von --list drm, --schedule FILE oder --source NAME an</translation>
+    </message>
+    <message>
+        <source>--list takes drm: only the DRM list has times: %1</source>
+        <translation>--list nimmt drm: nur die DRM-Liste hat Zeiten: %1</translation>
+    </message>
+    <message>
+        <source>calendar needs --output FILE</source>
+        <translation>calendar braucht --output FILE</translation>
+    </message>
+    <message>
+        <source>--output needs the name of a file, or - for standard output</source>
+        <translation>--output braucht den Namen einer Datei oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>There is no schedule source named %1</source>
+        <translation>Es gibt keine Sendeplan-Quelle namens %1</translation>
+    </message>
+    <message>
+        <source>%1 entry made no event: it has no time on air, or no day left in its season.</source>
+        <translation>%1 Eintrag ergab keinen Termin: Er hat keine Sendezeit oder keinen Tag mehr in seiner Saison.</translation>
+    </message>
+    <message>
+        <source>%1 entries made no event: they have no time on air, or no day left in their season.</source>
+        <translation>%1 Einträge ergaben keinen Termin: Sie haben keine Sendezeit oder keinen Tag mehr in ihrer Saison.</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleTableModel</name>

@@ -11,7 +11,7 @@ class StationBook;
 
 // Each command's options and its run, one file per group of commands:
 // ListFileSteps.cpp (show, export, import, check, backups, restore),
-// ReceiverSteps.cpp (receiver, load, save), ScheduleSteps.cpp (sync, on-air).
+// ReceiverSteps.cpp (receiver, load, save), ScheduleSteps.cpp (sync, on-air, calendar).
 void DeclareNothing(QCommandLineParser& parser);
 void DeclareShow(QCommandLineParser& parser);
 void DeclareExport(QCommandLineParser& parser);
@@ -19,6 +19,7 @@ void DeclareImport(QCommandLineParser& parser);
 void DeclareCheck(QCommandLineParser& parser);
 void DeclareSync(QCommandLineParser& parser);
 void DeclareOnAir(QCommandLineParser& parser);
+void DeclareCalendar(QCommandLineParser& parser);
 void DeclareBackups(QCommandLineParser& parser);
 void DeclareRestore(QCommandLineParser& parser);
 
@@ -31,6 +32,7 @@ CliStatus RunLoad(CliRun& run);
 CliStatus RunSave(CliRun& run);
 CliStatus RunSync(CliRun& run);
 CliStatus RunOnAir(CliRun& run);
+CliStatus RunCalendar(CliRun& run);
 CliStatus RunBackups(CliRun& run);
 CliStatus RunRestore(CliRun& run);
 

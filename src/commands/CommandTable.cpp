@@ -277,6 +277,20 @@ const CommandRow Rows[] = {
      &CommandHost::commandBrowseSchedule,
      nullptr,
      Repeats},
+    // A reminder of the selected DRM row's broadcast, shown by the desktop.
+    {Command::RemindMe,
+     "RemindMe",
+     QT_TRANSLATE_NOOP("CommandTable", "Remind Me\u2026"),
+     QT_TRANSLATE_NOOP("CommandTable", "&Remind Me\u2026"),
+     {},
+     Window,
+     &MenuState::remindMe,
+     {},
+     "",
+     {},
+     &CommandHost::commandRemindMe,
+     nullptr,
+     Repeats},
     // F2: the current cell, the column the keyboard chose; one the editor
     // never takes opens Edit Record.
     {Command::EditCell,

@@ -16,6 +16,9 @@ struct MenuState {
     // Browse Schedule: the DRM schedule fills the DRM list, the shortwave
     // schedule the AM list.
     bool browseSchedule = false;
+    // Remind Me: one row of the DRM list selected (a schedule's entries have
+    // their own in Browse Schedule).
+    bool remindMe = false;
 
     friend bool operator==(const MenuState&, const MenuState&) = default;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 #include "commands/CellEditing.h"
@@ -18,6 +19,10 @@
 #include "widgets/EditValues.h"
 
 class CellEditorOverlay;
+class DesktopNotifier;
+class Reminders;
+struct Broadcast;
+enum class ReminderSource;
 class CommandActions;
 class ElidedLabel;
 class FindBar;
@@ -132,6 +137,27 @@ public:
     // Null until Browse Schedule first opened it.
     ScheduleWindow* scheduleWindow() const { return m_scheduleWindow; }
 
+    // Remind Me (MainWindowReminders.cpp): the reminders kept in the file at
+    // path, checked by the clock while the window is there and shown by the
+    // notifier (the desktop's notifications over the session bus unless one
+    // is handed in). A file set aside, and a desktop without notifications,
+    // are each said once in the status bar.
+    void startReminders(const QString& path, UtcClock clock, DesktopNotifier* notifier = nullptr);
+    Reminders* reminders() const { return m_reminders.get(); }
+    // What the window's timer runs: the reminders due since the last check.
+    void checkReminders();
+    // How Remind Me asks for the minutes: the reminder dialog unless a test
+    // sets its own. No answer cancels; stop ends a reminder already set.
+    struct ReminderAnswer {
+        bool stop = false;
+        int minutes = 5;
+    };
+    using ReminderAsker = std::function<std::optional<ReminderAnswer>(const Broadcast& broadcast,
+                                                                      int minutes, bool reminded)>;
+    void setReminderAsker(ReminderAsker asker) { m_askReminder = std::move(asker); }
+    // Asks about a reminder of the broadcast and sets or stops it.
+    void askReminder(ReminderSource source, const Broadcast& broadcast);
+
     // Asked when the user (or the desktop) closes the window, before it
     // closes: false keeps it open.
     void setCloseCheck(std::function<bool()> check) { m_closeCheck = std::move(check); }
@@ -177,6 +203,8 @@ private:
     // Browse Schedule (MainWindowSchedule.cpp): opens the one schedule window,
     // or brings it back; its choices go to the commands.
     void commandBrowseSchedule() override;
+    // Remind Me on the DRM list: the selected row.
+    void commandRemindMe() override;
     // From the keyboard (Shift+F10, the Menu key): the menu at the current row.
     void showCommandMenuAtCurrentRow(ListKind kind) override;
     // F2: the current cell's column; one the editor never takes opens Edit Record.
@@ -254,5 +282,8 @@ private:
     ScheduleWindow* m_scheduleWindow = nullptr;
     KeysAndMouseWindow* m_keysAndMouse = nullptr;
     UtcClock m_scheduleClock;
+    std::unique_ptr<Reminders> m_reminders;
+    QTimer* m_reminderTimer = nullptr;
+    ReminderAsker m_askReminder;
     std::function<bool()> m_closeCheck;
 };

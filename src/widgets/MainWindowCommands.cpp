@@ -106,7 +106,7 @@ void MainWindow::buildMenuBar() {
                            Command::Delete, Gap, Command::DeleteAll, Gap, Command::AddNew,
                            Command::AddToFavourites, Gap, Command::Find});
     QMenu* schedule = bar->addMenu(tr("&Schedule"));
-    addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule});
+    addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule, Gap, Command::RemindMe});
     QMenu* help = bar->addMenu(tr("&Help"));
     addCommands(help, {Command::KeysAndMouse, Command::About});
     for (QMenu* menu : {file, editMenu, schedule, help}) {

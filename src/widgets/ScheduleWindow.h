@@ -20,8 +20,11 @@ class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QAction;
+class QMenu;
 class QTimer;
 class StationList;
+enum class ReminderSource;
 
 // Browse Schedule: the view over a ScheduleBrowser, which reads the schedule,
 // marks the entries on air and makes the choices into steps. The window shows
@@ -96,6 +99,12 @@ public:
     QPushButton* lastDownloadButton() const { return m_lastDownloadButton; }
     QPushButton* addButton() const { return m_addButton; }
     QPushButton* replaceButton() const { return m_replaceButton; }
+    // The table's popup (ScheduleWindowMenu.cpp): Remind Me for the entry
+    // chosen, Export to Calendar for the chosen entries or the shown ones.
+    QMenu* tableMenu() const { return m_tableMenu; }
+    QAction* remindAction() const { return m_remindAction; }
+    // The broadcasts of the selected rows, in the order shown.
+    QVector<Broadcast> chosenBroadcasts() const;
     QString clockText() const;
     QString statusText() const;
     // What the last Add or Replace did, as the commands tell it.
@@ -111,6 +120,8 @@ public slots:
 signals:
     void addRequested(const ScheduleChoice& choice);
     void replaceRequested(const ScheduleChoice& choice);
+    // Remind Me on one entry of the schedule on view.
+    void remindRequested(ReminderSource source, const Broadcast& broadcast);
     // A schedule is on view (its entry count).
     void scheduleShown(int entries);
 
@@ -126,6 +137,9 @@ private:
     QHBoxLayout* buildSourceRow();
     QHBoxLayout* buildFilterRow();
     QTableView* buildTable();
+    void buildTableMenu();
+    void showTableMenu(const QPoint& at);
+    void requestReminder();
     QLayout* buildChoiceRow();
     void connectControls();
     // Polls the clock that marks the entries on air.
@@ -165,4 +179,6 @@ private:
     QPushButton* m_addButton = nullptr;
     QPushButton* m_replaceButton = nullptr;
     QTimer* m_timer = nullptr;
+    QMenu* m_tableMenu = nullptr;
+    QAction* m_remindAction = nullptr;
 };

@@ -216,6 +216,7 @@ TEST_F(MenuLanguage, GermanBarAndPopupCaptionsAreTheirOwn) {
         {"Find", "&Suchen", nullptr},
         {"SyncInternet", "Aus dem &Internet aktualisieren", "Aus dem Internet aktualisieren(&I)"},
         {"BrowseSchedule", "Sendeplan &durchsuchen…", nullptr},
+        {"RemindMe", "&Erinnern…", nullptr},
         {"KeysAndMouse", "&Tasten und Maus", nullptr},
         {"About", "&Über Tunebook", nullptr},
     };

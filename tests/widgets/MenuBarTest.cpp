@@ -60,7 +60,8 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
     EXPECT_EQ(itemNames(menus[1]->menu()),
               (QStringList{"Undo", "Redo", "-", "Edt", "EditRecord", "Del", "-", "DeleteAll", "-",
                            "AddNew", "AddTo", "-", "Find"}));
-    EXPECT_EQ(itemNames(menus[2]->menu()), (QStringList{"SyncInternet", "BrowseSchedule"}));
+    EXPECT_EQ(itemNames(menus[2]->menu()),
+              (QStringList{"SyncInternet", "BrowseSchedule", "-", "RemindMe"}));
     EXPECT_EQ(itemNames(menus[3]->menu()), (QStringList{"KeysAndMouse", "About"}));
     // One action per command: the popup's item is the very object in the
     // menu bar's menus and on the tool bar.

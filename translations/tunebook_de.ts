@@ -79,6 +79,25 @@
     </message>
 </context>
 <context>
+    <name>CalendarExport</name>
+    <message>
+        <source>1 event written to %1</source>
+        <translation>1 Termin nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 events written to %2</source>
+        <translation>%1 Termine nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>; 1 entry has no time on air or no day left in its season</source>
+        <translation>; 1 Eintrag hat keine Sendezeit oder keinen Tag mehr in seiner Saison</translation>
+    </message>
+    <message>
+        <source>; %1 entries have no time on air or no day left in their season</source>
+        <translation>; %1 Einträge haben keine Sendezeit oder keinen Tag mehr in ihrer Saison</translation>
+    </message>
+</context>
+<context>
     <name>CellEditing</name>
     <message>
         <source>Edit row %1 of %2</source>
@@ -398,6 +417,14 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
     <message>
         <source>&amp;Remind Me…</source>
         <translation>&amp;Erinnern…</translation>
+    </message>
+    <message>
+        <source>Export to Calendar…</source>
+        <translation>Als Kalender exportieren…</translation>
+    </message>
+    <message>
+        <source>Export to &amp;Calendar…</source>
+        <translation>Als &amp;Kalender exportieren…</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1184,14 @@ Verwendeter Ordner: %3</translation>
     <message>
         <source>This row has no time to be reminded of (HH:MM-HH:MM)</source>
         <translation>Diese Zeile hat keine Zeit, an die erinnert werden kann (HH:MM-HH:MM)</translation>
+    </message>
+    <message>
+        <source>Export to Calendar</source>
+        <translation>Als Kalender exportieren</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

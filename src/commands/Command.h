@@ -23,6 +23,7 @@ enum class Command {
     About,
     BrowseSchedule,
     RemindMe,
+    ExportCalendar,
     // Keys typed on a list that no menu shows.
     EditCell,
     EndFind,

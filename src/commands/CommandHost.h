@@ -26,6 +26,7 @@ public:
     virtual void showAbout() = 0;
     virtual void commandBrowseSchedule() = 0;
     virtual void commandRemindMe() = 0;
+    virtual void commandExportCalendar() = 0;
 
     virtual void editOnList(ListKind kind) = 0;
     virtual void deleteOnList(ListKind kind) = 0;

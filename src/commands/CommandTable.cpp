@@ -291,6 +291,20 @@ const CommandRow Rows[] = {
      &CommandHost::commandRemindMe,
      nullptr,
      Repeats},
+    // The selected DRM rows (or the shown ones) as an iCalendar file.
+    {Command::ExportCalendar,
+     "ExportCalendar",
+     QT_TRANSLATE_NOOP("CommandTable", "Export to Calendar\u2026"),
+     QT_TRANSLATE_NOOP("CommandTable", "Export to &Calendar\u2026"),
+     {},
+     Window,
+     &MenuState::exportCalendar,
+     {},
+     "",
+     {},
+     &CommandHost::commandExportCalendar,
+     nullptr,
+     Repeats},
     // F2: the current cell, the column the keyboard chose; one the editor
     // never takes opens Edit Record.
     {Command::EditCell,

@@ -16,5 +16,6 @@ std::optional<MenuState> CommandMenuState(int page, int rowCount, int selectedCo
     state.editRecord = selectedCount == 1 && KindInfo(kind).addedByDialog;
     state.browseSchedule = kind == ListKind::DRM || kind == ListKind::AM;
     state.remindMe = kind == ListKind::DRM && selectedCount == 1;
+    state.exportCalendar = kind == ListKind::DRM && rowCount > 0;
     return state;
 }

@@ -19,6 +19,8 @@ struct MenuState {
     // Remind Me: one row of the DRM list selected (a schedule's entries have
     // their own in Browse Schedule).
     bool remindMe = false;
+    // Export to Calendar: a DRM list with rows (its times are the events).
+    bool exportCalendar = false;
 
     friend bool operator==(const MenuState&, const MenuState&) = default;
 };

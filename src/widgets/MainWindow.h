@@ -95,7 +95,7 @@ public:
 
     // Where Export, Import and Restore ask for a path: a file dialog, unless a
     // test sets its own chooser. An empty answer cancels.
-    enum class PathQuestion { ExportList, ExportFolder, ImportFile };
+    enum class PathQuestion { ExportList, ExportFolder, ImportFile, ExportCalendar };
     using PathChooser = std::function<QString(PathQuestion question, const QString& suggested)>;
     void setPathChooser(PathChooser chooser) { m_choosePath = std::move(chooser); }
 
@@ -205,6 +205,10 @@ private:
     void commandBrowseSchedule() override;
     // Remind Me on the DRM list: the selected row.
     void commandRemindMe() override;
+    // Export to Calendar (MainWindowReminders.cpp): the DRM list's selected
+    // rows, else the rows shown; and a schedule's chosen or shown entries.
+    void commandExportCalendar() override;
+    void exportScheduleCalendar(const QVector<Broadcast>& broadcasts);
     // From the keyboard (Shift+F10, the Menu key): the menu at the current row.
     void showCommandMenuAtCurrentRow(ListKind kind) override;
     // F2: the current cell's column; one the editor never takes opens Edit Record.

@@ -4,13 +4,16 @@
 // and the timer that has the desktop show them when they fall due.
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
+#include "commands/ListCommands.h"
 #include "commands/ReminderTexts.h"
 #include "commands/Reminders.h"
 #include "model/StationBook.h"
 #include "schedule/DrmListBroadcast.h"
 #include "widgets/DesktopNotifier.h"
+#include "widgets/DialogFolders.h"
 #include "widgets/ReminderDialog.h"
 
 namespace {
@@ -70,4 +73,49 @@ void MainWindow::askReminder(ReminderSource source, const Broadcast& broadcast) 
     showStepText(!failure.isEmpty() ? failure
                  : answer->stop     ? ReminderForgottenText(reminder)
                                     : ReminderSetText(reminder));
+}
+
+namespace {
+
+QDateTime nowBy(const UtcClock& clock) { return clock ? clock() : QDateTime::currentDateTimeUtc(); }
+
+}  // namespace
+
+void MainWindow::commandExportCalendar() {
+    if (!m_commands || currentPage() != int(ListKind::DRM)) return;
+    const StationList& drm = m_book.list(ListKind::DRM);
+    QVector<int> rows = selectedRows(ListKind::DRM);
+    if (rows.isEmpty()) {
+        // The rows a find leaves in view, or all of them.
+        const std::optional<QVector<int>> shown = shownRows(ListKind::DRM);
+        if (shown) {
+            rows = *shown;
+        } else {
+            for (int row = 0; row < drm.count(); ++row) rows.append(row);
+        }
+    }
+    if (rows.isEmpty()) return;
+    QVector<CalendarBroadcast> broadcasts;
+    for (int row : rows)
+        if (row >= 0 && row < drm.count())
+            broadcasts.append({DrmListBroadcast(drm.record(row), row), CalendarRepeat::Daily});
+    const QString path = askPath(PathQuestion::ExportCalendar,
+                                 QDir(DialogFolders::folder(DialogFolders::Kind::Export))
+                                     .filePath(QStringLiteral("DRM.ics")));
+    if (path.isEmpty()) return;
+    DialogFolders::rememberFile(DialogFolders::Kind::Export, path);
+    m_commands->exportCalendar(broadcasts, path, nowBy(m_scheduleClock));
+}
+
+void MainWindow::exportScheduleCalendar(const QVector<Broadcast>& chosen) {
+    if (!m_commands || chosen.isEmpty()) return;
+    QVector<CalendarBroadcast> broadcasts;
+    for (const Broadcast& b : chosen) broadcasts.append({b, CalendarRepeat::Weekly});
+    const QString path = askPath(PathQuestion::ExportCalendar,
+                                 QDir(DialogFolders::folder(DialogFolders::Kind::Export))
+                                     .filePath(QStringLiteral("schedule.ics")));
+    if (path.isEmpty()) return;
+    DialogFolders::rememberFile(DialogFolders::Kind::Export, path);
+    m_commands->exportCalendar(broadcasts, path, nowBy(m_scheduleClock));
+    // The schedule window keeps its own status; the note stands in the main one.
 }

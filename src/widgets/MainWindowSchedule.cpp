@@ -40,6 +40,8 @@ void MainWindow::commandBrowseSchedule() {
         browser->addAction(commandAction(Command::Undo));
         browser->addAction(commandAction(Command::Redo));
         connect(browser, &ScheduleWindow::remindRequested, this, &MainWindow::askReminder);
+        connect(browser, &ScheduleWindow::calendarRequested, this,
+                &MainWindow::exportScheduleCalendar);
         m_scheduleWindow = browser;
     }
     // From the AM page the shortwave schedule is the one that fills its list.

@@ -103,6 +103,7 @@ public:
     // chosen, Export to Calendar for the chosen entries or the shown ones.
     QMenu* tableMenu() const { return m_tableMenu; }
     QAction* remindAction() const { return m_remindAction; }
+    QAction* calendarAction() const { return m_calendarAction; }
     // The broadcasts of the selected rows, in the order shown.
     QVector<Broadcast> chosenBroadcasts() const;
     QString clockText() const;
@@ -122,6 +123,8 @@ signals:
     void replaceRequested(const ScheduleChoice& choice);
     // Remind Me on one entry of the schedule on view.
     void remindRequested(ReminderSource source, const Broadcast& broadcast);
+    // Export to Calendar of the chosen entries, or of all those shown.
+    void calendarRequested(const QVector<Broadcast>& broadcasts);
     // A schedule is on view (its entry count).
     void scheduleShown(int entries);
 
@@ -140,6 +143,7 @@ private:
     void buildTableMenu();
     void showTableMenu(const QPoint& at);
     void requestReminder();
+    void requestCalendar();
     QLayout* buildChoiceRow();
     void connectControls();
     // Polls the clock that marks the entries on air.
@@ -181,4 +185,5 @@ private:
     QTimer* m_timer = nullptr;
     QMenu* m_tableMenu = nullptr;
     QAction* m_remindAction = nullptr;
+    QAction* m_calendarAction = nullptr;
 };

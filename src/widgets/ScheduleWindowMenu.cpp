@@ -18,6 +18,10 @@ void ScheduleWindow::buildTableMenu() {
     m_remindAction = m_tableMenu->addAction(CommandText(CommandRowOf(Command::RemindMe).caption));
     m_remindAction->setObjectName(QStringLiteral("RemindMe"));
     connect(m_remindAction, &QAction::triggered, this, &ScheduleWindow::requestReminder);
+    m_calendarAction =
+        m_tableMenu->addAction(CommandText(CommandRowOf(Command::ExportCalendar).caption));
+    m_calendarAction->setObjectName(QStringLiteral("ExportCalendar"));
+    connect(m_calendarAction, &QAction::triggered, this, &ScheduleWindow::requestCalendar);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this, &ScheduleWindow::showTableMenu);
 }
@@ -29,6 +33,7 @@ QVector<Broadcast> ScheduleWindow::chosenBroadcasts() const {
 void ScheduleWindow::showTableMenu(const QPoint& at) {
     const QVector<Broadcast> chosen = chosenBroadcasts();
     m_remindAction->setEnabled(chosen.size() == 1 && !chosen.front().refused);
+    m_calendarAction->setEnabled(m_table->model() && m_table->model()->rowCount() > 0);
     m_tableMenu->popup(m_table->viewport()->mapToGlobal(at));
 }
 
@@ -38,4 +43,10 @@ void ScheduleWindow::requestReminder() {
     emit remindRequested(m_browser.showsShortwave() ? ReminderSource::ShortwaveSchedule
                                                     : ReminderSource::DrmSchedule,
                          chosen.front());
+}
+
+void ScheduleWindow::requestCalendar() {
+    QVector<Broadcast> chosen = chosenBroadcasts();
+    if (chosen.isEmpty()) chosen = m_browser.shownBroadcasts();
+    if (!chosen.isEmpty()) emit calendarRequested(chosen);
 }

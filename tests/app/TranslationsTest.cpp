@@ -204,6 +204,7 @@ TEST_F(MenuLanguage, GermanBarAndPopupCaptionsAreTheirOwn) {
         {"SaveToReceiver", "Auf dem Empfänger &speichern", "Auf dem Empfänger speichern(&S)"},
         {"ExportList", "Liste &exportieren…", nullptr},
         {"ExportAll", "&Alle Listen exportieren…", nullptr},
+        {"ExportCalendar", "Als &Kalender exportieren…", nullptr},
         {"Import", "&Importieren…", nullptr},
         {"RestoreBackup", "Sicherung &wiederherstellen…", nullptr},
         {"Quit", "&Beenden", nullptr},

@@ -32,6 +32,7 @@ public:
     void showAbout() override { calls << "About"; }
     void commandBrowseSchedule() override { calls << "Browse"; }
     void commandRemindMe() override { calls << "RemindMe"; }
+    void commandExportCalendar() override { calls << "ExportCalendar"; }
     void editOnList(ListKind kind) override { onList("EditOn", kind); }
     void deleteOnList(ListKind kind) override { onList("DeleteOn", kind); }
     void editCurrentCell(ListKind kind) override { onList("EditCell", kind); }
@@ -109,6 +110,7 @@ TEST(CommandTable, EachCommandRunsItsFunctionFromAMenuAndFromAList) {
         {Command::About, "About", "About"},
         {Command::BrowseSchedule, "Browse", "Browse"},
         {Command::RemindMe, "RemindMe", "RemindMe"},
+        {Command::ExportCalendar, "ExportCalendar", "ExportCalendar"},
         {Command::EditCell, "", "EditCell2"},
         {Command::EndFind, "", "EndFind2"},
         {Command::CommandMenu, "", "Menu2"},

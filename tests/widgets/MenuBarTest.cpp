@@ -56,7 +56,7 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
     const QList<QAction*> menus = bar->actions();
     EXPECT_EQ(itemNames(menus[0]->menu()),
               (QStringList{"LoadFromReceiver", "SaveToReceiver", "-", "ExportList", "ExportAll",
-                           "Import", "-", "RestoreBackup", "-", "Quit"}));
+                           "ExportCalendar", "Import", "-", "RestoreBackup", "-", "Quit"}));
     EXPECT_EQ(itemNames(menus[1]->menu()),
               (QStringList{"Undo", "Redo", "-", "Edt", "EditRecord", "Del", "-", "DeleteAll", "-",
                            "AddNew", "AddTo", "-", "Find"}));

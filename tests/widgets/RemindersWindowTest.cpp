@@ -17,6 +17,7 @@
 #include <QTimeZone>
 
 #include "StandInNotifications.h"
+#include "commands/CommandTable.h"
 #include "commands/Reminders.h"
 #include "model/StationBook.h"
 #include "support/MessageRecorder.h"

@@ -52,6 +52,8 @@ ReminderDialog::ReminderDialog(const Broadcast& broadcast, int minutes, bool rem
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // Room for the note on two lines at most, in either language.
+    setMinimumWidth(fontMetrics().averageCharWidth() * 48);
     m_minutes->setFocus();
 }
 

@@ -6,7 +6,7 @@
 
 #include "schedule/calendar/CalendarFile.h"
 
-struct CommandContext;
+class CommandContext;
 
 // Export to Calendar: the broadcasts as an iCalendar file at path, from the
 // day of now on. A file that cannot be written is said in the program's box;

@@ -15,16 +15,16 @@ const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 
 }  // namespace
 
-DesktopNotifier::DesktopNotifier(QObject* parent)
-    : DesktopNotifier(QDBusConnection::sessionBus(), parent) {}
+DesktopNotifier::DesktopNotifier(QObject* parent) : QObject(parent) {}
 
 DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)) {}
 
 void DesktopNotifier::notify(const DueReminder& due) {
-    if (!m_bus.isConnected()) {
-        fail(m_bus.lastError().message().isEmpty() ? tr("no session bus")
-                                                   : m_bus.lastError().message());
+    if (!m_bus) m_bus = QDBusConnection::sessionBus();
+    if (!m_bus->isConnected()) {
+        fail(m_bus->lastError().message().isEmpty() ? tr("no session bus")
+                                                    : m_bus->lastError().message());
         return;
     }
     QDBusMessage call =
@@ -32,7 +32,7 @@ void DesktopNotifier::notify(const DueReminder& due) {
     // app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout
     call << QStringLiteral("Tunebook") << 0u << QStringLiteral("tunebook") << ReminderTitle(due)
          << ReminderBody(due) << QStringList() << QVariantMap() << -1;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<uint> reply = *w;
         if (reply.isError()) fail(reply.error().message());

@@ -4,7 +4,7 @@ _tunebook_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="show export import check receiver load save sync on-air sources fetch backups restore"
+    local commands="show export import check receiver load save sync on-air calendar sources fetch backups restore"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
@@ -26,6 +26,8 @@ _tunebook_cli() {
         --list)
             if [[ $command == show ]]; then
                 COMPREPLY=($(compgen -W "drm am fm fav all" -- "$cur"))
+            elif [[ $command == calendar ]]; then
+                COMPREPLY=($(compgen -W "drm" -- "$cur"))
             else
                 COMPREPLY=($(compgen -W "drm am fm fav" -- "$cur"))
             fi
@@ -39,7 +41,7 @@ _tunebook_cli() {
             COMPREPLY=($(compgen -W "drm shortwave" -- "$cur"))
             return
             ;;
-        --url | --at | --source)
+        --url | --at | --within | --source)
             return
             ;;
     esac
@@ -59,7 +61,8 @@ _tunebook_cli() {
         export) options+=" --list --output --all --output-dir" ;;
         import) options+=" --list" ;;
         sync) options+=" --url --dry-run --format" ;;
-        on-air) options+=" --at --schedule --source --url --format" ;;
+        on-air) options+=" --at --within --schedule --source --url --format" ;;
+        calendar) options+=" --list --schedule --source --output --at" ;;
         sources) options+=" --format --kind" ;;
         fetch) options+=" --all" ;;
         backups) options+=" --format" ;;

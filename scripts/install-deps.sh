@@ -34,6 +34,8 @@ test_packages=(
   # The format check (-DTUNEBOOK_CHECK_FORMAT=ON).
   clang-format
   dpkg-dev file lintian man-db
+  # A private session bus for the reminders' notification test.
+  dbus-daemon dbus-session-bus-common
 )
 
 case "${1:---test}" in

@@ -90,6 +90,25 @@
     </message>
 </context>
 <context>
+    <name>CalendarExport</name>
+    <message>
+        <source>1 event written to %1</source>
+        <translation>1 Termin nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 events written to %2</source>
+        <translation>%1 Termine nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>; 1 entry has no time on air or no day left in its season</source>
+        <translation>; 1 Eintrag hat keine Sendezeit oder keinen Tag mehr in seiner Saison</translation>
+    </message>
+    <message>
+        <source>; %1 entries have no time on air or no day left in their season</source>
+        <translation>; %1 Einträge haben keine Sendezeit oder keinen Tag mehr in ihrer Saison</translation>
+    </message>
+</context>
+<context>
     <name>CellEditing</name>
     <message>
         <source>Edit row %1 of %2</source>
@@ -414,6 +433,22 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
         <source>S&amp;ources…</source>
         <translation>&amp;Quellen…</translation>
     </message>
+    <message>
+        <source>Remind Me…</source>
+        <translation>Erinnern…</translation>
+    </message>
+    <message>
+        <source>&amp;Remind Me…</source>
+        <translation>&amp;Erinnern…</translation>
+    </message>
+    <message>
+        <source>Export to Calendar…</source>
+        <translation>Als Kalender exportieren…</translation>
+    </message>
+    <message>
+        <source>Export to &amp;Calendar…</source>
+        <translation>Als &amp;Kalender exportieren…</translation>
+    </message>
 </context>
 <context>
     <name>CommandTexts</name>
@@ -543,6 +578,13 @@ Welche Zeilen sollen exportiert werden?</translation>
     <message>
         <source>Delete all rows of %1</source>
         <translation>Alle Zeilen von %1 löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1290,18 @@ Verwendeter Ordner: %3</translation>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
+    <message>
+        <source>Export to Calendar</source>
+        <translation>Als Kalender exportieren</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>This row has no time to be reminded of (HH:MM-HH:MM)</source>
+        <translation>Diese Zeile hat keine Zeit, an die erinnert werden kann (HH:MM-HH:MM)</translation>
+    </message>
 </context>
 <context>
     <name>OutsideFile</name>
@@ -1454,6 +1508,114 @@ Verwendeter Ordner: %3</translation>
     <message>
         <source>Saved to %1: %2 DRM, %3 AM, %4 FM, %5</source>
         <translation>Gespeichert auf %1: %2 DRM, %3 AM, %4 FM, %5</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDialog</name>
+    <message>
+        <source>Remind Me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Minutes before the start</source>
+        <translation>Minuten vor dem Beginn</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes before the start:</source>
+        <translation>&amp;Minuten vor dem Beginn:</translation>
+    </message>
+    <message>
+        <source>The desktop shows the reminder while Tunebook runs.</source>
+        <translation>Der Desktop zeigt die Erinnerung, solange Tunebook läuft.</translation>
+    </message>
+    <message>
+        <source>&amp;Remind Me</source>
+        <translation>&amp;Erinnern</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Reminding</source>
+        <translation>Erinnerung &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderTexts</name>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 starts at %2 UTC</source>
+        <translation>%1 beginnt um %2 UTC</translation>
+    </message>
+    <message>
+        <source>in 1 minute</source>
+        <translation>in 1 Minute</translation>
+    </message>
+    <message>
+        <source>in %1 minutes</source>
+        <translation>in %1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 kHz, %2-%3 UTC, %4</source>
+        <translation>%1 kHz, %2-%3 UTC, %4</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <translation>Zielgebiet: %1</translation>
+    </message>
+    <message>
+        <source>Reminders cannot be shown: no desktop notification service (%1)</source>
+        <translation>Erinnerungen können nicht gezeigt werden: kein Benachrichtigungsdienst des Desktops (%1)</translation>
+    </message>
+    <message>
+        <source>%1, %2 kHz, %3-%4 UTC</source>
+        <translation>%1, %2 kHz, %3-%4 UTC</translation>
+    </message>
+    <message>
+        <source>Reminder set 1 minute before %1</source>
+        <translation>Erinnerung 1 Minute vor %1 gesetzt</translation>
+    </message>
+    <message>
+        <source>Reminder set %1 minutes before %2</source>
+        <translation>Erinnerung %1 Minuten vor %2 gesetzt</translation>
+    </message>
+    <message>
+        <source>No more reminders of %1</source>
+        <translation>Keine Erinnerungen mehr an %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>The reminders file %1 could not be read (%2). It was kept as %3; no reminders are set.</source>
+        <translation>Die Erinnerungsdatei %1 konnte nicht gelesen werden (%2). Sie wurde als %3 aufbewahrt; es sind keine Erinnerungen gesetzt.</translation>
+    </message>
+    <message>
+        <source>The reminders file %1 could not be read (%2), nor kept aside; no reminders are set.</source>
+        <translation>Die Erinnerungsdatei %1 konnte nicht gelesen (%2) und nicht beiseitegelegt werden; es sind keine Erinnerungen gesetzt.</translation>
+    </message>
+    <message>
+        <source>No more than %1 reminders can be set</source>
+        <translation>Mehr als %1 Erinnerungen können nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>The reminders could not be kept in %1: %2</source>
+        <translation>Die Erinnerungen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersFile</name>
+    <message>
+        <source>It is not a reminders file</source>
+        <translation>Sie ist keine Erinnerungsdatei</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1934,34 @@ Verwendeter Ordner: %3</translation>
     <message>
         <source>--at takes an ISO 8601 time: %1</source>
         <translation>--at nimmt eine Zeit nach ISO 8601: %1</translation>
+    </message>
+    <message>
+        <source>--within takes minutes or hours up to 24h, such as 15m, 30m or 1h: %1</source>
+        <translation>--within nimmt Minuten oder Stunden bis 24h, etwa 15m, 30m oder 1h: %1</translation>
+    </message>
+    <message>
+        <source>Give one of --list drm, --schedule FILE or --source NAME</source>
+        <translation>Geben Sie eines von --list drm, --schedule FILE oder --source NAME an</translation>
+    </message>
+    <message>
+        <source>--list takes drm: only the DRM list has times: %1</source>
+        <translation>--list nimmt drm: nur die DRM-Liste hat Zeiten: %1</translation>
+    </message>
+    <message>
+        <source>calendar needs --output FILE</source>
+        <translation>calendar braucht --output FILE</translation>
+    </message>
+    <message>
+        <source>--output needs the name of a file, or - for standard output</source>
+        <translation>--output braucht den Namen einer Datei oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>%1 entry made no event: it has no time on air, or no day left in its season.</source>
+        <translation>%1 Eintrag ergab keinen Termin: Er hat keine Sendezeit oder keinen Tag mehr in seiner Saison.</translation>
+    </message>
+    <message>
+        <source>%1 entries made no event: they have no time on air, or no day left in their season.</source>
+        <translation>%1 Einträge ergaben keinen Termin: Sie haben keine Sendezeit oder keinen Tag mehr in ihrer Saison.</translation>
     </message>
 </context>
 <context>

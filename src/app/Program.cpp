@@ -52,6 +52,7 @@ int RunProgram(QApplication& app, const QString& folderOption, const QString& fi
     if (!session.start()) return 0;
     // Read once: a test's fixed time holds for the whole run.
     session.window()->setScheduleClock(ProgramUtcClock());
+    session.window()->startReminders(ProgramPlaces::remindersFile(), ProgramUtcClock());
 
     messages.setOwner(session.window());
     // Whoever sent the signal may not be there to answer a box: a failed

@@ -77,6 +77,8 @@ const QVector<CliCommand>& CliCommands() {
         {"sync", "Sync From Internet: rebuild the DRM list from the schedule", DeclareSync, false,
          RunSync},
         {"on-air", "Print the schedule's entries on air at a time", DeclareOnAir, false, RunOnAir},
+        {"calendar", "Write a list's or a schedule's broadcasts as an iCalendar file",
+         DeclareCalendar, false, RunCalendar},
         {"sources", "List, add or remove the schedule sources", DeclareSources, true, RunSources},
         {"fetch", "Fetch schedule sources into their kept copies", DeclareFetch, true, RunFetch},
         {"backups", "List the backups of the receiver's files", DeclareBackups, false, RunBackups},

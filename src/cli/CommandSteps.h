@@ -13,8 +13,8 @@ struct KeptSchedule;
 
 // Each command's options and its run, one file per group of commands:
 // ListFileSteps.cpp (show, export, import, check, backups, restore),
-// ReceiverSteps.cpp (receiver, load, save), ScheduleSteps.cpp (sync, on-air),
-// SourceSteps.cpp (sources, fetch).
+// ReceiverSteps.cpp (receiver, load, save), ScheduleSteps.cpp (sync, on-air,
+// calendar), SourceSteps.cpp (sources, fetch).
 void DeclareNothing(QCommandLineParser& parser);
 void DeclareShow(QCommandLineParser& parser);
 void DeclareExport(QCommandLineParser& parser);
@@ -24,6 +24,7 @@ void DeclareSync(QCommandLineParser& parser);
 void DeclareOnAir(QCommandLineParser& parser);
 void DeclareSources(QCommandLineParser& parser);
 void DeclareFetch(QCommandLineParser& parser);
+void DeclareCalendar(QCommandLineParser& parser);
 void DeclareBackups(QCommandLineParser& parser);
 void DeclareRestore(QCommandLineParser& parser);
 
@@ -38,6 +39,7 @@ CliStatus RunSync(CliRun& run);
 CliStatus RunOnAir(CliRun& run);
 CliStatus RunSources(CliRun& run);
 CliStatus RunFetch(CliRun& run);
+CliStatus RunCalendar(CliRun& run);
 CliStatus RunBackups(CliRun& run);
 CliStatus RunRestore(CliRun& run);
 

@@ -24,6 +24,8 @@ enum class Command {
     BrowseSchedule,
     Timeline,
     Sources,
+    RemindMe,
+    ExportCalendar,
     // Keys typed on a list that no menu shows.
     EditCell,
     EndFind,

@@ -27,6 +27,8 @@ public:
     virtual void commandBrowseSchedule() = 0;
     virtual void commandTimeline() = 0;
     virtual void commandSources() = 0;
+    virtual void commandRemindMe() = 0;
+    virtual void commandExportCalendar() = 0;
 
     virtual void editOnList(ListKind kind) = 0;
     virtual void deleteOnList(ListKind kind) = 0;

@@ -4,6 +4,7 @@
 #include <QUndoStack>
 #include <optional>
 
+#include "commands/CalendarExport.h"
 #include "commands/CellEditing.h"
 #include "commands/CommandContext.h"
 #include "commands/EditCommands.h"
@@ -95,6 +96,10 @@ public:
         return m_files.exportShownRows(kind, path);
     }
     bool exportAllLists(const QString& folder) { return m_files.exportAllLists(folder); }
+    bool exportCalendar(const QVector<CalendarBroadcast>& broadcasts, const QString& path,
+                        const QDateTime& now) {
+        return ExportCalendar(m_context, broadcasts, path, now);
+    }
     CsvImport importCsv(ListKind kind, const QString& path) {
         return m_files.importCsv(kind, path);
     }

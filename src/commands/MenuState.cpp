@@ -15,5 +15,7 @@ std::optional<MenuState> CommandMenuState(int page, int rowCount, int selectedCo
     state.addNew = KindInfo(kind).addedByDialog;
     state.editRecord = selectedCount == 1 && KindInfo(kind).addedByDialog;
     state.browseSchedule = kind == ListKind::DRM || kind == ListKind::AM;
+    state.remindMe = kind == ListKind::DRM && selectedCount == 1;
+    state.exportCalendar = kind == ListKind::DRM && rowCount > 0;
     return state;
 }

@@ -16,6 +16,11 @@ struct MenuState {
     // Browse Schedule: the DRM schedule fills the DRM list, the shortwave
     // schedule the AM list.
     bool browseSchedule = false;
+    // Remind Me: one row of the DRM list selected (a schedule's entries have
+    // their own in Browse Schedule).
+    bool remindMe = false;
+    // Export to Calendar: a DRM list with rows (its times are the events).
+    bool exportCalendar = false;
 
     friend bool operator==(const MenuState&, const MenuState&) = default;
 };

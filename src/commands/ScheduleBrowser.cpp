@@ -1,5 +1,6 @@
 #include "commands/ScheduleBrowser.h"
 
+#include <QAbstractProxyModel>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -206,6 +207,26 @@ QString ScheduleBrowser::statusText() const {
                .arg(m_shown->proxy().rowCount())
                .arg(model.onAirCount()) +
            m_shown->statusNote();
+}
+
+QVector<Broadcast> ScheduleBrowser::broadcastsOfRows(QModelIndexList rows) const {
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    const auto* proxy = qobject_cast<const QAbstractProxyModel*>(&m_shown->proxy());
+    QVector<Broadcast> broadcasts;
+    broadcasts.reserve(rows.size());
+    for (const QModelIndex& index : rows)
+        broadcasts.append(
+            m_shown->model().broadcast(proxy ? proxy->mapToSource(index).row() : index.row()));
+    return broadcasts;
+}
+
+QVector<Broadcast> ScheduleBrowser::shownBroadcasts() const {
+    QAbstractItemModel& shown = m_shown->proxy();
+    QModelIndexList rows;
+    rows.reserve(shown.rowCount());
+    for (int row = 0; row < shown.rowCount(); ++row) rows.append(shown.index(row, 0));
+    return broadcastsOfRows(rows);
 }
 
 QVector<ScheduleEntry> ScheduleBrowser::entriesOfRows(QModelIndexList rows) const {

@@ -93,6 +93,10 @@ public:
         m_shortwaveProxy.setFilter(filter);
     }
 
+    // The broadcasts of rows of the table on view, either schedule's, in the
+    // order the table shows them; and those of every row it shows.
+    QVector<Broadcast> broadcastsOfRows(QModelIndexList rows) const;
+    QVector<Broadcast> shownBroadcasts() const;
     // The entries of rows of the proxy, in the order the table shows them;
     // none while a shortwave schedule is on view.
     QVector<ScheduleEntry> entriesOfRows(QModelIndexList rows) const;

@@ -52,3 +52,16 @@ QString ProgramPlaces::sourcesFile() {
 QString ProgramPlaces::cacheFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }
+
+QString ProgramPlaces::userStateFolder() {
+    // Qt 6.4 knows no state location; the base directory spec's rule: an
+    // absolute XDG_STATE_HOME, else ~/.local/state.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir(QDir::homePath()).filePath(QStringLiteral(".local/state"));
+    return QDir(base).filePath(applicationName());
+}
+
+QString ProgramPlaces::remindersFile() {
+    return QDir(userStateFolder()).filePath(QStringLiteral("reminders.ini"));
+}

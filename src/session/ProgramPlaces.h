@@ -44,6 +44,11 @@ public:
     static QString sourcesFile();
     // The per-user cache, which keeps the last download.
     static QString cacheFolder();
+    // The per-user state folder ($XDG_STATE_HOME/tunebook, else
+    // ~/.local/state/tunebook): what the program keeps of the listener's own
+    // doing between runs; and the reminders file in it.
+    static QString userStateFolder();
+    static QString remindersFile();
 
 private:
     QString m_programFolder;

@@ -21,6 +21,7 @@
 #include "commands/ListTotal.h"
 #include "commands/MessagePresenter.h"
 #include "commands/ReceiverTexts.h"
+#include "commands/Reminders.h"
 #include "model/ListKindInfo.h"
 #include "model/StationBook.h"
 #include "receiver/ReceiverWatch.h"

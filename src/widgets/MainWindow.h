@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 #include "commands/CellEditing.h"
@@ -18,6 +19,10 @@
 #include "widgets/EditValues.h"
 
 class CellEditorOverlay;
+class DesktopNotifier;
+class Reminders;
+struct Broadcast;
+enum class ReminderSource;
 class CommandActions;
 class ElidedLabel;
 class FindBar;
@@ -92,7 +97,7 @@ public:
 
     // Where Export, Import and Restore ask for a path: a file dialog, unless a
     // test sets its own chooser. An empty answer cancels.
-    enum class PathQuestion { ExportList, ExportFolder, ImportFile };
+    enum class PathQuestion { ExportList, ExportFolder, ImportFile, ExportCalendar };
     using PathChooser = std::function<QString(PathQuestion question, const QString& suggested)>;
     void setPathChooser(PathChooser chooser) { m_choosePath = std::move(chooser); }
 
@@ -139,6 +144,27 @@ public:
     // window, or brings it back. Null until first opened.
     void showSources();
     SourcesWindow* sourcesWindow() const { return m_sourcesWindow; }
+
+    // Remind Me (MainWindowReminders.cpp): the reminders kept in the file at
+    // path, checked by the clock while the window is there and shown by the
+    // notifier (the desktop's notifications over the session bus unless one
+    // is handed in). A file set aside, and a desktop without notifications,
+    // are each said once in the status bar.
+    void startReminders(const QString& path, UtcClock clock, DesktopNotifier* notifier = nullptr);
+    Reminders* reminders() const { return m_reminders.get(); }
+    // What the window's timer runs: the reminders due since the last check.
+    void checkReminders();
+    // How Remind Me asks for the minutes: the reminder dialog unless a test
+    // sets its own. No answer cancels; stop ends a reminder already set.
+    struct ReminderAnswer {
+        bool stop = false;
+        int minutes = 5;
+    };
+    using ReminderAsker = std::function<std::optional<ReminderAnswer>(const Broadcast& broadcast,
+                                                                      int minutes, bool reminded)>;
+    void setReminderAsker(ReminderAsker asker) { m_askReminder = std::move(asker); }
+    // Asks about a reminder of the broadcast and sets or stops it.
+    void askReminder(ReminderSource source, const Broadcast& broadcast);
 
     // Asked when the user (or the desktop) closes the window, before it
     // closes: false keeps it open.
@@ -189,6 +215,12 @@ private:
     // window brought back each time.
     void commandTimeline() override;
     void commandSources() override { showSources(); }
+    // Remind Me on the DRM list: the selected row.
+    void commandRemindMe() override;
+    // Export to Calendar (MainWindowReminders.cpp): the DRM list's selected
+    // rows, else the rows shown; and a schedule's chosen or shown entries.
+    void commandExportCalendar() override;
+    void exportScheduleCalendar(const QVector<Broadcast>& broadcasts);
     // From the keyboard (Shift+F10, the Menu key): the menu at the current row.
     void showCommandMenuAtCurrentRow(ListKind kind) override;
     // F2: the current cell's column; one the editor never takes opens Edit Record.
@@ -268,5 +300,8 @@ private:
     SourcesWindow* m_sourcesWindow = nullptr;
     KeysAndMouseWindow* m_keysAndMouse = nullptr;
     UtcClock m_scheduleClock;
+    std::unique_ptr<Reminders> m_reminders;
+    QTimer* m_reminderTimer = nullptr;
+    ReminderAsker m_askReminder;
     std::function<bool()> m_closeCheck;
 };

@@ -99,8 +99,8 @@ void MainWindow::buildMenuBar() {
     bar->setObjectName(QStringLiteral("menuBar"));
     QMenu* file = bar->addMenu(tr("&File"));
     addCommands(file, {Command::LoadFromReceiver, Command::SaveToReceiver, Gap, Command::ExportList,
-                       Command::ExportAll, Command::Import, Gap, Command::RestoreBackup, Gap,
-                       Command::Quit});
+                       Command::ExportAll, Command::ExportCalendar, Command::Import, Gap,
+                       Command::RestoreBackup, Gap, Command::Quit});
     QMenu* editMenu = bar->addMenu(tr("&Edit"));
     addCommands(editMenu, {Command::Undo, Command::Redo, Gap, Command::Edit, Command::EditRecord,
                            Command::Delete, Gap, Command::DeleteAll, Gap, Command::AddNew,
@@ -108,7 +108,8 @@ void MainWindow::buildMenuBar() {
     QMenu* view = bar->addMenu(tr("&View"));
     addCommands(view, {Command::Timeline});
     QMenu* schedule = bar->addMenu(tr("&Schedule"));
-    addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule, Command::Sources});
+    addCommands(schedule, {Command::SyncInternet, Command::BrowseSchedule, Command::Sources, Gap,
+                           Command::RemindMe});
     QMenu* help = bar->addMenu(tr("&Help"));
     addCommands(help, {Command::KeysAndMouse, Command::About});
     for (QMenu* menu : {file, editMenu, view, schedule, help}) {

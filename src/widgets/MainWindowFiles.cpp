@@ -3,6 +3,7 @@
 // The lists in and out of files: Export, Import and Restore Backup, and the
 // path each asks for.
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,6 +33,12 @@ QString MainWindow::askPath(PathQuestion question, const QString& suggested) {
         case PathQuestion::ImportFile:
             return QFileDialog::getOpenFileName(this, tr("Import"), suggested, csv, nullptr,
                                                 options);
+        case PathQuestion::ExportCalendar:
+            // Over Browse Schedule when it asked.
+            return QFileDialog::getSaveFileName(
+                QApplication::activeWindow() ? QApplication::activeWindow() : this,
+                tr("Export to Calendar"), suggested, tr("iCalendar files (*.ics);;All files (*)"),
+                nullptr, options);
     }
     return {};
 }

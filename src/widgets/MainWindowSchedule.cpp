@@ -52,6 +52,9 @@ void MainWindow::commandBrowseSchedule() {
         // A choice is a step like any other: Ctrl+Z takes it back from here too.
         browser->addAction(commandAction(Command::Undo));
         browser->addAction(commandAction(Command::Redo));
+        connect(browser, &ScheduleWindow::remindRequested, this, &MainWindow::askReminder);
+        connect(browser, &ScheduleWindow::calendarRequested, this,
+                &MainWindow::exportScheduleCalendar);
         m_scheduleWindow = browser;
     }
     // From the AM page the shortwave schedule is the one that fills its list.

@@ -223,6 +223,7 @@ QTableView* ScheduleWindow::buildTable() {
     m_table->horizontalHeader()->setStretchLastSection(true);
     // Unsorted (file order) until a header is clicked.
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    buildTableMenu();
     m_table->setSortingEnabled(true);
     return m_table;
 }

@@ -21,10 +21,13 @@ class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QAction;
+class QMenu;
 class QTabWidget;
 class QTimer;
 class StationList;
 class TimelinePane;
+enum class ReminderSource;
 
 // Browse Schedule: the view over a ScheduleBrowser, which reads the schedule,
 // marks the entries on air and makes the choices into steps. The window shows
@@ -115,6 +118,13 @@ public:
     QPushButton* lastDownloadButton() const { return m_lastDownloadButton; }
     QPushButton* addButton() const { return m_addButton; }
     QPushButton* replaceButton() const { return m_replaceButton; }
+    // The table's popup (ScheduleWindowMenu.cpp): Remind Me for the entry
+    // chosen, Export to Calendar for the chosen entries or the shown ones.
+    QMenu* tableMenu() const { return m_tableMenu; }
+    QAction* remindAction() const { return m_remindAction; }
+    QAction* calendarAction() const { return m_calendarAction; }
+    // The broadcasts of the selected rows, in the order shown.
+    QVector<Broadcast> chosenBroadcasts() const;
     QString clockText() const;
     QString statusText() const;
     // What the last Add or Replace did, as the commands tell it.
@@ -130,6 +140,10 @@ public slots:
 signals:
     void addRequested(const ScheduleChoice& choice);
     void replaceRequested(const ScheduleChoice& choice);
+    // Remind Me on one entry of the schedule on view.
+    void remindRequested(ReminderSource source, const Broadcast& broadcast);
+    // Export to Calendar of the chosen entries, or of all those shown.
+    void calendarRequested(const QVector<Broadcast>& broadcasts);
     // A schedule is on view (its entry count).
     void scheduleShown(int entries);
 
@@ -149,6 +163,10 @@ private:
     QTabWidget* buildViews(MessagePresenter& messages);
     // The timeline charts the rows the table shows, with its selection.
     void followTableInTimeline();
+    void buildTableMenu();
+    void showTableMenu(const QPoint& at);
+    void requestReminder();
+    void requestCalendar();
     QLayout* buildChoiceRow();
     void connectControls();
     // Polls the clock that marks the entries on air.
@@ -198,4 +216,7 @@ private:
     QPushButton* m_addButton = nullptr;
     QPushButton* m_replaceButton = nullptr;
     QTimer* m_timer = nullptr;
+    QMenu* m_tableMenu = nullptr;
+    QAction* m_remindAction = nullptr;
+    QAction* m_calendarAction = nullptr;
 };

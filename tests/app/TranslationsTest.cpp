@@ -206,6 +206,7 @@ TEST_F(MenuLanguage, GermanBarAndPopupCaptionsAreTheirOwn) {
         {"SaveToReceiver", "Auf dem Empfänger &speichern", "Auf dem Empfänger speichern(&S)"},
         {"ExportList", "Liste &exportieren…", nullptr},
         {"ExportAll", "&Alle Listen exportieren…", nullptr},
+        {"ExportCalendar", "Als &Kalender exportieren…", nullptr},
         {"Import", "&Importieren…", nullptr},
         {"RestoreBackup", "Sicherung &wiederherstellen…", nullptr},
         {"Quit", "&Beenden", nullptr},
@@ -220,6 +221,7 @@ TEST_F(MenuLanguage, GermanBarAndPopupCaptionsAreTheirOwn) {
         {"BrowseSchedule", "Sendeplan &durchsuchen…", nullptr},
         {"Timeline", "&Zeitleiste", nullptr},
         {"Sources", "&Quellen…", nullptr},
+        {"RemindMe", "&Erinnern…", nullptr},
         {"KeysAndMouse", "&Tasten und Maus", nullptr},
         {"About", "&Über Tunebook", nullptr},
     };

@@ -93,6 +93,12 @@ TEST_F(CliSources, AddFetchListOnAirAndRemove) {
     EXPECT_TRUE(onAir.err.contains("Shortwave schedule a26, fetched today 06:10 UTC"))
         << onAir.err.toStdString();
 
+    // The kept copy's entries as a calendar.
+    const QString ics = user.filePath("kept.ics");
+    const CliResult calendar = run({"calendar", "--source", "Shortwave schedule", "--output", ics});
+    EXPECT_EQ(calendar.status, 0) << calendar.err.toStdString();
+    EXPECT_TRUE(ReadBytes(ics).contains("SUMMARY:Test Radio")) << ReadBytes(ics).toStdString();
+
     const ScheduleSources saved = PeekSourcesFile(sourcesFile());
     ASSERT_EQ(saved.size(), 1);
     const QString copy = KeptSchedulePath(user.filePath("cache/tunebook"), saved[0]);

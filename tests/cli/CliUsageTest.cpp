@@ -49,7 +49,7 @@ TEST(CliUsage, EveryCommandHasItsOwnHelpAndCompletion) {
     const QStringList commands = helpCommands();
     EXPECT_EQ(commands,
               (QStringList{"show", "export", "import", "check", "receiver", "load", "save", "sync",
-                           "on-air", "sources", "fetch", "backups", "restore"}));
+                           "on-air", "calendar", "sources", "fetch", "backups", "restore"}));
     for (const QString& command : commands) {
         const CliResult run = RunCli({command, QStringLiteral("--help")});
         EXPECT_EQ(run.status, 0) << command.toStdString();

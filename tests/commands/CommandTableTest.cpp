@@ -33,6 +33,8 @@ public:
     void commandBrowseSchedule() override { calls << "Browse"; }
     void commandTimeline() override { calls << "Timeline"; }
     void commandSources() override { calls << "Sources"; }
+    void commandRemindMe() override { calls << "RemindMe"; }
+    void commandExportCalendar() override { calls << "ExportCalendar"; }
     void editOnList(ListKind kind) override { onList("EditOn", kind); }
     void deleteOnList(ListKind kind) override { onList("DeleteOn", kind); }
     void editCurrentCell(ListKind kind) override { onList("EditCell", kind); }
@@ -111,6 +113,8 @@ TEST(CommandTable, EachCommandRunsItsFunctionFromAMenuAndFromAList) {
         {Command::BrowseSchedule, "Browse", "Browse"},
         {Command::Timeline, "Timeline", "Timeline"},
         {Command::Sources, "Sources", "Sources"},
+        {Command::RemindMe, "RemindMe", "RemindMe"},
+        {Command::ExportCalendar, "ExportCalendar", "ExportCalendar"},
         {Command::EditCell, "", "EditCell2"},
         {Command::EndFind, "", "EndFind2"},
         {Command::CommandMenu, "", "Menu2"},

@@ -52,3 +52,29 @@ TEST(ProgramPlaces, EveryPlaceFollowsTheNameAndTheUsersFolders) {
     EXPECT_EQ(ProgramPlaces::foreseenProgramFolder("/given"), "/given");
     QCoreApplication::setApplicationName(before);
 }
+
+// The reminders are state, not configuration: XDG_STATE_HOME when it is an
+// absolute path, else ~/.local/state.
+TEST(ProgramPlaces, TheRemindersLiveInTheUsersStateFolder) {
+    const QString before = QCoreApplication::applicationName();
+    ProgramPlaces::nameApplication();
+    QTemporaryDir home;
+    const ScopedVariable homeVariable("HOME", home.path().toUtf8());
+    const struct {
+        const char* state;  // null: unset
+        QString folder;
+    } cases[] = {
+        {"/var/tmp/state", "/var/tmp/state/tunebook"},
+        {"relative/state", home.path() + "/.local/state/tunebook"},
+        {"", home.path() + "/.local/state/tunebook"},
+        {nullptr, home.path() + "/.local/state/tunebook"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state ? c.state : "unset");
+        const ScopedVariable state("XDG_STATE_HOME", c.state ? QByteArray(c.state) : QByteArray());
+        if (!c.state) qunsetenv("XDG_STATE_HOME");
+        EXPECT_EQ(ProgramPlaces::userStateFolder(), c.folder);
+        EXPECT_EQ(ProgramPlaces::remindersFile(), c.folder + "/reminders.ini");
+    }
+    QCoreApplication::setApplicationName(before);
+}

@@ -56,13 +56,13 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
     const QList<QAction*> menus = bar->actions();
     EXPECT_EQ(itemNames(menus[0]->menu()),
               (QStringList{"LoadFromReceiver", "SaveToReceiver", "-", "ExportList", "ExportAll",
-                           "Import", "-", "RestoreBackup", "-", "Quit"}));
+                           "ExportCalendar", "Import", "-", "RestoreBackup", "-", "Quit"}));
     EXPECT_EQ(itemNames(menus[1]->menu()),
               (QStringList{"Undo", "Redo", "-", "Edt", "EditRecord", "Del", "-", "DeleteAll", "-",
                            "AddNew", "AddTo", "-", "Find"}));
     EXPECT_EQ(itemNames(menus[2]->menu()), (QStringList{"Timeline"}));
     EXPECT_EQ(itemNames(menus[3]->menu()),
-              (QStringList{"SyncInternet", "BrowseSchedule", "Sources"}));
+              (QStringList{"SyncInternet", "BrowseSchedule", "Sources", "-", "RemindMe"}));
     EXPECT_EQ(itemNames(menus[4]->menu()), (QStringList{"KeysAndMouse", "About"}));
     // One action per command: the popup's item is the very object in the
     // menu bar's menus and on the tool bar.

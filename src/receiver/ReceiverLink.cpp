@@ -12,11 +12,9 @@
 #include "files/WorkingCopy.h"
 #include "receiver/FindReceiverDisk.h"
 #include "receiver/ReceiverBackup.h"
+#include "receiver/ReceiverFileNames.h"
 
 namespace {
-
-const QString ListFileName = QStringLiteral("List.ini");
-const QString UserFileName = QStringLiteral("User.ini");
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
@@ -92,9 +90,9 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
     const QString& listTarget = list.target;
     const QString& userTarget = user.target;
     const Incoming incoming[] = {
-        {m_receiverRoot + ListFileName, listTarget + LoadTempSuffix, listTarget,
+        {m_receiverRoot + ReceiverListFileName, listTarget + LoadTempSuffix, listTarget,
          ListFileSections()},
-        {m_receiverRoot + UserFileName, userTarget + LoadTempSuffix, userTarget,
+        {m_receiverRoot + ReceiverUserFileName, userTarget + LoadTempSuffix, userTarget,
          UserFileSections()},
     };
 
@@ -169,14 +167,14 @@ std::optional<FileFailure> ReceiverLink::copyToReceiver(const StationBook& book,
                                                         const ComposedListFiles& composed) {
     Outgoing files[] = {
         {m_receiverRoot + ListTempName,
-         m_receiverRoot + ListFileName,
-         ListFileName,
+         m_receiverRoot + ReceiverListFileName,
+         ReceiverListFileName,
          composed.list,
          {},
          false},
         {m_receiverRoot + UserTempName,
-         m_receiverRoot + UserFileName,
-         UserFileName,
+         m_receiverRoot + ReceiverUserFileName,
+         ReceiverUserFileName,
          composed.user,
          {},
          false},

@@ -48,3 +48,14 @@ QString ProgramPlaces::windowPlacesFile() {
 QString ProgramPlaces::cacheFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }
+
+QString ProgramPlaces::userStateFolder() {
+    // QStandardPaths knows no state folder before Qt 6.7.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(base)) base = QDir::home().filePath(QStringLiteral(".local/state"));
+    return QDir(base).filePath(applicationName());
+}
+
+QString ProgramPlaces::receiverMemoryFile() {
+    return QDir(userStateFolder()).filePath(QStringLiteral("receivers.json"));
+}

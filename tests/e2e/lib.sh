@@ -85,9 +85,10 @@ e2e_start_program() {
     # No bus to talk to: Qt's D-Bus thread otherwise leaves a libdbus buffer
     # behind that the leak checker of a sanitized build reports at exit.
     # The per-user cache and settings of the run stay in its work folder.
-    mkdir -p "$work/user/cache" "$work/user/config"
+    mkdir -p "$work/user/cache" "$work/user/config" "$work/user/state"
     DBUS_SESSION_BUS_ADDRESS=disabled: DBUS_SYSTEM_BUS_ADDRESS=disabled: \
         XDG_CACHE_HOME="$work/user/cache" XDG_CONFIG_HOME="$work/user/config" \
+        XDG_STATE_HOME="$work/user/state" \
         QT_QPA_PLATFORM=xcb "$work/program/tunebook" >"$work/program.log" 2>&1 &
     program_pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tunebook_Veltro-60$' | head -n1) || true

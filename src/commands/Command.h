@@ -22,6 +22,7 @@ enum class Command {
     KeysAndMouse,
     About,
     BrowseSchedule,
+    CompareWithReceiver,
     // Keys typed on a list that no menu shows.
     EditCell,
     EndFind,

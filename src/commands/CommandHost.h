@@ -25,6 +25,7 @@ public:
     virtual void showKeysAndMouse() = 0;
     virtual void showAbout() = 0;
     virtual void commandBrowseSchedule() = 0;
+    virtual void commandCompareWithReceiver() = 0;
 
     virtual void editOnList(ListKind kind) = 0;
     virtual void deleteOnList(ListKind kind) = 0;

@@ -277,6 +277,20 @@ const CommandRow Rows[] = {
      &CommandHost::commandBrowseSchedule,
      nullptr,
      Repeats},
+    // Ctrl+D is the lists' Delete.
+    {Command::CompareWithReceiver,
+     "CompareWithReceiver",
+     QT_TRANSLATE_NOOP("CommandTable", "&Compare With Receiver\u2026"),
+     QT_TRANSLATE_NOOP("CommandTable", "&Compare With Receiver\u2026"),
+     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
+     Window,
+     &MenuState::receiverConnected,
+     {},
+     QT_TRANSLATE_NOOP("CommandTable", "compare the lists with the receiver's"),
+     {QT_TRANSLATE_NOOP("CommandTable", "Compare"), "document-compare", SP_FileDialogListView},
+     &CommandHost::commandCompareWithReceiver,
+     nullptr,
+     Repeats},
     // F2: the current cell, the column the keyboard chose; one the editor
     // never takes opens Edit Record.
     {Command::EditCell,

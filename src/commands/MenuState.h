@@ -16,6 +16,9 @@ struct MenuState {
     // Browse Schedule: the DRM schedule fills the DRM list, the shortwave
     // schedule the AM list.
     bool browseSchedule = false;
+    // Compare With Receiver: a receiver is plugged in. The window sets it; the
+    // page plays no part.
+    bool receiverConnected = false;
 
     friend bool operator==(const MenuState&, const MenuState&) = default;
 };

@@ -177,6 +177,7 @@ private:
     // Browse Schedule (MainWindowSchedule.cpp): opens the one schedule window,
     // or brings it back; its choices go to the commands.
     void commandBrowseSchedule() override;
+    void commandCompareWithReceiver() override;
     // From the keyboard (Shift+F10, the Menu key): the menu at the current row.
     void showCommandMenuAtCurrentRow(ListKind kind) override;
     // F2: the current cell's column; one the editor never takes opens Edit Record.

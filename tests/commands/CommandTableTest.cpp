@@ -31,6 +31,7 @@ public:
     void showKeysAndMouse() override { calls << "Keys"; }
     void showAbout() override { calls << "About"; }
     void commandBrowseSchedule() override { calls << "Browse"; }
+    void commandCompareWithReceiver() override { calls << "Compare"; }
     void editOnList(ListKind kind) override { onList("EditOn", kind); }
     void deleteOnList(ListKind kind) override { onList("DeleteOn", kind); }
     void editCurrentCell(ListKind kind) override { onList("EditCell", kind); }
@@ -107,6 +108,7 @@ TEST(CommandTable, EachCommandRunsItsFunctionFromAMenuAndFromAList) {
         {Command::KeysAndMouse, "Keys", "Keys"},
         {Command::About, "About", "About"},
         {Command::BrowseSchedule, "Browse", "Browse"},
+        {Command::CompareWithReceiver, "Compare", "Compare"},
         {Command::EditCell, "", "EditCell2"},
         {Command::EndFind, "", "EndFind2"},
         {Command::CommandMenu, "", "Menu2"},

@@ -4,18 +4,18 @@ _tunebook_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="show export import check receiver load save sync on-air backups restore"
+    local commands="show export import check receiver load save diff sync on-air backups restore"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            --folder) ((i++)) ;;
+            --folder | --receiver) ((i++)) ;;
             -*) ;;
             *) command=${words[i]}; break ;;
         esac
     done
 
     case $prev in
-        --folder | --output-dir)
+        --folder | --output-dir | --receiver)
             _filedir -d
             return
             ;;
@@ -32,7 +32,11 @@ _tunebook_cli() {
             return
             ;;
         --format)
-            COMPREPLY=($(compgen -W "table csv json" -- "$cur"))
+            if [[ $command == diff ]]; then
+                COMPREPLY=($(compgen -W "table json" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "table csv json" -- "$cur"))
+            fi
             return
             ;;
         --url | --at)
@@ -57,6 +61,9 @@ _tunebook_cli() {
         sync) options+=" --url --dry-run --format" ;;
         on-air) options+=" --at --schedule --url --format" ;;
         backups) options+=" --format" ;;
+        receiver | load) options+=" --receiver" ;;
+        save) options+=" --receiver --force" ;;
+        diff) options+=" --receiver --format" ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

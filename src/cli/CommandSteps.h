@@ -11,7 +11,7 @@ class StationBook;
 
 // Each command's options and its run, one file per group of commands:
 // ListFileSteps.cpp (show, export, import, check, backups, restore),
-// ReceiverSteps.cpp (receiver, load, save), ScheduleSteps.cpp (sync, on-air).
+// ReceiverSteps.cpp (receiver, load, save, diff), ScheduleSteps.cpp (sync, on-air).
 void DeclareNothing(QCommandLineParser& parser);
 void DeclareShow(QCommandLineParser& parser);
 void DeclareExport(QCommandLineParser& parser);
@@ -21,6 +21,9 @@ void DeclareSync(QCommandLineParser& parser);
 void DeclareOnAir(QCommandLineParser& parser);
 void DeclareBackups(QCommandLineParser& parser);
 void DeclareRestore(QCommandLineParser& parser);
+void DeclareReceiverChoice(QCommandLineParser& parser);
+void DeclareSave(QCommandLineParser& parser);
+void DeclareDiff(QCommandLineParser& parser);
 
 CliStatus RunShow(CliRun& run);
 CliStatus RunExport(CliRun& run);
@@ -29,6 +32,7 @@ CliStatus RunCheck(CliRun& run);
 CliStatus RunReceiver(CliRun& run);
 CliStatus RunLoad(CliRun& run);
 CliStatus RunSave(CliRun& run);
+CliStatus RunDiff(CliRun& run);
 CliStatus RunSync(CliRun& run);
 CliStatus RunOnAir(CliRun& run);
 CliStatus RunBackups(CliRun& run);

@@ -33,8 +33,8 @@ void CompareCommand::compareWithReceiver() {
         return;
     }
     const MessageRequest request = ComparisonRequest(
-        std::move(comparison), MessageButtons::YesNoCancel, CompareTexts::tr("Save To Receiver"),
-        CompareTexts::tr("Load From Receiver"));
+        std::move(comparison), MessageButtons::YesNoCancel, CompareTexts::tr("&Save To Receiver"),
+        CompareTexts::tr("&Load From Receiver"));
     switch (m_context.messages.present(request)) {
         case MessageAnswer::Yes:
             // The listener has just seen what the save replaces.

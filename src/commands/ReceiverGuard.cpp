@@ -81,6 +81,6 @@ bool SaveMayOverwrite(CommandContext& context) {
     auto comparison =
         std::make_shared<ReceiverComparison>(CompareWithReceiver(context.book, look, link.files()));
     const MessageRequest request = ComparisonRequest(
-        std::move(comparison), MessageButtons::OkCancel, ReceiverGuardTexts::tr("Save Anyway"));
+        std::move(comparison), MessageButtons::OkCancel, ReceiverGuardTexts::tr("Save &Anyway"));
     return context.messages.present(request) == MessageAnswer::Ok;
 }

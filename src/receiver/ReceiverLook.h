@@ -19,9 +19,12 @@ struct ReceiverLook {
     // None for a receiver never read or written (or no memory kept).
     std::optional<RememberedReceiver> remembered;
 
+    // A file that is gone counts as no change: a save loses nothing of it.
     bool changedElsewhere() const {
         return outcome.done() && remembered &&
-               (ReceiverMemory::fingerprint(files.list) != remembered->listFingerprint ||
-                ReceiverMemory::fingerprint(files.user) != remembered->userFingerprint);
+               ((hasListFile &&
+                 ReceiverMemory::fingerprint(files.list) != remembered->listFingerprint) ||
+                (hasUserFile &&
+                 ReceiverMemory::fingerprint(files.user) != remembered->userFingerprint));
     }
 };

@@ -59,6 +59,8 @@ CompareWindow::CompareWindow(const MessageRequest& request, QWidget* parent)
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->verticalHeader()->hide();
         view->setAlternatingRowColors(true);
+        // A changed cell's "old → new" stays on one line, its column as wide as it needs.
+        view->setWordWrap(false);
         view->horizontalHeader()->setStretchLastSection(true);
         view->horizontalHeader()->setSectionResizeMode(CompareTableModel::MarkColumn,
                                                        QHeaderView::ResizeToContents);
@@ -69,6 +71,8 @@ CompareWindow::CompareWindow(const MessageRequest& request, QWidget* parent)
             note->setWordWrap(true);
             pageLayout->addWidget(note);
         }
+        view->resizeColumnsToContents();
+        connect(model, &QAbstractItemModel::modelReset, view, &QTableView::resizeColumnsToContents);
         pageLayout->addWidget(view, 1);
         m_views[static_cast<size_t>(kind)] = view;
         m_models[static_cast<size_t>(kind)] = model;
@@ -81,7 +85,7 @@ CompareWindow::CompareWindow(const MessageRequest& request, QWidget* parent)
             break;
         }
 
-    onlyDifferences = new QCheckBox(tr("Only differences"), this);
+    onlyDifferences = new QCheckBox(tr("Only &differences"), this);
     onlyDifferences->setObjectName(QStringLiteral("onlyDifferences"));
     onlyDifferences->setChecked(true);
     connect(onlyDifferences, &QCheckBox::toggled, this, [this](bool only) {
@@ -97,7 +101,7 @@ CompareWindow::CompareWindow(const MessageRequest& request, QWidget* parent)
     const bool question = request.buttons == MessageButtons::OkCancel;
     yesCmd = button(request.yesCaption, "yesCmd");
     noCmd = question ? nullptr : button(request.noCaption, "noCmd");
-    cancelCmd = button(question ? tr("Cancel") : tr("Close"), "cancelCmd");
+    cancelCmd = button(question ? tr("Cancel") : tr("&Close"), "cancelCmd");
     // The way back is the default: Enter never overwrites the receiver.
     cancelCmd->setDefault(true);
     cancelCmd->setAutoDefault(true);

@@ -55,7 +55,7 @@ TEST_F(ChangedElsewhere, SaveShowsTheComparisonFirstAndCancelWritesNothing) {
     const MessageRequest& asked = messages.shown().front();
     EXPECT_TRUE(asked.title.startsWith(ElsewhereTitle)) << asked.title.toStdString();
     EXPECT_EQ(asked.buttons, MessageButtons::OkCancel);
-    EXPECT_EQ(asked.yesCaption, QStringLiteral("Save Anyway"));
+    EXPECT_EQ(asked.yesCaption, QStringLiteral("Save &Anyway"));
     ASSERT_TRUE(asked.comparison);
     // What the save would lose: the station scanned on the receiver, shown removed.
     const ListDiff& drm = asked.comparison->lists.list(ListKind::DRM).diff;
@@ -115,8 +115,8 @@ TEST_F(ChangedElsewhere, CompareChangesNothingAndItsButtonsSaveOrLoad) {
     const MessageRequest asked = messages.shown().front();
     EXPECT_EQ(asked.title, QStringLiteral("Compare With Receiver"));
     EXPECT_EQ(asked.buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(asked.yesCaption, QStringLiteral("Save To Receiver"));
-    EXPECT_EQ(asked.noCaption, QStringLiteral("Load From Receiver"));
+    EXPECT_EQ(asked.yesCaption, QStringLiteral("&Save To Receiver"));
+    EXPECT_EQ(asked.noCaption, QStringLiteral("&Load From Receiver"));
     ASSERT_TRUE(asked.comparison);
     EXPECT_EQ(asked.comparison->root, receiverRoot());
     EXPECT_EQ(asked.comparison->lists.list(ListKind::AM).diff.added, 1);

@@ -43,6 +43,12 @@ TEST_F(RememberingReceiver, LoadAndSaveRecordWhatTheReceiverHeldAndAChangeElsewh
     EXPECT_EQ(afterLoad.remembered->listFingerprint,
               ReceiverMemory::fingerprint(ReadBytes(onReceiver(QStringLiteral("List.ini")))));
 
+    // A file gone is no change: the save loses nothing of it.
+    const QByteArray user = ReadBytes(onReceiver(QStringLiteral("User.ini")));
+    QFile::remove(onReceiver(QStringLiteral("User.ini")));
+    EXPECT_FALSE(link.lookAtReceiver().changedElsewhere());
+    WriteBytes(onReceiver(QStringLiteral("User.ini")), user);
+
     // The receiver's own scan stores a station: the bytes differ from the memory.
     QByteArray changed = ReadBytes(onReceiver(QStringLiteral("List.ini")));
     changed.replace("Radio B", "Radio C");

@@ -61,7 +61,7 @@ QStringList compareColumn(QAbstractItemModel* model, int col) {
 
 TEST(CompareWindow, TabsCountTheDifferencesAndRowsAreMarkedBesideThem) {
     const MessageRequest request =
-        ComparisonRequest(compareSample(), MessageButtons::OkCancel, QStringLiteral("Save Anyway"));
+        ComparisonRequest(compareSample(), MessageButtons::OkCancel, QStringLiteral("Save &Anyway"));
     CompareWindow window(request);
     ASSERT_EQ(window.tabs->count(), 4);
     EXPECT_EQ(window.tabs->tabText(0), QStringLiteral("DRM List: 1 added"));
@@ -114,9 +114,9 @@ TEST(CompareWindow, TheQuestionBeforeASaveDefaultsToCancel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CompareWindow window(ComparisonRequest(compareSample(), MessageButtons::OkCancel,
-                                               QStringLiteral("Save Anyway")));
+                                               QStringLiteral("Save &Anyway")));
         EXPECT_EQ(window.noCmd, nullptr);
-        EXPECT_EQ(window.yesCmd->text(), QStringLiteral("Save Anyway"));
+        EXPECT_EQ(window.yesCmd->text(), QStringLiteral("Save &Anyway"));
         EXPECT_EQ(window.cancelCmd->text(), QStringLiteral("Cancel"));
         EXPECT_TRUE(window.cancelCmd->isDefault());
         window.show();
@@ -137,10 +137,10 @@ TEST(CompareWindow, CompareOffersSaveLoadAndClose) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         CompareWindow window(ComparisonRequest(compareSample(), MessageButtons::YesNoCancel,
-                                               QStringLiteral("Save To Receiver"),
-                                               QStringLiteral("Load From Receiver")));
-        EXPECT_EQ(window.noCmd->text(), QStringLiteral("Load From Receiver"));
-        EXPECT_EQ(window.cancelCmd->text(), QStringLiteral("Close"));
+                                               QStringLiteral("&Save To Receiver"),
+                                               QStringLiteral("&Load From Receiver")));
+        EXPECT_EQ(window.noCmd->text(), QStringLiteral("&Load From Receiver"));
+        EXPECT_EQ(window.cancelCmd->text(), QStringLiteral("&Close"));
         window.show();
         window.findChild<QPushButton*>(QLatin1String(c.button))->click();
         EXPECT_EQ(window.answer(), c.answer);
@@ -163,8 +163,8 @@ TEST(CompareWindow, TheMessageDoorShowsItModallyAndReturnsItsAnswer) {
     };
     QTimer::singleShot(0, answerWhenUp);
     EXPECT_EQ(door.present(ComparisonRequest(compareSample(), MessageButtons::YesNoCancel,
-                                             QStringLiteral("Save To Receiver"),
-                                             QStringLiteral("Load From Receiver"))),
+                                             QStringLiteral("&Save To Receiver"),
+                                             QStringLiteral("&Load From Receiver"))),
               MessageAnswer::No);
 }
 

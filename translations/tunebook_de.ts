@@ -477,12 +477,12 @@ Welche Zeilen sollen exportiert werden?</translation>
 <context>
     <name>CompareCommand</name>
     <message>
-        <source>Save To Receiver</source>
-        <translation>Auf dem Empfänger speichern</translation>
+        <source>&amp;Save To Receiver</source>
+        <translation>Auf dem Empfänger &amp;speichern</translation>
     </message>
     <message>
-        <source>Load From Receiver</source>
-        <translation>Vom Empfänger laden</translation>
+        <source>&amp;Load From Receiver</source>
+        <translation>Vom Empfänger &amp;laden</translation>
     </message>
 </context>
 <context>
@@ -499,16 +499,16 @@ Welche Zeilen sollen exportiert werden?</translation>
 <context>
     <name>CompareWindow</name>
     <message>
-        <source>Only differences</source>
-        <translation>Nur Unterschiede</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Only &amp;differences</source>
+        <translation>Nur &amp;Unterschiede</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
@@ -1432,8 +1432,8 @@ Verwendeter Ordner: %3</translation>
         <translation>%1 Datenträger haben die Größe des Empfängers. Welcher ist der Empfänger?</translation>
     </message>
     <message>
-        <source>Save Anyway</source>
-        <translation>Trotzdem speichern</translation>
+        <source>Save &amp;Anyway</source>
+        <translation>&amp;Trotzdem speichern</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1468,26 @@ Verwendeter Ordner: %3</translation>
     <message>
         <source>%1 DRM, %2 AM, %3 FM, %4 favourite</source>
         <translation>%1 DRM, %2 AM, %3 FM, %4 Favorit</translation>
+    </message>
+    <message>
+        <source>%1 is no mounted volume of the receiver&apos;s size</source>
+        <translation>%1 ist kein eingehängter Datenträger von der Größe des Empfängers</translation>
+    </message>
+    <message>
+        <source>Receivers: %1</source>
+        <translation>Empfänger: %1</translation>
+    </message>
+    <message>
+        <source>Name one with --receiver PATH.</source>
+        <translation>Einen mit --receiver PFAD nennen.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; save again with --force to overwrite the receiver&apos;s lists.</source>
+        <translation>Nichts wurde gespeichert; mit --force erneut speichern, um die Listen des Empfängers zu überschreiben.</translation>
+    </message>
+    <message>
+        <source>--format takes table or json</source>
+        <translation>--format nimmt table oder json</translation>
     </message>
 </context>
 <context>

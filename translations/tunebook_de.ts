@@ -546,10 +546,6 @@ Welche Zeilen sollen exportiert werden?</translation>
         <translation>%1 verschoben</translation>
     </message>
     <message>
-        <source>no differences</source>
-        <translation>keine Unterschiede</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -576,6 +572,10 @@ Welche Zeilen sollen exportiert werden?</translation>
     <message>
         <source>The receiver&apos;s lists could not be read from %1: %2</source>
         <translation>Die Listen des Empfängers konnten nicht aus %1 gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>gleich</translation>
     </message>
 </context>
 <context>
@@ -1416,14 +1416,6 @@ Verwendeter Ordner: %3</translation>
         <translation>%1 frei</translation>
     </message>
     <message>
-        <source>last saved to %1</source>
-        <translation>zuletzt gespeichert %1</translation>
-    </message>
-    <message>
-        <source>never saved to from here</source>
-        <translation>von hier nie gespeichert</translation>
-    </message>
-    <message>
         <source>Choose the Receiver</source>
         <translation>Empfänger wählen</translation>
     </message>
@@ -1434,6 +1426,14 @@ Verwendeter Ordner: %3</translation>
     <message>
         <source>Save &amp;Anyway</source>
         <translation>&amp;Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>Tunebook last saved to it %1</source>
+        <translation>zuletzt von Tunebook gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>never saved to by Tunebook</source>
+        <translation>noch nie von Tunebook beschrieben</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,11 @@ QVariant CompareTableModel::data(const QModelIndex& index, int role) const {
     const bool changed =
         row.kind == ListDiffRow::Kind::Changed && row.changedCells[static_cast<size_t>(cell)];
     if (role == ChangedRole) return changed;
+    if (role == Qt::TextAlignmentRole) {
+        const auto columns = ListColumns(m_kind);
+        if (cell >= static_cast<int>(columns.size())) return {};
+        return int(columns[static_cast<size_t>(cell)].alignment | Qt::AlignVCenter);
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     const QString receiver =
         row.beforeRow >= 0 ? m_comparison.receiver[row.beforeRow].cell(cell) : QString();

@@ -63,8 +63,8 @@ public:
     // Asks for one of the choices: its index, or none for Cancel. By default a
     // box listing them, Ok taking the preselected one.
     virtual std::optional<int> choose(const ChoiceRequest& request) {
-        const QString text = request.text + QStringLiteral("\n\n") +
-                             request.choices.join(QLatin1Char('\n'));
+        const QString text =
+            request.text + QStringLiteral("\n\n") + request.choices.join(QLatin1Char('\n'));
         if (present({request.title, text, MessageButtons::OkCancel}) != MessageAnswer::Ok)
             return std::nullopt;
         return request.preselected;

@@ -26,10 +26,10 @@ QString ReceiverChoiceText(const QString& root, const QString& label, qint64 byt
     if (bytesFree >= 0)
         parts.append(
             ReceiverGuardTexts::tr("%1 free").arg(QLocale().formattedDataSize(bytesFree, 0)));
-    parts.append(lastSavedUtc.isValid() ? ReceiverGuardTexts::tr("last saved to %1")
+    parts.append(lastSavedUtc.isValid() ? ReceiverGuardTexts::tr("Tunebook last saved to it %1")
                                               .arg(QLocale().toString(lastSavedUtc.toLocalTime(),
                                                                       QLocale::ShortFormat))
-                                        : ReceiverGuardTexts::tr("never saved to from here"));
+                                        : ReceiverGuardTexts::tr("never saved to by Tunebook"));
     return parts.join(QStringLiteral(" \u2014 "));
 }
 

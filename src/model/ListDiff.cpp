@@ -196,10 +196,15 @@ ListDiff DiffLists(const QVector<StationRecord>& before, const QVector<StationRe
         for (int j = gap.fromB; j < gap.toB; ++j)
             if (movedFrom[static_cast<size_t>(j)] < 0) addedLeft.append(j);
         const qsizetype pairs = std::min(removedLeft.size(), addedLeft.size());
-        for (qsizetype r = pairs; r < removedLeft.size(); ++r) {
-            diff.rows.append({ListDiffRow::Kind::Removed, removedLeft[r], -1, {}});
-            ++diff.removed;
-        }
+        // The removed rows left over follow the changed ones, so that the
+        // receiver's rows stand in their order too.
+        const auto removedRest = [&] {
+            for (qsizetype r = pairs; r < removedLeft.size(); ++r) {
+                diff.rows.append({ListDiffRow::Kind::Removed, removedLeft[r], -1, {}});
+                ++diff.removed;
+            }
+        };
+        if (pairs == 0) removedRest();
         qsizetype paired = 0;
         for (int j = gap.fromB; j < gap.toB; ++j) {
             if (const int from = movedFrom[static_cast<size_t>(j)]; from >= 0) {
@@ -210,6 +215,7 @@ ListDiff DiffLists(const QVector<StationRecord>& before, const QVector<StationRe
                 diff.rows.append(
                     {ListDiffRow::Kind::Changed, i, j, changedCells(before[i], after[j])});
                 ++diff.changed;
+                if (paired == pairs) removedRest();
             } else {
                 diff.rows.append({ListDiffRow::Kind::Added, -1, j, {}});
                 ++diff.added;

@@ -44,7 +44,7 @@ QString ComparisonTexts::counts(const ListDiff& diff) {
             QCoreApplication::translate("ComparisonTexts", "%1 changed").arg(diff.changed));
     if (diff.moved)
         parts.append(QCoreApplication::translate("ComparisonTexts", "%1 moved").arg(diff.moved));
-    if (parts.isEmpty()) return QCoreApplication::translate("ComparisonTexts", "no differences");
+    if (parts.isEmpty()) return QCoreApplication::translate("ComparisonTexts", "same");
     return parts.join(QStringLiteral(", "));
 }
 

@@ -18,9 +18,9 @@ public:
     static QString title(const ReceiverComparison& comparison);
     // What the comparison is of, in a line over the lists.
     static QString headline(const ReceiverComparison& comparison);
-    // "DRM List: 3 added, 1 changed", or "DRM List: no differences".
+    // "DRM List: 3 added, 1 changed", or "DRM List: same".
     static QString listSummary(ListKind kind, const ListDiff& diff);
-    // The counts alone: "3 added, 1 changed", or "no differences".
+    // The counts alone: "3 added, 1 changed", or "same".
     static QString counts(const ListDiff& diff);
     // Said beside a list compared row by row.
     static QString rowByRow();

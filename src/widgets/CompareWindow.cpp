@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -127,7 +129,13 @@ CompareWindow::CompareWindow(const MessageRequest& request, QWidget* parent)
     layout->addWidget(headline);
     layout->addWidget(tabs, 1);
     layout->addLayout(buttons);
-    FitToScreen(this, QSize(760, 480));
+    // Every tab's counts in view, as far as the screen has room.
+    const QMargins margins = layout->contentsMargins();
+    FitToScreen(
+        this,
+        QSize(std::max(760, tabs->tabBar()->sizeHint().width() + margins.left() + margins.right() +
+                                2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth)),
+              480));
     RememberWindowPlace(this, QStringLiteral("compare"));
     cancelCmd->setFocus();
 }

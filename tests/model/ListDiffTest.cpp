@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"none_against_full_list", {}, numbered(256), repeated(u'+', 256), 256, 0, 0, 0},
         PairCase{"all_different", list("A B C"), list("X Y Z"), "~~~", 0, 0, 3, 0},
         PairCase{"all_different_longer_after", list("A B"), list("X Y Z"), "~~+", 1, 0, 2, 0},
+        // The receiver's rows keep their order: the change, then what is removed.
+        PairCase{"change_then_removal_in_one_gap", list("A1 B C"), list("A C"), "~-=", 0, 1, 1, 0,
+                 false, 1},
         PairCase{"beyond_the_limit_row_by_row", list("A B C D E"), list("V W X Y"), "~~~~-", 0, 1,
                  4, 0, true, -1, 2},
         PairCase{"within_the_limit_aligned", list("A B C D E"), list("X A B C D E"), "+=====", 1, 0,

@@ -175,7 +175,7 @@ TEST_F(ChangedElsewhere, SeveralReceiversAskWhichOneOnceAndNeverWriteTheOther) {
         << asked.choices[0].toStdString();
     EXPECT_TRUE(asked.choices[1].contains(QStringLiteral("512 KiB free")))
         << asked.choices[1].toStdString();
-    EXPECT_TRUE(asked.choices[1].endsWith(QStringLiteral("never saved to from here")));
+    EXPECT_TRUE(asked.choices[1].endsWith(QStringLiteral("never saved to by Tunebook")));
     EXPECT_TRUE(filesIn(other).isEmpty());
     EXPECT_EQ(filesIn(m_receiver), first);
 
@@ -198,7 +198,8 @@ TEST_F(ChangedElsewhere, SeveralReceiversAskWhichOneOnceAndNeverWriteTheOther) {
     messages.chooseNext(std::nullopt);
     commands.loadFromReceiver();
     ASSERT_EQ(messages.choices().size(), 3);
-    EXPECT_TRUE(messages.choices().last().choices[1].contains(QStringLiteral("last saved to")));
+    EXPECT_TRUE(
+        messages.choices().last().choices[1].contains(QStringLiteral("Tunebook last saved to it")));
 }
 
 }  // namespace

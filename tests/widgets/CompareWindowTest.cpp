@@ -60,12 +60,12 @@ QStringList compareColumn(QAbstractItemModel* model, int col) {
 }
 
 TEST(CompareWindow, TabsCountTheDifferencesAndRowsAreMarkedBesideThem) {
-    const MessageRequest request =
-        ComparisonRequest(compareSample(), MessageButtons::OkCancel, QStringLiteral("Save &Anyway"));
+    const MessageRequest request = ComparisonRequest(compareSample(), MessageButtons::OkCancel,
+                                                     QStringLiteral("Save &Anyway"));
     CompareWindow window(request);
     ASSERT_EQ(window.tabs->count(), 4);
     EXPECT_EQ(window.tabs->tabText(0), QStringLiteral("DRM List: 1 added"));
-    EXPECT_EQ(window.tabs->tabText(1), QStringLiteral("AM List: no differences"));
+    EXPECT_EQ(window.tabs->tabText(1), QStringLiteral("AM List: same"));
     EXPECT_EQ(window.tabs->tabText(2), QStringLiteral("FM List: 1 changed"));
     EXPECT_EQ(window.tabs->tabText(3), QStringLiteral("Favourite: 1 removed"));
     EXPECT_EQ(window.tabs->currentIndex(), 0);

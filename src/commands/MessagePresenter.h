@@ -36,6 +36,9 @@ struct MessageRequest {
     // with the buttons above (OkCancel: the answer is Ok to go on; YesNoCancel:
     // Yes, No, or Cancel to close). The way back is the default button.
     std::shared_ptr<const ReceiverComparison> comparison = {};
+    // The way back (Cancel) is the default button, for a question whose way on
+    // cannot be undone.
+    bool cancelIsDefault = false;
 };
 
 // One of several things to choose, in a list; the text says what for.

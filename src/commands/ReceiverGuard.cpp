@@ -69,6 +69,7 @@ MessageRequest ComparisonRequest(std::shared_ptr<const ReceiverComparison> compa
         buttons, yesCaption, noCaption};
     // A comparison that could not be made is a plain box with the same question.
     if (!comparison->failure) request.comparison = std::move(comparison);
+    request.cancelIsDefault = true;
     return request;
 }
 

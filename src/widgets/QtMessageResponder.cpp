@@ -103,7 +103,10 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
         QPushButton* cancel = box->addButton(QMessageBox::Cancel);
         cancel->setText(QCoreApplication::translate("QtMessageResponder", "Cancel"));
         box->setEscapeButton(cancel);
+        if (request.cancelIsDefault) box->setDefaultButton(cancel);
     }
+    if (request.cancelIsDefault && request.buttons == MessageButtons::YesNoCancel)
+        box->setDefaultButton(qobject_cast<QPushButton*>(box->button(QMessageBox::Cancel)));
     for (QPushButton* button : box->findChildren<QPushButton*>())
         button->setText(TranslateButtonCaption(button->text()));
     // Captions of the question's own, set after the standard ones are translated.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -166,6 +167,23 @@ TEST(CompareWindow, TheMessageDoorShowsItModallyAndReturnsItsAnswer) {
                                              QStringLiteral("&Save To Receiver"),
                                              QStringLiteral("&Load From Receiver"))),
               MessageAnswer::No);
+}
+
+// Receiver files that cannot be read as lists: the same question in a plain
+// box, Cancel still the default.
+TEST(CompareWindow, AnUnreadableReceiverAsksInAPlainBoxWithCancelTheDefault) {
+    auto comparison = compareSample();
+    comparison->lists = {};
+    comparison->failure = FileFailure{QStringLiteral("/media/me/RX60/List.ini"),
+                                      QStringLiteral("It is no list file")};
+    const MessageRequest request =
+        ComparisonRequest(comparison, MessageButtons::OkCancel, QStringLiteral("Save &Anyway"));
+    EXPECT_FALSE(request.comparison);
+    EXPECT_TRUE(request.text.contains(QStringLiteral("It is no list file")));
+    const auto box = QtMessageResponder().makeBox(request);
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+    EXPECT_EQ(box->button(QMessageBox::Ok)->text(), QStringLiteral("Save &Anyway"));
 }
 
 TEST(ChoiceDialog, ListsTheChoicesWithThePreselectedOneCurrent) {

@@ -34,7 +34,8 @@ QString wholeHelp() {
         "  -h, --help    This help; COMMAND --help for one command's.\n"
         "  -v, --version The version.\n\n"
         "Exit status: 0 done, 1 failed or rows refused, 2 usage error,\n"
-        "3 the folder is in use by a running Tunebook.\n");
+        "3 the folder is in use by a running Tunebook; diff as diff(1):\n"
+        "0 the same, 1 different, 2 trouble.\n");
     return text;
 }
 

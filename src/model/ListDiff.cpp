@@ -16,10 +16,15 @@ struct Keyed {
         hashes.reserve(static_cast<size_t>(list.size()));
         for (const StationRecord& record : list) hashes.push_back(hashOf(record));
     }
+    // FNV-1a over the code units, a mark between the cells: the cells are
+    // short, and Qt's string hash costs more than the alignment itself.
     static size_t hashOf(const StationRecord& record) {
-        size_t seed = 0;
-        for (const QString& cell : record.cells) seed = qHashMulti(seed, cell);
-        return seed;
+        quint64 hash = 14695981039346656037ULL;
+        for (const QString& cell : record.cells) {
+            for (const QChar c : cell) hash = (hash ^ c.unicode()) * 1099511628211ULL;
+            hash = (hash ^ 0x1FFFFU) * 1099511628211ULL;
+        }
+        return static_cast<size_t>(hash);
     }
 };
 
@@ -40,7 +45,10 @@ bool align(const Keyed& a, const Keyed& b, int from, int toA, int toB, int limit
     std::vector<int> v(static_cast<size_t>(2 * most + 3), 0);
     // v for each d before the last, k from -d to d: what the way back reads.
     std::vector<std::vector<int>> trace;
-    const auto eq = [&](int x, int y) { return equal(a, from + x, b, from + y); };
+    // By hash alone: the kept pairs are compared whole once, afterwards.
+    const auto eq = [&](int x, int y) {
+        return a.hashes[static_cast<size_t>(from + x)] == b.hashes[static_cast<size_t>(from + y)];
+    };
     for (int d = 0; d <= most; ++d) {
         for (int k = -d; k <= d; k += 2) {
             int x = (k == -d || (k != d && v[off + k - 1] < v[off + k + 1])) ? v[off + k + 1]
@@ -221,8 +229,17 @@ ListDiff DiffLists(const QVector<StationRecord>& before, const QVector<StationRe
                 ++diff.added;
             }
         }
-        if (at < kept.size())
-            diff.rows.append({ListDiffRow::Kind::Same, kept[at].first, kept[at].second, {}});
+        if (at < kept.size()) {
+            const auto [i, j] = kept[at];
+            // Equal hashes of unequal records, however unlikely, are a change.
+            if (before[i] == after[j]) {
+                diff.rows.append({ListDiffRow::Kind::Same, i, j, {}});
+            } else {
+                diff.rows.append(
+                    {ListDiffRow::Kind::Changed, i, j, changedCells(before[i], after[j])});
+                ++diff.changed;
+            }
+        }
     }
     return diff;
 }

@@ -4,18 +4,18 @@ _tunebook_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="show export import check receiver load save sync on-air calendar sources fetch backups restore"
+    local commands="show export import check receiver load save diff sync on-air calendar sources fetch backups restore"
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            --folder) ((i++)) ;;
+            --folder | --receiver) ((i++)) ;;
             -*) ;;
             *) command=${words[i]}; break ;;
         esac
     done
 
     case $prev in
-        --folder | --output-dir)
+        --folder | --output-dir | --receiver)
             _filedir -d
             return
             ;;
@@ -34,7 +34,11 @@ _tunebook_cli() {
             return
             ;;
         --format)
-            COMPREPLY=($(compgen -W "table csv json" -- "$cur"))
+            if [[ $command == diff ]]; then
+                COMPREPLY=($(compgen -W "table json" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "table csv json" -- "$cur"))
+            fi
             return
             ;;
         --kind)
@@ -66,6 +70,9 @@ _tunebook_cli() {
         sources) options+=" --format --kind" ;;
         fetch) options+=" --all" ;;
         backups) options+=" --format" ;;
+        receiver | load) options+=" --receiver" ;;
+        save) options+=" --receiver --force" ;;
+        diff) options+=" --receiver --format" ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

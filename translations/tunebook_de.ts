@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>ChoiceDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CliCommands</name>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
@@ -446,8 +457,20 @@ Bearbeitet die Senderlisten des DRM/AM/FM-Empfängers Veltro-60.
         <translation>Als Kalender exportieren…</translation>
     </message>
     <message>
-        <source>Export to &amp;Calendar…</source>
+        <source>Export &amp;to Calendar…</source>
         <translation>Als &amp;Kalender exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With Receiver…</source>
+        <translation>Mit dem Empfänger &amp;vergleichen…</translation>
+    </message>
+    <message>
+        <source>compare the lists with the receiver&apos;s</source>
+        <translation>die Listen mit denen des Empfängers vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
     </message>
 </context>
 <context>
@@ -507,6 +530,110 @@ Welche Zeilen sollen exportiert werden?</translation>
     <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommand</name>
+    <message>
+        <source>&amp;Save To Receiver</source>
+        <translation>Auf dem Empfänger &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load From Receiver</source>
+        <translation>Vom Empfänger &amp;laden</translation>
+    </message>
+</context>
+<context>
+    <name>CompareTableModel</name>
+    <message>
+        <source>Receiver</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Only &amp;differences</source>
+        <translation>Nur &amp;Unterschiede</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonTexts</name>
+    <message>
+        <source>The receiver was changed elsewhere since %1</source>
+        <translation>Der Empfänger wurde seit %1 anderswo geändert</translation>
+    </message>
+    <message>
+        <source>Compare With Receiver</source>
+        <translation>Mit dem Empfänger vergleichen</translation>
+    </message>
+    <message>
+        <source>The receiver at %1 holds the same lists as the window.</source>
+        <translation>Der Empfänger unter %1 enthält dieselben Listen wie das Fenster.</translation>
+    </message>
+    <message>
+        <source>From the receiver at %1 to the lists in the window: what Save To Receiver would change there.</source>
+        <translation>Vom Empfänger unter %1 zu den Listen im Fenster: was „Auf dem Empfänger speichern“ dort ändern würde.</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 geändert</translation>
+    </message>
+    <message>
+        <source>%1 moved</source>
+        <translation>%1 verschoben</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Too many differences to line the rows up: they are compared one by one</source>
+        <translation>Zu viele Unterschiede, um die Zeilen einander zuzuordnen: sie werden Zeile für Zeile verglichen</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>moved from row %1</source>
+        <translation>verschoben aus Zeile %1</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s lists could not be read from %1: %2</source>
+        <translation>Die Listen des Empfängers konnten nicht aus %1 gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1565,41 @@ Verwendeter Ordner: %3</translation>
     </message>
 </context>
 <context>
+    <name>ReceiverGuard</name>
+    <message>
+        <source>no label</source>
+        <translation>ohne Bezeichnung</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>Bezeichnung %1</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 frei</translation>
+    </message>
+    <message>
+        <source>Tunebook last saved to it %1</source>
+        <translation>zuletzt von Tunebook gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>never saved to by Tunebook</source>
+        <translation>noch nie von Tunebook beschrieben</translation>
+    </message>
+    <message>
+        <source>Choose the Receiver</source>
+        <translation>Empfänger wählen</translation>
+    </message>
+    <message>
+        <source>%1 volumes have the receiver&apos;s size. Which one is the receiver?</source>
+        <translation>%1 Datenträger haben die Größe des Empfängers. Welcher ist der Empfänger?</translation>
+    </message>
+    <message>
+        <source>Save &amp;Anyway</source>
+        <translation>&amp;Trotzdem speichern</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverLink</name>
     <message>
         <source>It is a symbolic link; links on the receiver are never followed</source>
@@ -1469,6 +1631,26 @@ Verwendeter Ordner: %3</translation>
     <message>
         <source>%1 DRM, %2 AM, %3 FM, %4 favourite</source>
         <translation>%1 DRM, %2 AM, %3 FM, %4 Favorit</translation>
+    </message>
+    <message>
+        <source>%1 is no mounted volume of the receiver&apos;s size</source>
+        <translation>%1 ist kein eingehängter Datenträger von der Größe des Empfängers</translation>
+    </message>
+    <message>
+        <source>Receivers: %1</source>
+        <translation>Empfänger: %1</translation>
+    </message>
+    <message>
+        <source>Name one with --receiver PATH.</source>
+        <translation>Einen mit --receiver PFAD nennen.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; save again with --force to overwrite the receiver&apos;s lists.</source>
+        <translation>Nichts wurde gespeichert; mit --force erneut speichern, um die Listen des Empfängers zu überschreiben.</translation>
+    </message>
+    <message>
+        <source>--format takes table or json</source>
+        <translation>--format nimmt table oder json</translation>
     </message>
 </context>
 <context>
@@ -1508,6 +1690,10 @@ Verwendeter Ordner: %3</translation>
     <message>
         <source>Saved to %1: %2 DRM, %3 AM, %4 FM, %5</source>
         <translation>Gespeichert auf %1: %2 DRM, %3 AM, %4 FM, %5</translation>
+    </message>
+    <message>
+        <source>%1 receivers</source>
+        <translation>%1 Empfänger</translation>
     </message>
 </context>
 <context>
@@ -2740,6 +2926,12 @@ oder mit Strg+N einen Eintrag hinzufügen.</translation>
     <message>
         <source>Can&apos;t find any file: %1!Please confirm whether the file is exist</source>
         <translation>Datei nicht gefunden: %1!Bitte prüfen, ob die Datei existiert</translation>
+    </message>
+    <message>
+        <source>More than one receiver is connected; choose one of them:
+%1</source>
+        <translation>Mehr als ein Empfänger ist angeschlossen; einen davon wählen:
+%1</translation>
     </message>
 </context>
 <context>

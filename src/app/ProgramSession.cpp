@@ -26,7 +26,8 @@ constexpr int SettleAtTheLatestMs = 2000;
 
 ProgramSession::ProgramSession(const QString& programFolder, MessagePresenter& messages,
                                QObject* parent)
-    : QObject(parent), m_messages(messages) {
+    : QObject(parent), m_messages(messages), m_receiverMemory(ProgramPlaces::receiverMemoryFile()) {
+    m_receiver.setMemory(&m_receiverMemory);
     // The book starts with the list-file context's defaults; the paths follow.
     m_book.setProgramFolder(programFolder);
 }

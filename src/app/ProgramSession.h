@@ -9,6 +9,7 @@
 #include "model/StationBook.h"
 #include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverLink.h"
+#include "receiver/ReceiverMemory.h"
 #include "receiver/StorageVolumeSource.h"
 #include "session/SingleInstance.h"
 #include "session/WorkingCopies.h"
@@ -87,6 +88,7 @@ private:
     StorageVolumeSource m_volumes;
     LocalFileStore m_files;
     ReceiverLink m_receiver{m_volumes, m_files};
+    ReceiverMemory m_receiverMemory;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ListCommands> m_commands;
     bool m_finished = false;

@@ -34,16 +34,17 @@ QString wholeHelp() {
         "  -h, --help    This help; COMMAND --help for one command's.\n"
         "  -v, --version The version.\n\n"
         "Exit status: 0 done, 1 failed or rows refused, 2 usage error,\n"
-        "3 the folder is in use by a running Tunebook.\n");
+        "3 the folder is in use by a running Tunebook; diff as diff(1):\n"
+        "0 the same, 1 different, 2 trouble.\n");
     return text;
 }
 
 // The command named by the first argument that is neither an option nor the
-// value of --folder.
+// value of --folder or --receiver.
 qsizetype commandIndex(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        if (a == u"--folder") {
+        if (a == u"--folder" || a == u"--receiver") {
             ++i;
             continue;
         }
@@ -71,9 +72,12 @@ const QVector<CliCommand>& CliCommands() {
         {"export", "Export one list, or all four, as CSV files", DeclareExport, false, RunExport},
         {"import", "Append the rows of a CSV file to a list", DeclareImport, true, RunImport},
         {"check", "Report every problem in the list files", DeclareCheck, true, RunCheck},
-        {"receiver", "Print the receiver's mount path", DeclareNothing, false, RunReceiver},
-        {"load", "Load From Receiver into the working copies", DeclareNothing, false, RunLoad},
-        {"save", "Save To Receiver from the working copies", DeclareNothing, false, RunSave},
+        {"receiver", "Print the receiver's mount path", DeclareReceiverChoice, false, RunReceiver},
+        {"load", "Load From Receiver into the working copies", DeclareReceiverChoice, false,
+         RunLoad},
+        {"save", "Save To Receiver from the working copies", DeclareSave, false, RunSave},
+        {"diff", "Compare the receiver's lists with the working copies'", DeclareDiff, false,
+         RunDiff},
         {"sync", "Sync From Internet: rebuild the DRM list from the schedule", DeclareSync, false,
          RunSync},
         {"on-air", "Print the schedule's entries on air at a time", DeclareOnAir, false, RunOnAir},

@@ -13,8 +13,8 @@ struct KeptSchedule;
 
 // Each command's options and its run, one file per group of commands:
 // ListFileSteps.cpp (show, export, import, check, backups, restore),
-// ReceiverSteps.cpp (receiver, load, save), ScheduleSteps.cpp (sync, on-air,
-// calendar), SourceSteps.cpp (sources, fetch).
+// ReceiverSteps.cpp (receiver, load, save, diff), ScheduleSteps.cpp (sync,
+// on-air, calendar), SourceSteps.cpp (sources, fetch).
 void DeclareNothing(QCommandLineParser& parser);
 void DeclareShow(QCommandLineParser& parser);
 void DeclareExport(QCommandLineParser& parser);
@@ -27,6 +27,9 @@ void DeclareFetch(QCommandLineParser& parser);
 void DeclareCalendar(QCommandLineParser& parser);
 void DeclareBackups(QCommandLineParser& parser);
 void DeclareRestore(QCommandLineParser& parser);
+void DeclareReceiverChoice(QCommandLineParser& parser);
+void DeclareSave(QCommandLineParser& parser);
+void DeclareDiff(QCommandLineParser& parser);
 
 CliStatus RunShow(CliRun& run);
 CliStatus RunExport(CliRun& run);
@@ -35,6 +38,7 @@ CliStatus RunCheck(CliRun& run);
 CliStatus RunReceiver(CliRun& run);
 CliStatus RunLoad(CliRun& run);
 CliStatus RunSave(CliRun& run);
+CliStatus RunDiff(CliRun& run);
 CliStatus RunSync(CliRun& run);
 CliStatus RunOnAir(CliRun& run);
 CliStatus RunSources(CliRun& run);

@@ -26,6 +26,7 @@ enum class Command {
     Sources,
     RemindMe,
     ExportCalendar,
+    CompareWithReceiver,
     // Keys typed on a list that no menu shows.
     EditCell,
     EndFind,

@@ -29,6 +29,7 @@ public:
     virtual void commandSources() = 0;
     virtual void commandRemindMe() = 0;
     virtual void commandExportCalendar() = 0;
+    virtual void commandCompareWithReceiver() = 0;
 
     virtual void editOnList(ListKind kind) = 0;
     virtual void deleteOnList(ListKind kind) = 0;

@@ -45,6 +45,7 @@ inline constexpr int SP_FileDialogNewFolder = 32;
 inline constexpr int SP_FileDialogDetailedView = 33;
 inline constexpr int SP_FileDialogInfoView = 34;
 inline constexpr int SP_FileDialogContentsView = 35;
+inline constexpr int SP_FileDialogListView = 36;
 inline constexpr int SP_DialogOpenButton = 42;
 inline constexpr int SP_DialogSaveButton = 43;
 inline constexpr int SP_DialogYesButton = 48;

@@ -7,6 +7,7 @@
 #include "commands/CalendarExport.h"
 #include "commands/CellEditing.h"
 #include "commands/CommandContext.h"
+#include "commands/CompareCommand.h"
 #include "commands/EditCommands.h"
 #include "commands/ListFileCommands.h"
 #include "commands/ReceiverCommands.h"
@@ -80,6 +81,7 @@ public:
 
     virtual void loadFromReceiver() { m_transfers.loadFromReceiver(); }
     virtual void saveToReceiver() { m_transfers.saveToReceiver(); }
+    virtual void compareWithReceiver() { m_compare.compareWithReceiver(); }
     std::optional<bool> sameAsReceiver() const { return m_transfers.sameAsReceiver(); }
     bool lastFromReceiver() const { return m_transfers.lastFromReceiver(); }
 
@@ -117,6 +119,7 @@ private:
     EditCommands m_edits{m_context};
     RowCommands m_rows{m_context};
     ReceiverCommands m_transfers{m_context};
+    CompareCommand m_compare{m_context, m_transfers};
     SyncCommand m_sync{m_context};
     ListFileCommands m_files{m_context};
     ScheduleChoiceCommands m_scheduleChoices{m_context};

@@ -21,6 +21,9 @@ struct MenuState {
     bool remindMe = false;
     // Export to Calendar: a DRM list with rows (its times are the events).
     bool exportCalendar = false;
+    // Compare With Receiver: a receiver is plugged in. The window sets it; the
+    // page plays no part.
+    bool receiverConnected = false;
 
     friend bool operator==(const MenuState&, const MenuState&) = default;
 };

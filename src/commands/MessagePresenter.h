@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "rules/RefusalTitles.h"
 #include "rules/RuleRefusal.h"
+
+struct ReceiverComparison;
 
 // Every message box of the program goes through a MessagePresenter handed to
 // whoever speaks: the commands and the program session. The program hands in
@@ -27,6 +32,21 @@ struct MessageRequest {
     // empty for the standard ones.
     QString yesCaption = {};
     QString noCaption = {};
+    // Shown in place of a plain box: the receiver's lists against the window's,
+    // with the buttons above (OkCancel: the answer is Ok to go on; YesNoCancel:
+    // Yes, No, or Cancel to close). The way back is the default button.
+    std::shared_ptr<const ReceiverComparison> comparison = {};
+    // The way back (Cancel) is the default button, for a question whose way on
+    // cannot be undone.
+    bool cancelIsDefault = false;
+};
+
+// One of several things to choose, in a list; the text says what for.
+struct ChoiceRequest {
+    QString title;
+    QString text;
+    QStringList choices;
+    int preselected = 0;
 };
 
 class MessagePresenter {
@@ -42,6 +62,16 @@ public:
     }
     // A rule's refusal in its own box.
     void show(const RuleRefusal& refusal) { present({refusal.title, refusal.text}); }
+
+    // Asks for one of the choices: its index, or none for Cancel. By default a
+    // box listing them, Ok taking the preselected one.
+    virtual std::optional<int> choose(const ChoiceRequest& request) {
+        const QString text =
+            request.text + QStringLiteral("\n\n") + request.choices.join(QLatin1Char('\n'));
+        if (present({request.title, text, MessageButtons::OkCancel}) != MessageAnswer::Ok)
+            return std::nullopt;
+        return request.preselected;
+    }
 };
 
 // A presenter that hands each request to a function: for a helper process or a

@@ -5,12 +5,14 @@
 #include "commands/CommandContext.h"
 #include "commands/ListSteps.h"
 #include "commands/MessagePresenter.h"
+#include "commands/ReceiverGuard.h"
 #include "commands/ReceiverTexts.h"
 #include "files/ListLoaders.h"
 #include "receiver/ReceiverLink.h"
 #include "session/TransferMessages.h"
 
 void ReceiverCommands::loadFromReceiver() {
+    if (!ChooseReceiverIfNeeded(m_context)) return;
     const TransferOutcome outcome = m_context.receiver.reloadFromReceiver(m_context.book);
     if (!outcome.done()) {
         m_context.messages.show(ProgramTitle, TransferMessageText(outcome));
@@ -32,7 +34,9 @@ void ReceiverCommands::loadFromReceiver() {
     m_context.window.showListTotal();
 }
 
-void ReceiverCommands::saveToReceiver() {
+void ReceiverCommands::saveToReceiver(bool askIfChangedElsewhere) {
+    if (!ChooseReceiverIfNeeded(m_context)) return;
+    if (askIfChangedElsewhere && !SaveMayOverwrite(m_context)) return;
     const TransferOutcome outcome = m_context.receiver.sendToReceiver(m_context.book);
     if (!outcome.done()) {
         m_context.messages.show(ProgramTitle, TransferMessageText(outcome));

@@ -13,8 +13,10 @@ public:
     explicit ReceiverCommands(CommandContext& context) : m_context(context) {}
 
     void loadFromReceiver();
-    // A save that got through says where and what it wrote, as a note.
-    void saveToReceiver();
+    // A save that got through says where and what it wrote, as a note. A
+    // receiver changed elsewhere since it was last read or written is shown
+    // first, unless the listener has just seen the comparison.
+    void saveToReceiver(bool askIfChangedElsewhere = true);
 
     // Whether the lists are what the receiver was last given or gave in this
     // run; none before the first load or save (ReceiverInStep).

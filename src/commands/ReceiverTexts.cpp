@@ -25,6 +25,11 @@ QString ReceiverPlaceText(const QString& root) {
     return QCoreApplication::translate("ReceiverTexts", "Receiver at %1").arg(shownRoot(root));
 }
 
+QString ReceiverPlaceText(const QString& root, int count) {
+    if (count < 2) return ReceiverPlaceText(root);
+    return QCoreApplication::translate("ReceiverTexts", "%1 receivers").arg(count);
+}
+
 QString ReceiverSilentText(const QString& root) {
     return QCoreApplication::translate("ReceiverTexts",
                                        "No answer from %1: left out of the search for the receiver")

@@ -9,6 +9,8 @@ class StationBook;
 
 // "Receiver at /media/…" for a root, "No receiver" for none (empty).
 QString ReceiverPlaceText(const QString& root);
+// The same, or "2 receivers" when more than one volume has the receiver's size.
+QString ReceiverPlaceText(const QString& root, int count);
 // "Same as the receiver" / "Changed since the last save to the receiver" (or
 // "load from", when the last of them was a load); empty when nothing is known yet.
 QString ReceiverStateText(std::optional<bool> same, bool sinceLoad = false);

@@ -4,17 +4,11 @@
 #include <QFileInfo>
 
 #include "receiver/ReceiverBackup.h"
+#include "receiver/ReceiverFileNames.h"
 
-namespace {
+QString ReceiverBackupInfo::listFile() const { return QDir(folder).filePath(ReceiverListFileName); }
 
-const QString ListFileName = QStringLiteral("List.ini");
-const QString UserFileName = QStringLiteral("User.ini");
-
-}  // namespace
-
-QString ReceiverBackupInfo::listFile() const { return QDir(folder).filePath(ListFileName); }
-
-QString ReceiverBackupInfo::userFile() const { return QDir(folder).filePath(UserFileName); }
+QString ReceiverBackupInfo::userFile() const { return QDir(folder).filePath(ReceiverUserFileName); }
 
 QDateTime BackupTimeUtc(const QString& name) {
     // ReceiverBackup names its folders yyyyMMdd-HHmmss-zzz, in UTC. Read by

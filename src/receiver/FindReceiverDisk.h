@@ -22,8 +22,13 @@ QString FindReceiverDisk(const VolumeSource& source);
 struct ReceiverSearch {
     QString root;        // as FindReceiverDisk returns it
     QStringList silent;  // as the volume source names them
+    int count = 0;       // volumes of the receiver's capacity; root is the first
 };
 ReceiverSearch SearchReceiverDisk(const VolumeSource& source);
+
+// Every ready, valid volume of the receiver's capacity, in the order of the
+// root paths, each root ending with "/" as FindReceiverDisk gives it.
+QVector<MountedVolume> ReceiverVolumes(const VolumeSource& source);
 
 // How callers tell the not-found result (letter case ignored).
 bool IsReceiverAbsent(const QString& receiverRoot);

@@ -12,11 +12,9 @@
 #include "files/WorkingCopy.h"
 #include "receiver/FindReceiverDisk.h"
 #include "receiver/ReceiverBackup.h"
+#include "receiver/ReceiverFileNames.h"
 
 namespace {
-
-const QString ListFileName = QStringLiteral("List.ini");
-const QString UserFileName = QStringLiteral("User.ini");
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
@@ -60,9 +58,86 @@ ReceiverLink::ReceiverLink(VolumeSource& volumes, FileStore& files, Clock clock)
     if (!m_clock) m_clock = [] { return QDateTime::currentDateTimeUtc(); };
 }
 
-bool ReceiverLink::findReceiver() {
-    m_receiverRoot = FindReceiverDisk(m_volumes);
-    return !IsReceiverAbsent(m_receiverRoot);
+QVector<MountedVolume> ReceiverLink::receiverVolumes() const { return ReceiverVolumes(m_volumes); }
+
+void ReceiverLink::chooseReceiver(const QString& root) {
+    m_chosen = root;
+    if (!m_chosen.isEmpty() && !m_chosen.endsWith(QLatin1Char('/'))) m_chosen += QLatin1Char('/');
+}
+
+bool ReceiverLink::receiverChoiceNeeded() const {
+    const QVector<MountedVolume> receivers = receiverVolumes();
+    if (receivers.size() < 2) return false;
+    for (const MountedVolume& volume : receivers)
+        if (volume.rootPath == m_chosen) return false;
+    return true;
+}
+
+QString ReceiverLink::receiverKey(const MountedVolume& volume) const {
+    return ReceiverKey(m_volumes.identity(volume.rootPath), volume.bytesTotal, volume.rootPath);
+}
+
+std::optional<TransferOutcome> ReceiverLink::findReceiver() {
+    m_receiverRoot = ReceiverNotFound;
+    m_found = {};
+    const QVector<MountedVolume> receivers = receiverVolumes();
+    if (receivers.isEmpty()) return TransferOutcome::noReceiver();
+    const MountedVolume* use = receivers.size() == 1 ? &receivers.front() : nullptr;
+    bool chosenMounted = false;
+    for (const MountedVolume& volume : receivers) {
+        if (volume.rootPath != m_chosen) continue;
+        use = &volume;
+        chosenMounted = true;
+    }
+    // Unplugged, the choice goes: what comes back at that path is asked about anew.
+    if (!chosenMounted) m_chosen.clear();
+    if (!use) {
+        // Never the first of several by chance: the other may be the one
+        // that is not to be overwritten.
+        QStringList roots;
+        for (const MountedVolume& volume : receivers) roots.append(volume.rootPath);
+        return TransferOutcome::severalReceivers(roots);
+    }
+    m_found = *use;
+    m_receiverRoot = use->rootPath;
+    return std::nullopt;
+}
+
+void ReceiverLink::rememberFiles(const ComposedListFiles& files, bool saved) {
+    // Not kept costs at most a question next time: nothing to report.
+    if (m_memory)
+        (void)m_memory->remember(receiverKey(m_found), m_receiverRoot, files.list, files.user,
+                                 m_clock(), saved);
+}
+
+ReceiverLook ReceiverLink::lookAtReceiver() {
+    ReceiverLook look;
+    if (std::optional<TransferOutcome> none = findReceiver()) {
+        look.outcome = *none;
+        return look;
+    }
+    look.root = m_receiverRoot;
+    const struct {
+        QString path;
+        QByteArray* bytes;
+        bool* has;
+    } wanted[] = {{m_receiverRoot + ReceiverListFileName, &look.files.list, &look.hasListFile},
+                  {m_receiverRoot + ReceiverUserFileName, &look.files.user, &look.hasUserFile}};
+    for (const auto& file : wanted) {
+        if (m_files.isLink(file.path)) {
+            look.outcome = TransferOutcome::failed({file.path, LinkRefused()});
+            return look;
+        }
+        if (!m_files.exists(file.path)) continue;
+        if (std::optional<FileFailure> failure =
+                m_files.read(file.path, FileStore::Source::Receiver, *file.bytes)) {
+            look.outcome = TransferOutcome::failed(*failure);
+            return look;
+        }
+        *file.has = true;
+    }
+    if (m_memory) look.remembered = m_memory->recall(receiverKey(m_found));
+    return look;
 }
 
 void ReceiverLink::clearLeftoverTemporaries() {
@@ -71,7 +146,7 @@ void ReceiverLink::clearLeftoverTemporaries() {
 }
 
 TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
-    if (!findReceiver()) return TransferOutcome::noReceiver();
+    if (std::optional<TransferOutcome> none = findReceiver()) return *none;
     clearLeftoverTemporaries();
     const ListFileContext& context = book.context();
     for (const QString& path : {context.listFilePath, context.userFilePath})
@@ -92,9 +167,9 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
     const QString& listTarget = list.target;
     const QString& userTarget = user.target;
     const Incoming incoming[] = {
-        {m_receiverRoot + ListFileName, listTarget + LoadTempSuffix, listTarget,
+        {m_receiverRoot + ReceiverListFileName, listTarget + LoadTempSuffix, listTarget,
          ListFileSections()},
-        {m_receiverRoot + UserFileName, userTarget + LoadTempSuffix, userTarget,
+        {m_receiverRoot + ReceiverUserFileName, userTarget + LoadTempSuffix, userTarget,
          UserFileSections()},
     };
 
@@ -148,6 +223,7 @@ TransferOutcome ReceiverLink::reloadFromReceiver(const StationBook& book) {
         (void)m_files.syncFolder(folderOf(userTarget));
 
     m_taken = {taken[0], taken[1]};
+    rememberFiles(m_taken, false);
     return {};
 }
 
@@ -159,9 +235,10 @@ TransferOutcome ReceiverLink::sendToReceiver(const StationBook& book) {
     const ComposedListFiles composed = ComposeListFiles(book);
     const QVector<FileFailure> notWritten = WriteListFiles(book, composed);
     if (!notWritten.isEmpty()) return {TransferOutcome::Kind::WorkingCopyNotWritten, notWritten[0]};
-    if (!findReceiver()) return TransferOutcome::noReceiver();
+    if (std::optional<TransferOutcome> none = findReceiver()) return *none;
     if (const std::optional<FileFailure> failure = copyToReceiver(book, composed))
         return TransferOutcome::failed(*failure);
+    rememberFiles(composed, true);
     return {};
 }
 
@@ -169,14 +246,14 @@ std::optional<FileFailure> ReceiverLink::copyToReceiver(const StationBook& book,
                                                         const ComposedListFiles& composed) {
     Outgoing files[] = {
         {m_receiverRoot + ListTempName,
-         m_receiverRoot + ListFileName,
-         ListFileName,
+         m_receiverRoot + ReceiverListFileName,
+         ReceiverListFileName,
          composed.list,
          {},
          false},
         {m_receiverRoot + UserTempName,
-         m_receiverRoot + UserFileName,
-         UserFileName,
+         m_receiverRoot + ReceiverUserFileName,
+         ReceiverUserFileName,
          composed.user,
          {},
          false},

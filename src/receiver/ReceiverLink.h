@@ -8,6 +8,7 @@
 #include "files/ListFileWriter.h"
 #include "model/StationBook.h"
 #include "receiver/FileStore.h"
+#include "receiver/ReceiverLook.h"
 #include "receiver/TransferOutcome.h"
 #include "receiver/VolumeSource.h"
 
@@ -29,6 +30,27 @@ public:
 
     ReceiverLink(VolumeSource& volumes, FileStore& files, Clock clock = {});
 
+    // Where each load and save that got through is remembered, per receiver;
+    // without one (the default) nothing is, and no receiver is ever found
+    // changed elsewhere.
+    void setMemory(ReceiverMemory* memory) { m_memory = memory; }
+    ReceiverMemory* memory() const { return m_memory; }
+
+    // Every volume of the receiver's size now mounted, in root order.
+    QVector<MountedVolume> receiverVolumes() const;
+    // With several mounted, the one the commands use, kept while it stays
+    // mounted; with one, that one is used whatever was chosen.
+    void chooseReceiver(const QString& root);
+    const QString& chosenReceiver() const { return m_chosen; }
+    // Several are mounted and none of them is chosen: a command must ask.
+    bool receiverChoiceNeeded() const;
+    // The key a receiver is remembered by (ReceiverKey).
+    QString receiverKey(const MountedVolume& volume) const;
+
+    // The receiver's files now, beside what was remembered of them; nothing
+    // is written. Sets receiverRoot as a command does.
+    ReceiverLook lookAtReceiver();
+
     const QString& receiverRoot() const { return m_receiverRoot; }
     // The file layer the link works through, for the backups beside it.
     FileStore& files() const { return m_files; }
@@ -48,7 +70,9 @@ public:
     TransferOutcome sendToReceiver(const StationBook& book);
 
 private:
-    bool findReceiver();
+    // Sets ReceiverRoot and m_found; the outcome when there is none to use.
+    std::optional<TransferOutcome> findReceiver();
+    void rememberFiles(const ComposedListFiles& files, bool saved);
     void clearLeftoverTemporaries();
     std::optional<FileFailure> copyToReceiver(const StationBook& book,
                                               const ComposedListFiles& composed);
@@ -57,5 +81,8 @@ private:
     FileStore& m_files;
     Clock m_clock;
     QString m_receiverRoot;
+    MountedVolume m_found;
+    QString m_chosen;
+    ReceiverMemory* m_memory = nullptr;
     ComposedListFiles m_taken;
 };

@@ -43,8 +43,9 @@ void ReceiverWatch::apply(quint64 generation, const ReceiverSearch& search) {
     }
     m_namedSilent = silentNow;
     const QString root = IsReceiverAbsent(search.root) ? QString() : search.root;
-    if (root == m_root) return;
+    if (root == m_root && search.count == m_count) return;
     m_root = root;
+    m_count = search.count;
     emit changed(m_root);
 }
 

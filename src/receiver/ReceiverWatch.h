@@ -39,6 +39,8 @@ public:
     // when none is connected.
     const QString& root() const { return m_root; }
     bool connected() const { return !m_root.isEmpty(); }
+    // How many volumes have the receiver's size; root() is the first of them.
+    int count() const { return m_count; }
 
 public slots:
     // Searches now, on the calling thread (each volume's answer bounded as
@@ -46,7 +48,8 @@ public slots:
     void poll();
 
 signals:
-    // The receiver came, went or moved to another root.
+    // The receiver came, went or moved to another root, or another volume of
+    // its size came or went.
     void changed(const QString& root);
     // A volume did not answer in time and was left out of the search; said
     // once, and again only after it has answered in between.
@@ -59,6 +62,7 @@ private:
     VolumeSource& m_volumes;
     ReceiverWatchOptions m_options;
     QString m_root;
+    int m_count = 0;
     QSet<QString> m_namedSilent;
     // Searches are numbered as they start; an older one's answer arriving
     // after a newer one's is dropped.

@@ -30,3 +30,7 @@ qint64 StorageVolumeSource::bytesAvailable(const QString& rootPath) const {
 }
 
 QByteArray StorageVolumeSource::mountTable() const { return ReadMountTable(); }
+
+VolumeIdentity StorageVolumeSource::identity(const QString& rootPath) const {
+    return ReadVolumeIdentity(rootPath);
+}

@@ -10,4 +10,5 @@ public:
     QVector<MountedVolume> volumes() const override;
     qint64 bytesAvailable(const QString& rootPath) const override;
     QByteArray mountTable() const override;
+    VolumeIdentity identity(const QString& rootPath) const override;
 };

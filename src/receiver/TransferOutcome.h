@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "files/FileFailure.h"
 
 // How Load From Receiver or Save To Receiver ended. The command layer turns
@@ -11,9 +13,11 @@ struct TransferOutcome {
         MissingFile,            // file.path: the receiver's file that is not there
         WorkingCopyNotWritten,  // file: the save stopped before the receiver
         Failed,                 // file: a copy on the way failed
+        SeveralReceivers,       // roots: more than one volume of the receiver's size, none chosen
     };
     Kind kind = Kind::Done;
     FileFailure file;
+    QStringList roots = {};
 
     bool done() const { return kind == Kind::Done; }
 
@@ -22,4 +26,7 @@ struct TransferOutcome {
         return {Kind::MissingFile, {path, {}}};
     }
     static TransferOutcome failed(const FileFailure& failure) { return {Kind::Failed, failure}; }
+    static TransferOutcome severalReceivers(const QStringList& roots) {
+        return {Kind::SeveralReceivers, {}, roots};
+    }
 };

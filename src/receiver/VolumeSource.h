@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include "receiver/VolumeIdentity.h"
+
 // One mounted file system as the receiver search sees it.
 struct MountedVolume {
     QString rootPath;       // without a trailing "/" except for "/" itself
@@ -28,4 +30,10 @@ public:
     // may have changed: the same non-empty text means the same volumes. Empty
     // when there is no such text, and the volumes must be asked each time.
     virtual QByteArray mountTable() const { return {}; }
+    // The UUID and label of the volume at rootPath, as far as they can be
+    // told; none by default.
+    virtual VolumeIdentity identity(const QString& rootPath) const {
+        (void)rootPath;
+        return {};
+    }
 };

@@ -65,3 +65,7 @@ QString ProgramPlaces::userStateFolder() {
 QString ProgramPlaces::remindersFile() {
     return QDir(userStateFolder()).filePath(QStringLiteral("reminders.ini"));
 }
+
+QString ProgramPlaces::receiverMemoryFile() {
+    return QDir(userStateFolder()).filePath(QStringLiteral("receivers.json"));
+}

@@ -7,9 +7,10 @@
 // Where the program keeps what it keeps, in one place: the program folder
 // with the working copies, config.ini, DRMSchedule.ini and backups/; the
 // per-user configuration with the remembered dialog folders; the per-user
-// cache with the last download; and the name all of them are formed from.
-// The per-user places are formed each time they are asked for, so that a
-// test's XDG_* variables hold from the moment they are set.
+// cache with the last download; the per-user state with the receivers seen;
+// and the name all of them are formed from. The per-user places are formed
+// each time they are asked for, so that a test's XDG_* variables hold from
+// the moment they are set.
 class ProgramPlaces {
 public:
     explicit ProgramPlaces(QString programFolder) : m_programFolder(std::move(programFolder)) {}
@@ -46,9 +47,11 @@ public:
     static QString cacheFolder();
     // The per-user state folder ($XDG_STATE_HOME/tunebook, else
     // ~/.local/state/tunebook): what the program keeps of the listener's own
-    // doing between runs; and the reminders file in it.
+    // doing between runs; the reminders file in it, and the file of what was
+    // last read from and written to each receiver.
     static QString userStateFolder();
     static QString remindersFile();
+    static QString receiverMemoryFile();
 
 private:
     QString m_programFolder;

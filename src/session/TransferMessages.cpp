@@ -1,6 +1,8 @@
 #include "session/TransferMessages.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
 
 #include "session/CommandTexts.h"
 
@@ -20,6 +22,14 @@ QString TransferMessageText(const TransferOutcome& outcome) {
             return CantWriteFileText(outcome.file);
         case TransferOutcome::Kind::Failed:
             return CantCopyFileText(outcome.file);
+        case TransferOutcome::Kind::SeveralReceivers: {
+            QStringList shown;
+            for (const QString& root : outcome.roots) shown.append(QDir::cleanPath(root));
+            return QCoreApplication::translate(
+                       "TransferMessages",
+                       "More than one receiver is connected; choose one of them:\n%1")
+                .arg(shown.join(QLatin1Char('\n')));
+        }
     }
     return {};
 }

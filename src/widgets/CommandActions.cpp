@@ -16,6 +16,7 @@ static_assert(StandardIcon::SP_FileDialogNewFolder == QStyle::SP_FileDialogNewFo
 static_assert(StandardIcon::SP_FileDialogDetailedView == QStyle::SP_FileDialogDetailedView);
 static_assert(StandardIcon::SP_FileDialogInfoView == QStyle::SP_FileDialogInfoView);
 static_assert(StandardIcon::SP_FileDialogContentsView == QStyle::SP_FileDialogContentsView);
+static_assert(StandardIcon::SP_FileDialogListView == QStyle::SP_FileDialogListView);
 static_assert(StandardIcon::SP_DialogOpenButton == QStyle::SP_DialogOpenButton);
 static_assert(StandardIcon::SP_DialogSaveButton == QStyle::SP_DialogSaveButton);
 static_assert(StandardIcon::SP_DialogYesButton == QStyle::SP_DialogYesButton);

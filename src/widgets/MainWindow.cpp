@@ -189,8 +189,11 @@ QString MainWindow::receiverText() const { return m_receiverPanel->text(); }
 QString MainWindow::receiverStateText() const { return m_receiverStatePanel->text(); }
 
 void MainWindow::showReceiverPlace(const QString& root) {
-    m_receiverPanel->setText(ReceiverPlaceText(root));
+    m_receiverPanel->setText(
+        ReceiverPlaceText(root, m_receiverWatch ? m_receiverWatch->count() : 0));
     showReceiverState();
+    // Compare With Receiver needs one.
+    updateCommandMenu();
 }
 
 void MainWindow::showReceiverState() {

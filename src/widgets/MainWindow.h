@@ -221,6 +221,7 @@ private:
     // rows, else the rows shown; and a schedule's chosen or shown entries.
     void commandExportCalendar() override;
     void exportScheduleCalendar(const QVector<Broadcast>& broadcasts);
+    void commandCompareWithReceiver() override;
     // From the keyboard (Shift+F10, the Menu key): the menu at the current row.
     void showCommandMenuAtCurrentRow(ListKind kind) override;
     // F2: the current cell's column; one the editor never takes opens Edit Record.

@@ -98,9 +98,10 @@ void MainWindow::buildMenuBar() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
     QMenu* file = bar->addMenu(tr("&File"));
-    addCommands(file, {Command::LoadFromReceiver, Command::SaveToReceiver, Gap, Command::ExportList,
-                       Command::ExportAll, Command::ExportCalendar, Command::Import, Gap,
-                       Command::RestoreBackup, Gap, Command::Quit});
+    addCommands(file, {Command::LoadFromReceiver, Command::SaveToReceiver,
+                       Command::CompareWithReceiver, Gap, Command::ExportList, Command::ExportAll,
+                       Command::ExportCalendar, Command::Import, Gap, Command::RestoreBackup, Gap,
+                       Command::Quit});
     QMenu* editMenu = bar->addMenu(tr("&Edit"));
     addCommands(editMenu, {Command::Undo, Command::Redo, Gap, Command::Edit, Command::EditRecord,
                            Command::Delete, Gap, Command::DeleteAll, Gap, Command::AddNew,
@@ -130,6 +131,7 @@ void MainWindow::buildToolBar() {
     static const std::initializer_list<std::optional<Command>> shown = {
         Command::LoadFromReceiver,
         Command::SaveToReceiver,
+        Command::CompareWithReceiver,
         Gap,
         Command::Undo,
         Command::Redo,
@@ -201,8 +203,11 @@ void MainWindow::setCommands(ListCommands* commands) {
 }
 
 std::optional<MenuState> MainWindow::commandState(ListKind kind) const {
-    return CommandMenuState(static_cast<int>(kind), m_book.list(kind).count(),
-                            static_cast<int>(selectedRows(kind).size()));
+    std::optional<MenuState> state =
+        CommandMenuState(static_cast<int>(kind), m_book.list(kind).count(),
+                         static_cast<int>(selectedRows(kind).size()));
+    if (state) state->receiverConnected = m_receiverWatch && m_receiverWatch->connected();
+    return state;
 }
 
 bool MainWindow::updateCommandMenu() {
@@ -296,6 +301,12 @@ void MainWindow::commandLoadFromReceiver() {
 void MainWindow::commandSaveToReceiver() {
     if (!m_commands) return;
     m_commands->saveToReceiver();
+    if (m_receiverWatch) m_receiverWatch->poll();
+    showReceiverState();
+}
+void MainWindow::commandCompareWithReceiver() {
+    if (!m_commands) return;
+    m_commands->compareWithReceiver();
     if (m_receiverWatch) m_receiverWatch->poll();
     showReceiverState();
 }

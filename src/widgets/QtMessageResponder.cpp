@@ -13,6 +13,8 @@
 #include <algorithm>
 
 #include "widgets/ButtonCaption.h"
+#include "widgets/ChoiceDialog.h"
+#include "widgets/CompareWindow.h"
 #include "widgets/MessageTextLabel.h"
 
 namespace {
@@ -101,7 +103,10 @@ std::unique_ptr<QMessageBox> QtMessageResponder::makeBox(const MessageRequest& r
         QPushButton* cancel = box->addButton(QMessageBox::Cancel);
         cancel->setText(QCoreApplication::translate("QtMessageResponder", "Cancel"));
         box->setEscapeButton(cancel);
+        if (request.cancelIsDefault) box->setDefaultButton(cancel);
     }
+    if (request.cancelIsDefault && request.buttons == MessageButtons::YesNoCancel)
+        box->setDefaultButton(qobject_cast<QPushButton*>(box->button(QMessageBox::Cancel)));
     for (QPushButton* button : box->findChildren<QPushButton*>())
         button->setText(TranslateButtonCaption(button->text()));
     // Captions of the question's own, set after the standard ones are translated.
@@ -130,7 +135,39 @@ MessageAnswer QtMessageResponder::answerOf(const QMessageBox& box) {
                : MessageAnswer::Cancel;
 }
 
+namespace {
+
+// Over the window the listener works in, as the boxes are.
+QWidget* ownerFor(QWidget* fallback) {
+    QWidget* over = QApplication::activeWindow();
+    return over && over->isVisible() ? over : fallback;
+}
+
+// Runs a dialog of ours modally; false when a window that went took it along.
+template <typename Dialog>
+bool execAlive(std::unique_ptr<Dialog>& dialog) {
+    dialog->setWindowModality(Qt::ApplicationModal);
+    const QPointer<Dialog> alive(dialog.get());
+    dialog->exec();
+    if (alive) return true;
+    (void)dialog.release();
+    return false;
+}
+
+}  // namespace
+
+std::optional<int> QtMessageResponder::choose(const ChoiceRequest& request) {
+    auto dialog = std::make_unique<ChoiceDialog>(request, ownerFor(m_owner.data()));
+    if (!execAlive(dialog)) return std::nullopt;
+    return dialog->chosen();
+}
+
 MessageAnswer QtMessageResponder::present(const MessageRequest& request) {
+    if (request.comparison) {
+        auto window = std::make_unique<CompareWindow>(request, ownerFor(m_owner.data()));
+        if (!execAlive(window)) return MessageAnswer::Cancel;
+        return window->answer();
+    }
     auto box = makeBox(request);
     // A window that goes while the box is up takes the box with it.
     const QPointer<QMessageBox> alive(box.get());

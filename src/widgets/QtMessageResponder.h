@@ -27,7 +27,10 @@ public:
     // The answer of a box the user closed.
     static MessageAnswer answerOf(const QMessageBox& box);
 
+    // A request with a comparison is shown in a CompareWindow.
     MessageAnswer present(const MessageRequest& request) override;
+    // A ChoiceDialog.
+    std::optional<int> choose(const ChoiceRequest& request) override;
 
 private:
     QPointer<QWidget> m_owner;

@@ -204,6 +204,7 @@ TEST_F(MenuLanguage, GermanBarAndPopupCaptionsAreTheirOwn) {
     } items[] = {
         {"LoadFromReceiver", "Vom Empfänger &laden", "Vom Empfänger laden(&L)"},
         {"SaveToReceiver", "Auf dem Empfänger &speichern", "Auf dem Empfänger speichern(&S)"},
+        {"CompareWithReceiver", "Mit dem Empfänger &vergleichen…", nullptr},
         {"ExportList", "Liste &exportieren…", nullptr},
         {"ExportAll", "&Alle Listen exportieren…", nullptr},
         {"ExportCalendar", "Als &Kalender exportieren…", nullptr},

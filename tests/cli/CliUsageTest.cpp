@@ -47,9 +47,9 @@ TEST(CliUsage, VersionIsTheProjectsVersion) {
 
 TEST(CliUsage, EveryCommandHasItsOwnHelpAndCompletion) {
     const QStringList commands = helpCommands();
-    EXPECT_EQ(commands,
-              (QStringList{"show", "export", "import", "check", "receiver", "load", "save", "sync",
-                           "on-air", "calendar", "sources", "fetch", "backups", "restore"}));
+    EXPECT_EQ(commands, (QStringList{"show", "export", "import", "check", "receiver", "load",
+                                     "save", "diff", "sync", "on-air", "calendar", "sources",
+                                     "fetch", "backups", "restore"}));
     for (const QString& command : commands) {
         const CliResult run = RunCli({command, QStringLiteral("--help")});
         EXPECT_EQ(run.status, 0) << command.toStdString();

@@ -35,6 +35,7 @@ public:
     void commandSources() override { calls << "Sources"; }
     void commandRemindMe() override { calls << "RemindMe"; }
     void commandExportCalendar() override { calls << "ExportCalendar"; }
+    void commandCompareWithReceiver() override { calls << "Compare"; }
     void editOnList(ListKind kind) override { onList("EditOn", kind); }
     void deleteOnList(ListKind kind) override { onList("DeleteOn", kind); }
     void editCurrentCell(ListKind kind) override { onList("EditCell", kind); }
@@ -115,6 +116,7 @@ TEST(CommandTable, EachCommandRunsItsFunctionFromAMenuAndFromAList) {
         {Command::Sources, "Sources", "Sources"},
         {Command::RemindMe, "RemindMe", "RemindMe"},
         {Command::ExportCalendar, "ExportCalendar", "ExportCalendar"},
+        {Command::CompareWithReceiver, "Compare", "Compare"},
         {Command::EditCell, "", "EditCell2"},
         {Command::EndFind, "", "EndFind2"},
         {Command::CommandMenu, "", "Menu2"},

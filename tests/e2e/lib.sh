@@ -21,11 +21,18 @@ e2e_need() {
 
 # Runs the calling script again in a mount namespace of its own (call it
 # first, with the script's arguments), so that what it mounts is seen by
-# nothing else on the machine and goes with it.
+# nothing else on the machine and goes with it. A script that will mount a
+# receiver-sized volume sets E2E_RECEIVER=1 first: the volume lock is then
+# taken before the namespace is made, so that no other script's volume is
+# mounted at that moment and copied into it for good.
 e2e_private_mounts() {
     if [ -z "${E2E_PRIVATE_MOUNTS:-}" ]; then
         [ "$(id -u)" = 0 ] || skip "a mount namespace of its own needs root"
         command -v unshare >/dev/null || skip "unshare is missing"
+        if [ -n "${E2E_RECEIVER:-}" ]; then
+            exec 9>/tmp/tunebook-receiver-volume.lock
+            flock 9
+        fi
         E2E_PRIVATE_MOUNTS=1 exec unshare -m --propagation private bash "$0" "$@"
     fi
 }
@@ -124,8 +131,11 @@ e2e_mount_receiver() {
     [ "$(id -u)" = 0 ] || skip "mounting a loop device needs root"
     e2e_need mkfs.ext2 flock mount umount truncate
     [ -e /dev/loop-control ] || ls /dev/loop[0-9]* >/dev/null 2>&1 || skip "no loop device"
-    exec 9>/tmp/tunebook-receiver-volume.lock
-    flock 9
+    # Held already (fd 9) when taken before a namespace of the script's own.
+    if [ -z "${E2E_PRIVATE_MOUNTS:-}" ] || [ -z "${E2E_RECEIVER:-}" ]; then
+        exec 9>/tmp/tunebook-receiver-volume.lock
+        flock 9
+    fi
     truncate -s $((999 * 1024)) "$work/rx.img"
     mkfs.ext2 -q -F -b 1024 -N 16 -m 0 "$work/rx.img" 999 || skip "mkfs.ext2 failed"
     rx=$work/rx

@@ -8,6 +8,7 @@
 # command line and the silent file system. Exit 77 = skipped.
 set -u
 . "$(dirname "$0")/lib.sh"
+E2E_RECEIVER=1
 e2e_private_mounts "$@"
 exe=$1 data=$2
 

@@ -14,6 +14,7 @@
 #include "receiver/FindReceiverDisk.h"
 #include "receiver/LocalFileStore.h"
 #include "receiver/ReceiverLink.h"
+#include "receiver/ReceiverMemory.h"
 #include "receiver/StorageVolumeSource.h"
 #include "support/FakeListWindow.h"
 #include "support/MessageRecorder.h"
@@ -177,6 +178,50 @@ TEST(RealReceiverVolume, FoundLoadedSavedAndRefusedWhenReadOnlyFullOrGone) {
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastText(), "Can't find disk,please connect DRM receiver to PC");
     EXPECT_EQ(link.receiverRoot(), ReceiverNotFound);
+}
+
+// A receiver is known by its volume's UUID, not by where it is mounted: the
+// same disk at another path is the receiver last read, and a change made to it
+// meanwhile shows.
+TEST(RealReceiverVolume, IsRememberedByItsUuidWhereverItIsMounted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a loop device needs root";
+    const VolumeLock lock;
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    ReceiverImage image(temp.path());
+    if (const QString why = image.mount(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+
+    StorageVolumeSource volumes;
+    LocalFileStore files;
+    ReceiverMemory memory(temp.filePath("state/receivers.json"));
+    ReceiverLink link(volumes, files);
+    link.setMemory(&memory);
+    const QString program = temp.filePath("program");
+    ASSERT_TRUE(QDir().mkpath(program));
+    StationBook book(program);
+    for (const QString& name : {QStringLiteral("List.ini"), QStringLiteral("User.ini")})
+        WriteBytes(image.root() + name, ReadBytes(TestDataPath("receiver/" + name)));
+    ASSERT_TRUE(link.reloadFromReceiver(book).done());
+    const QVector<MountedVolume> receivers = link.receiverVolumes();
+    ASSERT_EQ(receivers.size(), 1);
+    const QString key = link.receiverKey(receivers.front());
+    EXPECT_TRUE(key.startsWith("uuid:")) << key.toStdString();
+    EXPECT_TRUE(key.endsWith("/1022976")) << key.toStdString();
+
+    image.unmount();
+    const QString elsewhere = temp.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    if (run("mount", {"-o", "loop,minixdf", temp.filePath("rx.img"), elsewhere}).code != 0)
+        GTEST_SKIP() << "the second mount failed";
+    QByteArray changed = ReadBytes(elsewhere + "/List.ini");
+    changed.replace("Radio B", "Radio Q");
+    WriteBytes(elsewhere + "/List.ini", changed);
+    const ReceiverLook look = link.lookAtReceiver();
+    EXPECT_EQ(look.root, elsewhere + "/");
+    ASSERT_TRUE(look.remembered);
+    EXPECT_EQ(look.remembered->key, key);
+    EXPECT_TRUE(look.changedElsewhere());
+    if (run("umount", {elsewhere}).code != 0) run("umount", {"-l", elsewhere});
 }
 
 }  // namespace

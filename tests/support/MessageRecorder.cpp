@@ -19,6 +19,11 @@ public:
         QTextStream(stderr) << request.title << ": " << request.text << Qt::endl;
         return MessageAnswer::Cancel;
     }
+    std::optional<int> choose(const ChoiceRequest& request) override {
+        if (!liveRecorders().empty()) return liveRecorders().back()->choose(request);
+        QTextStream(stderr) << request.title << ": " << request.text << Qt::endl;
+        return std::nullopt;
+    }
 };
 
 }  // namespace
@@ -34,6 +39,12 @@ MessageAnswer MessageRecorder::present(const MessageRequest& request) {
     m_shown.append(request);
     if (m_whileShown) m_whileShown(request);
     return m_answers.isEmpty() ? MessageAnswer::Ok : m_answers.takeFirst();
+}
+
+std::optional<int> MessageRecorder::choose(const ChoiceRequest& request) {
+    m_choices.append(request);
+    return m_choiceAnswers.isEmpty() ? std::optional<int>(request.preselected)
+                                     : m_choiceAnswers.takeFirst();
 }
 
 MessagePresenter& RecordedMessages() {

@@ -18,6 +18,11 @@ public:
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     MessageAnswer present(const MessageRequest& request) override;
+    // Recorded apart from the boxes; answered from its own queue (an index,
+    // or none for Cancel), the preselected choice once it is empty.
+    std::optional<int> choose(const ChoiceRequest& request) override;
+    void chooseNext(std::optional<int> choice) { m_choiceAnswers.append(choice); }
+    const QVector<ChoiceRequest>& choices() const { return m_choices; }
 
     void answerNext(MessageAnswer answer) { m_answers.append(answer); }
     void whileShown(std::function<void(const MessageRequest&)> act) {
@@ -31,6 +36,8 @@ public:
 
 private:
     QVector<MessageRequest> m_shown;
+    QVector<ChoiceRequest> m_choices;
+    QList<std::optional<int>> m_choiceAnswers;
     QList<MessageAnswer> m_answers;
     std::function<void(const MessageRequest&)> m_whileShown;
 };

@@ -6,7 +6,7 @@
 
 // One Qt application with widgets for every test of an executable, on the offscreen platform
 // unless the environment names another. The per-user configuration and cache
-// are a folder of the run's own, so no test reads or writes the user's.
+// and state are a folder of the run's own, so no test reads or writes the user's.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir user;

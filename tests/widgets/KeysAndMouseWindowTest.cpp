@@ -111,6 +111,7 @@ TEST(KeysAndMouseWindow, TheCommandsRowsAreTheirActionsKeys) {
         {"Ctrl+Q", "quit"},
         {"F1", "this list of keys"},
         {"Ctrl+T", "the DRM list as a timeline"},
+        {"Ctrl+Shift+D", "compare the lists with the receiver's"},
         {"F2", "edit the current cell"},
         {"Esc", "end the find"},
         {"Shift+F10 or Menu", "the command menu at the current row"},

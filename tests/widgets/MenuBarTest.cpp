@@ -55,8 +55,9 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
     ASSERT_EQ(menuTitles(bar), (QStringList{"&File", "&Edit", "&View", "&Schedule", "&Help"}));
     const QList<QAction*> menus = bar->actions();
     EXPECT_EQ(itemNames(menus[0]->menu()),
-              (QStringList{"LoadFromReceiver", "SaveToReceiver", "-", "ExportList", "ExportAll",
-                           "ExportCalendar", "Import", "-", "RestoreBackup", "-", "Quit"}));
+              (QStringList{"LoadFromReceiver", "SaveToReceiver", "CompareWithReceiver", "-",
+                           "ExportList", "ExportAll", "ExportCalendar", "Import", "-",
+                           "RestoreBackup", "-", "Quit"}));
     EXPECT_EQ(itemNames(menus[1]->menu()),
               (QStringList{"Undo", "Redo", "-", "Edt", "EditRecord", "Del", "-", "DeleteAll", "-",
                            "AddNew", "AddTo", "-", "Find"}));
@@ -147,8 +148,8 @@ TEST(MenuBar, ToolBarShowsTextUnderIconsAndTakesNoFocus) {
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
         texts << action->iconText();
     }
-    EXPECT_EQ(texts, (QStringList{"Load", "Save", "Undo", "Redo", "Add", "Edit", "Record", "Delete",
-                                  "Favourite", "Sync", "Browse"}));
+    EXPECT_EQ(texts, (QStringList{"Load", "Save", "Compare", "Undo", "Redo", "Add", "Edit",
+                                  "Record", "Delete", "Favourite", "Sync", "Browse"}));
 }
 
 TEST(MenuBar, ShiftF10AndTheMenuKeyOpenThePopupAtTheCurrentRow) {

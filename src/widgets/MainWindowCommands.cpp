@@ -98,10 +98,10 @@ void MainWindow::buildMenuBar() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
     QMenu* file = bar->addMenu(tr("&File"));
-    addCommands(file, {Command::LoadFromReceiver, Command::SaveToReceiver,
-                       Command::CompareWithReceiver, Gap, Command::ExportList, Command::ExportAll,
-                       Command::ExportCalendar, Command::Import, Gap, Command::RestoreBackup, Gap,
-                       Command::Quit});
+    addCommands(file,
+                {Command::LoadFromReceiver, Command::SaveToReceiver, Command::CompareWithReceiver,
+                 Gap, Command::ExportList, Command::ExportAll, Command::ExportCalendar,
+                 Command::Import, Gap, Command::RestoreBackup, Gap, Command::Quit});
     QMenu* editMenu = bar->addMenu(tr("&Edit"));
     addCommands(editMenu, {Command::Undo, Command::Redo, Gap, Command::Edit, Command::EditRecord,
                            Command::Delete, Gap, Command::DeleteAll, Gap, Command::AddNew,

@@ -54,10 +54,10 @@ TEST(MenuBar, MenusHoldThePopupsCommands) {
     QMenuBar* bar = window.menuBar();
     ASSERT_EQ(menuTitles(bar), (QStringList{"&File", "&Edit", "&View", "&Schedule", "&Help"}));
     const QList<QAction*> menus = bar->actions();
-    EXPECT_EQ(itemNames(menus[0]->menu()),
-              (QStringList{"LoadFromReceiver", "SaveToReceiver", "CompareWithReceiver", "-",
-                           "ExportList", "ExportAll", "ExportCalendar", "Import", "-",
-                           "RestoreBackup", "-", "Quit"}));
+    EXPECT_EQ(
+        itemNames(menus[0]->menu()),
+        (QStringList{"LoadFromReceiver", "SaveToReceiver", "CompareWithReceiver", "-", "ExportList",
+                     "ExportAll", "ExportCalendar", "Import", "-", "RestoreBackup", "-", "Quit"}));
     EXPECT_EQ(itemNames(menus[1]->menu()),
               (QStringList{"Undo", "Redo", "-", "Edt", "EditRecord", "Del", "-", "DeleteAll", "-",
                            "AddNew", "AddTo", "-", "Find"}));

@@ -505,7 +505,16 @@ void ScheduleWindow::refreshClock() {
     if (moved) updateStatus();
 }
 
-void ScheduleWindow::download() { m_browser.download(); }
+void ScheduleWindow::download() {
+    if (m_browser.download() || !m_keptCopies) return;
+    // Offline, the last good copy of a DRM schedule source is what opens, its
+    // age in the status line, after the box that says the download failed.
+    for (const KeptSchedule& copy : m_keptCopies()) {
+        if (copy.source.kind != ScheduleSource::Kind::Drm) continue;
+        openKeptCopy(copy);
+        return;
+    }
+}
 
 void ScheduleWindow::chooseFile() {
     const QString path = m_fileChooser(this);

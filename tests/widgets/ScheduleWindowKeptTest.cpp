@@ -55,4 +55,40 @@ TEST(ScheduleWindowKept, OffersEachKeptCopyByNameAndAgeAndSaysWhenItsSeasonEnded
     EXPECT_TRUE(window.keptCopiesButton()->isHidden());
 }
 
+TEST(ScheduleWindowKept, AFailedDownloadOpensTheKeptCopyOfADrmSource) {
+    QTemporaryDir cache;
+    MessageRecorder messages;
+    ScheduleSource shortwave;
+    shortwave.name = QStringLiteral("Shortwave schedule");
+    shortwave.kind = ScheduleSource::Kind::Shortwave;
+    shortwave.address = QStringLiteral("https://sw.example/sked.csv");
+    shortwave.lastFetched = QDateTime(QDate(2026, 3, 30), QTime(6, 10), Qt::UTC);
+    ScheduleSource drm = shortwave;
+    drm.name = QStringLiteral("DRM mirror");
+    drm.kind = ScheduleSource::Kind::Drm;
+    drm.address = QStringLiteral("https://drm.example/schedule.ini");
+    ASSERT_EQ(KeepSchedule(KeptSchedulePath(cache.path(), shortwave), Sked), std::nullopt);
+    ASSERT_EQ(KeepSchedule(KeptSchedulePath(cache.path(), drm),
+                           ReadBytes(TestDataPath("schedule/browse.ini"))),
+              std::nullopt);
+
+    ScheduleWindow window(RecordedMessages());
+    window.setClock([] { return QDateTime(QDate(2026, 3, 30), QTime(8, 0), Qt::UTC); });
+    window.setDownloadSource([] { return std::optional<QByteArray>(); });
+    window.downloadButton()->click();
+    // No copy at hand: the box alone, the table as it was.
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(window.model().rowCount(), 0);
+
+    window.setKeptCopies([&] {
+        return FindKeptSchedules(cache.path(), ScheduleSources{shortwave, drm});
+    });
+    window.downloadButton()->click();
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Download failed,Please check the network"));
+    EXPECT_GT(window.model().rowCount(), 0);
+    EXPECT_TRUE(window.statusText().startsWith(QStringLiteral("DRM mirror, fetched today")))
+        << window.statusText().toStdString();
+}
+
 }  // namespace schedule_window_kept_test

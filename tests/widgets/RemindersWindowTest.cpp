@@ -149,8 +149,8 @@ TEST(RemindersWindow, RemindMeOnADrmRowIsKeptAndShownThroughTheBus) {
 }
 
 TEST(RemindersWindow, ARowWithoutATimeIsNoReminder) {
-    ReminderRig rig(new DesktopNotifier(QDBusConnection::connectToBus(
-        QStringLiteral("unix:path=/nonexistent/tunebook-test"), QStringLiteral("nowhere"))));
+    // Nothing falls due, so the window's own notifier never opens a bus.
+    ReminderRig rig(nullptr);
     rig.selectDrmRow(1);
     bool asked = false;
     rig.window.setReminderAsker([&](const Broadcast&, int, bool) {
@@ -161,7 +161,6 @@ TEST(RemindersWindow, ARowWithoutATimeIsNoReminder) {
     EXPECT_FALSE(asked);
     EXPECT_EQ(rig.window.statusText(),
               QStringLiteral("This row has no time to be reminded of (HH:MM-HH:MM)"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("nowhere"));
 }
 
 // No bus, or a bus without the service: the status bar says so, once.
@@ -205,8 +204,7 @@ TEST(RemindersWindow, WithoutANotificationServiceTheStatusBarSaysSoOnce) {
 }
 
 TEST(RemindersWindow, AnEntryOfBrowseScheduleFromItsPopup) {
-    ReminderRig rig(new DesktopNotifier(QDBusConnection::connectToBus(
-        QStringLiteral("unix:path=/nonexistent/tunebook-test"), QStringLiteral("nowhere2"))));
+    ReminderRig rig(nullptr);
     rig.window.barAction(QStringLiteral("BrowseSchedule"))->trigger();
     ScheduleWindow* browser = rig.window.scheduleWindow();
     ASSERT_NE(browser, nullptr);
@@ -232,7 +230,6 @@ TEST(RemindersWindow, AnEntryOfBrowseScheduleFromItsPopup) {
     again.load();
     ASSERT_EQ(again.all().size(), 1);
     EXPECT_EQ(again.all()[0].broadcast.dayMask, rig.window.reminders()->all()[0].broadcast.dayMask);
-    QDBusConnection::disconnectFromBus(QStringLiteral("nowhere2"));
 }
 
 TEST(ReminderDialog, AsksTheMinutesAndOffersToStop) {

@@ -457,18 +457,7 @@ void ScheduleWindow::fitOnAirColumn(int soon) {
 void ScheduleWindow::widenToColumns() {
     // A dozen columns and a reason in the last: wider than the window's first
     // size. Grown to show them all where the screen has room, never shrunk.
-    const QMargins margins = layout()->contentsMargins();
-    const int wanted = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
-                       m_table->verticalScrollBar()->sizeHint().width() + margins.left() +
-                       margins.right();
-    if (wanted <= width()) return;
-    resize(BoundedToScreen(this, QSize(wanted, height())));
-    // Grown to the right: moved back left where that edge left the screen.
-    if (!isVisible() || !screen()) return;
-    const QRect area = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    if (frame.right() > area.right())
-        move(std::max(area.left(), frame.left() - (frame.right() - area.right())), frame.top());
+    WidenToColumns(this, m_table);
 }
 
 void ScheduleWindow::fillChoices(QComboBox* box, const QString& allText, const QStringList& texts) {

@@ -1,9 +1,12 @@
 #include "widgets/ScreenFit.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -104,4 +107,19 @@ void FitToScreen(QWidget* window, QSize atLeast) {
     // A window opened again keeps its place where that is inside the area.
     const QRect inside = insideArea(frame, area);
     if (!window->isVisible() || inside.topLeft() != frame.topLeft()) window->move(inside.topLeft());
+}
+
+void WidenToColumns(QWidget* window, const QTableView* table) {
+    const QMargins margins = window->layout()->contentsMargins();
+    const int wanted = table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                       table->verticalScrollBar()->sizeHint().width() + margins.left() +
+                       margins.right();
+    if (wanted <= window->width()) return;
+    window->resize(BoundedToScreen(window, QSize(wanted, window->height())));
+    if (!window->isVisible() || !window->screen()) return;
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (frame.right() > area.right())
+        window->move(std::max(area.left(), frame.left() - (frame.right() - area.right())),
+                     frame.top());
 }

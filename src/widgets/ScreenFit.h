@@ -3,6 +3,7 @@
 #include <QSize>
 
 class QScrollArea;
+class QTableView;
 class QWidget;
 
 // One rule for the size of every window: its content's wish, at most the room
@@ -26,3 +27,8 @@ QScrollArea* ScrollingBody(QWidget* window, QWidget* body);
 // room; placed over its owner's middle (the screen's without one), inside
 // the available area; a window already shown is only moved back inside it.
 void FitToScreen(QWidget* window, QSize atLeast = {});
+
+// Widens a window whose layout holds `table` until all the table's columns
+// show, never past the room and never narrower; one grown past the screen's
+// right edge moves back left.
+void WidenToColumns(QWidget* window, const QTableView* table);

@@ -224,20 +224,7 @@ void SourcesWindow::fill() {
     updateButtons();
 }
 
-void SourcesWindow::widenToColumns() {
-    const QMargins margins = layout()->contentsMargins();
-    const int wanted = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
-                       m_table->verticalScrollBar()->sizeHint().width() + margins.left() +
-                       margins.right();
-    if (wanted <= width()) return;
-    resize(BoundedToScreen(this, QSize(wanted, height())));
-    // Grown to the right: moved back left where that edge left the screen.
-    if (!isVisible() || !screen()) return;
-    const QRect area = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    if (frame.right() > area.right())
-        move(std::max(area.left(), frame.left() - (frame.right() - area.right())), frame.top());
-}
+void SourcesWindow::widenToColumns() { WidenToColumns(this, m_table); }
 
 int SourcesWindow::currentSource() const {
     const int offset = m_configAddress.isEmpty() ? 0 : 1;

@@ -194,13 +194,8 @@ QHBoxLayout* ScheduleWindow::buildFilterRow() {
         item->setMinimumHeight(m_soon->sizeHint().height());
     flow->addWidget(m_band);
     flow->addWidget(m_onAir);
-    // The label wraps with its box, never alone at a row's end.
-    auto* soonPair = new QWidget(times);
-    auto* soonRow = new QHBoxLayout(soonPair);
-    soonRow->setContentsMargins(0, 0, 0, 0);
-    soonRow->addWidget(soonLabel);
-    soonRow->addWidget(m_soon);
-    flow->addWidget(soonPair);
+    flow->addWidget(soonLabel);
+    flow->addWidget(m_soon);
     // The widget's policy drops the layout's minimum; it is the widest item.
     times->setMinimumWidth(flow->minimumSize().width());
     filterRow->addWidget(times, 2);

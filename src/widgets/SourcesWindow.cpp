@@ -221,6 +221,10 @@ void SourcesWindow::fill() {
         // The first source of the listener's own, which the buttons act on.
         m_table->selectRow(std::min(offset, m_table->rowCount() - 1));
     widenToColumns();
+    // A width set by hand ends the last column's stretch: it fills the rest of
+    // the table again, with rows or without.
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
     updateButtons();
 }
 

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -165,6 +166,24 @@ TEST_F(SourcesWindowTest, ConfigIniStandsFirstAndReadOnly) {
     EXPECT_EQ(messages.shown()[0].buttons, MessageButtons::OkCancel);
     EXPECT_TRUE(PeekSourcesFile(places.sourcesFile).isEmpty());
     EXPECT_EQ(window->table()->rowCount(), 1);
+}
+
+// The capped address and result widths leave the last column to fill the
+// table, with sources and without.
+TEST_F(SourcesWindowTest, TheLastColumnFillsTheTable) {
+    for (const bool withRows : {false, true}) {
+        SCOPED_TRACE(withRows ? "with rows" : "empty");
+        const ScheduleSources sources =
+            withRows ? ScheduleSources{shortwave("/sked-{season}.csv")} : ScheduleSources{};
+        ASSERT_EQ(WriteSourcesFile(places.sourcesFile, sources), std::nullopt);
+        auto window = makeWindow();
+        window->resize(1000, 400);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+        const QHeaderView* header = window->table()->horizontalHeader();
+        EXPECT_GE(header->length(), window->table()->viewport()->width() - 1);
+    }
 }
 
 TEST_F(SourcesWindowTest, AnUnreadableFileIsSetAsideWithOneBox) {

@@ -232,18 +232,14 @@ CliStatus RunOnAir(CliRun& run) {
                     .arg(run.parser.value(WithinOption)));
     }
     QString text;
-    if (run.parser.isSet(SourceOption)) {
-        const std::optional<KeptSchedule> kept =
-            KeptScheduleNamed(run, run.parser.value(SourceOption));
-        if (!kept) return CliStatus::Failed;
-        const ScheduleFileText file = ReadScheduleFile(kept->path, SystemAnsiCodePage());
-        if (!file.ok) {
-            run.say(CannotOpenScheduleMessage(kept->path, file.reason));
-            return CliStatus::Failed;
+    if (run.parser.isSet(SourceOption) || run.parser.isSet(ScheduleOption)) {
+        QString path = run.parser.value(ScheduleOption);
+        if (run.parser.isSet(SourceOption)) {
+            const std::optional<KeptSchedule> kept =
+                KeptScheduleNamed(run, run.parser.value(SourceOption));
+            if (!kept) return CliStatus::Failed;
+            path = kept->path;
         }
-        text = file.text;
-    } else if (run.parser.isSet(ScheduleOption)) {
-        const QString path = run.parser.value(ScheduleOption);
         const ScheduleFileText file = ReadScheduleFile(path, SystemAnsiCodePage());
         if (!file.ok) {
             run.say(CannotOpenScheduleMessage(path, file.reason));

@@ -7,6 +7,7 @@
 
 #include "files/ListLoaders.h"
 #include "files/WorkingCopy.h"
+#include "receiver/ReceiverFileNames.h"
 
 std::unique_ptr<StationBook> LoadConvertedFiles(const StationBook& current, const QString& listCopy,
                                                 const QString& userCopy) {
@@ -31,8 +32,8 @@ ReceiverFilesLoad LoadReceiverFiles(const StationBook& current, const QString& l
         result.failure = FileFailure{QDir::tempPath(), temp.errorString()};
         return result;
     }
-    const QString copies[] = {temp.filePath(QStringLiteral("List.ini")),
-                              temp.filePath(QStringLiteral("User.ini"))};
+    const QString copies[] = {temp.filePath(ReceiverListFileName),
+                              temp.filePath(ReceiverUserFileName)};
     const QString sources[] = {listFile, userFile};
     for (int i = 0; i < 2; ++i) {
         // A link, even one leading nowhere, is there: the read refuses it.

@@ -41,7 +41,6 @@ public:
     // With several mounted, the one the commands use, kept while it stays
     // mounted; with one, that one is used whatever was chosen.
     void chooseReceiver(const QString& root);
-    const QString& chosenReceiver() const { return m_chosen; }
     // Several are mounted and none of them is chosen: a command must ask.
     bool receiverChoiceNeeded() const;
     // The key a receiver is remembered by (ReceiverKey).

@@ -10,17 +10,11 @@
 
 #include "files/AtomicFile.h"
 #include "files/OutsideFile.h"
+#include "files/UtcTimeText.h"
 
 namespace {
 
-QString timeText(const QDateTime& time) {
-    return time.isValid() ? time.toUTC().toString(Qt::ISODateWithMs) : QString();
-}
-
-QDateTime timeOf(const QJsonValue& value) {
-    QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    return time.isValid() ? time.toUTC() : QDateTime();
-}
+QDateTime timeOf(const QJsonValue& value) { return UtcTimeOfText(value.toString()); }
 
 bool isFingerprint(const QByteArray& text) {
     if (text.size() != 64) return false;
@@ -67,9 +61,9 @@ QByteArray ReceiverMemory::compose(const QVector<RememberedReceiver>& receivers)
         entry.insert(QStringLiteral("key"), receiver.key);
         entry.insert(QStringLiteral("list"), QString::fromLatin1(receiver.listFingerprint));
         entry.insert(QStringLiteral("user"), QString::fromLatin1(receiver.userFingerprint));
-        entry.insert(QStringLiteral("seen"), timeText(receiver.seenUtc));
+        entry.insert(QStringLiteral("seen"), UtcTimeText(receiver.seenUtc));
         if (receiver.savedUtc.isValid())
-            entry.insert(QStringLiteral("saved"), timeText(receiver.savedUtc));
+            entry.insert(QStringLiteral("saved"), UtcTimeText(receiver.savedUtc));
         entry.insert(QStringLiteral("path"), receiver.rootPath);
         list.append(entry);
     }

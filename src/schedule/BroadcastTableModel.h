@@ -75,8 +75,6 @@ public:
     // on-air column shows "in 12 min" ("ends in 7 min") for those rows; 0
     // for none. True, with every row's on-air cell changed, when that is new.
     bool setSoonShown(int startingWithin, int endingWithin);
-    int startingWithinShown() const { return m_startingWithin; }
-    int endingWithinShown() const { return m_endingWithin; }
     // "in 12 min", or "ends in 7 min".
     static QString soonCaption(int minutes, bool ending);
     // The column of the on-air mark.

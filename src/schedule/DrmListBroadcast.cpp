@@ -1,19 +1,36 @@
 #include "schedule/DrmListBroadcast.h"
 
+#include <optional>
+
+#include "model/NumberText.h"
 #include "model/StationRecord.h"
-#include "schedule/ScheduleBand.h"
+#include "schedule/TimelineBars.h"
 
 namespace {
 
-// Minutes of "HH:MM" with the hour at most maxHour; -1 otherwise.
-int minutesOf(QStringView text, int maxHour) {
-    if (text.size() != 5 || text[2] != u':') return -1;
-    for (int i : {0, 1, 3, 4})
-        if (!text[i].isDigit() || text[i].unicode() > u'9') return -1;
-    const int hour = text.left(2).toInt();
-    const int minute = text.mid(3).toInt();
-    if (hour > maxHour || minute > 59) return -1;
+// "HH:MM" (or "HHMM") as minutes from 00:00, hours up to maxHour; none for
+// anything else.
+std::optional<int> minutesOf(QStringView text, int maxHour) {
+    text = text.trimmed();
+    QString digits;
+    if (text.size() == 5 && text[2] == u':')
+        digits = text.left(2).toString() + text.mid(3).toString();
+    else if (text.size() == 4)
+        digits = text.toString();
+    else
+        return std::nullopt;
+    for (QChar c : digits)
+        if (!c.isDigit() || c.unicode() > u'9') return std::nullopt;
+    const int hour = digits.left(2).toInt();
+    const int minute = digits.mid(2).toInt();
+    if (hour > maxHour || minute > 59) return std::nullopt;
     return hour * 60 + minute;
+}
+
+QString clockText(int minutes) {
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -22,27 +39,29 @@ Broadcast DrmListBroadcast(const StationRecord& record, int row) {
     Broadcast out;
     out.format = Broadcast::Format::DrmSchedule;
     out.fileIndex = row;
-    out.frequencyText = record.cell(Col::FREQ).trimmed();
-    bool ok = false;
-    const double khz = out.frequencyText.toDouble(&ok);
-    out.kilohertz = ok ? khz : -1;
+    const QString& frequency = record.cell(Col::FREQ);
+    const bool hasNumber = !frequency.trimmed().isEmpty();
+    out.kilohertz = hasNumber ? NumericValue(frequency) : -1;
     out.band = ScheduleBandOf(out.kilohertz);
+    out.frequencyText = frequency;
     out.name = record.cell(Col::PROG);
     out.target = record.cell(Col::TARG);
     out.dayMask = 0x7F;
-    out.daysText = QStringLiteral("SMTWTFS");
-    const QString time = record.cell(Col::TIME).trimmed();
+
+    const QString& time = record.cell(Col::TIME);
     const qsizetype dash = time.indexOf(u'-');
-    const int start = dash < 0 ? -1 : minutesOf(QStringView(time).left(dash).trimmed(), 23);
-    int stop = dash < 0 ? -1 : minutesOf(QStringView(time).mid(dash + 1).trimmed(), 24);
-    if (start < 0 || stop < 0 || stop == start) {
+    // The sync writes stops up to 24:59 for a broadcast that runs past midnight.
+    const std::optional<int> start =
+        dash < 0 ? std::nullopt : minutesOf(QStringView(time).left(dash), 23);
+    const std::optional<int> stop =
+        dash < 0 ? std::nullopt : minutesOf(QStringView(time).mid(dash + 1), 47);
+    if (!start || !stop || *stop == *start) {
         out.refused = true;
         return out;
     }
-    out.startText = time.left(dash).trimmed();
-    out.stopText = time.mid(dash + 1).trimmed();
-    if (stop < start) stop += 24 * 60;
-    out.startMinute = start;
-    out.endMinute = stop;
+    out.startMinute = *start;
+    out.endMinute = *stop > *start ? *stop : *stop + TimelineDayMinutes;
+    out.startText = clockText(*start);
+    out.stopText = clockText(*stop);
     return out;
 }

@@ -56,11 +56,6 @@ QVector<StationRecord> RecordsOfEntry(const ScheduleEntry& entry, bool splitOver
     return records;
 }
 
-bool SameBroadcast(const StationRecord& a, const StationRecord& b) {
-    return a.cell(Col::PROG) == b.cell(Col::PROG) && a.cell(Col::TIME) == b.cell(Col::TIME) &&
-           NumericValue(a.cell(Col::FREQ)) == NumericValue(b.cell(Col::FREQ));
-}
-
 int ScheduleChoiceCounts::refusedTotal() const {
     return std::accumulate(refused.begin(), refused.end(), outsideAmRanges + refusedOther);
 }

@@ -62,10 +62,6 @@ struct ScheduleChoiceTaken {
 // none otherwise.
 QVector<StationRecord> RecordsOfEntry(const ScheduleEntry& entry, bool splitOverMidnight);
 
-// Two records are the same broadcast when programme and time are the same
-// texts and the frequencies the same number.
-bool SameBroadcast(const StationRecord& a, const StationRecord& b);
-
 // Appends after the rows of drm, up to MaxListRecords rows in all, in the order
 // given. A record the list (or an earlier chosen entry) already holds is not
 // added again; an entry whose records do not all fit stops the adding.

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "model/StationList.h"
-#include "schedule/DrmRecordBroadcast.h"
+#include "schedule/DrmListBroadcast.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/StationListView.h"
 #include "widgets/TimelinePane.h"
@@ -29,6 +29,7 @@ void TimelineWindow::followList() {
             const int row = m_view.listRow(index);
             Broadcast none;
             none.refused = true;
-            return row >= 0 && row < m_drm.count() ? BroadcastOfDrmRecord(m_drm.record(row)) : none;
+            return row >= 0 && row < m_drm.count() ? DrmListBroadcast(m_drm.record(row), row)
+                                                   : none;
         });
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/StationRecord.h"
-#include "schedule/DrmRecordBroadcast.h"
+#include "schedule/DrmListBroadcast.h"
 #include "schedule/TimelineGeometry.h"
 
 namespace {
@@ -206,7 +206,7 @@ TEST(TimelineGeometry, ZoomAndScrollKeepAMinuteInView) {
     EXPECT_EQ(ZoomedOut(TimelineZoom::Day), TimelineZoom::Day);
 }
 
-TEST(DrmRecordBroadcast, TheTimeTextGivesTheMinutesEveryDay) {
+TEST(DrmListBroadcast, TheTimeTextGivesTheMinutesEveryDay) {
     struct Case {
         const char* time;
         int start, end;
@@ -229,9 +229,9 @@ TEST(DrmRecordBroadcast, TheTimeTextGivesTheMinutesEveryDay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);
-        const Broadcast b = BroadcastOfDrmRecord(
-            StationRecord(QStringLiteral("Radio"), QStringLiteral("3995"),
-                          QString::fromUtf8(c.time), QStringLiteral("Europe")));
+        const Broadcast b =
+            DrmListBroadcast(StationRecord(QStringLiteral("Radio"), QStringLiteral("3995"),
+                                           QString::fromUtf8(c.time), QStringLiteral("Europe")));
         EXPECT_EQ(b.refused, c.refused);
         EXPECT_EQ(b.startMinute, c.start);
         EXPECT_EQ(b.endMinute, c.end);
@@ -241,7 +241,7 @@ TEST(DrmRecordBroadcast, TheTimeTextGivesTheMinutesEveryDay) {
         EXPECT_EQ(b.kilohertz, 3995);
         EXPECT_EQ(b.band, ScheduleBand::SW);
     }
-    const Broadcast overMidnight = BroadcastOfDrmRecord(StationRecord(
+    const Broadcast overMidnight = DrmListBroadcast(StationRecord(
         QStringLiteral("Night"), QStringLiteral("1440"), QStringLiteral("22:00-02:00")));
     EXPECT_EQ(BarsOn(overMidnight, Saturday).count, 2);
     EXPECT_EQ(overMidnight.band, ScheduleBand::MW);

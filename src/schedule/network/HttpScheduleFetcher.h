@@ -43,8 +43,6 @@ public:
         m_paceGraceMs = graceMs;
     }
 
-    // The body's cap, unless a request gives its own.
-    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
     // The TLS settings of every request (the system's trusted certificates
     // unless set): a test trusts its own authority this way.
     void setTlsConfiguration(const QSslConfiguration& configuration) {

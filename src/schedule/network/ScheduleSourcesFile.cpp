@@ -12,6 +12,7 @@
 
 #include "files/AtomicFile.h"
 #include "files/OutsideFile.h"
+#include "files/UtcTimeText.h"
 
 namespace {
 
@@ -27,14 +28,10 @@ const QString SeasonKey = QStringLiteral("Season");
 const QString ResultKey = QStringLiteral("LastResult");
 
 QDateTime parseTime(const QString& text) {
-    const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
+    const QDateTime time = UtcTimeOfText(text);
     // Only years that four digits write again.
     return time.isValid() && time.date().year() >= 1970 && time.date().year() <= 9999 ? time
                                                                                       : QDateTime();
-}
-
-QString timeText(const QDateTime& time) {
-    return time.isValid() ? time.toUTC().toString(Qt::ISODateWithMs) : QString();
 }
 
 // A value is one line: whatever came from a server is made so.
@@ -162,8 +159,8 @@ QByteArray SourcesFileBytes(const ScheduleSources& sources) {
         key(KindKey, SourceKindKey(s.kind));
         key(AddressKey, s.address);
         key(EnabledKey, s.enabled ? QStringLiteral("true") : QStringLiteral("false"));
-        key(FetchedKey, timeText(s.lastFetched));
-        key(CheckedKey, timeText(s.lastChecked));
+        key(FetchedKey, UtcTimeText(s.lastFetched));
+        key(CheckedKey, UtcTimeText(s.lastChecked));
         key(EtagKey, QString::fromUtf8(s.etag));
         key(ModifiedKey, QString::fromUtf8(s.lastModified));
         if (s.size >= 0) key(SizeKey, QString::number(s.size));

@@ -38,10 +38,6 @@ ScheduleUrlRead ReadScheduleUrlChecked(const QString& configPath, int codePage) 
     return {DefaultScheduleUrl(), oddKind ? head.reason : QString(), false};
 }
 
-QString ReadScheduleUrl(const QString& configPath, int codePage) {
-    return ReadScheduleUrlChecked(configPath, codePage).url;
-}
-
 ScheduleUrlRead ReadSyncAddress(const QString& configPath, const QString& sourcesPath,
                                 int codePage) {
     ScheduleUrlRead read = ReadScheduleUrlChecked(configPath, codePage);

@@ -27,9 +27,6 @@ struct ScheduleUrlRead {
 };
 ScheduleUrlRead ReadScheduleUrlChecked(const QString& configPath, int codePage);
 
-// The address alone.
-QString ReadScheduleUrl(const QString& configPath, int codePage);
-
 // The address Sync From Internet downloads: config.ini's when it gives one;
 // else the first enabled DRM source of the listener's sources file (when a
 // path is given); else the built-in default. refusal as above.

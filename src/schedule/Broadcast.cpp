@@ -13,9 +13,6 @@ int dayOfYear(int monthDay) {
 // Days from a to b going forward, over the year end if need be.
 int daysFromTo(int a, int b) { return (dayOfYear(b) - dayOfYear(a) + 366) % 366; }
 
-// A season lasts about seven months; a date alone holds for the one it begins or ends.
-constexpr int SeasonDays = 230;
-
 }  // namespace
 
 bool HoldsOnMonthDay(int first, int last, int monthDay) {

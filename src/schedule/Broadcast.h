@@ -53,6 +53,10 @@ struct Broadcast {
     int minutesToEnd(const QDateTime& moment) const;
 };
 
+// A broadcasting season lasts about seven months: a date alone holds for the
+// one it begins or ends, taken as at most this many days.
+inline constexpr int SeasonDays = 230;
+
 // The dates rule of a schedule entry: whether month * 100 + day lies within
 // first and last (month * 100 + day, both included; 0 for none). A first date
 // after the last runs over the year end; a date alone holds for the season it

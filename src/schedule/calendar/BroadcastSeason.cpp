@@ -1,13 +1,9 @@
 #include "schedule/calendar/BroadcastSeason.h"
 
 #include "schedule/Broadcast.h"
+#include "schedule/network/ScheduleSeason.h"
 
 namespace {
-
-QDate lastSunday(int year, int month) {
-    QDate day = QDate(year, month, 1).addMonths(1).addDays(-1);
-    return day.addDays(-(day.dayOfWeek() % 7));
-}
 
 // The date month * 100 + day in a year; the 29th of February of a common year
 // is the 1st of March.
@@ -18,8 +14,6 @@ QDate dateIn(int year, int monthDay) {
     return QDate(year, month, day);
 }
 
-constexpr int SeasonDays = 230;
-
 bool validMonthDay(int monthDay) {
     const int month = monthDay / 100;
     const int day = monthDay % 100;
@@ -29,12 +23,8 @@ bool validMonthDay(int monthDay) {
 }  // namespace
 
 SeasonSpan CurrentSeason(QDate today) {
-    const int year = today.year();
-    const QDate summer = lastSunday(year, 3);
-    const QDate winter = lastSunday(year, 10);
-    if (today < summer) return {lastSunday(year - 1, 10), summer.addDays(-1)};
-    if (today < winter) return {summer, winter.addDays(-1)};
-    return {winter, lastSunday(year + 1, 3).addDays(-1)};
+    const ScheduleSeason season = SeasonOf(today);
+    return {season.firstDay(), season.endDay().addDays(-1)};
 }
 
 namespace {

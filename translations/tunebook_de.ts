@@ -2537,6 +2537,14 @@ Verwendeter Ordner: %3</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: fetched from %2</source>
+        <translation>%1: von %2 abgerufen</translation>
+    </message>
+    <message>
+        <source>%1: unchanged at %2</source>
+        <translation>%1: unverändert bei %2</translation>
+    </message>
 </context>
 <context>
     <name>SourceSteps</name>
@@ -2599,18 +2607,6 @@ Verwendeter Ordner: %3</translation>
     <message>
         <source>fetch takes the names of sources, or --all</source>
         <translation>fetch nimmt die Namen von Quellen, oder --all</translation>
-    </message>
-    <message>
-        <source>%1: fetched from %2</source>
-        <translation>%1: von %2 abgerufen</translation>
-    </message>
-    <message>
-        <source>%1: unchanged at %2</source>
-        <translation>%1: unverändert bei %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2722,18 +2718,6 @@ Verwendeter Ordner: %3</translation>
     <message>
         <source>Remove %1? Its kept copy is deleted too.</source>
         <translation>%1 entfernen? Die aufbewahrte Kopie wird ebenfalls gelöscht.</translation>
-    </message>
-    <message>
-        <source>%1: fetched from %2</source>
-        <translation>%1: von %2 abgerufen</translation>
-    </message>
-    <message>
-        <source>%1: unchanged at %2</source>
-        <translation>%1: unverändert bei %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

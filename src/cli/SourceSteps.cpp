@@ -196,19 +196,8 @@ CliStatus RunFetch(CliRun& run) {
         ScheduleSource& source = read.sources[index];
         const SourceFetchOutcome outcome = FetchSource(
             source, fetcher, ProgramPlaces::cacheFolder(), SourcesClock(), SystemAnsiCodePage());
-        switch (outcome.result) {
-            case SourceFetchOutcome::Result::Fetched:
-                run.say(SourceSteps::tr("%1: fetched from %2").arg(source.name, outcome.address));
-                break;
-            case SourceFetchOutcome::Result::Unchanged:
-                run.say(SourceSteps::tr("%1: unchanged at %2").arg(source.name, outcome.address));
-                break;
-            case SourceFetchOutcome::Result::Failed:
-                failed = true;
-                run.say(
-                    SourceSteps::tr("%1: %2").arg(source.name, SourceFetchFailureText(outcome)));
-                break;
-        }
+        failed = failed || outcome.result == SourceFetchOutcome::Result::Failed;
+        run.say(SourceFetchOutcomeText(source.name, outcome));
     }
     if (!writeSources(run, read)) return CliStatus::Failed;
     return failed ? CliStatus::Failed : CliStatus::Done;

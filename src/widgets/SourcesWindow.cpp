@@ -342,18 +342,8 @@ void SourcesWindow::fetch(const QVector<int>& indexes) {
         ScheduleSource& source = m_sources[index];
         const SourceFetchOutcome outcome =
             FetchSource(source, *fetcher, m_places.cacheFolder, m_clock(), m_codePage);
-        switch (outcome.result) {
-            case SourceFetchOutcome::Result::Fetched:
-                changed = true;
-                said << tr("%1: fetched from %2").arg(source.name, outcome.address);
-                break;
-            case SourceFetchOutcome::Result::Unchanged:
-                said << tr("%1: unchanged at %2").arg(source.name, outcome.address);
-                break;
-            case SourceFetchOutcome::Result::Failed:
-                said << tr("%1: %2").arg(source.name, SourceFetchFailureText(outcome));
-                break;
-        }
+        changed = changed || outcome.result == SourceFetchOutcome::Result::Fetched;
+        said << SourceFetchOutcomeText(source.name, outcome);
     }
     save();
     fill();

@@ -85,3 +85,18 @@ QString SourceFetchFailureText(const SourceFetchOutcome& outcome) {
     return QCoreApplication::translate("SourceFetch", "%1: %2")
         .arg(outcome.address, outcome.reason);
 }
+
+QString SourceFetchOutcomeText(const QString& name, const SourceFetchOutcome& outcome) {
+    switch (outcome.result) {
+        case SourceFetchOutcome::Result::Fetched:
+            return QCoreApplication::translate("SourceFetch", "%1: fetched from %2")
+                .arg(name, outcome.address);
+        case SourceFetchOutcome::Result::Unchanged:
+            return QCoreApplication::translate("SourceFetch", "%1: unchanged at %2")
+                .arg(name, outcome.address);
+        case SourceFetchOutcome::Result::Failed:
+            break;
+    }
+    return QCoreApplication::translate("SourceFetch", "%1: %2")
+        .arg(name, SourceFetchFailureText(outcome));
+}

@@ -32,3 +32,6 @@ SourceFetchOutcome FetchSource(ScheduleSource& source, ScheduleFetcher& fetcher,
 
 // "https://host/sked-a26.csv: not a schedule", for the status bar and stderr.
 QString SourceFetchFailureText(const SourceFetchOutcome& outcome);
+// What a fetch of the named source came to, in one line: "Name: fetched from
+// <address>", "Name: unchanged at <address>", or "Name: " and the failure.
+QString SourceFetchOutcomeText(const QString& name, const SourceFetchOutcome& outcome);

@@ -243,30 +243,3 @@ ListDiff DiffLists(const QVector<StationRecord>& before, const QVector<StationRe
     }
     return diff;
 }
-
-QVector<StationRecord> ApplyListDiff(const QVector<StationRecord>& before,
-                                     const QVector<StationRecord>& after, const ListDiff& diff) {
-    QVector<StationRecord> result;
-    for (const ListDiffRow& row : diff.rows) {
-        switch (row.kind) {
-            case ListDiffRow::Kind::Same:
-            case ListDiffRow::Kind::Moved:
-                result.append(before[row.beforeRow]);
-                break;
-            case ListDiffRow::Kind::Changed: {
-                StationRecord record = before[row.beforeRow];
-                for (int column = 0; column < MaxColumnCount; ++column)
-                    if (row.changedCells[static_cast<size_t>(column)])
-                        record.setCell(column, after[row.afterRow].cell(column));
-                result.append(record);
-                break;
-            }
-            case ListDiffRow::Kind::Added:
-                result.append(after[row.afterRow]);
-                break;
-            case ListDiffRow::Kind::Removed:
-                break;
-        }
-    }
-    return result;
-}

@@ -47,9 +47,3 @@ int ListDiffEditLimit(qsizetype beforeCount, qsizetype afterCount);
 // editLimit < 0: ListDiffEditLimit of the sizes.
 ListDiff DiffLists(const QVector<StationRecord>& before, const QVector<StationRecord>& after,
                    int editLimit = -1);
-
-// What the differences make of the receiver's list: its rows where they are the
-// same or moved, the changed cells (only those) and the added rows from after.
-// Equals after when the differences are right; tests hold the diff to it.
-QVector<StationRecord> ApplyListDiff(const QVector<StationRecord>& before,
-                                     const QVector<StationRecord>& after, const ListDiff& diff);

@@ -7,6 +7,36 @@
 
 namespace {
 
+// What the differences make of the receiver's list: its rows where they are the
+// same or moved, the changed cells (only those) and the added rows from after.
+// Equals after when the differences are right.
+QVector<StationRecord> ApplyListDiff(const QVector<StationRecord>& before,
+                                     const QVector<StationRecord>& after, const ListDiff& diff) {
+    QVector<StationRecord> result;
+    for (const ListDiffRow& row : diff.rows) {
+        switch (row.kind) {
+            case ListDiffRow::Kind::Same:
+            case ListDiffRow::Kind::Moved:
+                result.append(before[row.beforeRow]);
+                break;
+            case ListDiffRow::Kind::Changed: {
+                StationRecord record = before[row.beforeRow];
+                for (int column = 0; column < MaxColumnCount; ++column)
+                    if (row.changedCells[static_cast<size_t>(column)])
+                        record.setCell(column, after[row.afterRow].cell(column));
+                result.append(record);
+                break;
+            }
+            case ListDiffRow::Kind::Added:
+                result.append(after[row.afterRow]);
+                break;
+            case ListDiffRow::Kind::Removed:
+                break;
+        }
+    }
+    return result;
+}
+
 // A record named by a letter, its other cells following from it, so that two
 // tokens of the same letter are the same record. "B2" is B with column 2 changed.
 StationRecord record(const QString& token) {
